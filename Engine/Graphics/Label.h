@@ -1,0 +1,36 @@
+// Text in a TrueType face, anchored at its centre and rasterised at the size it really has on the screen.
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+namespace tovin {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// Characters that the face lacks come from the other installed faces. Text that is not valid UTF-8 is repaired.
+class Label : public Node {
+public:
+    // `font` is a packaged font file, or else the name of an installed family. `fontSize` is the em, in design units.
+    Label(std::string text, std::string font, float fontSize);
+
+    const std::string& getString() const;
+    virtual void setString(const std::string& text);
+    float getFontSize() const;
+    void setFontSize(float size);
+    Color getTextColor() const;
+    void setTextColor(Color color);
+    // A width of 0 removes the outline. It does not count towards the label's size.
+    void setOutline(Color color, float width);
+
+    // The label takes this size and wraps its text in it; a side of 0 follows the text.
+    // Text too tall for the box is set smaller until it fits.
+    void setDimensions(Size box);
+    Size getDimensions() const;
+    // Centred and at the top unless told otherwise.
+    void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+
+    std::string shownText() const override { return getString(); }
+};
+
+}  // namespace tovin

@@ -1,0 +1,16 @@
+# Fails when a file below FOLDERS includes a project header from outside ALLOWED. Both are comma-separated.
+
+string(REPLACE "," ";" folders "${FOLDERS}")
+string(REPLACE "," "|" allowed "${ALLOWED}")
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files "${folder}/*.h" "${folder}/*.cpp")
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" includes REGEX "^#include \"")
+        list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+        if(includes)
+            message(FATAL_ERROR "${file} reaches outside its layer: ${includes}")
+        endif()
+    endforeach()
+endforeach()
+file(TOUCH "${STAMP}")
