@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "Network/Wire/TEA.h"
+
 namespace tovin {
 
 Message::Message(Code command, Code subcommand) : command_(command.value), subcommand_(subcommand.value) {
@@ -71,6 +73,15 @@ void Message::importData(std::span<const std::uint8_t> body) {
     body_.insert(body_.end(), body.begin(), body.end());
     command_ = readInt();
     subcommand_ = readInt();
+}
+
+Bytes Message::exportData(const TEA& cipher) const {
+    const Bytes payload = cipher.encrypt(body_);
+    Message frame;
+    frame.writeInt(static_cast<std::int32_t>(payload.size() + 1));
+    frame.writeBool(true);
+    frame.body_.insert(frame.body_.end(), payload.begin(), payload.end());
+    return std::move(frame.body_);
 }
 
 void Message::writeNumber(std::uint64_t value, std::size_t width) {

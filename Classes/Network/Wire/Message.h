@@ -19,6 +19,8 @@
 
 namespace tovin {
 
+class TEA;
+
 using Bytes = std::vector<std::uint8_t>;
 
 // A command or a subcommand: an enumerator, or the number as it came from the wire.
@@ -73,6 +75,8 @@ public:
 
     // Takes a received body and reads its command and subcommand.
     void importData(std::span<const std::uint8_t> body);
+    // The whole enciphered frame, ready for the socket.
+    Bytes exportData(const TEA& cipher) const;
 
 private:
     template <class Field>
