@@ -1,0 +1,57 @@
+#include "Support/QNLanguageManager.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Services/UserDefault.h"
+
+namespace tovin {
+namespace {
+
+std::string secondTableFile(const std::string& code) {
+    if (code == "china") return "lang/lang_china.plist";
+    if (code == "german") return "lang/lang_german.plist";
+    return "lang/lang_vn.plist";
+}
+
+}  // namespace
+
+QNLanguageManager::QNLanguageManager()
+    : code_(UserDefault::getString("lang")), english_(Plist::load("lang/lang_en.plist")) {
+    loadSecondTable();
+}
+
+std::string QNLanguageManager::getString(const std::string& key) const {
+    const auto& table = code_ == "en" ? english_ : second_;
+    if (!table) return "";
+    if (!table->contains(key)) Log::reportMissing("text " + key);
+    return table->getString(key);
+}
+
+void QNLanguageManager::choose(const std::string& code) {
+    UserDefault::setString("lang", code);
+    use(code);
+}
+
+void QNLanguageManager::use(const std::string& code) {
+    code_ = code;
+    if (code_ != "en" && secondFile_ != secondTableFile(code_)) loadSecondTable();
+}
+
+void QNLanguageManager::loadSecondTable() {
+    secondFile_ = secondTableFile(code_);
+    second_ = Plist::load(secondFile_);
+}
+
+std::string langeString(const std::string& vietnamese, const std::string& english) {
+    return langeString(vietnamese, english, vietnamese, vietnamese);
+}
+
+std::string langeString(const std::string& vietnamese, const std::string& english, const std::string& chinese,
+                        const std::string& german) {
+    const std::string code = QNLanguageManager::getInstance()->getSettingLanguage();
+    if (code == "en") return english;
+    if (code == "china") return chinese;
+    if (code == "german") return german;
+    return vietnamese;
+}
+
+}  // namespace tovin
