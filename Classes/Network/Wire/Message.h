@@ -132,6 +132,14 @@ auto readList(Message& message, Parse parse) {
     return records;
 }
 
+// Reads a bool and, when it is true, one record. Null when there is none, or it is cut off.
+template <class Parse>
+std::invoke_result_t<Parse, Message&> readOptional(Message& message, Parse parse) {
+    if (!message.readBool()) return nullptr;
+    auto record = parse(message);
+    return message.isCutOff() ? nullptr : record;
+}
+
 inline std::vector<std::int32_t> readInts(Message& message) {
     return readList(message, [](Message& from) { return from.readInt(); });
 }

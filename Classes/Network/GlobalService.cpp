@@ -1,0 +1,91 @@
+#include "Network/GlobalService.h"
+
+#include "Engine/Base/Log.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Reply/QNAdminMessageHandler.h"
+#include "Network/Reply/QNChatMessageHandler.h"
+#include "Network/Reply/QNEventMessageHandler.h"
+#include "Network/Reply/QNFriendMessageHandler.h"
+#include "Network/Reply/QNGameHallMessageHandler.h"
+#include "Network/Reply/QNProfileMessageHandler.h"
+#include "Network/Reply/QNSystemMessageHandler.h"
+#include "Network/Request/SystemMessageFactory.h"
+#include "Network/TCPClient.h"
+#include "Support/QNLog.h"
+#include "Support/QNSetting.h"
+#include "Support/Utilities.h"
+
+namespace tovin {
+namespace {
+
+// All room games share one command, so the current game decides who reads it.
+void dispatchRoomMessage([[maybe_unused]] Message& message) {
+    const int gameId = QNSystemManager::getInstance()->getGameId();
+    QNSetting::getInstance()->setGameID(gameId);
+    switch (gameId) {
+        default: break;
+    }
+}
+
+}  // namespace
+
+GlobalService::GlobalService() {
+    QNLog::writeLog("Globalservice started ");
+    connect();
+}
+
+GlobalService::~GlobalService() {
+    QNLog::writeLog("Globalservice stopped ");
+    disconnect();
+}
+
+void GlobalService::dispatch(Message& message) {
+    QNLog::writeLog("Received command %d, SubCommand %d", message.getCommand(), message.getSubcommand());
+    switch (static_cast<MessageCommand>(message.getCommand())) {
+        case MessageCommand::GameRoom: dispatchRoomMessage(message); break;
+        case MessageCommand::System: QNSystemMessageHandler::handleMessage(message); break;
+        case MessageCommand::GameHall: QNGameHallMessageHandler::handleMessage(message); break;
+        case MessageCommand::Friend: QNFriendMessageHandler::handleMessage(message); break;
+        case MessageCommand::Profile: QNProfileMessageHandler::handleMessage(message); break;
+        case MessageCommand::Event: QNEventMessageHandler::handleMessage(message); break;
+        case MessageCommand::Admin: QNAdminMessageHandler::handleMessage(message); break;
+        case MessageCommand::Chat: QNChatMessageHandler::handleMessage(message); break;
+        default: break;
+    }
+}
+
+void GlobalService::connect() {
+    connection_ = std::make_unique<TCPClient>(*this);
+    connection_->connectSocket();
+}
+
+void GlobalService::reconnect() {
+    Log::writeLine("GlobalService");
+    connection_->reconnectSocket();
+}
+
+void GlobalService::disconnect() {
+    connection_->doDisconnect();
+}
+
+void GlobalService::sendMessage(MessagePtr message) {
+    connection_->sendMessage(std::move(message));
+}
+
+void GlobalService::sendClientInfo() {
+    sendMessage(SystemMessageFactory::sendClientInfo());
+}
+
+void GlobalService::registerUser(std::string_view name, std::string_view password, std::string_view email) {
+    sendMessage(makeMessage(MessageCommand::System, SystemSubcommand::Register, name, password, email));
+}
+
+void GlobalService::login(std::string_view name, std::string_view password) {
+    sendMessage(makeMessage(MessageCommand::System, SystemSubcommand::Login, name, MD5String(password)));
+}
+
+std::string GlobalService::MD5String(std::string_view bytes) {
+    return tovin::MD5String(bytes);
+}
+
+}  // namespace tovin

@@ -1,0 +1,84 @@
+#include "Network/Reply/QNSystemMessageHandler.h"
+
+#include "Network/Manager/QNChatManager.h"
+#include "Network/Manager/QNItemManager.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/Model/GameModel/QNErrorMessage.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/QNSceneCallback.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Subcommands.h"
+#include "Support/QNLog.h"
+
+namespace tovin {
+namespace {
+
+// Later replies add to these rather than replace them, so another account would inherit them.
+void forgetPreviousAccount() {
+    QNItemManager::getInstance()->clearPossessions();
+    QNChatManager::getInstance()->clearAllChatMessages();
+}
+
+Ref<QNBaseModel> processLogin(Message& message) {
+    auto* system = QNSystemManager::getInstance();
+    const auto me = QNProfileManager::getInstance()->getMyProfile();
+    const int userId = message.readInt();
+    if (userId != me->getUserId()) forgetPreviousAccount();
+
+    me->setUserId(userId);
+    me->setUsername(message.readStringUTF());
+    system->setReconnectKey(message.readStringUTF());
+    system->setProviderID(message.readInt());
+    system->setRefcode(message.readStringUTF());
+    QNLog::writeLog("did login %d with provider = %d and rc = %s", userId, system->getProviderID(),
+                    system->getRefcode().c_str());
+    return copyOf(me);
+}
+
+void processLogout() {
+    auto* system = QNSystemManager::getInstance();
+    system->setReconnectKey(std::nullopt);
+    system->disconnectServer();
+}
+
+Ref<QNBaseModel> processNewReconnectKey(Message& message) {
+    const std::string key = message.readStringUTF();
+    QNSystemManager::getInstance()->setReconnectKey(key);
+    return makeRef<QNString>(key);
+}
+
+Ref<QNBaseModel> processReconnectOffer(Message& message) {
+    QNSystemManager::getInstance()->setReconnectKey(message.readStringUTF());
+    const bool observer = message.readBool();
+    QNLog::writeLog("reconnect offered, observer = %d", observer);
+    return makeRef<QNBool>(observer);
+}
+
+Ref<QNBaseModel> process(Message& message) {
+    using enum SystemSubcommand;
+    switch (static_cast<SystemSubcommand>(message.getSubcommand())) {
+        case Login:
+        case LoginGuest:
+        case LoginFacebook:
+        case LoginGoogle:
+        case LoginAppota: return processLogin(message);
+        case Error: return QNErrorMessage::parseQNErrorMessage(message);
+        case GameType:
+            if (message.readBool()) QNSystemManager::getInstance()->setGameId(message.readInt());
+            return nullptr;
+        case Logout:
+        case Disconnected: processLogout(); return nullptr;
+        case Reconnect: return processReconnectOffer(message);
+        case CheckReconnect: return makeRef<QNBool>(message.readBool());
+        case NewReconnectKey: return processNewReconnectKey(message);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void QNSystemMessageHandler::handleMessage(Message& message) {
+    postSceneEvent(MessageCommand::System, message.getSubcommand(), process(message));
+}
+
+}  // namespace tovin
