@@ -60,8 +60,7 @@ void TCPClient::start(MessagePtr resumeRequest) {
 
     const Endpoints server = *Endpoints::getInstance();
     const std::int64_t seed = newSeed();
-    cipher_.emplace(seed, server.cipherRoundConstant);
-    reader_.emplace(*cipher_);
+    setTea(TEA(seed, server.cipherRoundConstant));
 
     threadHelper_.emplace();
     threadHelper_->sendMessageToSubThread(SystemMessageFactory::sendClientInfo());
@@ -75,6 +74,11 @@ void TCPClient::stopThread() {
     threadHelper_->join();
     threadHelper_.reset();
     closeSocketGC();
+}
+
+void TCPClient::setTea(const TEA& cipher) {
+    cipher_ = cipher;
+    reader_.emplace(cipher);
 }
 
 void TCPClient::doConnect(const Endpoints& server, std::int64_t seed, const std::stop_token& stop) {

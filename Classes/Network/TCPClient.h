@@ -40,11 +40,13 @@ public:
 
     ConnectionState getState() const { return state_; }
     bool isConnected() const { return state_ == ConnectionState::CONNECTED; }
+    const std::optional<TEA>& getTea() const { return cipher_; }
     static std::string getPORT() { return std::to_string(Endpoints::getInstance()->gamePort); }
 
 private:
     void start(MessagePtr resumeRequest);
     void stopThread();
+    void setTea(const TEA& cipher);
 
     // On the socket thread.
     void doConnect(const Endpoints& server, std::int64_t seed, const std::stop_token& stop);
@@ -61,7 +63,7 @@ private:
     // Tasks posted to the main thread run only while this lives.
     std::shared_ptr<const bool> listening_;
 
-    // While the socket thread runs, nobody else touches these three.
+    // While the socket thread runs, nobody else changes these three.
     TCPSocket socket_;
     std::optional<TEA> cipher_;
     std::optional<FrameReader> reader_;
