@@ -1,7 +1,14 @@
 #include "Network/GlobalService.h"
 
 #include "Engine/Base/Log.h"
+#include "Network/MiniGames/Bingo/BingoGameRoomMessageHandler.h"
+#include "Network/MiniGames/MauBinh/MBGameRoomMessageHandler.h"
+#include "Network/MiniGames/NgauCai/QNNCGameRoomMessageHandler.h"
+#include "Network/MiniGames/NgauRua/QNNRGameRoomMessageHandler.h"
+#include "Network/MiniGames/TLMN/TLMNGameRoomMessageHandler.h"
 #include "Network/QNSystemManager.h"
+#include "Network/Race/QNGameRoomMessageHandler.h"
+#include "Network/Race/QNMiniGameRoomMessageHandler.h"
 #include "Network/Reply/QNAdminMessageHandler.h"
 #include "Network/Reply/QNChatMessageHandler.h"
 #include "Network/Reply/QNEventMessageHandler.h"
@@ -19,10 +26,20 @@ namespace tovin {
 namespace {
 
 // All room games share one command, so the current game decides who reads it.
-void dispatchRoomMessage([[maybe_unused]] Message& message) {
+void dispatchRoomMessage(Message& message) {
     const int gameId = QNSystemManager::getInstance()->getGameId();
     QNSetting::getInstance()->setGameID(gameId);
     switch (gameId) {
+        case GameId::ClassicRace:
+        case GameId::CrazyRace:
+        case GameId::VipRace: QNGameRoomMessageHandler::handleMessage(message); break;
+        case GameId::MiniGameRoom: QNMiniGameRoomMessageHandler::handleMessage(message); break;
+        case GameId::NgauRua: QNNRGameRoomMessageHandler::handleMessage(message); break;
+        case GameId::NgauCai: QNNCGameRoomMessageHandler::handleMessage(message); break;
+        case GameId::TienLen:
+        case GameId::TienLenCounting: TLMNGameRoomMessageHandler::handleMessage(message); break;
+        case GameId::MauBinh: MBGameRoomMessageHandler::handleMessage(message); break;
+        case GameId::Loto: BingoGameRoomMessageHandler::handleMessage(message); break;
         default: break;
     }
 }

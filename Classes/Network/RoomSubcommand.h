@@ -44,6 +44,12 @@ enum class RoomSubcommand {
     CANCEL_INVITE_OBSERVER = 19077,
     INVITE_OBSERVER = 19080,
     ROOM_USER_INFO = 19099,
+
+    // The names that the table games use.
+    SET_MAX_PLAYERS = SET_ROOM_MAX_PLAYERS,
+    SET_ROOM_READY = ROOM_READY,
+    SET_OWNER = CHANGE_ROOM_OWNER,
+    PLAYER_INFO = ROOM_USER_INFO,
 };
 
 }  // namespace tovin
