@@ -1,0 +1,37 @@
+# Runs PROGRAM for one FAMILY of content, unless FOLDER already holds what the same sources made: the family's own,
+# the toolkit's, and those of the shared art that it includes.
+
+cmake_minimum_required(VERSION 3.22)
+
+file(GLOB toolkit "${ROOT}/Content/Toolkit/*")
+set(pending "${ROOT}/Content/Families/${FAMILY}.cpp" ${toolkit})
+set(seen "")
+set(digests "")
+while(pending)
+    list(POP_FRONT pending source)
+    if(source IN_LIST seen OR NOT EXISTS "${source}")
+        continue()
+    endif()
+    list(APPEND seen "${source}")
+    file(MD5 "${source}" digest)
+    string(APPEND digests "${digest}")
+    file(STRINGS "${source}" includes REGEX "^#include \"Content/Art/")
+    foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^#include \"(.*)\\.h\".*" "${ROOT}/\\1" stem "${include}")
+        # A header's code may be spread over Horse.cpp, HorseActions.cpp and so on.
+        file(GLOB bodies "${stem}*.cpp")
+        list(APPEND pending "${stem}.h" ${bodies})
+    endforeach()
+endwhile()
+string(MD5 fingerprint "${digests}")
+
+set(stamp "${FOLDER}/stamps/${FAMILY}")
+set(built "")
+if(EXISTS "${stamp}")
+    file(READ "${stamp}" built)
+endif()
+if(NOT built STREQUAL fingerprint)
+    file(REMOVE "${stamp}")
+    execute_process(COMMAND "${PROGRAM}" "${FOLDER}" "${FAMILY}" COMMAND_ERROR_IS_FATAL ANY)
+endif()
+file(WRITE "${stamp}" "${fingerprint}")
