@@ -1,0 +1,90 @@
+// The numbers of the protocol as the server knows them. A reply carries its request's number unless said otherwise.
+#pragma once
+
+namespace tovin::server {
+
+enum class Command {
+    Room = 10001,
+    System = 10011,
+    Auction = 10071,
+    Hall = 10099,
+    Friend = 10501,
+    Profile = 13001,
+    Event = 18888,
+    Spin = 22222,
+    LuckyBall = 33333,
+    Store = 88888,
+    Chat = 99999,
+};
+
+enum class SystemCode {
+    ClientInfo = 19,
+    PasswordLogin = 29,
+    Error = 49,
+    GameType = 59,
+    Logout = 109,
+    Ping = 129,
+    GuestLogin = 139,
+    FacebookLogin = 200,
+    GoogleLogin = 201,
+    PartnerLogin = 202,
+    Language = 333,
+    Dismissed = 7777,
+    // From the server an offer to resume a game; from the client the key that names its account.
+    Reconnect = 8888,
+    CheckReconnect = 8889,
+};
+
+enum class HallCode {
+    RoomList = 10000,
+    ChannelList = 10003,
+    GameProfile = 40000,
+};
+
+enum class ItemCode { Catalogue = 36000, Buy = 36001, Owned = 36002, Unequip = 36024, Equip = 36026 };
+
+enum class HorseCode { Catalogue = 66000, Buy = 66001, Owned = 66002, Unequip = 66024, Equip = 66026, Rename = 66066 };
+
+enum class MarketCode { SaleableHorses = 2, GiftedHorses = 14 };
+
+enum class FarmCode {
+    Clock = 90000,
+    ItemMetas = 90011,
+    ConsumableMetas = 90016,
+    SeedMetas = 90021,
+    HarvestMetas = 90022,
+    HorseMetas = 90040,
+    QuestMetas = 90091,
+    KenRate = 900600,
+    HealingRate = 900601,
+    Recipes = 900991,
+};
+
+enum class FriendCode {
+    Remove = 87,
+    List = 88,
+    Suggest = 89,
+    Online = 90,
+    Search = 91,
+    Add = 93,
+    Invitable = 94,
+};
+
+enum class ProfileCode { Get = 91, Update = 92, Email = 98, Avatar = 100, Ken = 911, GiveKen = 912 };
+
+enum class ChatCode { Inbox = 110, Private = 113, Global = 119, History = 120 };
+
+enum class EventCode { List = 8888, AskList = 9999 };
+enum class AuctionCode { NewPrizes = 80010 };
+enum class SpinCode { Definition = 8888 };
+enum class LuckyBallCode { Tournaments = 1, Bets = 4 };
+enum class StoreCode { Packages = 10000 };
+
+// The game that a client is in until it names another: the classic race.
+constexpr int kDefaultGameId = 2;
+
+// The only channel.
+constexpr int kGroupId = 1;
+constexpr int kChannelId = 0;
+
+}  // namespace tovin::server

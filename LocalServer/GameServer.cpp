@@ -1,0 +1,59 @@
+#include "LocalServer/GameServer.h"
+
+#include <stdexcept>
+
+#include "Engine/Base/Log.h"
+#include "LocalServer/Services/ChatService.h"
+#include "LocalServer/Services/FriendService.h"
+#include "LocalServer/Services/HorseService.h"
+#include "LocalServer/Services/ItemService.h"
+#include "LocalServer/Services/LobbyService.h"
+#include "LocalServer/Services/LoginService.h"
+#include "LocalServer/Services/ProfileService.h"
+
+namespace tovin::server {
+namespace {
+
+// A full disk must not end everybody's game. Mistakes in the code are not caught, so that tests and fuzzers see them.
+template <class Work>
+bool survive(Work work) {
+    try {
+        work();
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::write("server: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t seed) : hub_(dataFolder, seed) {
+    services_.push_back(std::make_unique<LoginService>(hub_));
+    services_.push_back(std::make_unique<ProfileService>(hub_));
+    services_.push_back(std::make_unique<HorseService>(hub_));
+    services_.push_back(std::make_unique<ItemService>(hub_));
+    services_.push_back(std::make_unique<FriendService>(hub_));
+    services_.push_back(std::make_unique<ChatService>(hub_));
+    services_.push_back(std::make_unique<LobbyService>(hub_));
+}
+
+Client& GameServer::connect(Client::Outlet outlet) {
+    return hub_.clients.add(std::move(outlet));
+}
+
+void GameServer::receive(Client& client, Message& request) {
+    if (!survive([&] { hub_.router.route(client, request); })) client.refuse(refusal::kServerFault);
+}
+
+void GameServer::disconnect(Client& client) {
+    survive([&] { hub_.clients.remove(client); });
+}
+
+bool GameServer::runDueTimers() {
+    bool ran = true;
+    survive([&] { ran = hub_.timers.runDue(); });
+    return ran;
+}
+
+}  // namespace tovin::server

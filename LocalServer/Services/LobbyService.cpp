@@ -1,0 +1,106 @@
+#include "LocalServer/Services/LobbyService.h"
+
+#include "LocalServer/Records.h"
+
+namespace tovin::server {
+namespace {
+
+constexpr int kEmptyList = 0;
+
+// On the farm, finishing a timer early costs 10 KEN a minute, and a horse heals 1 hit point in 6 seconds.
+constexpr int kHurryKen = 10;
+constexpr int kHurrySeconds = 60;
+constexpr int kHealedPoints = 1;
+constexpr int kHealingSeconds = 6;
+
+struct Event {
+    int id;
+    Text description;
+};
+
+// The id 1 is kept for the daily task of inviting friends, which the menu opens by itself.
+constexpr Event kEvents[] = {
+    {2,
+     {"Every new rider gets 100,000 KEN and four horses.", "Người chơi mới được tặng 100.000 KEN và bốn chú ngựa.",
+      "每位新骑手都可获得100,000 KEN和四匹马。", "Wer neu ist, bekommt 100.000 KEN und vier Pferde."}},
+    {3,
+     {"One breed of every class is on sale in the shop.", "Mỗi hạng ngựa đều có một giống đang giảm giá.",
+      "商店里每个等级都有一种马正在特价。", "Im Laden ist aus jeder Klasse eine Rasse im Angebot."}},
+};
+
+constexpr int kSpinId = 3;
+constexpr Text kSpinName{"Lucky wheel", "Vòng quay may mắn", "幸运转盘", "Glücksrad"};
+// The menu puts this straight after its own sentence, hence the line break.
+constexpr Text kSpinDescription{"\nThe wheel is resting today.", "\nHôm nay vòng quay tạm nghỉ.", "\n转盘今天休息。",
+                                "\nDas Rad macht heute Pause."};
+
+}  // namespace
+
+LobbyService::LobbyService(Hub& hub) : Service(hub) {
+    hub.router.add(Command::Hall, HallCode::ChannelList, this, &LobbyService::sendChannels, Access::Anyone);
+    hub.router.add(Command::Event, EventCode::AskList, this, &LobbyService::sendEvents, Access::Anyone);
+    hub.router.add(Command::Spin, SpinCode::Definition, this, &LobbyService::sendSpin, Access::Anyone);
+    hub.router.add(Command::Hall, FarmCode::Clock, this, &LobbyService::sendFarmClock, Access::Anyone);
+    addFixedAnswer(Command::Hall, FarmCode::KenRate, {kHurryKen, kHurrySeconds});
+    addFixedAnswer(Command::Hall, FarmCode::HealingRate, {kHealedPoints, kHealingSeconds});
+
+    addFixedAnswer(Command::Hall, HallCode::RoomList, {kEmptyList});
+    for (const auto metas : {FarmCode::ItemMetas, FarmCode::ConsumableMetas, FarmCode::SeedMetas,
+                             FarmCode::HarvestMetas, FarmCode::Recipes}) {
+        addFixedAnswer(Command::Hall, metas, {kEmptyList});
+    }
+    addFixedAnswer(Command::Hall, FarmCode::HorseMetas, {kEmptyList, kEmptyList});
+    addFixedAnswer(Command::Hall, FarmCode::QuestMetas, {kEmptyList, kEmptyList});
+    addFixedAnswer(Command::Hall, MarketCode::SaleableHorses, {/*offers left*/ 0, kEmptyList});
+    addFixedAnswer(Command::Hall, MarketCode::GiftedHorses, {kEmptyList});
+    addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
+    addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
+    addFixedAnswer(Command::LuckyBall, LuckyBallCode::Tournaments, {kEmptyList});
+    addFixedAnswer(Command::LuckyBall, LuckyBallCode::Bets, {kEmptyList});
+    addFixedAnswer(Command::Store, StoreCode::Packages, {kEmptyList});
+}
+
+void LobbyService::languageChanged(Client& client) {
+    sendEvents(client);
+    if (client.isSignedIn()) sendSpin(client);
+}
+
+void LobbyService::sendChannels(Client& client) {
+    const int channels = 1;
+    client.send(Command::Hall, HallCode::ChannelList, channels, kGroupId, kChannelId, kSpareInt, kSpareInt, "Tovin");
+}
+
+void LobbyService::sendEvents(Client& client) {
+    // They never end, so each runs from today for a year.
+    const auto begin = wallTimeIn<std::chrono::milliseconds>();
+    const std::int64_t end = begin + std::chrono::milliseconds(std::chrono::years(1)).count();
+    Message reply(Command::Event, EventCode::List);
+    writeList(reply, kEvents, [&](Message& message, const Event& event) {
+        message.write(event.id, kDefaultGameId, /*type*/ 0, event.description.english, client.local(event.description));
+        message.write(begin, end);
+    });
+    client.send(reply);
+}
+
+void LobbyService::sendSpin(Client& client) {
+    const auto reply = makeMessage(Command::Spin, SpinCode::Definition, kSpinId, /*cost*/ 0, /*new free spins*/ 0,
+                                   /*free spins*/ 0);
+    for (const Text& text : {kSpinName, kSpinDescription}) {
+        reply->write(text.english, client.local(text), text.chinese, text.german);
+    }
+    reply->write(/*picture*/ "", /*link*/ "", kEmptyList);
+    client.send(*reply);
+}
+
+void LobbyService::sendFarmClock(Client& client) {
+    client.send(Command::Hall, FarmCode::Clock, wallTimeIn<std::chrono::seconds>());
+}
+
+void LobbyService::addFixedAnswer(Code command, Code subcommand, std::initializer_list<int> numbers) {
+    Message answer(command, subcommand);
+    for (const int number : numbers) answer.writeInt(number);
+    hub_.router.add(
+        command, subcommand, [answer](Client& client, Message&) { client.send(answer); }, Access::Anyone);
+}
+
+}  // namespace tovin::server

@@ -1,0 +1,48 @@
+// What the shop sells: the breeds of horse and the kinds of item. The ids also name their pictures and packages.
+#pragma once
+
+#include <span>
+
+#include "LocalServer/Core/Text.h"
+#include "LocalServer/Store/Accounts.h"
+
+namespace tovin::server {
+
+struct Breed {
+    // A horse's figures grow with the level of its breed.
+    int experiencePerKick() const { return 20 + level / 2; }
+    int attackSpeed() const { return 10 + level / 15; }
+    int moveSpeed() const { return 60 + level / 3; }
+    int damage() const { return 10 + 2 * level; }
+    int hitPoints() const { return 100 + 15 * level; }
+    int range() const { return 1 + level / 50; }
+    int skillDamage() const { return 3 * damage(); }
+    int skillCoolDown() const { return 20 - level / 15; }
+
+    int id;
+    int level;
+    Ken listPrice;
+    Ken price;
+    Text name;
+    Text description;
+};
+
+enum class ItemType { Gear = 1, Board = 2 };
+
+struct ItemKind {
+    int id;
+    ItemType type;
+    Ken listPrice;
+    Ken price;
+    Text name;
+    Text description;
+};
+
+std::span<const Breed> breeds();
+std::span<const ItemKind> itemKinds();
+
+// Null for an unknown id.
+const Breed* findBreed(int id);
+const ItemKind* findItemKind(int id);
+
+}  // namespace tovin::server

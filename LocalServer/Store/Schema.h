@@ -1,0 +1,65 @@
+// The tables, as the steps that built them. A database remembers how many it has taken: add steps, never edit one.
+#pragma once
+
+#include <array>
+
+namespace tovin::server {
+
+constexpr std::array kSchemaSteps{
+    R"(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY,
+        login_kind INTEGER NOT NULL,
+        login_hash TEXT NOT NULL,
+        reconnect_hash TEXT UNIQUE,
+        game_id INTEGER NOT NULL DEFAULT 0,
+        language INTEGER NOT NULL DEFAULT 0,
+        name TEXT NOT NULL DEFAULT '',
+        gender INTEGER NOT NULL DEFAULT 0,
+        birthday TEXT NOT NULL DEFAULT '',
+        phone TEXT NOT NULL DEFAULT '',
+        email TEXT NOT NULL DEFAULT '',
+        avatar INTEGER NOT NULL DEFAULT 0,
+        ken INTEGER NOT NULL DEFAULT 0 CHECK (ken >= 0),
+        experience INTEGER NOT NULL DEFAULT 0,
+        wins INTEGER NOT NULL DEFAULT 0,
+        losses INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (login_kind, login_hash));
+
+    -- Payer or payee 0 is the house.
+    CREATE TABLE ledger (
+        id INTEGER PRIMARY KEY,
+        time INTEGER NOT NULL,
+        payer INTEGER NOT NULL,
+        payee INTEGER NOT NULL,
+        amount INTEGER NOT NULL CHECK (amount > 0),
+        reason TEXT NOT NULL);
+
+    CREATE TABLE horses (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        owner INTEGER NOT NULL REFERENCES accounts,
+        breed INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        slot INTEGER,
+        experience INTEGER NOT NULL,
+        kicks INTEGER NOT NULL DEFAULT 0,
+        kicked INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (owner, slot));
+
+    CREATE TABLE items (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        owner INTEGER NOT NULL REFERENCES accounts,
+        kind INTEGER NOT NULL,
+        equipped INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (owner, kind));
+
+    CREATE TABLE friends (
+        user INTEGER NOT NULL REFERENCES accounts,
+        friend INTEGER NOT NULL REFERENCES accounts,
+        PRIMARY KEY (user, friend));
+
+    CREATE TABLE avatar_uploads (id INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER NOT NULL REFERENCES accounts);
+    )",
+};
+
+}  // namespace tovin::server
