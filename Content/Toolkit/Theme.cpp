@@ -24,23 +24,45 @@ void stud(Canvas& canvas, Point center, double radius) {
     canvas.fill(circle(center - Point{radius, radius} * 0.3, radius * 0.3), kWhite.alpha(0.8));
 }
 
+// `outline` gives the panel's shape at a distance inside its edge.
+void framedPaper(Canvas& canvas, const std::function<Path(double)>& outline, double frame, Box studs) {
+    const Path wood = outline(0), paper = outline(frame);
+    canvas.shadow(wood, {5, {0, 4}, kInk.alpha(0.5)});
+    canvas.shape(wood, shaded(kWood, 0.16), kInk, 2.5);
+    grain(canvas, wood, kWood);
+    canvas.stroke(outline(1.5), vertical(kCream.alpha(0.7), kCream.alpha(0.1)), 2);
+    canvas.shape(paper, vertical(kCream.lighter(0.4), kCream.mixed(kParchment, 0.55)), kDarkWood, 2);
+    canvas.innerShadow(paper, {frame * 0.7, {0, 2}, kWood.alpha(0.5)});
+    for (const Point corner : {studs.at(0, 0), studs.at(1, 0), studs.at(0, 1), studs.at(1, 1)}) {
+        stud(canvas, corner, frame * 0.26);
+    }
+}
+
 }  // namespace
 
 void panel(Canvas& canvas, Box box, double frame, double radius) {
     const Box outer = box.inset(6, 7).moved({0, -3});
-    const Path wood = roundRect(outer, radius);
-    canvas.shadow(wood, {5, {0, 4}, kInk.alpha(0.5)});
-    canvas.shape(wood, shaded(kWood, 0.16), kInk, 2.5);
-    grain(canvas, wood, kWood);
-    canvas.stroke(roundRect(outer.inset(1.5), radius - 1.5), vertical(kCream.alpha(0.7), kCream.alpha(0.1)), 2);
+    const auto outline = [&](double in) { return roundRect(outer.inset(in), std::max(4.0, radius - in * 0.6)); };
+    framedPaper(canvas, outline, frame, outer.inset(frame * 0.42 + radius * 0.26));
+}
 
-    const Path paper = roundRect(outer.inset(frame), std::max(4.0, radius - frame * 0.6));
-    canvas.shape(paper, vertical(kCream.lighter(0.4), kCream.mixed(kParchment, 0.55)), kDarkWood, 2);
-    canvas.innerShadow(paper, {frame * 0.7, {0, 2}, kWood.alpha(0.5)});
-    const Box studs = outer.inset(frame * 0.42 + radius * 0.26);
-    for (const Point corner : {studs.at(0, 0), studs.at(1, 0), studs.at(0, 1), studs.at(1, 1)}) {
-        stud(canvas, corner, frame * 0.26);
-    }
+void crestedPanel(Canvas& canvas, Box box, double crestWidth) {
+    constexpr double kFrame = 15, kRise = 22;
+    const Box outer{box.x + 6, box.y + 3 + kRise, box.width - 12, box.height - 13 - kRise};
+    const auto outline = [&](double in) {
+        const Box body = outer.inset(in);
+        const double middle = body.center().x, half = crestWidth / 2 - in * 0.3, top = body.y - kRise;
+        return roundPolygon({body.at(0, 0),
+                             {middle - half - kRise, body.y},
+                             {middle - half, top},
+                             {middle + half, top},
+                             {middle + half + kRise, body.y},
+                             body.at(1, 0),
+                             body.at(1, 1),
+                             body.at(0, 1)},
+                            36 - in * 0.7);
+    };
+    framedPaper(canvas, outline, kFrame, outer.inset(14));
 }
 
 void card(Canvas& canvas, Box box, Color color, double radius) {

@@ -42,6 +42,8 @@ enum class Press { Up, Down };
 
 // Cream in a wooden frame.
 void panel(Canvas& canvas, Box box, double frame = 16, double radius = 30);
+// A panel whose top edge rises in the middle to make room for a title.
+void crestedPanel(Canvas& canvas, Box box, double crestWidth);
 // A light, thinly edged plate: a list row or a tile on a panel.
 void card(Canvas& canvas, Box box, Color color = kCream, double radius = 12);
 // A sunken field.
