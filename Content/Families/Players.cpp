@@ -94,7 +94,7 @@ void build(const Site& site) {
         {"expBar",
          {180, 18},
          [](Canvas& canvas) {
-             canvas.shape(pill({1, 1, 178, 16}), kDarkWood, kInk, 1);
+             canvas.shape(pill({1, 1, 178, 16}), kSand, kWood, 1);
          }},
         {"expBarmeter", {174, 12}, experienceMeter},
         {"ken", {36, 36}, [](Canvas& canvas) { coin(canvas, canvas.center(), 17); }},
