@@ -1,0 +1,199 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Net/FrameReader.h"
+#include "tests/LocalServer/TestClient.h"
+
+namespace tovin::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::uint32_t kRoundConstant = 0x1234'5679;
+const Bytes kHandshake{0x0A, 0, 0, 0, 0, 0, 0, 1, 2};
+const TEA kCipher(0x0102, kRoundConstant);
+
+Bytes operator+(Bytes head, const Bytes& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+Bytes loginFrame() {
+    return makeMessage(10011, 139, "device", 2, "", "")->exportData(kCipher);
+}
+
+// A blocking loopback socket.
+class Peer {
+public:
+    explicit Peer(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int on = 1;
+        const timeval patience{.tv_sec = 20};
+        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        frames_.append(kHandshake);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { close(socket_); }
+
+    void write(const Bytes& bytes) const { EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), 0), std::ssize(bytes)); }
+
+    // Empty at the end of the stream.
+    Bytes read() const {
+        Bytes bytes(65'536);
+        const auto count = recv(socket_, bytes.data(), bytes.size(), 0);
+        EXPECT_FALSE(count < 0 && errno == EAGAIN) << "the server stays silent";
+        bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        return bytes;
+    }
+
+    // -1 at the end of the stream.
+    int nextSubcommand() {
+        for (;;) {
+            if (const auto message = frames_.next()) return message->getSubcommand();
+            const Bytes bytes = read();
+            if (bytes.empty()) return -1;
+            frames_.append(bytes);
+        }
+    }
+
+private:
+    int socket_;
+    FrameReader frames_{kRoundConstant};
+};
+
+class ServerPorts : public testing::Test {
+protected:
+    ServerOptions options(const std::string& dataFolder = "data", int gamePort = 0, int webPort = 0) const {
+        return {folder.path() / dataFolder, gamePort, webPort, 1, folder.path() / "web", kRoundConstant};
+    }
+
+    // The body, or the status code when it is not 200.
+    static std::string get(const LocalServer& server, const std::string& path) {
+        const Peer peer(server.webPort());
+        const auto request = "GET " + path + " HTTP/1.1\r\n\r\n";
+        peer.write({request.begin(), request.end()});
+        std::string response;
+        for (Bytes part; !(part = peer.read()).empty();) response.append(part.begin(), part.end());
+        const auto status = response.substr(9, 3);
+        return status == "200" ? response.substr(response.find("\r\n\r\n") + 4) : status;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ServerPorts, APolledServerJoinsSplitFramesAndRunsItsTimersByTheSteppedClock) {
+    SteppedClock clock;
+    LocalServer server(options());
+    Peer peer(server.gamePort());
+    for (const auto byte : kHandshake + loginFrame()) {
+        peer.write({byte});
+        server.poll();
+    }
+    EXPECT_EQ(peer.nextSubcommand(), 139);
+
+    const Bytes plainPing{0, 0, 0, 9, 0, 0, 0, 0x27, 0x1B, 0, 0, 0, 129};
+    peer.write(plainPing + makeMessage(13001, 911)->exportData(kCipher));
+    server.poll();
+    EXPECT_EQ(peer.nextSubcommand(), 129);
+    EXPECT_EQ(peer.nextSubcommand(), 911);
+
+    clock.advance(2min);
+    server.poll();
+    EXPECT_EQ(peer.nextSubcommand(), 119);
+
+    server.dropConnections();
+    EXPECT_EQ(peer.nextSubcommand(), -1);
+    EXPECT_TRUE(server.game().hub().clients.signedIn().empty());
+}
+
+TEST_F(ServerPorts, AThreadedServerDropsGarbageAndComesBackOnTheSamePorts) {
+    std::optional<LocalServer> server(std::in_place, options());
+    server->startThread();
+    const Bytes garbage[] = {
+        {'G', 'E', 'T'},
+        kHandshake + Bytes{0, 0, 0, 1},
+        kHandshake + Bytes{0, 1, 0x86, 0x9F},
+        kHandshake + Bytes{0xFF, 0xFF, 0xFF, 0xFF},
+        kHandshake + Bytes{0, 0, 0, 4, 1, 7, 7, 7},
+    };
+    for (const auto& bytes : garbage) {
+        Peer peer(server->gamePort());
+        peer.write(bytes);
+        EXPECT_EQ(peer.nextSubcommand(), -1);
+    }
+
+    const auto samePorts = options("data", server->gamePort(), server->webPort());
+    for (int start = 0; start < 2; ++start) {
+        Peer peer(samePorts.gamePort);
+        peer.write(kHandshake + loginFrame());
+        EXPECT_EQ(peer.nextSubcommand(), 139);
+        EXPECT_EQ(get(*server, "/api/getinfo.php"), "0");
+        server.emplace(samePorts).startThread();
+        EXPECT_EQ(peer.nextSubcommand(), -1);
+    }
+}
+
+TEST_F(ServerPorts, WhatIsTakenOrBrokenGivesOneClearLine) {
+    const LocalServer first(options());
+    folder.write("file", "");
+    folder.write("broken/server.db", std::string(4096, 'x'));
+    const std::pair<ServerOptions, std::string> cases[] = {
+        {options("other", first.gamePort()), fmt::format("game port {}: Address already in use", first.gamePort())},
+        {options("other", 0, first.webPort()), fmt::format("web port {}: Address already in use", first.webPort())},
+        {options(), "another server is using the data folder"},
+        {options("file"), "cannot use the data folder"},
+        {options("broken"), "server.db: file is not a database"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { LocalServer{each.first}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(each.second)));
+    }
+}
+
+TEST_F(ServerPorts, TheWebServesConfigurationAndContentButNothingOutsideItsRoot) {
+    folder.write("web/resource/tovin/Sound/main0.mp3", "tune");
+    const auto secret = folder.write("secret", "secret");
+    LocalServer server(options());
+    const std::pair<std::string, std::string> cases[] = {
+        {"/resource/tovin/updatenew", "71;0;;;;72"},
+        {"/resource/tovin/newconfig?fresh=1", "0,0,0,0,,56,6,4"},
+        {"/resource/tovin/Sound/main0.mp3", "tune"},
+        {"/resource/tovin/Sound", "404"},
+        {"/../secret", "404"},
+        {"/resource/%2e%2e/%2E%2E/secret", "404"},
+        {"/..%00/secret", "404"},
+        {"/" + secret, "404"},
+        {"/avatar/HD/../../../data/server.db", "404"},
+    };
+    for (const auto& [path, body] : cases) EXPECT_EQ(get(server, path), body) << path;
+    EXPECT_THAT(get(server, "/resource/tovin/imagesvn.zip"), StartsWith("PK\3\4"));
+
+    server.replaceWebFile("/resource/tovin/updatenew", "72;1;;;;72");
+    server.replaceWebFile("/resource/tovin/reload.txt", std::nullopt);
+    EXPECT_EQ(get(server, "/resource/tovin/updatenew"), "72;1;;;;72");
+    EXPECT_EQ(get(server, "/resource/tovin/reload.txt"), "404");
+}
+
+TEST_F(ServerPorts, EachUploadedAvatarIsServedUnderAFreshNumber) {
+    LocalServer server(options());
+    TestClient client(server.game(), "device");
+    for (const int avatar : {1001, 1002}) {
+        auto reply = client.ask(13001, 100, "iVBORw0KGgph\nYg==");
+        EXPECT_TRUE(reply.readBool());
+        EXPECT_EQ(reply.readInt(), avatar);
+        EXPECT_EQ(get(server, fmt::format("/avatar/Normal/{}.png", avatar)), "\x89PNG\r\n\x1A\nab");
+        EXPECT_EQ(get(server, fmt::format("/avatar/version{}.txt", avatar)), "1");
+    }
+    EXPECT_EQ(get(server, "/avatar/Normal/1001.png"), "404");
+}
+
+}  // namespace
+}  // namespace tovin::server
