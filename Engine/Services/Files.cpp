@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -105,11 +106,7 @@ std::optional<Files::Found> Files::find(const std::string& name) {
 std::optional<std::string> Files::read(const std::string& name) {
     const auto found = find(name);
     if (!found) {
-        if (name.empty() || fs::path(name).is_absolute()) {
-            Log::write("no such file: {}", name);
-        } else {
-            Log::reportMissing(name);
-        }
+        reportAbsent(name);
         return std::nullopt;
     }
 
@@ -122,6 +119,14 @@ std::optional<std::string> Files::read(const std::string& name) {
     }
     Log::write("cannot read {}", name);
     return std::nullopt;
+}
+
+void Files::reportAbsent(const std::string& name) {
+    if (name.empty() || fs::path(name).is_absolute()) {
+        Log::write("no such file: {}", name);
+    } else {
+        Log::reportMissing(name);
+    }
 }
 
 bool Files::write(const fs::path& path, std::string_view bytes) {
@@ -143,6 +148,10 @@ bool Files::createFolders(const fs::path& folder) {
 
 std::string Files::folderOf(const std::string& name) {
     return name.substr(0, name.rfind('/') + 1);
+}
+
+bool Files::climbsUp(const fs::path& path) {
+    return std::find(path.begin(), path.end(), "..") != path.end();
 }
 
 }  // namespace tovin

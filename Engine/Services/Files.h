@@ -39,6 +39,8 @@ public:
     // The bytes of a file that find() finds. One that is missing, unreadable or unreasonably large logs one line,
     // which for a missing relative name is Log::reportMissing's.
     static std::optional<std::string> read(const std::string& name);
+    // The line that read() logs for a file that is not there.
+    static void reportAbsent(const std::string& name);
 
     // Writes aside and renames, so the file is never seen half written. Only its owner may read it.
     static bool write(const std::filesystem::path& path, std::string_view bytes);
@@ -47,6 +49,8 @@ public:
 
     // "a/b/c.tmx" gives "a/b/", and "c.tmx" gives "".
     static std::string folderOf(const std::string& name);
+    // Whether one of the path's steps is "..".
+    static bool climbsUp(const std::filesystem::path& path);
 };
 
 }  // namespace tovin

@@ -15,6 +15,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    // libcurl's number for the error.
+    int errorCode = 0;
 };
 
 class HttpClient {
