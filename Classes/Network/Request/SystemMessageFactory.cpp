@@ -2,6 +2,7 @@
 
 #include "Network/QNSystemManager.h"
 #include "Support/Endpoints.h"
+#include "Support/PlatformHelper.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -13,8 +14,7 @@ constexpr int kClientKind = 2;
 constexpr int kRecoveryKind = 1;
 
 std::string deviceToken() {
-    // Empty until the platform bridge supplies the push registration id.
-    return "";
+    return PlatformHelper::getInstance()->getDevideToken();
 }
 
 template <class... Credentials>
