@@ -10,6 +10,7 @@
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/Request/ProfileMessageFactory.h"
 #include "Network/Request/SystemMessageFactory.h"
+#include "Support/Utilities.h"
 #include "tests/Fixtures/LogCapture.h"
 #include "tests/Fixtures/ProtocolTest.h"
 
@@ -33,7 +34,7 @@ TEST_F(Requests, FieldsGoOutInWireOrderWhichIsNotAlwaysArgumentOrder) {
         {Room::getRoomMessage(makeRef<GameRoom>(), 100), Record(10001, 100, -1, -1, -1)},
         {GameHallMessageFactory::createNewRoomMessage(1, 0, "n", "p", 4, 100),
          Record(10099, 10002, 1, 0, "n", "p", 4, 100)},
-        {System::loginGoogleMessage("a", "t"), Record(10011, 201, "a", "t", 2, "", "")},
+        {System::loginGoogleMessage("a", "t"), Record(10011, 201, "a", "t", 2, getRefcode(), "")},
         {System::registerMessage("a", "b", "c"), Record(10011, 39, "a", "b", "c", 2)},
         {System::forgotPasswordMessage("a", "b"), Record(10011, 199, 1, "a", "b")},
         {System::pingMessage(), Record(10011, 129, hex("'PING'"))},
