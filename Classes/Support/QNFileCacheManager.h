@@ -98,7 +98,8 @@ private:
     std::string cachedOrQueued(const std::string& path, Ref<MessageDownload> download, const std::string& fallback);
 
     Ref<SkeletonData> addHorse(int id);
-    Ref<SkeletonData> loadCachedHorse(int id);
+    // False when a file is missing; broken ones would only arrive broken again.
+    bool loadCachedHorse(int id);
     void preloadHorse(const std::vector<int>& ids, std::size_t next, WeakRef<LoadResourceDelegateProtocol> listener);
     void preloadEffects();
 

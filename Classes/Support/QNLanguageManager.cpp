@@ -1,7 +1,11 @@
 #include "Support/QNLanguageManager.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Services/DeviceLanguage.h"
 #include "Engine/Services/UserDefault.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/SystemMessageFactory.h"
+#include "Support/QNSetting.h"
 
 namespace tovin {
 namespace {
@@ -10,6 +14,20 @@ std::string secondTableFile(const std::string& code) {
     if (code == "china") return "lang/lang_china.plist";
     if (code == "german") return "lang/lang_german.plist";
     return "lang/lang_vn.plist";
+}
+
+std::string defaultCode() {
+    const std::string device = deviceLanguage();
+    // Local payments are offered only to players in Vietnam.
+    if (device == "vi" || QNSetting::getInstance()->getShowPayment()) return "vi";
+    if (device == "zh") return "china";
+    return device == "de" ? "german" : "en";
+}
+
+int numberForServer(const std::string& code) {
+    if (code == "vi") return 2;
+    if (code == "china") return 3;
+    return code == "german" ? 4 : 1;
 }
 
 }  // namespace
@@ -24,6 +42,11 @@ std::string QNLanguageManager::getString(const std::string& key) const {
     if (!table) return "";
     if (!table->contains(key)) Log::reportMissing("text " + key);
     return table->getString(key);
+}
+
+void QNLanguageManager::loadLanguage() {
+    use(UserDefault::getString("lang", defaultCode()));
+    sendRequest(SystemMessageFactory::setLocalLanguageMessage(numberForServer(code_)));
 }
 
 void QNLanguageManager::choose(const std::string& code) {

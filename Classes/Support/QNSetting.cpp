@@ -1,6 +1,7 @@
 #include "Support/QNSetting.h"
 
 #include "Engine/Services/UserDefault.h"
+#include "Network/Manager/QNGameHallManager.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -45,6 +46,15 @@ bool QNSetting::getNeverShowNotifyInvite(int userId) const {
 
 void QNSetting::setNewEvent(bool flag, int userId) {
     UserDefault::setBool(keyOfPlayer("newevent", userId), flag);
+}
+
+bool QNSetting::getNewEvent(int userId) {
+    std::string descriptions;
+    for (const auto& event : QNGameHallManager::getInstance()->getEventList())
+        descriptions += event->getDescriptionEn();
+    const bool changed = descriptions != UserDefault::getString("event");
+    UserDefault::setString("event", descriptions);
+    return changed || isNewDay(userId) || UserDefault::getBool(keyOfPlayer("newevent", userId), true);
 }
 
 bool QNSetting::isNewDay(int userId) {
