@@ -10,12 +10,6 @@ QNHorseManager& horses() {
     return *QNHorseManager::getInstance();
 }
 
-// A list whose entries amend what is stored already, each as it is read.
-template <class Amend>
-void readAmendments(Message& message, Amend amend) {
-    for (int left = message.readCount(); left > 0 && !message.isCutOff(); --left) amend(message);
-}
-
 // Null when the horse is not ours, or its entry was cut off.
 Ref<GameHorseProfile> amendedHorse(std::int64_t horseId, const Message& message) {
     return message.isCutOff() ? nullptr : horses().getUserHorse(horseId);
@@ -69,7 +63,7 @@ Ref<QNBaseModel> processGetHorseInShopListMessage(Message& message) {
     });
     for (const auto parsePart : {GameHorseMeta::parseMeta2, GameHorseMeta::parseMeta3, GameHorseMeta::parseMeta4,
                                  GameHorseMeta::parseMeta5, GameHorseMeta::parseMeta6, GameHorseMeta::parseMeta7}) {
-        readAmendments(message, [&](Message& from) { parsePart(horses().getHorseMeta(from.readInt()), from); });
+        readBlocks(message, [&] { parsePart(horses().getHorseMeta(message.readInt()), message); });
     }
     return nullptr;
 }
@@ -86,9 +80,9 @@ Ref<QNBaseModel> processGetMyHorseListMessage(Message& message) {
         QNLog::writeLog("setUserHorse %d", horse->metaId);
         horses().setUserHorse(horse);
     });
-    readAmendments(message, readHidden);
-    readAmendments(message, readBattleState);
-    readAmendments(message, readConsumption);
+    readBlocks(message, [&] { readHidden(message); });
+    readBlocks(message, [&] { readBattleState(message); });
+    readBlocks(message, [&] { readConsumption(message); });
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "Network/Reply/QNGameHallMessageHandler.h"
 
+#include "Network/Farm/QNFarmMessageHandler.h"
 #include "Network/Manager/QNGameHallManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/Model/ValueBoxes.h"
@@ -58,6 +59,8 @@ Ref<QNBaseModel> processFamePointMessage(Message& message) {
 }
 
 Ref<QNBaseModel> process(Message& message) {
+    if (QNFarmMessageHandler::handles(message.getSubcommand())) return QNFarmMessageHandler::handleMessage(message);
+
     using enum HallSubcommand;
     switch (static_cast<HallSubcommand>(message.getSubcommand())) {
         case AllRooms:

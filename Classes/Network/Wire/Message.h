@@ -132,6 +132,12 @@ auto readList(Message& message, Parse parse) {
     return records;
 }
 
+// For lists whose entries amend what is already held: `read()` takes one entry off the message.
+template <class Read>
+void readBlocks(Message& message, Read read) {
+    for (int left = message.readCount(); left > 0 && !message.isCutOff(); --left) read();
+}
+
 // Reads a bool and, when it is true, one record. Null when there is none, or it is cut off.
 template <class Parse>
 std::invoke_result_t<Parse, Message&> readOptional(Message& message, Parse parse) {

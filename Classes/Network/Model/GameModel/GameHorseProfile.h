@@ -16,6 +16,8 @@ public:
 
     // Updates this object in place, but for its hidden flag and full HP. Null is ignored.
     void copyData(const Ref<GameHorseProfile>& other);
+    // Adds what the horse has regained since its hit points were counted, up to its full HP.
+    void regainHP(std::int64_t countedAt);
 
     void setName(std::string newName) { name = std::move(newName); }
     int getKick() const { return kick_; }
@@ -60,8 +62,6 @@ public:
     int equipIndex = -1;
 
 private:
-    void regainHP(std::int64_t countedAt);
-
     int kick_ = 0;
     int kicked_ = 0;
     bool hidden_ = true;
