@@ -52,7 +52,9 @@ void reportBroken(const std::string& file) {
 
 Mix_Chunk* effectAt(const std::string& path) {
     if (const auto known = mixer().effects.find(path); known != mixer().effects.end()) return known->second.get();
-    Effect effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    // The mixer is not left to close the file: it forgets to when it does not know the format.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    Effect effect(Mix_LoadWAV_RW(file.get(), SDL_FALSE), Mix_FreeChunk);
     if (!effect) reportBroken(path);
     return mixer().effects.emplace(path, std::move(effect)).first->second.get();
 }
