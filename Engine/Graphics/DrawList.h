@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "Engine/Base/Color.h"
 #include "Engine/Graphics/Texture.h"
@@ -16,10 +18,28 @@ struct Quad {
     // In fractions of the texture, from its top left.
     std::array<Point, 4> texels;
     Color color;
+
+    bool operator==(const Quad&) const = default;
+};
+
+// A run of quads that can be drawn in one call.
+struct Batch {
+    Ref<Texture> texture;
+    Blend blend = Blend::Normal;
+    std::optional<Rect> clip;
+    std::size_t quadCount = 0;
+
+    bool operator==(const Batch& other) const {
+        return texture == other.texture && blend == other.blend && clip == other.clip && quadCount == other.quadCount;
+    }
 };
 
 class DrawList {
 public:
+    // Empties the list for a frame with that many pixels per design unit, across and up.
+    void reset(Point pixelScale = {1, 1});
+    Point getPixelScale() const { return pixelScale_; }
+
     // A null texture gives a plain fill.
     void addQuad(Texture* texture, const Quad& quad, Blend blend = Blend::Normal);
     // Stretches `source` (design units from the texture's top left) over `target`, which `toWorld` then places.
@@ -28,7 +48,17 @@ public:
 
     // Clips nest.
     void pushClip(const Rect& world);
-    void popClip();
+    void popClip() { clips_.pop_back(); }
+
+    const std::vector<Quad>& getQuads() const { return quads_; }
+    const std::vector<Batch>& getBatches() const { return batches_; }
+    bool operator==(const DrawList&) const = default;
+
+private:
+    std::vector<Quad> quads_;
+    std::vector<Batch> batches_;
+    std::vector<Rect> clips_;
+    Point pixelScale_{1, 1};
 };
 
 }  // namespace tovin

@@ -1,20 +1,38 @@
 // A picture ready to be drawn, and the cache that shares pictures by file.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
+#include "Engine/Graphics/Picture.h"
 
 namespace tovin {
 
 class Texture : public RefCounted {
 public:
+    // Null for bytes that are no picture.
+    static Ref<Texture> decode(std::string_view bytes);
+    // `scale` is the pixels per design unit.
+    explicit Texture(Picture picture, float scale = 1, std::string file = "");
+
     // In design units: the pixels divided by the scale at which the file was found.
-    Size getSize() const;
-    Size getPixelSize() const;
+    Size getSize() const { return pixelSize_ * (1 / scale_); }
+    Size getPixelSize() const { return pixelSize_; }
     // The name it was asked for by; empty when it came from no file.
-    const std::string& getFile() const;
+    const std::string& getFile() const { return file_; }
+
+private:
+    friend class Renderer;
+
+    // The pixels wait here until the first frame that shows them, and then live in the renderer alone.
+    Picture picture_;
+    std::shared_ptr<void> uploaded_;
+    Size pixelSize_;
+    float scale_;
+    std::string file_;
 };
 
 class TextureCache {
@@ -27,6 +45,9 @@ public:
     void remove(const std::string& file);
     void removeUnused();
     void removeAll();
+
+private:
+    std::map<std::string, Ref<Texture>> textures_;
 };
 
 }  // namespace tovin

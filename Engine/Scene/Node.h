@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace tovin {
 
 class DrawList;
+class Schedule;
 
 // What a node inherits for drawing, its own share included.
 struct DrawState {
@@ -84,23 +86,23 @@ public:
     // Place and look. Children are placed from the lower left corner of their parent's box.
 
     Point getPosition() const { return position_; }
-    void setPosition(Point position);
+    void setPosition(Point position) { position_ = position; }
     // In fractions of the size: the point that lies at the position, and about which the node scales and turns.
     Point getAnchorPoint() const { return anchor_; }
-    void setAnchorPoint(Point anchor);
+    void setAnchorPoint(Point anchor) { anchor_ = anchor; }
     // True for layers and plain controls: the position is that of the lower left corner, whatever the anchor.
     bool isPlacedByCorner() const { return placedByCorner_; }
-    void setPlacedByCorner(bool byCorner);
+    void setPlacedByCorner(bool byCorner) { placedByCorner_ = byCorner; }
     virtual Size getContentSize() const { return size_; }
-    virtual void setContentSize(Size size);
+    virtual void setContentSize(Size size) { size_ = size; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScaleX(float scale);
-    void setScaleY(float scale);
-    void setScale(float scale);
+    void setScaleX(float scale) { scaleX_ = scale; }
+    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
     // Degrees, clockwise.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees);
+    void setRotation(float degrees) { rotation_ = degrees; }
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
@@ -133,7 +135,7 @@ public:
     void schedule(std::string_view name, float interval, std::function<void(float)> tick);
     void unschedule(std::string_view name);
     bool isScheduled(std::string_view name) const;
-    // Has update() called every frame.
+    // Has update() called every frame. Unlike a timer, this survives being removed and added again.
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
@@ -182,9 +184,17 @@ protected:
     std::vector<Ref<Node>>& childrenToArrange();
 
 private:
+    friend class Scheduler;
+
     void attach(Node& child);
     Node* findChild(int tag) const;
+    // Made on first use, since most nodes never move.
+    Schedule& ownSchedule();
+    void endActivities();
 
+    mutable std::vector<Ref<Node>> children_;
+    mutable bool childrenSorted_ = true;
+    std::unique_ptr<Schedule> schedule_;
     Node* parent_ = nullptr;
     int tag_ = kNoTag;
     int z_ = 0;

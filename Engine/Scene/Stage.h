@@ -36,6 +36,8 @@ struct WindowOptions {
 class Stage {
 public:
     static Stage* getInstance();
+    Stage();
+    ~Stage();
 
     // On failure returns false, with one line for the player in `error`.
     bool openWindow(const WindowOptions& options, std::string& error);
@@ -78,6 +80,10 @@ public:
     void cancelTouch(int id);
     // Ends a live touch for its holder and offers it anew, as if the finger had just gone down.
     void restartTouch(Touch& touch);
+    // Cancels a live touch for its holder and lets another node carry it on.
+    void handOverTouch(Touch& touch, Node& taker);
+    // Null when nobody has claimed that touch.
+    Node* getTouchHolder(int id) const;
     void turnWheel(Point location, float notches);
     void pressBackKey();
     void typeText(const std::string& utf8);
@@ -91,6 +97,14 @@ public:
     void setClipboardText(const std::string& text);
     // Hears the path of each file dropped on the window.
     void setFileDropHandler(std::function<void(const std::string&)> handler);
+
+private:
+    struct State;
+
+    void changeScene();
+    const DrawList& buildDrawList();
+
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace tovin

@@ -1,0 +1,54 @@
+#include "Engine/Graphics/DrawList.h"
+
+#include <algorithm>
+
+namespace tovin {
+namespace {
+
+std::array<Point, 4> cornersOf(const Rect& rect, const Affine& transform) {
+    return {transform.apply({rect.x, rect.y}), transform.apply({rect.right(), rect.y}),
+            transform.apply({rect.right(), rect.top()}), transform.apply({rect.x, rect.top()})};
+}
+
+}  // namespace
+
+void DrawList::reset(Point pixelScale) {
+    quads_.clear();
+    batches_.clear();
+    clips_.clear();
+    pixelScale_ = pixelScale;
+}
+
+void DrawList::addQuad(Texture* texture, const Quad& quad, Blend blend) {
+    if (quad.color.a == 0) return;
+    const auto clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
+    const bool continues = !batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend &&
+                           batches_.back().clip == clip;
+    if (!continues) batches_.push_back({texture, blend, clip});
+    ++batches_.back().quadCount;
+    quads_.push_back(quad);
+}
+
+void DrawList::addImage(Texture& texture, const Rect& source, const Rect& target, const Affine& toWorld, Color color) {
+    if (target.width == 0 || target.height == 0) return;
+    const Size size = texture.getSize();
+    // SDL refuses a whole batch for one texel outside the texture.
+    const auto across = [&](float x) { return std::clamp(x / size.width, 0.0F, 1.0F); };
+    const auto down = [&](float y) { return std::clamp(y / size.height, 0.0F, 1.0F); };
+    const float left = across(source.x);
+    const float right = across(source.right());
+    const float top = down(source.y);
+    const float bottom = down(source.y + source.height);
+    addQuad(&texture,
+            {cornersOf(target, toWorld), {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, color});
+}
+
+void DrawList::addFill(const Rect& target, const Affine& toWorld, Color color) {
+    addQuad(nullptr, {cornersOf(target, toWorld), {}, color});
+}
+
+void DrawList::pushClip(const Rect& world) {
+    clips_.push_back(clips_.empty() ? world : world.intersected(clips_.back()));
+}
+
+}  // namespace tovin

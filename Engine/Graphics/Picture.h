@@ -1,0 +1,34 @@
+// Pixels in memory, and their way from and to PNG and JPEG.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovin {
+
+struct Picture {
+    // Recognises the format by content, and refuses an unreasonable size before it allocates anything.
+    static std::optional<Picture> decode(std::string_view bytes);
+
+    Picture() = default;
+    // Clear all over.
+    Picture(int width, int height);
+
+    int pitch() const { return width * 4; }
+    void premultiply();
+    std::string toPng() const;
+
+    int width = 0;
+    int height = 0;
+    // 0xAARRGGBB, row by row from the top.
+    std::vector<std::uint32_t> pixels;
+    bool premultiplied = false;
+};
+
+// The square in the middle of a picture file as a PNG of at most that side and that many bytes.
+std::optional<std::string> shrinkToFit(std::string_view bytes, int side, std::size_t maxBytes);
+
+}  // namespace tovin

@@ -1,0 +1,176 @@
+#include "Engine/Platform/Window.h"
+
+#include <SDL.h>
+
+#include <map>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Platform/Renderer.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kMouseFinger = 0;
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Left to itself SDL falls back to drawing into memory, where nobody would see the game.
+bool isRealDriver(std::string_view name) {
+    return name != "offscreen" && name != "dummy";
+}
+
+std::string takeText(char* text) {
+    const std::unique_ptr<char, void (*)(void*)> owned(text, SDL_free);
+    return text ? text : "";
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    auto window = std::make_unique<Window>(options);
+    if (options.offscreen) return window;
+
+    const bool chosen = isSet("SDL_VIDEODRIVER");
+    if (!chosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        error = "there is no display to open a window on";
+    } else if (!window->create()) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+    } else if (!chosen && !isRealDriver(SDL_GetCurrentVideoDriver())) {
+        error = "cannot reach the display";
+    } else {
+        return window;
+    }
+    return nullptr;
+}
+
+Window::Window(WindowOptions options) : options_(std::move(options)) {}
+
+Window::~Window() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::create() {
+    if (videoStarted_) return renderer_ != nullptr;
+    if (options_.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted_) return false;
+
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(options_.size.width), static_cast<int>(options_.size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = Renderer::create(*window_, isOnScreen());
+    if (!renderer_) Log::write("cannot draw: {}", SDL_GetError());
+    acceptText(false);
+    return renderer_ != nullptr;
+}
+
+Size Window::getPixelSize() const {
+    return renderer_ ? renderer_->getOutputSize() : options_.size;
+}
+
+void Window::present(const DrawList& list) {
+    if (create()) renderer_->present(list);
+}
+
+bool Window::saveScreenshot(const DrawList& list, const std::filesystem::path& png) {
+    return create() && renderer_->save(list, png);
+}
+
+void Window::pumpEvents(Application& application, const std::function<void(const std::string&)>& onFileDrop) {
+    Stage& stage = *Stage::getInstance();
+    for (SDL_Event event; videoStarted_ && SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: stage.end(); break;
+            case SDL_WINDOWEVENT: onWindowEvent(event.window, application); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                stage.beginTouch(kMouseFinger, toDesign(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION: stage.moveTouch(kMouseFinger, toDesign(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                stage.endTouch(kMouseFinger, toDesign(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                stage.turnWheel(toDesign(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+                break;
+            case SDL_KEYDOWN: onKey(event.key); break;
+            case SDL_TEXTINPUT: stage.typeText(event.text.text); break;
+            case SDL_TEXTEDITING:
+                if (TextInput* input = stage.getTextInput()) input->onComposition(event.edit.text);
+                break;
+            case SDL_DROPTEXT:
+            case SDL_DROPFILE:
+                if (const std::string path = takeText(event.drop.file); onFileDrop) onFileDrop(path);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Window::onWindowEvent(const SDL_WindowEvent& event, Application& application) {
+    damaged_ = true;
+    const bool back = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(minimised_, true)) {
+        Stage::getInstance()->cancelTouch(kMouseFinger);
+        application.applicationDidEnterBackground();
+    } else if (back && std::exchange(minimised_, false)) {
+        application.applicationWillEnterForeground();
+    }
+}
+
+void Window::onKey(const SDL_KeyboardEvent& event) {
+    static const std::map<SDL_Keycode, Key> kKeys{
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},   {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},
+        {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return},
+    };
+    Stage& stage = *Stage::getInstance();
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_ESCAPE && event.repeat == 0) {
+        stage.pressBackKey();
+    } else if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
+        stage.pressKey(Key::Paste);
+    } else if (const auto key = kKeys.find(code); key != kKeys.end()) {
+        stage.pressKey(key->second);
+    }
+}
+
+Point Window::toDesign(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Size design = Stage::getInstance()->getDesignSize();
+    return {static_cast<float>(x) * design.width / static_cast<float>(width),
+            static_cast<float>(height - y) * design.height / static_cast<float>(height)};
+}
+
+void Window::acceptText(bool on) const {
+    if (!videoStarted_) return;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+std::string Window::getClipboardText() {
+    return takeText(SDL_GetClipboardText());
+}
+
+void Window::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace tovin
