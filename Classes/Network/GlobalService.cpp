@@ -1,6 +1,9 @@
 #include "Network/GlobalService.h"
 
 #include "Engine/Base/Log.h"
+#include "Network/Auction/QNAuctionMessageHandler.h"
+#include "Network/LuckyBall/LuckyBallMessageHandler.h"
+#include "Network/LuckySpin/LuckySpinMessageHandler.h"
 #include "Network/MiniGames/Bingo/BingoGameRoomMessageHandler.h"
 #include "Network/MiniGames/MauBinh/MBGameRoomMessageHandler.h"
 #include "Network/MiniGames/NgauCai/QNNCGameRoomMessageHandler.h"
@@ -18,6 +21,7 @@
 #include "Network/Reply/QNSystemMessageHandler.h"
 #include "Network/Request/SystemMessageFactory.h"
 #include "Network/TCPClient.h"
+#include "Network/TopUp/TopUpMessageHandlers.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -67,6 +71,13 @@ void GlobalService::dispatch(Message& message) {
         case MessageCommand::Event: QNEventMessageHandler::handleMessage(message); break;
         case MessageCommand::Admin: QNAdminMessageHandler::handleMessage(message); break;
         case MessageCommand::Chat: QNChatMessageHandler::handleMessage(message); break;
+        case MessageCommand::Auction: QNAuctionMessageHandler::handleMessage(message); break;
+        case MessageCommand::LuckySpin: LuckySpinMessageHandler::handleMessage(message); break;
+        case MessageCommand::LuckyBall: LuckyBallMessageHandler::handleMessage(message); break;
+        case MessageCommand::AndroidIAB: QNAndroidIABMessageHandler::handleMessage(message); break;
+        case MessageCommand::IOSIAP: QNIOSIAPMessageHandler::handleMessage(message); break;
+        case MessageCommand::BaoKim: QNBaoKimMessageHandler::handleMessage(message); break;
+        case MessageCommand::MW: QNMWMessageHandler::handleMessage(message); break;
         default: break;
     }
 }

@@ -10,6 +10,7 @@
 #include "Network/Request/GameProfileMessageFactory.h"
 #include "Network/Request/ProfileMessageFactory.h"
 #include "Network/Request/SystemMessageFactory.h"
+#include "Network/TopUp/TopUpMessageFactories.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
@@ -139,6 +140,10 @@ void PlatformHelper::resultRequestFB(int count) {
 
 void PlatformHelper::resultShareGP() {
     sendRequest(GameProfileMessageFactory::getGoogleInviteBonusMessage());
+}
+
+void PlatformHelper::verifyToken(Text a, Text b, Text c, Text d) {
+    sendRequest(AndroidIABMessageFactory::verifyIABPurchaseMessage(a, b, c, d));
 }
 
 void PlatformHelper::updateKEN() {

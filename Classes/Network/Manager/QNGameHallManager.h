@@ -6,6 +6,7 @@
 #include "Network/Model/GameModel/GameRoom.h"
 #include "Network/Model/GameModel/QNGameEvent.h"
 #include "Network/Model/GameModel/QNRankingProfile.h"
+#include "Network/TopUp/StoreItems.h"
 
 namespace tovin {
 
@@ -41,6 +42,9 @@ public:
     List<QNRankingProfile>& getTopKenList() { return topKenList_; }
     List<QNRankingProfile>& getTopFamePointList() { return topFamePointList_; }
 
+    List<QNAndroidIABItem>& getAndroidIABItemList() { return androidItems_; }
+    List<QNIOSIAPItem>& getIOSIAPItemList() { return iosItems_; }
+
 private:
     List<GameRoom> roomList_;
     List<GameChannel> channelList_;
@@ -50,6 +54,8 @@ private:
     List<QNRankingProfile> topHorseList_;
     List<QNRankingProfile> topKenList_;
     List<QNRankingProfile> topFamePointList_;
+    List<QNAndroidIABItem> androidItems_;
+    List<QNIOSIAPItem> iosItems_;
 };
 
 }  // namespace tovin

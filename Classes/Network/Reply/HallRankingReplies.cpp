@@ -38,6 +38,10 @@ void readKen(Row& row, Message& message) {
     row.getPlayerProfile()->setKen(message.readLong());
 }
 
+void readWinnings(Row& row, Message& message) {
+    row.getPlayerProfile()->winCount = message.readLong();
+}
+
 void readRecord(Row& row, Message& message) {
     const auto player = row.getPlayerProfile();
     message.readInt();
@@ -64,13 +68,21 @@ void logRank(const char* ranking, int place, const Row& row, const char* unit, l
                     player->getUsername().c_str(), player->getAvatar(), unit, score);
 }
 
-void logKen(int place, const Row& row, bool mine) {
+void logAmount(int place, const Row& row, bool mine, Ken amount) {
     if (mine) {
         QNLog::writeLog("rank = %d", place);
         QNLog::writeLog("uid = %d", row.getPlayerProfile()->getUserId());
     } else {
-        logRank("top ken", place, row, "ken", row.getPlayerProfile()->getKen());
+        logRank("top ken", place, row, "ken", amount);
     }
+}
+
+void logKen(int place, const Row& row, bool mine) {
+    logAmount(place, row, mine, row.getPlayerProfile()->getKen());
+}
+
+void logWinnings(int place, const Row& row, bool mine) {
+    logAmount(mine ? place : place + 1, row, mine, row.getPlayerProfile()->winCount);
 }
 
 void logRecord(int place, const Row& row, bool /*mine*/) {
@@ -106,6 +118,10 @@ Ref<QNBaseModel> processGetTopFamePointPlayerListMessage(Message& message) {
 Ref<QNBaseModel> processGetTopHorseListMessage(Message& message) {
     QNGameHallManager::getInstance()->getTopHorseList() = readRanking(message, readHorse, logHorse);
     return nullptr;
+}
+
+void processGetTopBetListMessage(Message& message) {
+    QNGameHallManager::getInstance()->getTopPlayerList() = readRanking(message, readWinnings, logWinnings);
 }
 
 }  // namespace tovin

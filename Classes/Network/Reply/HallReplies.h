@@ -10,6 +10,8 @@ Ref<QNBaseModel> processGetTopKenListMessage(Message& message);
 Ref<QNBaseModel> processGetTopPlayerListMessage(Message& message);
 Ref<QNBaseModel> processGetTopFamePointPlayerListMessage(Message& message);
 Ref<QNBaseModel> processGetTopHorseListMessage(Message& message);
+// The lucky ball's ranking, which takes the place of the top players.
+void processGetTopBetListMessage(Message& message);
 
 Ref<QNBaseModel> processGetItemInShopListMessage(Message& message);
 Ref<QNBaseModel> processBuyItemInShopListMessage(Message& message);

@@ -3,6 +3,7 @@
 #include "Network/Farm/QNFarmMessageHandler.h"
 #include "Network/Manager/QNGameHallManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/Market/QNMarketMessageHandler.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSceneCallback.h"
 #include "Network/Reply/HallReplies.h"
@@ -60,6 +61,7 @@ Ref<QNBaseModel> processFamePointMessage(Message& message) {
 
 Ref<QNBaseModel> process(Message& message) {
     if (QNFarmMessageHandler::handles(message.getSubcommand())) return QNFarmMessageHandler::handleMessage(message);
+    if (QNMarketMessageHandler::handles(message.getSubcommand())) return QNMarketMessageHandler::handleMessage(message);
 
     using enum HallSubcommand;
     switch (static_cast<HallSubcommand>(message.getSubcommand())) {

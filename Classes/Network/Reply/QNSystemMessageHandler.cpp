@@ -1,5 +1,7 @@
 #include "Network/Reply/QNSystemMessageHandler.h"
 
+#include "Network/Auction/QNAuctionManager.h"
+#include "Network/LuckyBall/LuckyBallManager.h"
 #include "Network/Manager/QNChatManager.h"
 #include "Network/Manager/QNItemManager.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -39,6 +41,8 @@ void processLogout() {
     auto* system = QNSystemManager::getInstance();
     system->setReconnectKey(std::nullopt);
     system->disconnectServer();
+    QNAuctionManager::getInstance()->clearAll();
+    LuckyBallManager::getInstance()->clearAll();
 }
 
 Ref<QNBaseModel> processNewReconnectKey(Message& message) {

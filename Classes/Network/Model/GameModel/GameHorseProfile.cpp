@@ -24,16 +24,6 @@ void readNameAndProgress(GameHorseProfile* horse, Message& message) {
     horse->spareLong4 = message.readLong();
 }
 
-Ref<GameHorseProfile> readHorse(Message& message) {
-    auto horse = makeRef<GameHorseProfile>();
-    horse->horseId = message.readLong();
-    horse->spareValue1 = message.readInt();
-    readNameAndProgress(horse.get(), message);
-    horse->expLevelStart = message.readLong();
-    horse->expLevelRange = message.readLong();
-    return horse;
-}
-
 int hpGainedBetween(std::int64_t from, std::int64_t to) {
     const int rate = QNSettingFarm::getInstance()->getHpExchangeRate();
     const int period = QNSettingFarm::getInstance()->getHpTimeExchangeRate();
@@ -44,15 +34,25 @@ int hpGainedBetween(std::int64_t from, std::int64_t to) {
 
 }  // namespace
 
+void GameHorseProfile::readHorse(Message& message) {
+    horseId = message.readLong();
+    spareValue1 = message.readInt();
+    readNameAndProgress(this, message);
+    expLevelStart = message.readLong();
+    expLevelRange = message.readLong();
+}
+
 Ref<GameHorseProfile> GameHorseProfile::parseProfile(Message& message) {
-    auto horse = readHorse(message);
+    auto horse = makeRef<GameHorseProfile>();
+    horse->readHorse(message);
     QNLog::writeLog("Parse horse profile  metaId %d horseindex %d horseid %lld ", horse->metaId, horse->equipIndex,
                     static_cast<long long>(horse->horseId));
     return horse;
 }
 
 Ref<GameHorseProfile> GameHorseProfile::parseProfileWithKick(Message& message) {
-    auto horse = readHorse(message);
+    auto horse = makeRef<GameHorseProfile>();
+    horse->readHorse(message);
     horse->kick_ = message.readInt();
     horse->kicked_ = message.readInt();
     QNLog::writeLog("Parse horse profile metaId %d horseindex %d ", horse->metaId, horse->equipIndex);
@@ -60,7 +60,8 @@ Ref<GameHorseProfile> GameHorseProfile::parseProfileWithKick(Message& message) {
 }
 
 Ref<GameHorseProfile> GameHorseProfile::parseBattleProfile(Message& message) {
-    auto horse = readHorse(message);
+    auto horse = makeRef<GameHorseProfile>();
+    horse->readHorse(message);
     horse->defPos_ = message.readInt();
     const std::int64_t countedAt = message.readLong();
     horse->nextBattleTime_ = message.readLong();

@@ -61,6 +61,10 @@ public:
     // -1 when not equipped; in a race room the slot on the board, 1 to 4.
     int equipIndex = -1;
 
+protected:
+    // The record that parseProfile reads.
+    void readHorse(Message& message);
+
 private:
     int kick_ = 0;
     int kicked_ = 0;
