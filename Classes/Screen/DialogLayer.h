@@ -1,0 +1,39 @@
+// The base of every modal dialog: a dimmed layer that blocks what lies beneath it and takes one event a tick.
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Screen/SceneEventReceiver.h"
+
+namespace tovin {
+
+// The tags by which screens find and remove the common dialogs.
+inline constexpr int TAG_POPUP_RECONNECT = 1000;
+inline constexpr int TAG_POPUP_NO_NETWORK = 1001;
+inline constexpr int TAG_POPUP_EXIT = 1002;
+inline constexpr int TAG_WAITING = 1003;
+inline constexpr int TAG_POPUP_NOT_ENOUGH_KEN = 1004;
+inline constexpr int TAG_INVITATION = 1005;
+
+class DialogLayer : public ColorLayer, public SceneEventReceiver {
+public:
+    // A transparent dialog dims nothing and lets touches through.
+    explicit DialogLayer(bool transparent = false);
+    ~DialogLayer() override;
+
+    // On the running scene.
+    static void showWaiting();
+    static void dismissWaiting();
+
+    void onEnter() override;
+    // Most dialogs have no use for events.
+    void onProcessReceive(const SceneEvent& /*event*/) override {}
+    void onProcessSchedue(float /*dt*/) override { handleOldestEvent(); }
+
+    bool onTouchBegan(Touch& /*touch*/) override { return !transparent_; }
+    bool onWheel(Point /*location*/, float /*notches*/) override { return !transparent_; }
+
+private:
+    bool transparent_;
+};
+
+}  // namespace tovin
