@@ -1,0 +1,128 @@
+#include "Screen/Routes.h"
+
+#include "Network/MessageCommand.h"
+#include "Shell/LoginLayerScene.h"
+#include "Shell/MainMenuScene.h"
+#include "Shell/TutoTovin.h"
+#include "Support/QNLog.h"
+
+namespace tovin::routes {
+namespace {
+
+void noScreen(const char* screen) {
+    QNLog::writeLog("This build has no %s", screen);
+}
+
+}  // namespace
+
+Ref<MainScene> showLogin() {
+    return MainScene::show<LoginLayerScene>();
+}
+
+Ref<MainScene> showMainMenu() {
+    return MainScene::show<MainMenuScene>();
+}
+
+void openTutorial(Node& parent, int z) {
+    parent.addChild(makeRef<TutoTovin>(), z);
+}
+
+// Rooms and tables.
+
+void openRaceModePicker(Node& /*parent*/) {
+    noScreen("HorseGame");
+}
+
+void openTableGamePicker(Node& /*parent*/) {
+    noScreen("MiniGame");
+}
+
+void showRoomList(int gameId) {
+    noScreen(gameId == GameId::NgauRua || gameId == GameId::NgauCai ? "NRSelectRoomScene" : "CardSelectRoomScene");
+}
+
+void openInvitePlay(Node& /*parent*/) {
+    noScreen("InvitePlayPopup");
+}
+
+void showTable(int gameId) {
+    switch (gameId) {
+        case GameId::NgauRua: noScreen("NgauRuaScene"); break;
+        case GameId::NgauCai: noScreen("NgauCaiScene"); break;
+        case GameId::TienLen:
+        case GameId::TienLenCounting: noScreen("TienLenScene"); break;
+        case GameId::MauBinh: noScreen("MauBinhScene"); break;
+        case GameId::Loto: noScreen("LotoScene"); break;
+        default: noScreen("GameLayerScene"); break;
+    }
+}
+
+// Shop and top-up.
+
+void showShop() {
+    noScreen("ShopScene");
+}
+
+void openShopPopup(Node& /*parent*/) {
+    noScreen("ShopMini");
+}
+
+void openInventory(Node& /*parent*/) {
+    noScreen("InventMini");
+}
+
+void openTopUp(Node& /*parent*/) {
+    noScreen("BuyPopup");
+}
+
+void openGift(Node& /*parent*/, int /*userId*/, const std::string& /*name*/, int /*maxKen*/) {
+    noScreen("SelectToGive");
+}
+
+// The farm.
+
+void showFarm() {
+    noScreen("MapFarmScene");
+}
+
+void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*/, const std::string& /*text*/) {
+    noScreen("QNNotifyFarm");
+}
+
+// Friends, rankings and side games.
+
+void showSocial() {
+    noScreen("SocialScene");
+}
+
+void showRanking() {
+    noScreen("RankingScene");
+}
+
+void showLuckyBall() {
+    noScreen("SelectTour");
+}
+
+bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& /*delegate*/) {
+    noScreen("LuckyWheel");
+    return false;
+}
+
+void openDailyInviteTask(Node& /*parent*/) {
+    noScreen("TaskInvite");
+}
+
+void openAuctionPrizes(Node& /*parent*/) {
+    noScreen("NotifyWin");
+}
+
+void openPlayInvitation(Node& /*parent*/, const GamePlayerProfile& /*inviter*/) {
+    noScreen("RequestInvite");
+}
+
+Ref<ChatPanel> makePrivateChatPanel() {
+    noScreen("QNListFriendChat");
+    return nullptr;
+}
+
+}  // namespace tovin::routes
