@@ -1,0 +1,52 @@
+// Stands in for the phone on a Linux desktop. Its logins always succeed and its purchases cost nothing.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "Host/Desktop/AvatarPicker.h"
+#include "Host/Desktop/ChildProcess.h"
+#include "Support/Host.h"
+
+namespace tovin {
+
+class DesktopHost : public Host {
+public:
+    // Without `startsPrograms` neither a browser nor a file chooser is ever opened.
+    DesktopHost(std::filesystem::path dataFolder, bool startsPrograms);
+
+    std::string getSerialNO() override { return serial_; }
+    std::string getClientInfo() override;
+    std::string getWritablePath() override { return dataFolder_; }
+
+    void viewURL(Text url) override;
+    void takeAvatar() override { avatarPicker_->ask(); }
+    AvatarPicker& getAvatarPicker() const { return *avatarPicker_; }
+
+    void loginFB() override;
+    void loginGoogle() override;
+    void loginAppota() override;
+    // The stand-in logins keep no state.
+    void logoutFB() override {}
+    void logoutGoogle() override {}
+    void logoutAppota() override {}
+
+    void buyProduct(Text productId) override;
+    void syncPurchases(int userId) override;
+    void consumeProduct(Text productId) override;
+
+    void callPlatformCommand(int type, Text text) override;
+
+private:
+    // The same for one purpose on every run, and no clue to the serial.
+    std::string tokenFor(const std::string& purpose) const;
+    void reportPurchase(const std::string& productId) const;
+
+    std::filesystem::path dataFolder_;
+    bool startsPrograms_;
+    std::string serial_;
+    Ref<AvatarPicker> avatarPicker_;
+    std::vector<std::unique_ptr<ChildProcess>> browsers_;
+};
+
+}  // namespace tovin

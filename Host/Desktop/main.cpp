@@ -1,0 +1,15 @@
+// tovin: the game on a Linux desktop.
+
+#include <CLI/CLI.hpp>
+
+#include "Host/Desktop/DesktopGame.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("A horse race at the village fair.", "tovin");
+    tovin::GameOptions options;
+    options.describe(app);
+    return tovin::runProgram(app, argc, argv, [&] {
+        tovin::DesktopGame(options).run();
+        return 0;
+    });
+}
