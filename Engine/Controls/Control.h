@@ -33,7 +33,11 @@ public:
     // Puts the parts in their places.
     virtual void needsLayout() {}
 
+    // Leaves a drag to the list that the control lies in, which cancels the touch for the control.
+    void onTouchMoved(Touch& touch) override;
+
 private:
+    std::vector<std::pair<ControlEvent, std::function<void()>>> handlers_;
     bool enabled_ = true;
     bool selected_ = false;
 };

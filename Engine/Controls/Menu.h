@@ -32,12 +32,30 @@ public:
 
     void selected() override;
     void unselected() override;
+
+private:
+    void showLook();
+
+    Ref<Node> normalLook_;
+    Ref<Node> selectedLook_;
 };
 
 // Its items are its MenuItem children. It starts at the origin.
 class Menu : public Layer {
 public:
     Menu();
+
+    void onExit() override;
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+    void onTouchCancelled(Touch& touch) override;
+
+private:
+    MenuItem* itemAt(Point world) const;
+    void select(MenuItem* item);
+
+    Ref<MenuItem> selected_;
 };
 
 }  // namespace tovin

@@ -1,7 +1,7 @@
 // A scrolling list that asks a data source for the cells in view and reuses those that leave it.
 #pragma once
 
-#include <optional>
+#include <deque>
 
 #include "Engine/Controls/ScrollView.h"
 
@@ -49,9 +49,9 @@ class TableView : public ScrollView {
 public:
     TableView(WeakRef<TableViewDataSource> dataSource, Size viewSize, Ref<Node> container = nullptr);
 
-    TableViewDataSource* getDataSource() const;
-    void setDelegate(WeakRef<TableViewDelegate> delegate);
-    FillOrder getVerticalFillOrder() const;
+    TableViewDataSource* getDataSource() const { return dataSource_.get(); }
+    void setDelegate(WeakRef<TableViewDelegate> delegate) { delegate_ = std::move(delegate); }
+    FillOrder getVerticalFillOrder() const { return fillOrder_; }
     // Reloads when the order changes while cells are in use.
     virtual void setVerticalFillOrder(FillOrder order);
 
@@ -100,6 +100,25 @@ protected:
     virtual void _addCellIfNecessary(TableViewCell& cell);
 
     void didScroll() override;
+
+private:
+    using CellEvent = void (TableViewDelegate::*)(TableView&, TableViewCell&);
+
+    bool isHorizontal() const { return getDirection() == ScrollDirection::Horizontal; }
+    bool holdsIndex(int index) { return index >= 0 && index < cellCount(); }
+    float slotAt(Point offset);
+    void fillView();
+    void shiftCells(int from, int by);
+    void tell(CellEvent event, TableViewCell& cell);
+    void dropTouchedCell();
+
+    WeakRef<TableViewDataSource> dataSource_;
+    WeakRef<TableViewDelegate> delegate_;
+    FillOrder fillOrder_ = FillOrder::TopDown;
+    std::vector<Ref<TableViewCell>> usedCells_;
+    std::deque<Ref<TableViewCell>> freeCells_;
+    Ref<TableViewCell> touchedCell_;
+    bool reportingScroll_ = false;
 };
 
 }  // namespace tovin

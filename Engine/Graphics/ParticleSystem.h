@@ -1,8 +1,9 @@
 // An emitter of small pictures, described by a property list.
 #pragma once
 
+#include "Engine/Graphics/Formats/Emitter.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/Services/Plist.h"
 
 namespace tovin {
 
@@ -13,11 +14,20 @@ public:
     explicit ParticleSystem(const Dictionary& description, const std::string& folder = "");
 
     // Drops the living particles and emits from the beginning.
-    void resetSystem();
+    void resetSystem() { emitter_.restart(); }
     // Stops emitting; the living particles run out.
-    void stopSystem();
-    bool isActive() const;
-    int getParticleCount() const;
+    void stopSystem() { emitter_.stop(); }
+    bool isActive() const { return emitter_.isActive(); }
+    int getParticleCount() const { return static_cast<int>(emitter_.getParticles().size()); }
+
+    void update(float dt) override { emitter_.advance(dt); }
+
+protected:
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    Emitter emitter_;
+    Ref<Texture> texture_;
 };
 
 }  // namespace tovin

@@ -4,6 +4,10 @@
 
 #include <map>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/Renderer.h"
 
@@ -11,6 +15,13 @@ namespace tovin {
 namespace {
 
 constexpr int kMouseFinger = 0;
+
+// The graphics driver never frees what it sets up, and is unloaded before the leak checker could name it.
+#ifdef __SANITIZE_ADDRESS__
+using DriverLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct DriverLeaksIgnored {};
+#endif
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -55,6 +66,7 @@ Window::~Window() {
 }
 
 bool Window::create() {
+    [[maybe_unused]] const DriverLeaksIgnored ignored{};
     if (videoStarted_) return renderer_ != nullptr;
     if (options_.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -80,10 +92,12 @@ Size Window::getPixelSize() const {
 }
 
 void Window::present(const DrawList& list) {
+    [[maybe_unused]] const DriverLeaksIgnored ignored{};
     if (create()) renderer_->present(list);
 }
 
 bool Window::saveScreenshot(const DrawList& list, const std::filesystem::path& png) {
+    [[maybe_unused]] const DriverLeaksIgnored ignored{};
     return create() && renderer_->save(list, png);
 }
 

@@ -69,6 +69,7 @@ public:
 
     // One frame without drawing: posted tasks, the scene change, then actions, timers and updates.
     void step(float dt);
+    const DrawList& buildDrawList();
     // Builds the draw list and, unless it equals the last one, shows it. Returns whether it did.
     bool drawFrame();
     bool saveScreenshot(const std::filesystem::path& png);
@@ -102,7 +103,6 @@ private:
     struct State;
 
     void changeScene();
-    const DrawList& buildDrawList();
 
     std::unique_ptr<State> state_;
 };
