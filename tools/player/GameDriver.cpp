@@ -1,0 +1,85 @@
+#include "tools/player/GameDriver.h"
+
+#include "Engine/Services/UserDefault.h"
+#include "Host/Desktop/DesktopHost.h"
+#include "Support/QNLanguageManager.h"
+
+namespace tovin {
+namespace {
+
+GameOptions headless(GameOptions options) {
+    options.headless = true;
+    options.seed = options.seed.value_or(1);
+    return options;
+}
+
+}  // namespace
+
+GameDriver::GameDriver(GameOptions options)
+    : Driver({.realTime = options.remoteServer, .windowSize = options.windowSize}),
+      game_(headless(std::move(options))) {
+    setKeyLookup([](const std::string& key) { return langText(key); });
+    setFrameHook([this] {
+        if (!game_.application().hasLaunched()) game_.application().applicationDidFinishLaunching();
+        if (game_.localServer()) game_.localServer()->poll();
+    });
+}
+
+GameDriver::~GameDriver() {
+    setFrameHook({});
+}
+
+server::LocalServer& GameDriver::server() {
+    if (!game_.localServer()) throw DriveFailure("the local server is not running");
+    return *game_.localServer();
+}
+
+void GameDriver::enterAsGuest(const std::string& name) {
+    waitForScene("LoginLayerScene");
+    tap(key("notnow"));
+    fillIn("name", name);
+    fillIn("email", "guest@example.com");
+    tap(key("ok"));
+    waitForScene("MainMenuScene");
+}
+
+// A field lies to the right of its caption.
+void GameDriver::fillIn(const std::string& caption, const std::string& text) {
+    const Rect box = waitFor(key(caption))->getWorldBox();
+    tap(Point{box.x + 200, box.center().y});
+    type(text);
+    press(Key::Return);
+}
+
+void GameDriver::addSteps(Script& script) {
+    addServerSteps(script);
+    script.addStep("guest", [this](Words& words) { return [this, name = words.take()] { enterAsGuest(name); }; });
+    script.addStep("language",
+                   [](Words& words) { return [code = words.take()] { UserDefault::setString("lang", code); }; });
+    script.addStep("drop", [](Words& words) {
+        return [file = words.take()] { dynamic_cast<DesktopHost&>(Host::current()).getAvatarPicker().offer(file); };
+    });
+    script.addStep("minimise",
+                   [this](Words&) { return [this] { game_.application().applicationDidEnterBackground(); }; });
+    script.addStep("restore",
+                   [this](Words&) { return [this] { game_.application().applicationWillEnterForeground(); }; });
+    script.addStep("ended", [this](Words&) {
+        return [this] { waitUntil([] { return Stage::getInstance()->hasEnded(); }, "the game to end"); };
+    });
+}
+
+void GameDriver::addServerSteps(Script& script) {
+    script.addStep("server", [this](Words& words) -> Script::Step {
+        if (words.takeIf("stop")) return [this] { game_.stopServer(); };
+        if (words.takeIf("start")) return [this] { game_.startServer(); };
+        if (words.takeIf("drop")) return [this] { server().dropConnections(); };
+        throw DriveFailure("expected stop, start or drop");
+    });
+    script.addStep("web", [this](Words& words) {
+        const std::string path = words.take();
+        const auto body = words.takeIf("missing") ? std::nullopt : std::optional(words.take());
+        return [this, path, body] { server().replaceWebFile(path, body); };
+    });
+}
+
+}  // namespace tovin

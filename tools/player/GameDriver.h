@@ -1,0 +1,40 @@
+// The whole game under the driver: the real application, connection and local server, without a display.
+#pragma once
+
+#include "Host/Desktop/DesktopGame.h"
+#include "tools/driver/Script.h"
+
+namespace tovin {
+
+class GameDriver : public Driver {
+public:
+    // Time is stepped, unless the options name a server of their own. The game launches with the first frame, so the
+    // settings and the server can be prepared before it.
+    explicit GameDriver(GameOptions options);
+    ~GameDriver();
+
+    DesktopGame& game() { return game_; }
+    // Fails when it is not running.
+    server::LocalServer& server();
+
+    // From a first launch, as a guest and through the name form, to the main menu.
+    void enterAsGuest(const std::string& name = "Lan");
+
+    // Teaches a script the steps that need the game:
+    //
+    //     guest NAME                 enterAsGuest
+    //     language CODE              stores en, vi, china or german; for the start of a script
+    //     server stop|start|drop     `drop` cuts the connections only
+    //     web PATH BODY              replaces a web file; `web PATH missing` takes it away
+    //     drop FILE                  on the window
+    //     minimise    restore    ended
+    void addSteps(Script& script);
+
+private:
+    void addServerSteps(Script& script);
+    void fillIn(const std::string& caption, const std::string& text);
+
+    DesktopGame game_;
+};
+
+}  // namespace tovin
