@@ -98,7 +98,7 @@ void Driver::frame() {
     stage().step(dt);
     // The drawing code would otherwise go untried in a run without screenshots.
     if (++frames_ % kFramesBetweenDraws == 0) stage().buildDrawList();
-    if (const auto missing = Log::missingContent(); !missing.empty()) {
+    if (const auto missing = Log::missingContent(); !missing.empty() && !std::getenv("TOVIN_ALLOW_MISSING")) {
         throw DriveFailure(fmt::format("missing content: {}", fmt::join(missing, ", ")));
     }
 }

@@ -41,7 +41,7 @@ public:
     // The text of a language key. Of a text with printf fields, the longest stretch between them.
     Target key(const std::string& key) const;
 
-    // Fails once packaged content was found missing.
+    // Fails once packaged content was found missing, unless TOVIN_ALLOW_MISSING is set to look at unfinished work.
     void frame();
     void sleep(float seconds);
     // `what` completes "gave up waiting for ...".
