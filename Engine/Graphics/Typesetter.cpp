@@ -24,7 +24,8 @@ extern "C" const char* __lsan_default_options() {
 namespace tovin {
 namespace {
 
-constexpr const char* kFallbackFamilies = ",WenQuanYi Micro Hei,Noto Color Emoji";
+// Pango finds the emoji font by itself. Named here, that font would also take the digits.
+constexpr const char* kFallbackFamilies = ",WenQuanYi Micro Hei";
 // Texts come from other players too.
 constexpr std::size_t kMaxTextBytes = 2000;
 constexpr float kMaxPixels = 4096;
