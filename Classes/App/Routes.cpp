@@ -1,6 +1,9 @@
 #include "Screen/Routes.h"
 
 #include "Network/MessageCommand.h"
+#include "Rooms/GamePicker.h"
+#include "Rooms/InvitePlayPopup.h"
+#include "Rooms/SelectRoomScene.h"
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
@@ -29,20 +32,27 @@ void openTutorial(Node& parent, int z) {
 
 // Rooms and tables.
 
-void openRaceModePicker(Node& /*parent*/) {
-    noScreen("HorseGame");
+void openRaceModePicker(Node& parent) {
+    HorseGame::create(parent);
 }
 
-void openTableGamePicker(Node& /*parent*/) {
-    noScreen("MiniGame");
+void openTableGamePicker(Node& parent) {
+    MiniGame::create(parent);
 }
 
 void showRoomList(int gameId) {
-    noScreen(gameId == GameId::NgauRua || gameId == GameId::NgauCai ? "NRSelectRoomScene" : "CardSelectRoomScene");
+    switch (gameId) {
+        case GameId::ClassicRace:
+        case GameId::CrazyRace: MainScene::show<SelectRoomScene>(); break;
+        case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
+        case GameId::NgauRua:
+        case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
+        default: noScreen("CardSelectRoomScene"); break;
+    }
 }
 
-void openInvitePlay(Node& /*parent*/) {
-    noScreen("InvitePlayPopup");
+void openInvitePlay(Node& parent) {
+    parent.addChild(makeRef<InvitePlayPopup>(), ui::kDialogZ);
 }
 
 void showTable(int gameId) {
@@ -101,6 +111,10 @@ void showRanking() {
 
 void showLuckyBall() {
     noScreen("SelectTour");
+}
+
+void showLuckyBallMatches(int /*tournamentKey*/) {
+    noScreen("SelectMatch");
 }
 
 bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& /*delegate*/) {

@@ -40,6 +40,7 @@ void openFarmNotice(Node& parent, int first, int count, int third, const std::st
 void showSocial();
 void showRanking();
 void showLuckyBall();
+void showLuckyBallMatches(int tournamentKey);
 // Returns whether the wheel opened.
 bool openLuckyWheel(Node& parent, const WeakRef<LuckySpinDelegateProtocol>& delegate);
 void openDailyInviteTask(Node& parent);

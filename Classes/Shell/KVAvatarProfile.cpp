@@ -17,11 +17,6 @@ bool mayChooseAvatar() {
     return kind != LoginKind::OwnAccount && kind != LoginKind::Facebook && kind != LoginKind::Google;
 }
 
-float levelProgress(const GamePlayerProfile& profile) {
-    const float span = static_cast<float>(profile.expNextLevel) - static_cast<float>(profile.expLevelStart);
-    return span == 0 ? 0 : static_cast<float>(profile.exp) / span;
-}
-
 }  // namespace
 
 KVAvatarProfile::KVAvatarProfile() {
@@ -76,7 +71,7 @@ void KVAvatarProfile::setProfile(const GamePlayerProfile* profile) {
     kenLabel_->setString(std::to_string(profile->getKen()));
     nameLabel_->setString(subString(profile->getFullname(), 10));
     levelBadge_->setTitle(std::to_string(profile->level));
-    experience_->setValue(levelProgress(*profile));
+    experience_->setValue(profile->levelProgress());
 }
 
 void KVAvatarProfile::setAvatar(const std::string& path) {

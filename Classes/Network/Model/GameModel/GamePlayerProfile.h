@@ -10,6 +10,11 @@ public:
     // Updates this object in place, but for the results of the last match. Null is ignored.
     void copyData(const Ref<GamePlayerProfile>& other);
     bool isFriend() const;
+    // What an experience bar shows.
+    float levelProgress() const {
+        const float span = static_cast<float>(expNextLevel) - static_cast<float>(expLevelStart);
+        return span == 0 ? 0 : static_cast<float>(exp) / span;
+    }
 
     // The author owns the room.
     bool getAuthor() const { return author_; }
