@@ -1,0 +1,76 @@
+#include "Engine/Base/MainThread.h"
+#include "Engine/Services/UserDefault.h"
+#include "Host/Desktop/DataFolder.h"
+#include "Host/Desktop/DesktopHost.h"
+#include "Support/PlatformHelper.h"
+#include "tests/Fixtures/LogCapture.h"
+#include "tests/Fixtures/ProtocolTest.h"
+#include "tests/Fixtures/TempFolder.h"
+
+namespace tovin::test {
+namespace {
+
+class Desktop : public ProtocolTest {
+protected:
+    Desktop() { restart(); }
+    ~Desktop() override { Host::install(nullptr); }
+
+    void restart() { Host::install(std::make_unique<DesktopHost>(folder.path(), false)); }
+    // What the host's answers to a request make the client send.
+    std::vector<Record> answersTo(const std::function<void()>& request) {
+        sent.clear();
+        request();
+        EXPECT_TRUE(sent.empty()) << "answered from inside the call";
+        MainThread::runPosted();
+        return sent;
+    }
+
+    TempFolder folder;
+    PlatformHelper& platform = *PlatformHelper::getInstance();
+};
+
+TEST_F(Desktop, SerialAndTokensSurviveARestartAndStayOutOfTheLog) {
+    const LogCapture log;
+    const std::string serial = platform.getSerialNO();
+    const auto login = answersTo([&] { platform.loginFB(); });
+    restart();
+    EXPECT_EQ(serial.size(), 32U);
+    EXPECT_EQ(platform.getSerialNO(), serial);
+    EXPECT_EQ(answersTo([&] { platform.loginFB(); }), login);
+    EXPECT_NE(answersTo([&] { platform.loginGoogle(); }), login);
+    EXPECT_FALSE(log.holds(serial));
+}
+
+TEST_F(Desktop, PurchaseIsPendingUntilConsumed) {
+    const auto proof = answersTo([&] { platform.buyProduct("ken.small"); });
+    ASSERT_EQ(proof.size(), 1U);
+    EXPECT_EQ(answersTo([&] { platform.syncPurchases(1); }), proof);
+    platform.consumeProduct("ken.small");
+    EXPECT_TRUE(answersTo([&] { platform.syncPurchases(1); }).empty());
+}
+
+TEST_F(Desktop, InvitableFriendsFallSilentAfterTheLastPage) {
+    answersTo([&] { platform.callPlatformCommand(platform_command::kInvitableFriends, ""); });
+    EXPECT_NE(UserDefault::getString("invitable"), "");
+    UserDefault::remove("invitable");
+    answersTo([&] { platform.callPlatformCommand(1, UserDefault::getString("invitable_after")); });
+    EXPECT_EQ(UserDefault::getString("invitable"), "");
+}
+
+TEST(ChildProcess, ArgumentsNeverMeetAShell) {
+    EXPECT_EQ(ChildProcess::start({"echo", "$HOME; true"}, true)->readOutput({}), "$HOME; true\n");
+    EXPECT_FALSE(ChildProcess::start({"no-such-program-anywhere"}, false));
+}
+
+TEST(DataFolder, IsRefusedWhileInUseOrUnwritable) {
+    const TempFolder folder;
+    {
+        const DataFolder first(folder.path() / "data");
+        EXPECT_THROW(DataFolder{folder.path() / "data"}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolder{folder.path() / "data"});
+    EXPECT_THROW(DataFolder{folder.write("file", "") + "/data"}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tovin::test

@@ -1,0 +1,76 @@
+// The widgets that show a player, with the local server handing out the avatars.
+#include "CustomControl/QNAvatarFriend.h"
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
+#include "CustomControl/RemotePicture.h"
+#include "Engine/Services/Files.h"
+#include "Network/Model/GameModel/GamePlayerProfile.h"
+#include "Support/QNFileCacheManager.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class PlayerWidgets : public GameTest {
+protected:
+    PlayerWidgets() { driver.waitForScene("LoginLayerScene"); }
+
+    template <class Widget>
+    static Ref<Widget> show() {
+        return MainScene::running()->add(ui::make<Widget>().at(200, 500));
+    }
+    bool showsAvatar(int avatar) const {
+        return static_cast<bool>(
+            driver.find(Target::picture(QNFileCacheManager::getInstance()->getPathFromURL(avatarURL(avatar)))));
+    }
+    static Ref<GamePlayerProfile> player(int userId, int avatar, Ken ken = 0) {
+        auto profile = makeRef<GamePlayerProfile>();
+        profile->setUserId(userId);
+        profile->setAvatar(avatar);
+        profile->setKen(ken);
+        return profile;
+    }
+};
+
+TEST_F(PlayerWidgets, AvatarThatArrivesAfterTheSeatChangedHandsIsNotShown) {
+    const auto seat = show<QNPlayerProfileIngamePanel>();
+    seat->setUserId(player(7, 101).get());
+    seat->setUserId(player(8, 100).get());
+    driver.sleep(1);
+    EXPECT_FALSE(showsAvatar(101));
+    seat->setUserId(player(7, 101).get());
+    EXPECT_TRUE(showsAvatar(101));
+}
+
+TEST_F(PlayerWidgets, SeatShowsAKenChangeOnlyWhenArmedAndItsButtonsGoWhenFaded) {
+    const auto seat = show<QNPlayerProfileIngamePanel>();
+    seat->setSeat(3);
+    seat->setUpdateKen();
+    seat->setUserId(player(7, 0, 500).get());
+    seat->setVisiblePlayer(true);
+    EXPECT_FALSE(driver.find(Target::node("QNKENFly")));
+    seat->setUpdateKen();
+    seat->setUserId(player(7, 0, 300).get());
+    EXPECT_TRUE(driver.find(Target::text("-200")));
+
+    driver.tap(Target::picture(kDefaultAvatar));
+    const Ref<Node> gift = driver.waitFor(Target::picture("UI/gift.png"));
+    EXPECT_FALSE(driver.find(Target::picture("UI/kick.png")));
+    driver.sleep(4);
+    EXPECT_FALSE(gift->isVisible());
+}
+
+TEST_F(PlayerWidgets, BadgeFetchesAPictureAgainWhoseFirstFetchFailed) {
+    const auto badge = show<QNAvatarFriend>();
+    driver.server().replaceWebFile("/avatar/Normal/102.png", std::nullopt);
+    badge->setUserInfo(102, "Hana");
+    driver.sleep(1);
+    EXPECT_FALSE(showsAvatar(102));
+
+    driver.server().replaceWebFile("/avatar/Normal/102.png", Files::read(kDefaultAvatar));
+    badge->setUserInfo(102, "Hana");
+    driver.sleep(1);
+    EXPECT_TRUE(showsAvatar(102));
+}
+
+}  // namespace
+}  // namespace tovin::test
