@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Base/Log.h"
+#include "LocalServer/Race/RaceModes.h"
+#include "LocalServer/Rooms/RoomService.h"
 #include "LocalServer/Services/ChatService.h"
 #include "LocalServer/Services/FriendService.h"
 #include "LocalServer/Services/HorseService.h"
@@ -36,6 +38,10 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<FriendService>(hub_));
     services_.push_back(std::make_unique<ChatService>(hub_));
     services_.push_back(std::make_unique<LobbyService>(hub_));
+
+    auto rooms = std::make_unique<RoomService>(hub_);
+    for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
+    services_.push_back(std::move(rooms));
 }
 
 Client& GameServer::connect(Client::Outlet outlet) {

@@ -37,6 +37,7 @@ enum class SystemCode {
 
 enum class HallCode {
     RoomList = 10000,
+    CreateRoom = 10002,
     ChannelList = 10003,
     GameProfile = 40000,
 };

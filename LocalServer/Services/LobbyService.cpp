@@ -44,7 +44,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Hall, FarmCode::KenRate, {kHurryKen, kHurrySeconds});
     addFixedAnswer(Command::Hall, FarmCode::HealingRate, {kHealedPoints, kHealingSeconds});
 
-    addFixedAnswer(Command::Hall, HallCode::RoomList, {kEmptyList});
     for (const auto metas : {FarmCode::ItemMetas, FarmCode::ConsumableMetas, FarmCode::SeedMetas,
                              FarmCode::HarvestMetas, FarmCode::Recipes}) {
         addFixedAnswer(Command::Hall, metas, {kEmptyList});

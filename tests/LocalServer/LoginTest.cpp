@@ -70,7 +70,7 @@ TEST_F(Login, TheKeyAloneRestoresAccountGameAndLanguageAfterARestart) {
 
     TestClient after(server());
     after.send(10011, 8888, true, key);
-    EXPECT_EQ(after.takeAll(), "13001/911");
+    EXPECT_EQ(after.takeAll(), "13001/911 10001/10003");
     EXPECT_EQ(after.onServer().userId(), userId);
     EXPECT_EQ(after.onServer().gameId, 6);
     EXPECT_EQ(after.onServer().language, Language::German);
@@ -112,7 +112,7 @@ TEST_F(Login, OnlyAnInterruptedGameIsOfferedAndTheRoomsHearEveryStep) {
     client.send(10011, 8888, true, key);
     client.send(10011, 8888, false, key);
     client.send(10011, 109, "");
-    EXPECT_EQ(client.takeAll(), "10011/109");
+    EXPECT_EQ(client.takeAll(), "10001/10003 10001/10003 10011/109");
     EXPECT_EQ(rooms.heard, "arrived lost arrived resumed declined logged-out ");
 }
 

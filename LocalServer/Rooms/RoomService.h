@@ -1,0 +1,46 @@
+// The ways into and out of rooms, for every game: the list, creating, joining, watching, invitations and resuming.
+// All other room requests go to the asker's room.
+#pragma once
+
+#include <set>
+
+#include "LocalServer/Rooms/RoomDirectory.h"
+
+namespace tovin::server {
+
+class RoomService final : public Service {
+public:
+    explicit RoomService(Hub& hub);
+
+    RoomDirectory& rooms() { return rooms_; }
+
+private:
+    // Host and guest.
+    using Invitation = std::pair<int, int>;
+
+    void userLeft(int userId, Departure departure) override;
+    void userReconnected(Client& client, bool resume) override;
+    InterruptedGame interruptedGame(int userId) const override;
+    bool isBusy(int userId) const override { return rooms_.roomOf(userId) != nullptr; }
+
+    void sendList(Client& client);
+    void create(Client& client, int group, int channel, const std::string& name, const std::string& password, int seats,
+                int stake);
+    void join(Client& client, int group, int channel, int roomId, const std::string& password);
+    void quickJoin(Client& client);
+    void leave(Client& client);
+    void passToRoom(Client& client, Message& request);
+
+    void invite(Client& client, int level, int guestId);
+    void answerInvitation(Client& client, int level, int hostId, bool accepted);
+    Room* hostRoom(int hostId);
+
+    void enter(Client& client, Room& room);
+    void leaveRoom(int userId);
+
+    RoomDirectory rooms_;
+    std::set<Invitation> invitations_;
+    std::map<Invitation, Timer> computerAnswers_;
+};
+
+}  // namespace tovin::server
