@@ -32,18 +32,19 @@ void CreateRoomDialog::onEnter() {
 
 void CreateRoomDialog::addSeatChoices() {
     add(ui::label(ui::text("maxplayers"), 25).color(ui::kTitleBrown).anchor(0.5, 1).at(380, 360));
-    Point place{480, 320};
-    for (auto& [players, box] : seatChoices_) {
-        box = add(ui::checkBox("UI/check_true.png", "UI/check_false.png")
-                      .anchor(0.5, 1)
-                      .at(place)
-                      .onTap([this, chosen = players] { playersTouchUpInsideAction(chosen); }));
-        box->setIsChecked(players == kMostPlayers);
-        // The box's picture has a margin, so the number is measured from its middle.
-        const Point beside = box->getBoundingBox().center() + Point{15, 0};
-        add(ui::label(intToString(players), 25).color(ui::kTitleBrown).anchor(0, 0.5).at(beside));
-        place.x += 60;
-    }
+    addSeatChoice(4, 480, &CreateRoomDialog::player4TouchUpInsideAction);
+    addSeatChoice(3, 540, &CreateRoomDialog::player3TouchUpInsideAction);
+    addSeatChoice(2, 600, &CreateRoomDialog::player2TouchUpInsideAction);
+}
+
+void CreateRoomDialog::addSeatChoice(int players, float x, void (CreateRoomDialog::*action)()) {
+    const auto box =
+        add(ui::checkBox("UI/check_true.png", "UI/check_false.png").anchor(0.5, 1).at(x, 320).onTap(this, action));
+    box->setIsChecked(players == kMostPlayers);
+    seatChoices_.push_back({players, box});
+    // The box's picture has a margin, so the number is measured from its middle.
+    const Point beside = box->getBoundingBox().center() + Point{15, 0};
+    add(ui::label(intToString(players), 25).color(ui::kTitleBrown).anchor(0, 0.5).at(beside));
 }
 
 void CreateRoomDialog::addButtons() {
@@ -70,7 +71,7 @@ void CreateRoomDialog::kenSliderValueChangedAction() {
     showStake();
 }
 
-void CreateRoomDialog::playersTouchUpInsideAction(int players) {
+void CreateRoomDialog::choosePlayers(int players) {
     ui::playButtonSound();
     for (const SeatChoice& choice : seatChoices_) {
         if (choice.players != players) choice.box->setIsChecked(false);

@@ -1,8 +1,6 @@
 // The dialogs that ask for a new room's name, password, seats and stake. The server checks what they send.
 #pragma once
 
-#include <array>
-
 #include "CustomControl/KVControlCheckBox.h"
 #include "Rooms/RoomWidgets.h"
 #include "Screen/DialogLayer.h"
@@ -32,16 +30,20 @@ private:
 
     void addSeatChoices();
     void addButtons();
+    void addSeatChoice(int players, float x, void (CreateRoomDialog::*action)());
+    void choosePlayers(int players);
     int playerCount() const;
 
     void kenSliderValueChangedAction();
-    void playersTouchUpInsideAction(int players);
+    void player4TouchUpInsideAction() { choosePlayers(4); }
+    void player3TouchUpInsideAction() { choosePlayers(3); }
+    void player2TouchUpInsideAction() { choosePlayers(2); }
     void createTouchUpInsideAction();
     void closeTouchUpInsideAction();
 
     Ref<EditBox> name_;
     Ref<EditBox> password_;
-    std::array<SeatChoice, 3> seatChoices_{{{4, nullptr}, {3, nullptr}, {2, nullptr}}};
+    std::vector<SeatChoice> seatChoices_;
     Ref<QNControlSlider> slider_;
     int highestStake_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "Network/LuckyBall/LuckyBallManager.h"
 #include "Network/Manager/QNGameHallManager.h"
 #include "Network/Manager/QNHorseManager.h"
-#include "Network/MessageCommand.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameHorseMessageFactory.h"
 #include "Rooms/RoomWidgets.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr Color kTitleColor{70, 24, 13};
 
 struct RaceMode {
-    int gameId;
+    void (*action)();
     const char* titleKey;
     const char* picture;
     Point place;
@@ -28,16 +27,16 @@ struct RaceMode {
 };
 
 constexpr std::array<RaceMode, 3> kRaceModes{{
-    {GameId::ClassicRace, "classic", "UI/classic.png", {480, 200}, 3.1F},
-    {GameId::CrazyRace, "crazy", "UI/crazy.png", {672, 425}, 3.6F},
-    {GameId::VipRace, "degree", "UI/Bilnaire.png", {290, 400}, 2.8F},
+    {HorseGame::classicTouchUpInsideAction, "classic", "UI/classic.png", {480, 200}, 3.1F},
+    {HorseGame::crazyTouchUpInsideAction, "crazy", "UI/crazy.png", {672, 425}, 3.6F},
+    {HorseGame::VIPTouchUpInsideAction, "degree", "UI/Bilnaire.png", {290, 400}, 2.8F},
 }};
 
 // The fields of the game-card configuration.
 enum class Flag : std::size_t { NgauRua, NgauCai, TienLen, MauBinh, Loto, LuckyBall };
 
 struct TableGame {
-    int gameId;
+    void (*action)();
     const char* titleKey;
     const char* picture;
     Flag flag;
@@ -47,17 +46,14 @@ struct TableGame {
     float titleBoxHeight;
 };
 
-// Betting on football has no rooms, and so no game id.
-constexpr int kLuckyBall = 0;
-
 constexpr std::array<TableGame, 7> kTableGames{{
-    {GameId::NgauRua, "rua", "UI/ngaurua.png", Flag::NgauRua, {480, 180}, 30, 250},
-    {GameId::NgauCai, "cai", "UI/ngaucai.png", Flag::NgauCai, {800, 150}, 30, 200},
-    {GameId::TienLen, "tlmn", "card/tienlenicon.png", Flag::TienLen, {480, 450}, 25, 200},
-    {GameId::MauBinh, "maubinh", "card/mauthauicon.png", Flag::MauBinh, {800, 430}, 25, 170},
-    {GameId::Loto, "loto", "loto/logo2.png", Flag::Loto, {160, 450}, 25, 210},
-    {kLuckyBall, "luckyball", "luckyball/gl4.png", Flag::LuckyBall, {160, 170}, 25, 210},
-    {GameId::TienLenCounting, "tldl", "card/demlaicon.png", Flag::TienLen, {480, 180}, 25, 240},
+    {MiniGame::ruaTouchUpInsideAction, "rua", "UI/ngaurua.png", Flag::NgauRua, {480, 180}, 30, 250},
+    {MiniGame::caiTouchUpInsideAction, "cai", "UI/ngaucai.png", Flag::NgauCai, {800, 150}, 30, 200},
+    {MiniGame::tienlenTouchUpInsideAction, "tlmn", "card/tienlenicon.png", Flag::TienLen, {480, 450}, 25, 200},
+    {MiniGame::maubinhTouchUpInsideAction, "maubinh", "card/mauthauicon.png", Flag::MauBinh, {800, 430}, 25, 170},
+    {MiniGame::lotoTouchUpInsideAction, "loto", "loto/logo2.png", Flag::Loto, {160, 450}, 25, 210},
+    {MiniGame::luckyballTouchUpInsideAction, "luckyball", "luckyball/gl4.png", Flag::LuckyBall, {160, 170}, 25, 210},
+    {MiniGame::tienlendlTouchUpInsideAction, "tldl", "card/demlaicon.png", Flag::TienLen, {480, 180}, 25, 240},
 }};
 
 // The counting game takes Ngau Rua's place only when that is free.
@@ -102,7 +98,7 @@ void HorseGame::onEnter() {
                 .title(title(mode.titleKey, 30))
                 .titleAnchor(0.5F, mode.titleAnchorY)
                 .at(mode.place)
-                .onTap([&mode] { choose(mode.gameId); }));
+                .onTap(mode.action));
     }
     if (QNHorseManager::getInstance()->getHorseMetas().empty()) {
         sendRequest(GameHorseMessageFactory::getHorseInShopListMesage());
@@ -113,13 +109,13 @@ void MiniGame::onEnter() {
     GamePicker::onEnter();
     if (!QNSetting::getInstance()->getGamecard()) return;
     for (const TableGame& game : kTableGames) {
-        const bool displaced = game.gameId == GameId::TienLenCounting && isOffered(Flag::NgauRua);
+        const bool displaced = game.action == tienlendlTouchUpInsideAction && isOffered(Flag::NgauRua);
         add(ui::button(game.picture)
                 .title(
                     title(game.titleKey, game.titleSize).box(220, game.titleBoxHeight, HAlign::Center, VAlign::Bottom))
                 .at(displaced ? kCountingBesideNgauRua : game.place)
                 .visible(isOffered(game.flag))
-                .onTap([&game] { game.gameId == kLuckyBall ? luckyballTouchUpInsideAction() : choose(game.gameId); }));
+                .onTap(game.action));
     }
 }
 

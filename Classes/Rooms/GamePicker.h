@@ -1,6 +1,7 @@
 // The two dialogs in which the player chooses what to play. A touch beside the pictures closes them.
 #pragma once
 
+#include "Network/MessageCommand.h"
 #include "Screen/DialogLayer.h"
 #include "Screen/Ui.h"
 
@@ -25,6 +26,10 @@ public:
     static Ref<HorseGame> create(Node& parent) { return parent.addChild(makeRef<HorseGame>(), ui::kDialogZ); }
 
     void onEnter() override;
+
+    static void classicTouchUpInsideAction() { choose(GameId::ClassicRace); }
+    static void crazyTouchUpInsideAction() { choose(GameId::CrazyRace); }
+    static void VIPTouchUpInsideAction() { choose(GameId::VipRace); }
 };
 
 // The dice and card tables and the lucky ball, as far as the server's configuration offers them.
@@ -35,7 +40,12 @@ public:
 
     void onEnter() override;
 
-private:
+    static void ruaTouchUpInsideAction() { choose(GameId::NgauRua); }
+    static void caiTouchUpInsideAction() { choose(GameId::NgauCai); }
+    static void tienlenTouchUpInsideAction() { choose(GameId::TienLen); }
+    static void tienlendlTouchUpInsideAction() { choose(GameId::TienLenCounting); }
+    static void maubinhTouchUpInsideAction() { choose(GameId::MauBinh); }
+    static void lotoTouchUpInsideAction() { choose(GameId::Loto); }
     static void luckyballTouchUpInsideAction();
 };
 

@@ -40,8 +40,8 @@ RoomRow::RoomRow() {
     lock_ = add(ui::picture("UI/lock.png").anchor(1, 1).at(size().width - 20, size().height - 20).z(3));
 }
 
-void RoomRow::addStakeCircle(Point anchor, Point place) {
-    const Size restOfRow{size().width - place.x, size().height - 8};
+void RoomRow::addStakeCircle(Point anchor, Point place, float height) {
+    const Size restOfRow{size().width - place.x, height};
     add(ui::button("UI/Betcirle.png")
             .pressed("UI/Betcirle_tap.png")
             .noZoom()
@@ -85,7 +85,7 @@ KVSelectRoomItem::KVSelectRoomItem() {
     const Size row = size();
     const float islandWidth =
         add(ui::picture("UI/island.png").anchor(0, 1).at(0, row.height).z(4))->getContentSize().width;
-    addStakeCircle({0, 0}, {islandWidth / 2, 0});
+    addStakeCircle({0, 0}, {islandWidth / 2, 0}, 120);
     add(ui::picture("UI/kenkick.png").scale(0.8F).anchor(0, 0).at(170, 0).z(5));
     add(ui::picture("UI/kenwin.png").scale(0.8F).anchor(0, 0).at(70, 0).z(5));
     stake_ = addAmount({220, 5});
@@ -103,7 +103,7 @@ void KVSelectRoomItem::setRoom(const GameRoom* room) {
 KVNRSelectRoomItem::KVNRSelectRoomItem() {
     const Size row = size();
     const bool ngauRua = QNSetting::getInstance()->getGameID() == GameId::NgauRua;
-    addStakeCircle({0, 0.5F}, {row.width / 4, row.height / 2});
+    addStakeCircle({0, 0.5F}, {row.width / 4, row.height / 2}, 100);
     add(ui::picture(ngauRua ? "minigame/cairuaroom.png" : "minigame/caocairoom.png").anchor(0, 1).at(0, row.height));
     add(ui::picture("UI/ken.png").scale(0.8F).anchor(0, 0).at(120, 15).z(5));
     stake_ = addAmount({150, 25});

@@ -15,7 +15,7 @@ public:
 protected:
     RoomRow();
 
-    void addStakeCircle(Point anchor, Point place);
+    void addStakeCircle(Point anchor, Point place, float height);
     // The first lamp stands one lamp's width right of `left`.
     void addLamps(int seats, float left);
     Ref<Label> addAmount(Point place);

@@ -19,7 +19,8 @@ struct Medallion {
 };
 
 void addMedallion(const Output& out, const Medallion& medallion) {
-    const Size size{std::max(medallion.plateWidth, 2 * medallion.radius + 20), 2 * (medallion.titleDrop + 28)};
+    const Size size{std::max(medallion.plateWidth, 2 * medallion.radius + 20),
+                    2 * std::max(medallion.titleDrop + 28, 2.3 * medallion.radius - medallion.titleDrop)};
     out.picture(medallion.file, size, [&](Canvas& canvas) {
         const Point title = canvas.center() + Point{0, medallion.titleDrop};
         canvas.at(title - Point{0, medallion.radius + 2}, medallion.radius / kSceneRadius, [&] {
@@ -76,6 +77,51 @@ void numberBall(Canvas& canvas, Point center, double radius, Color color, const 
     canvas.text(number, center, {.size = radius * 0.95, .fill = kNavy});
 }
 
+void pasture(Canvas& canvas) {
+    canvas.clipped(circle({}, kSceneRadius - 9), [&] {
+        hills(canvas, {-100, 30, 200, 80}, kGrass, 10, 2);
+        fence(canvas, {-100, 40}, {100, 40}, 26);
+    });
+}
+
+void racer(Canvas& canvas, Point foot, double height) {
+    sticker(canvas, "🐎", foot - Point{0, height / 2}, height);
+}
+
+void classicRace(Canvas& canvas) {
+    pasture(canvas);
+    racer(canvas, {0, 66}, 140);
+    die(canvas, {-84, 50}, 40, -16, 6);
+    die(canvas, {84, 50}, 40, 14, 1);
+}
+
+void crazyRace(Canvas& canvas) {
+    canvas.shape(star({0, -6}, 90, 60, 11), radial({0, -6}, 90, kWhite, kYellow), kOrange, 2);
+    racer(canvas, {0, 66}, 140);
+}
+
+void vipRace(Canvas& canvas) {
+    racer(canvas, {0, 66}, 140);
+    sticker(canvas, "👑", {0, -96}, 56, kInk);
+    for (const Point at : {Point{-84, 40}, {-62, 60}, {84, 40}, {62, 60}}) coin(canvas, at, 19);
+}
+
+// For the rules: one horse runs its rivals down.
+void stampede(Canvas& canvas) {
+    const Box view = canvas.box().inset(12);
+    panel(canvas, canvas.box(), 8, 24);
+    canvas.clipped(roundRect(view.inset(0, 2), 14), [&] {
+        sky(canvas, view);
+        hills(canvas, {0, 110, 520, 130}, kGrass, 16, 3);
+        trail(canvas, line({0, 192}, {520, 192}), 50);
+        for (const int y : {104, 130, 156}) canvas.stroke(line({440, y}, {490, y}), kWhite, 5);
+        canvas.shape(star({290, 140}, 46, 24, 9), kYellow, kOrange, 2);
+        racer(canvas, {370, 200}, 140);
+        canvas.at({214, 100}, 1, -40, [&] { racer(canvas, {0, 50}, 100); });
+        canvas.at({90, 90}, 1, -130, [&] { racer(canvas, {0, 45}, 90); });
+    });
+}
+
 void turtleDice(Canvas& canvas) {
     sticker(canvas, "🐢", {0, -24}, 116);
     die(canvas, {-32, 46}, 48, -14, 3);
@@ -117,15 +163,19 @@ void football(Canvas& canvas) {
 
 void build(const Site& site) {
     const Medallion medallions[] = {
+        {"UI/classic.png", kSky, 100, 230, 91, classicRace},
+        {"UI/crazy.png", kRed, 100, 230, 108, crazyRace},
+        {"UI/Bilnaire.png", kPurple, 100, 230, 80, vipRace},
         {"UI/ngaurua.png", kTeal, 74, 180, 107, turtleDice},
         {"UI/ngaucai.png", kRed, 74, 180, 82, plateOfDice},
         {"card/tienlenicon.png", kGreen, 74, 180, 85, fourTwos},
-        {"card/demlaicon.png", kOrange, 66, 180, 105, countedHand},
+        {"card/demlaicon.png", kOrange, 66, 194, 105, countedHand},
         {"card/mauthauicon.png", kPurple, 74, 180, 70, threeHands},
         {"loto/logo2.png", kYellow, 74, 180, 90, lotoBalls},
         {"luckyball/gl4.png", kBlue, 74, 180, 90, football},
     };
     for (const Medallion& medallion : medallions) addMedallion(site.package(), medallion);
+    site.package().picture("UI/Crazymode.png", {520, 240}, stampede);
 }
 
 const Family family(build);

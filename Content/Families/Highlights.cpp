@@ -8,12 +8,15 @@ namespace {
 
 Skeleton inviteArrow() {
     Skeleton arrow;
-    arrow.bone("arrow", "root", {44, 8}).part("arrow", "arrow", {-4, -32, 76, 64}, [](Canvas& canvas) {
-        const Path shape = roundPolygon({{-2, 0}, {34, -30}, {34, -13}, {66, -13}, {66, 13}, {34, 13}, {34, 30}}, 5);
-        canvas.shape(shape, vertical(kYellow.lighter(0.4), kOrange), kInk, 2.5);
-        canvas.gloss(shape);
-    });
-    arrow.animation("anim").bob("arrow", {9, 0}, 0.8).pulse("arrow", 0.05, 0.8, 0.5);
+    // It points down from above its place, which leaves the caption of a button readable.
+    arrow.bone("arrow", "root", {0, -26}, -90, {0.66, 0.66})
+        .part("arrow", "arrow", {-4, -32, 76, 64}, [](Canvas& canvas) {
+            const Path shape =
+                roundPolygon({{-2, 0}, {34, -30}, {34, -13}, {66, -13}, {66, 13}, {34, 13}, {34, 30}}, 5);
+            canvas.shape(shape, vertical(kYellow.lighter(0.4), kOrange), kInk, 2.5);
+            canvas.gloss(shape);
+        });
+    arrow.animation("anim").bob("arrow", {0, 7}, 0.8).pulse("arrow", 0.05, 0.8, 0.5);
     return arrow;
 }
 

@@ -104,7 +104,7 @@ Drawing stall(Color color, const std::string& symbol) {
 // Unlit, a seat is a faint outline of the player who would fill it.
 Drawing seat(Color color, bool taken) {
     return [=](Canvas& canvas) {
-        const Path figure = circle({12, 9}, 6) + svg("M3 27Q3 16 12 16Q21 16 21 27Z");
+        const Path figure = circle({10, 9}, 5.5) + svg("M2 26Q2 15 10 15Q18 15 18 26Z");
         if (taken) {
             canvas.shape(figure, shaded(color), color.darker(0.5), 1.4);
         } else {
@@ -119,6 +119,21 @@ void padlock(Canvas& canvas) {
     canvas.stroke(shackle, kGrey.lighter(0.5), 2.4);
     canvas.shape(roundRect({2, 12, 18, 14}, 3), shaded(kGold), kInk, 1.4);
     canvas.fill(circle({11, 17.5}, 2.2) + rect({10, 18, 2, 5}), kInk);
+}
+
+// The two stakes: what a win pays, and what a kick does. Rows set them on their lower edge, hence the clear strip.
+void winStake(Canvas& canvas) {
+    sticker(canvas, "🏆", {24, 25}, 40, kInk);
+    coin(canvas, {39, 36}, 10);
+}
+
+void kickStake(Canvas& canvas) {
+    canvas.shape(star({23, 24}, 22, 14, 9), shaded(kRed), kInk, 1.3);
+    const Path shoe = arc({23, 24}, 9, 130, 410);
+    canvas.stroke(shoe, kInk, 8.5);
+    canvas.stroke(shoe, kWhite, 6);
+    canvas.dashed(shoe, kInk, 1.6, 0.1, 7);
+    coin(canvas, {37, 36}, 10);
 }
 
 void sliderTrack(Canvas& canvas) {
@@ -182,13 +197,20 @@ void build(const Site& site) {
         {"UI/island.png", {126, 96}, island},
         {"UI/Betcirle.png", {230, 92}, [](Canvas& canvas) { card(canvas, canvas.box(), kCream, 16); }},
         {"UI/Betcirle_tap.png", {230, 92}, [](Canvas& canvas) { card(canvas, canvas.box(), kParchment, 16); }},
-        {"UI/lock.png", {22, 28}, padlock},
-        {"UI/slot_false.png", {24, 30}, seat(kParchment, false)},
-        {"UI/slot_true.png", {24, 30}, seat(kGreen, true)},
-        {"UI/Userplay_false.png", {24, 30}, seat(kRed, false)},
-        {"UI/Userplay.png", {24, 30}, seat(kRed, true)},
+        // It hangs below the room's name.
+        {"UI/lock.png",
+         {22, 58},
+         [](Canvas& canvas) {
+             canvas.at({0, 30}, [&] { padlock(canvas); });
+         }},
+        {"UI/slot_false.png", {20, 28}, seat(kParchment, false)},
+        {"UI/slot_true.png", {20, 28}, seat(kGreen, true)},
+        {"UI/Userplay_false.png", {20, 28}, seat(kRed, false)},
+        {"UI/Userplay.png", {20, 28}, seat(kRed, true)},
         {"minigame/cairuaroom.png", {128, 124}, stall(kTeal, "🐢")},
         {"minigame/caocairoom.png", {128, 124}, stall(kRed, "🎲")},
+        {"UI/kenwin.png", {52, 56}, winStake},
+        {"UI/kenkick.png", {50, 56}, kickStake},
         {"UI/slide_ray.png", {340, 24}, sliderTrack},
         {"UI/newredminibtn.png", {60, 60}, [](Canvas& canvas) { button(canvas, canvas.box(), kRed); }},
         {"UI/newredminibtn_tap.png", {60, 60}, [](Canvas& canvas) { button(canvas, canvas.box(), kRed, Press::Down); }},
