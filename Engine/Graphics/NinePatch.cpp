@@ -35,17 +35,18 @@ std::string NinePatch::shownPicture() const {
 void NinePatch::draw(DrawList& list, const DrawState& state) {
     if (!texture_) return;
     const Size size = getContentSize();
+    const Rect source = texture_->withoutBleed(rect_);
     if (size == rect_.size()) {
-        list.addImage(*texture_, rect_, Rect::of({}, size), state.toWorld, state.color);
+        list.addImage(*texture_, source, Rect::of({}, size), state.toWorld, state.color);
         return;
     }
     const auto xs = strips(size.width, rect_.width);
     const auto ys = strips(size.height, rect_.height);
-    const Size third = rect_.size() * (1.0F / 3);
+    const Size third = source.size() * (1.0F / 3);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Point from{rect_.x + static_cast<float>(column) * third.width,
-                             rect_.y + static_cast<float>(2 - row) * third.height};
+            const Point from{source.x + static_cast<float>(column) * third.width,
+                             source.y + static_cast<float>(2 - row) * third.height};
             const Rect target{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             list.addImage(*texture_, Rect::of(from, third), target, state.toWorld, state.color);
         }

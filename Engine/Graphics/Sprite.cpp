@@ -35,7 +35,7 @@ std::string Sprite::shownPicture() const {
 void Sprite::draw(DrawList& list, const DrawState& state) {
     if (!texture_) return;
     const Rect target = flippedX_ ? Rect{rect_.width, 0, -rect_.width, rect_.height} : Rect::of({}, rect_.size());
-    list.addImage(*texture_, rect_, target, state.toWorld, state.color);
+    list.addImage(*texture_, texture_->withoutBleed(rect_), target, state.toWorld, state.color);
 }
 
 }  // namespace tovin

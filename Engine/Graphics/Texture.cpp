@@ -17,6 +17,15 @@ Texture::Texture(Picture picture, float scale, std::string file)
       scale_(scale),
       file_(std::move(file)) {}
 
+Rect Texture::withoutBleed(const Rect& part) const {
+    const float half = 0.5F / scale_;
+    if (part.width < 2 * half || part.height < 2 * half) return part;
+    const auto inset = [half](float gapToEdge) { return gapToEdge > half ? half : 0; };
+    const Point first{inset(part.x), inset(part.y)};
+    const Point last{inset(getSize().width - part.right()), inset(getSize().height - part.top())};
+    return {part.x + first.x, part.y + first.y, part.width - first.x - last.x, part.height - first.y - last.y};
+}
+
 TextureCache* TextureCache::getInstance() {
     return immortal<TextureCache>();
 }

@@ -23,6 +23,8 @@ public:
     Size getPixelSize() const { return pixelSize_; }
     // The name it was asked for by; empty when it came from no file.
     const std::string& getFile() const { return file_; }
+    // The part drawn in by half a pixel wherever it borders on the rest, whose colours filtering would mix in.
+    Rect withoutBleed(const Rect& part) const;
 
 private:
     friend class Renderer;

@@ -27,7 +27,7 @@ namespace {
 // Pango finds the emoji font by itself. Named here, that font would also take the digits.
 constexpr const char* kFallbackFamilies = ",WenQuanYi Micro Hei";
 // Texts come from other players too.
-constexpr std::size_t kMaxTextBytes = 2000;
+constexpr std::size_t kMaxTextBytes = 16 << 10;
 constexpr float kMaxPixels = 4096;
 constexpr float kSmallestSize = 9;
 constexpr float kLargestSize = 400;

@@ -28,11 +28,6 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
-// Left to itself SDL falls back to drawing into memory, where nobody would see the game.
-bool isRealDriver(std::string_view name) {
-    return name != "offscreen" && name != "dummy";
-}
-
 std::string takeText(char* text) {
     const std::unique_ptr<char, void (*)(void*)> owned(text, SDL_free);
     return text ? text : "";
@@ -44,13 +39,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     auto window = std::make_unique<Window>(options);
     if (options.offscreen) return window;
 
+    // Left to itself SDL falls back to drawing into memory, where nobody would see the game.
     const bool chosen = isSet("SDL_VIDEODRIVER");
+    if (!chosen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+    }
     if (!chosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         error = "there is no display to open a window on";
     } else if (!window->create()) {
         error = std::string("cannot open a window: ") + SDL_GetError();
-    } else if (!chosen && !isRealDriver(SDL_GetCurrentVideoDriver())) {
-        error = "cannot reach the display";
     } else {
         return window;
     }
@@ -103,6 +100,9 @@ bool Window::saveScreenshot(const DrawList& list, const std::filesystem::path& p
 
 void Window::pumpEvents(Application& application, const std::function<void(const std::string&)>& onFileDrop) {
     Stage& stage = *Stage::getInstance();
+    // A frame's turns of the wheel count as one, since a camera ignores a zoom while the last one is running.
+    Point pointer;
+    float notches = 0;
     for (SDL_Event event; videoStarted_ && SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: stage.end(); break;
@@ -117,20 +117,20 @@ void Window::pumpEvents(Application& application, const std::function<void(const
                 stage.endTouch(kMouseFinger, toDesign(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEWHEEL:
-                stage.turnWheel(toDesign(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+                pointer = toDesign(event.wheel.mouseX, event.wheel.mouseY);
+                notches += event.wheel.preciseY;
                 break;
             case SDL_KEYDOWN: onKey(event.key); break;
             case SDL_TEXTINPUT: stage.typeText(event.text.text); break;
-            case SDL_TEXTEDITING:
-                if (TextInput* input = stage.getTextInput()) input->onComposition(event.edit.text);
-                break;
-            case SDL_DROPTEXT:
+            case SDL_TEXTEDITING: stage.composeText(event.edit.text); break;
+            case SDL_DROPTEXT: takeText(event.drop.file); break;
             case SDL_DROPFILE:
                 if (const std::string path = takeText(event.drop.file); onFileDrop) onFileDrop(path);
                 break;
             default: break;
         }
     }
+    if (notches != 0) stage.turnWheel(pointer, notches);
 }
 
 void Window::onWindowEvent(const SDL_WindowEvent& event, Application& application) {

@@ -23,6 +23,8 @@ public:
     virtual bool isDone() const = 0;
     // Infinite for an action that never ends.
     virtual float getDuration() const = 0;
+    // Told when it is stopped, which one of its own calls may do in the middle of step().
+    virtual void stop() {}
 };
 
 using ActionPtr = std::unique_ptr<Action>;
@@ -51,6 +53,7 @@ ActionPtr show();
 ActionPtr hide();
 ActionPtr removeSelf();
 
+// A step that removes the node or stops its actions is the last to run.
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr parallel(std::vector<ActionPtr> parts);
 ActionPtr repeat(ActionPtr action, int times);

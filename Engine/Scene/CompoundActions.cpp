@@ -31,11 +31,17 @@ public:
                 current_ = 0;
                 if (rounds_ != kEndless && ++round_ == rounds_) break;
             }
+            if (stopped_) return 0;
             steps_[current_]->start(node);
-            // A round that takes no time would never use dt up.
-            if (!node.isRunning() || (roundEnded && roundDuration() == 0)) return 0;
+            // Endless rounds that take no time would never use dt up.
+            if (roundEnded && rounds_ == kEndless && roundDuration() == 0) return 0;
         }
         return dt;
+    }
+
+    void stop() override {
+        stopped_ = true;
+        for (const ActionPtr& step : steps_) step->stop();
     }
 
     bool isDone() const override { return round_ >= rounds_; }
@@ -55,6 +61,7 @@ private:
     int rounds_;
     int round_ = 0;
     std::size_t current_ = 0;
+    bool stopped_ = false;
 };
 
 class Parallel : public Action {
@@ -67,9 +74,13 @@ public:
     float step(Node& node, float dt) override {
         float left = dt;
         for (const ActionPtr& part : parts_) {
-            if (!part->isDone()) left = std::min(left, part->step(node, dt));
+            if (!part->isDone() && !stopped_) left = std::min(left, part->step(node, dt));
         }
         return left;
+    }
+    void stop() override {
+        stopped_ = true;
+        for (const ActionPtr& part : parts_) part->stop();
     }
     bool isDone() const override { return std::ranges::all_of(parts_, &Action::isDone); }
     float getDuration() const override {
@@ -80,6 +91,7 @@ public:
 
 private:
     std::vector<ActionPtr> parts_;
+    bool stopped_ = false;
 };
 
 float bounceOut(float t) {

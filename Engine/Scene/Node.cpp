@@ -27,11 +27,19 @@ void Node::attach(Node& child) {
 void Node::removeFromParent() {
     if (!parent_) return;
     const Ref<Node> self(this);
-    if (running_) onExit();
-    endActivities();
+    leave();
     // Leaving may already have done it.
     if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, self);
     Reprieve::keep(self);
+}
+
+void Node::leave() {
+    // An override of onExit may remove its own node before it has called its base.
+    if (running_ && !std::exchange(leaving_, true)) {
+        onExit();
+        leaving_ = false;
+    }
+    endActivities();
 }
 
 void Node::removeChildByTag(int tag) {
@@ -138,7 +146,7 @@ void Node::endActivities() {
 }
 
 void Node::runAction(ActionPtr action, int tag) {
-    ownSchedule().addAction(*this, std::move(action), tag);
+    if (action) ownSchedule().addAction(*this, std::move(action), tag);
 }
 
 bool Node::hasAction(int tag) const {

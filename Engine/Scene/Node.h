@@ -185,11 +185,14 @@ protected:
 
 private:
     friend class Scheduler;
+    friend class Stage;
 
     void attach(Node& child);
     Node* findChild(int tag) const;
     // Made on first use, since most nodes never move.
     Schedule& ownSchedule();
+    // Exits, and ends the actions and timers.
+    void leave();
     void endActivities();
 
     mutable std::vector<Ref<Node>> children_;
@@ -209,6 +212,7 @@ private:
     bool placedByCorner_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool leaving_ = false;
     bool clipping_ = false;
     bool backKeyEnabled_ = false;
 };

@@ -26,7 +26,7 @@ void stopIf(std::vector<std::shared_ptr<Entry>>& entries, Predicate matches) {
     std::vector<std::shared_ptr<Entry>> stopped;
     for (const auto& entry : entries) {
         if (!matches(*entry)) continue;
-        entry->stopped = true;
+        entry->stop();
         stopped.push_back(entry);
     }
     std::erase_if(entries, [](const auto& entry) { return entry->stopped; });

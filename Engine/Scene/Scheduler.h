@@ -35,6 +35,11 @@ private:
         int tag = Node::kNoTag;
         bool started = false;
         bool stopped = false;
+
+        void stop() {
+            stopped = true;
+            action->stop();
+        }
     };
     struct Timer {
         std::string name;
@@ -42,6 +47,8 @@ private:
         std::function<void(float)> tick;
         float elapsed = 0;
         bool stopped = false;
+
+        void stop() { stopped = true; }
     };
 
     void advanceActions(Node& node, float dt);

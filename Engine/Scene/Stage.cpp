@@ -55,7 +55,7 @@ void Stage::shutdown() {
     state_->touches.cancelAll();
     for (Node* root : state_->roots()) {
         if (!root) continue;
-        root->onExit();
+        root->leave();
         root->removeAllChildren();
     }
     state_->next = state_->running = nullptr;
@@ -84,7 +84,8 @@ void Stage::setFrameInterval(float seconds) {
 // Scenes.
 
 void Stage::replaceScene(Ref<Scene> scene) {
-    state_->next = std::move(scene);
+    // The scene that loses its turn may be the caller.
+    Reprieve::keep(std::exchange(state_->next, std::move(scene)));
 }
 
 Scene* Stage::getRunningScene() const {
@@ -110,7 +111,7 @@ void Stage::changeScene() {
     const Ref<Scene> previous = state_->running;
     const Reprieve reprieve;
     state_->touches.cancelAll();
-    if (previous) previous->onExit();
+    if (previous) previous->leave();
     state_->running = next;
     next->onEnter();
 }
@@ -122,7 +123,11 @@ void Stage::run(Application& application) {
     application.applicationDidFinishLaunching();
     Clock::Duration lastFrame = clock.now();
     while (!state_->ended) {
-        if (state_->window) state_->window->pumpEvents(application, state_->onFileDrop);
+        if (state_->window) {
+            const Reprieve reprieve;
+            // A copy, since the handler may take itself away.
+            state_->window->pumpEvents(application, std::function(state_->onFileDrop));
+        }
         const Clock::Duration now = clock.now();
         const float dt = std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrameSeconds);
         step(dt);
@@ -205,7 +210,8 @@ void Stage::cancelTouch(int id) {
 }
 
 void Stage::restartTouch(Touch& touch) {
-    beginTouch(touch.getId(), touch.getLocation());
+    const Reprieve reprieve;
+    state_->touches.restart(state_->roots(), touch);
 }
 
 void Stage::handOverTouch(Touch& touch, Node& taker) {
@@ -234,6 +240,11 @@ void Stage::pressBackKey() {
 void Stage::typeText(const std::string& utf8) {
     const Reprieve reprieve;
     if (state_->textInput) state_->textInput->onText(utf8);
+}
+
+void Stage::composeText(const std::string& utf8) {
+    const Reprieve reprieve;
+    if (state_->textInput) state_->textInput->onComposition(utf8);
 }
 
 void Stage::pressKey(Key key) {

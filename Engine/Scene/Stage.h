@@ -88,6 +88,7 @@ public:
     void turnWheel(Point location, float notches);
     void pressBackKey();
     void typeText(const std::string& utf8);
+    void composeText(const std::string& utf8);
     void pressKey(Key key);
 
     // The input must give the keyboard up, with null, before it dies.

@@ -20,6 +20,7 @@ public:
     Point getDelta() const { return location_ - previous_; }
 
     void moveTo(Point location) { previous_ = std::exchange(location_, location); }
+    void startOver() { start_ = previous_ = location_; }
 
 private:
     int id_;

@@ -1,5 +1,6 @@
 #include "Engine/Scene/TouchDispatcher.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tovin {
@@ -9,6 +10,7 @@ using Nodes = std::vector<Ref<Node>>;
 
 constexpr float kPinchHalfSpan = 100;
 constexpr float kZoomPerNotch = 1.12F;
+constexpr float kMostNotches = 10;
 
 // Children before their parent, the topmost first. With a location, what is clipped away there is left out.
 void collect(Node& node, std::optional<Point> location, Nodes& found) {
@@ -29,7 +31,8 @@ Nodes candidates(const TouchDispatcher::Roots& roots, std::optional<Point> locat
 }
 
 bool takes(const Ref<Node>& node, TouchMode mode) {
-    return node->isRunning() && node->getTouchMode() == mode;
+    // A handler that was asked earlier may have removed or hidden the node.
+    return node->isRunning() && node->isShown() && node->getTouchMode() == mode;
 }
 
 // Both fingers come and go together, so that neither counts as a tap.
@@ -37,7 +40,7 @@ void pinch(Node& node, Point center, float notches) {
     const Point span{kPinchHalfSpan, 0};
     const Touches fingers{makeRef<Touch>(-1, center - span), makeRef<Touch>(-2, center + span)};
     node.onTouchesBegan(fingers);
-    const Point spread = span * std::pow(kZoomPerNotch, notches);
+    const Point spread = span * std::pow(kZoomPerNotch, std::clamp(notches, -kMostNotches, kMostNotches));
     fingers[0]->moveTo(center - spread);
     fingers[1]->moveTo(center + spread);
     node.onTouchesMoved(fingers);
@@ -55,20 +58,37 @@ void TouchDispatcher::LiveTouch::tell(void (Node::*single)(Touch&), void (Node::
 
 void TouchDispatcher::begin(const Roots& roots, int id, Point location) {
     cancel(id);
-    LiveTouch live{makeRef<Touch>(id, location)};
-    const Nodes nodes = candidates(roots, location);
+    offer(roots, makeRef<Touch>(id, location));
+}
+
+void TouchDispatcher::restart(const Roots& roots, Touch& touch) {
+    const auto live = live_.find(touch.getId());
+    if (live == live_.end() || live->second.touch != &touch) return;
+    const LiveTouch ended = live_.extract(live).mapped();
+    ended.tell(&Node::onTouchEnded, &Node::onTouchesEnded);
+    touch.startOver();
+    offer(roots, ended.touch);
+}
+
+void TouchDispatcher::offer(const Roots& roots, const Ref<Touch>& touch) {
+    const int id = touch->getId();
+    const int number = ++offers_;
+    live_[id] = {.touch = touch, .offer = number};
+    const Nodes nodes = candidates(roots, touch->getLocation());
     for (const Ref<Node>& node : nodes) {
-        if (!takes(node, TouchMode::Single) || !node->onTouchBegan(*live.touch)) continue;
-        live.holder = node;
-        live_[id] = live;
-        return;
+        if (!takes(node, TouchMode::Single)) continue;
+        const bool claimed = node->onTouchBegan(*touch);
+        // The handler may have ended the touch, passed it on or begun it again.
+        if (!live_.contains(id) || live_[id].offer != number) return;
+        if (claimed) {
+            live_[id].holder = node;
+            return;
+        }
     }
     for (const Ref<Node>& node : nodes) {
-        if (!takes(node, TouchMode::Multi)) continue;
-        live.followers.emplace_back(node);
-        node->onTouchesBegan({live.touch});
+        if (takes(node, TouchMode::Multi)) live_[id].followers.emplace_back(node);
     }
-    live_[id] = live;
+    LiveTouch(live_[id]).tell(nullptr, &Node::onTouchesBegan);
 }
 
 void TouchDispatcher::move(int id, Point location) {

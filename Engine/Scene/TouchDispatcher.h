@@ -17,6 +17,7 @@ public:
     void end(int id, Point location);
     void cancel(int id);
     void cancelAll();
+    void restart(const Roots& roots, Touch& touch);
     void handOver(int id, Node& taker);
     Node* getHolder(int id) const;
 
@@ -29,11 +30,16 @@ private:
         WeakRef<Node> holder;
         // The multi-touch nodes that follow it when nobody has claimed it.
         std::vector<WeakRef<Node>> followers;
+        // Tells one offer of the touch from the next.
+        int offer = 0;
 
         void tell(void (Node::*single)(Touch&), void (Node::*multi)(const Touches&)) const;
     };
 
+    void offer(const Roots& roots, const Ref<Touch>& touch);
+
     std::map<int, LiveTouch> live_;
+    int offers_ = 0;
 };
 
 }  // namespace tovin

@@ -1,140 +1,220 @@
-#include <gtest/gtest.h>
-
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/DrawCounters.h"
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/NinePatch.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "tests/Fixtures/LogCapture.h"
+#include "tests/Fixtures/StageTest.h"
 #include "tests/Fixtures/TempFolder.h"
 
-namespace tovin {
+namespace tovin::test {
 namespace {
 
-constexpr const char* kFont = "fonts/myriadproboldcond.ttf";
 constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kNothing = 0xFF000000;
+constexpr const char* kFont = "fonts/myriadproboldcond.ttf";
 
-// 30 by 30: the left third red, the rest blue.
-Picture flag() {
-    Picture picture(30, 30);
-    for (std::size_t index = 0; index < picture.pixels.size(); ++index)
-        picture.pixels[index] = index % 30 < 10 ? kRed : kBlue;
+// Squares of `side` pixels, `columns` to a row.
+Picture squares(const std::vector<std::uint32_t>& colors, int columns, int side) {
+    Picture picture(columns * side, static_cast<int>(colors.size()) / columns * side);
+    for (int i = 0; i < std::ssize(picture.pixels); ++i) {
+        picture.pixels[i] = colors[i / picture.width / side * columns + i % picture.width / side];
+    }
     return picture;
 }
 
-// The window has half the design size, so that the stretching is tried too.
-class Drawing : public testing::Test {
+// The window has two pixels to the design unit.
+class Drawing : public StageTest {
 protected:
-    Drawing() {
+    void SetUp() override {
+        stage.setDesignSize({200, 100});
         std::string error;
-        EXPECT_TRUE(stage.openWindow({"test", {480, 320}, true}, error)) << error;
-        stage.replaceScene(scene);
-        stage.step(0);
+        ASSERT_TRUE(stage.openWindow({.size = {400, 200}, .offscreen = true}, error)) << error;
     }
-    ~Drawing() override { stage.shutdown(); }
 
-    void shoot() {
-        ASSERT_TRUE(stage.saveScreenshot(folder.path() / "shot"));
-        shot = Picture::decode(*Files::read(folder.path() / "shot")).value();
+    template <class T>
+    Ref<T> place(Node& parent, Ref<T> node, Point position) {
+        node->setPosition(position);
+        return parent.addChild(node);
     }
-    std::uint32_t at(int x, int y) const { return shot.pixels.at((319 - y / 2) * shot.width + x / 2); }
+    Ref<ColorLayer> fill(Node& parent, Color color, Rect box) {
+        auto layer = place(parent, makeRef<ColorLayer>(color), box.origin());
+        layer->setContentSize(box.size());
+        return layer;
+    }
+    void expectPixels(const std::vector<std::pair<Point, std::uint32_t>>& expected) {
+        const auto file = folder.path() / "shot.png";
+        ASSERT_TRUE(stage.saveScreenshot(file));
+        const Picture shot = Picture::decode(Files::read(file).value()).value();
+        for (const auto& [at, color] : expected) {
+            const auto seen = shot.pixels.at((199 - static_cast<int>(at.y * 2)) * 400 + static_cast<int>(at.x * 2));
+            const auto near = [&](int shift) { return std::abs(int(seen >> shift & 255) - int(color >> shift & 255)) < 4; };
+            EXPECT_TRUE(near(0) && near(8) && near(16)) << fmt::format("{:x} at {}, {}", seen, at.x, at.y);
+        }
+    }
 
     TempFolder folder;
-    Stage& stage = *Stage::getInstance();
-    Ref<Scene> scene = makeRef<Scene>();
-    Ref<Texture> texture = makeRef<Texture>(flag());
-    Picture shot;
 };
 
-TEST_F(Drawing, TransformsReachThePixels) {
-    const auto turned = scene->addChild(makeRef<Sprite>(texture));
-    turned->setPosition({100, 100});
-    turned->setScale(4);
-    turned->setRotation(90);
-    const auto mirrored = scene->addChild(makeRef<Sprite>(texture));
-    mirrored->setPosition({300, 100});
-    mirrored->setScaleX(-4);
-    const auto stretched = scene->addChild(makeRef<NinePatch>(texture));
-    stretched->setAnchorPoint({0, 0});
-    stretched->setPosition({500, 100});
-    stretched->setContentSize({300, 100});
-
-    shoot();
-    EXPECT_EQ(std::tuple(at(100, 145), at(100, 60), at(100, 170)), std::tuple(kRed, kBlue, kNothing));
-    EXPECT_EQ(std::tuple(at(345, 100), at(260, 100)), std::tuple(kRed, kBlue));
-    EXPECT_EQ(std::tuple(at(504, 150), at(560, 150), at(795, 195)), std::tuple(kRed, kBlue, kBlue));
+TEST_F(Drawing, NodesArePlacedTurnedAndMirrored) {
+    const auto flag = makeRef<Texture>(squares({kRed, kGreen, kBlue, kBlue}, 2, 10));
+    place(*scene, makeRef<Sprite>(flag), {20, 20});
+    place(*scene, makeRef<Sprite>(flag), {60, 20})->setRotation(90);
+    place(*scene, makeRef<Sprite>(flag), {100, 20})->setScaleX(-2);
+    place(*scene, makeRef<Sprite>(flag), {160, 20})->setFlippedX(true);
+    // A layer is placed by its corner and scales about its centre, and takes its children along.
+    const auto layer = fill(*scene, {0, 0, 255}, {20, 50, 40, 40});
+    layer->setScale(0.5F);
+    fill(*layer, {255, 0, 0}, {0, 0, 10, 10});
+    expectPixels({{{15, 25}, kRed}, {{25, 25}, kGreen}, {{15, 15}, kBlue}, {{65, 25}, kRed}, {{65, 15}, kGreen},
+                  {{115, 25}, kRed}, {{165, 25}, kRed}, {{28, 58}, kNothing}, {{32, 62}, kRed}, {{48, 78}, kBlue}});
 }
 
-TEST_F(Drawing, ClippingTintAndOrderApplyToChildren) {
-    const auto window = scene->addChild(makeRef<ColorLayer>(Color{0, 0, 255}));
-    window->setContentSize({100, 100});
-    window->setClipping(true);
-    window->setTint({255, 0, 255});
-    window->addChild(makeRef<ColorLayer>(Color{255, 255, 0}))->setPosition({50, 0});
-    window->addChild(makeRef<ColorLayer>(kWhite), -1);
-    const auto veil = scene->addChild(makeRef<Node>());
-    veil->setOpacity(51);
-    veil->addChild(makeRef<ColorLayer>(kWhite))->setPosition({0, 300});
+TEST_F(Drawing, OrderTintOpacityAndClipsReachTheChildren) {
+    const auto parent = fill(*scene, {255, 0, 0}, {0, 0, 20, 20});
+    fill(*parent, {0, 255, 0}, {10, 0, 20, 20})->setZOrder(-1);
+    fill(*parent, {0, 255, 0}, {0, 10, 10, 10});
+    fill(*parent, {0, 0, 255}, {0, 10, 10, 10});
 
-    shoot();
-    EXPECT_EQ(std::tuple(at(20, 50), at(80, 50), at(120, 50)), std::tuple(kBlue, kRed, kNothing));
-    EXPECT_EQ(at(20, 400), 0xFF333333);
+    const auto faded = scene->addChild(makeRef<Node>());
+    faded->setTint({255, 128, 0});
+    faded->setOpacity(128);
+    place(*faded, makeRef<Sprite>(makeRef<Texture>(squares({0xFFFFFFFF}, 1, 10))), {50, 10});
+
+    const auto outer = fill(*scene, kClear, {100, 10, 40, 40});
+    const auto inner = fill(*outer, kClear, {20, 20, 40, 40});
+    const auto outside = fill(*outer, kClear, {60, 0, 20, 20});
+    for (const auto& clip : {outer, inner, outside}) clip->setClipping(true);
+    fill(*inner, {0, 255, 0}, {-500, -500, 1000, 1000});
+    fill(*outside, {255, 0, 0}, {-500, -500, 1000, 1000});
+    fill(*scene, {0, 0, 255}, {180, 80, 10, 10});
+
+    expectPixels({{{15, 5}, kRed}, {{25, 5}, kGreen}, {{5, 15}, kBlue}, {{50, 10}, 0xFF804000}, {{120, 30}, kGreen},
+                  {{139.5F, 49.5F}, kGreen}, {{119.5F, 40}, kNothing}, {{130, 50}, kNothing}, {{170, 20}, kNothing},
+                  {{185, 85}, kBlue}});
 }
 
-TEST_F(Drawing, StillFrameIsNotDrawnAgainAndMovingTextIsNotRasterisedAgain) {
-    const auto label = scene->addChild(makeRef<Label>("Ngựa 马", kFont, 30));
+TEST_F(Drawing, StretchedPicturesHaveNoFringesOrSeams) {
+    fill(*scene, kWhite, {0, 0, 50, 50});
+    place(*scene, makeRef<Sprite>(makeRef<Texture>(squares({0xFFFFFFFF, 0}, 2, 1))), {25, 25})->setScale(20);
+    const auto sheet = makeRef<Texture>(squares({kRed, kGreen, kRed}, 3, 4));
+    place(*scene, makeRef<Sprite>(sheet, Rect{4, 0, 4, 4}), {80, 25})->setScale(10);
+    const auto frame = squares({kRed, kGreen, kGreen, kGreen, kBlue, kGreen, kGreen, kGreen, kGreen}, 3, 10);
+    place(*scene, makeRef<NinePatch>(makeRef<Texture>(frame)), {150, 50})->setContentSize({80, 80});
+    expectPixels({{{25, 25}, 0xFFFFFFFF}, {{60, 25}, kGreen}, {{99.5F, 25}, kGreen}, {{118, 82}, kRed},
+                  {{126, 82}, kGreen}, {{118, 74}, kGreen}, {{126, 74}, kBlue}, {{182, 18}, kGreen}});
+}
+
+TEST_F(Drawing, AStillFrameIsSkippedAndAPulsingLabelIsNotRasterisedAgain) {
+    const auto label = place(*scene, makeRef<Label>("Cá ngựa 飞行棋", kFont, 20), {100, 50});
     EXPECT_TRUE(stage.drawFrame());
     EXPECT_FALSE(stage.drawFrame());
-
-    const DrawCounters before = drawCounters;
-    label->setPosition({200, 200});
-    label->setOpacity(100);
+    label->setString("Cá ngựa");
     EXPECT_TRUE(stage.drawFrame());
+
+    label->runAction(act::forever(act::sequence(act::scaleTo(0.1F, 1.2F), act::scaleTo(0.1F, 1))));
+    play(3);
+    stage.drawFrame();
+    const DrawCounters before = drawCounters;
+    label->runAction(act::parallel(act::moveBy(1, {20, 0}), act::fadeTo(1, 100)));
+    for (int frame = 0; frame < 24; ++frame) {
+        play(1);
+        stage.drawFrame();
+    }
     EXPECT_EQ(drawCounters.textRasterisations, before.textRasterisations);
     EXPECT_EQ(drawCounters.textureUploads, before.textureUploads);
 }
 
-TEST(Text, WrapsInEveryScriptAndSurvivesBadBytes) {
-    for (const char* text : {"một hai ba bốn năm sáu", "这是一句没有空格的很长的话", "Donaudampfschifffahrt",
-                             "bad \xC3\x28 \xFF bytes here"}) {
-        Label label(text, kFont, 30);
-        const Size line = label.getContentSize();
-        label.setDimensions({line.width * 0.7F, 0});
-        EXPECT_GT(label.getContentSize().height, line.height * 1.5F) << text;
+TEST(Labels, WrapShrinkAndRepairTheirText) {
+    const auto inkOf = [](const std::string& text, Size box) {
+        const auto label = makeRef<Label>(text, kFont, 20);
+        label->setDimensions(box);
+        DrawList list;
+        label->visit(list, {});
+        const auto& corners = list.getQuads().at(0).corners;
+        return corners[2] - corners[0];
+    };
+    constexpr float kMargins = 6;
+    for (const char* text : {"Chào mừng bạn đến với hội đua ngựa làng ta", "欢迎来到我们村子的赛马大会祝你好运",
+                             "Donaudampfschifffahrtsgesellschaft", "broken \xff\xfe bytes in the middle of a name"}) {
+        SCOPED_TRACE(text);
+        EXPECT_GT(inkOf(text, {}).x, 200);
+        EXPECT_LT(inkOf(text, {120, 0}).x, 120 + kMargins);
+        EXPECT_GT(inkOf(text, {120, 0}).y, 50);
+        EXPECT_LT(inkOf(text, {120, 40}).y, 40 + kMargins);
     }
-    // Emoji fonts have digits too, and much wider ones.
+}
+
+// Emoji fonts have digits too, and much wider ones.
+TEST(Labels, SetDigitsInTheirOwnFace) {
     EXPECT_LT(Label("100000", kFont, 30).getContentSize().width, 110);
 }
 
-TEST(Text, BitmapLabelFallsBackForAGlyphThatItLacks) {
+TEST(Pictures, AreKnownByContentAndRefusedWhenBad) {
+    const std::string png = squares({kRed}, 1, 8).toPng();
+    const TempFolder folder;
+    EXPECT_EQ(Sprite::create(folder.write("no-extension", png))->getContentSize(), (Size{8, 8}));
+
+    using namespace std::string_literals;
+    const std::map<std::string, std::string> bad{
+        {"empty", ""},
+        {"other-format", "P6 1 1 255 abc"},
+        {"cut-short", png.substr(0, 45)},
+        {"too-wide", Picture(9000, 1).toPng()},
+        {"vast", std::string(png).replace(16, 8, "\0\0\x75\x30\0\0\x75\x30"s)},
+        {"huge-jpeg", "\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\x00\xFF\x00"s},
+        {"jpeg-without-frame", "\xFF\xD8\xFF\xE0\x00\x00"s},
+    };
+    for (const auto& [name, bytes] : bad) {
+        const LogCapture log;
+        EXPECT_FALSE(Sprite::create(folder.write(name, bytes))) << name;
+        EXPECT_TRUE(log.holds(name));
+    }
+}
+
+TEST(Pictures, ShrinkToTheirMiddleSquare) {
+    const std::string wide = squares({kRed, kGreen, kBlue}, 3, 40).toPng();
+    const Picture square = Picture::decode(shrinkToFit(wide, 16, 1000).value()).value();
+    EXPECT_EQ(square.pixels, std::vector(16 * 16, kGreen));
+    EXPECT_FALSE(shrinkToFit(wide, 16, 10));
+}
+
+TEST(BitmapLabels, PackagedFontFallsBackForAGlyphThatItLacks) {
     const auto label = BitmapLabel::create("12", "fonts/bluefont.fnt");
     const float digits = label->getContentSize().width;
     label->setString("12马马");
     EXPECT_GT(label->getContentSize().width, digits + 40);
 }
 
-TEST(BadFiles, GiveNullAndALogLineWithTheirName) {
+TEST(BitmapLabels, KernFallBackAndRefuseBadFonts) {
     const TempFolder folder;
-    const std::string png = flag().toPng();
-    std::string vast = png;
-    vast.replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));
-    const std::pair<const char*, std::string> pictures[] = {
-        {"empty", ""}, {"text", "<html>"}, {"cut", png.substr(0, 40)}, {"vast", vast}, {"jpeg", "\xFF\xD8\xFF\xE0"}};
+    folder.write("page.png", squares({kRed}, 1, 32).toPng());
+    const std::string head = fmt::format("info fallback=\"{}\" size=40\ncommon lineHeight=20\n", kFont);
+    const std::string page = "page id=0 file=\"page.png\"\n";
+    const std::string glyphs = "char id=65 width=8 height=8 xadvance=10\nkerning first=65 second=65 amount=-2\n";
 
-    const test::LogCapture log;
-    for (const auto& [name, bytes] : pictures) {
-        const std::string file = folder.write(name, bytes);
-        EXPECT_FALSE(Sprite::create(file)) << name;
-        EXPECT_TRUE(log.holds(file));
+    const auto label = BitmapLabel::create("AAA", folder.write("good.fnt", head + page + glyphs));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getContentSize(), (Size{26, 20}));
+    label->setString("Ánh");
+    EXPECT_EQ(label->getContentSize(), makeRef<Label>("Ánh", kFont, 40)->getContentSize());
+
+    const std::map<std::string, std::string> bad{
+        {"no-page", head + glyphs},
+        {"no-glyphs", head + page},
+        {"no-height", page + glyphs + "common lineHeight=nan\n"},
+        {"page-missing", head + glyphs + "page file=\"gone.png\"\n"},
+        {"page-elsewhere", head + glyphs + "page file=\"./page.png\"\n"},
+    };
+    for (const auto& [name, text] : bad) {
+        const LogCapture log;
+        EXPECT_FALSE(BitmapLabel::create("A", folder.write(name, text))) << name;
+        EXPECT_TRUE(log.holds(name == "page-missing" ? "gone.png" : name));
     }
-    EXPECT_TRUE(Sprite::create(folder.write("no-extension", png)));
-    const std::string font = folder.write("f.fnt", "common lineHeight=9\npage file=\"../x\"\nchar id=49");
-    EXPECT_FALSE(BitmapLabel::create("1", font));
-    EXPECT_TRUE(log.holds(font));
 }
 
 }  // namespace
-}  // namespace tovin
+}  // namespace tovin::test

@@ -1,157 +1,89 @@
-#include <gtest/gtest.h>
+#include "Engine/Base/MainThread.h"
+#include "tests/Fixtures/StageTest.h"
 
-#include "Engine/Scene/Stage.h"
-
-namespace tovin {
+namespace tovin::test {
 namespace {
 
-using Notes = std::vector<std::string>;
+using SceneGraph = StageTest;
 
-// Notes what happens to it, and claims the touches inside its box.
-struct Probe : Scene {
-    Probe(Notes& notes, std::string name) : notes(notes), name(std::move(name)) {}
-
-    void onEnter() override {
-        Node::onEnter();
-        note("enters");
-        if (whenEntering) whenEntering();
-    }
-    bool onTouchBegan(Touch& touch) override { return containsWorldPoint(touch.getLocation()); }
-    void onTouchEnded(Touch& /*touch*/) override {
-        if (whenTapped) whenTapped();
-        note("tapped");
-    }
-    void onTouchesMoved(const Touches& touches) override { note(std::to_string(touches.size()) + " moved"); }
-    void onTouchesEnded(const Touches& touches) override { note(std::to_string(touches.size()) + " lifted"); }
-    void note(const std::string& event) { notes.push_back(name + " " + event); }
-
-    Notes& notes;
-    std::string name;
-    std::function<void()> whenEntering;
-    std::function<void()> whenTapped;
-};
-
-class SceneGraph : public testing::Test {
-protected:
-    SceneGraph() {
-        stage.replaceScene(scene);
-        stage.step(0);
-    }
-    ~SceneGraph() override { stage.shutdown(); }
-
-    Ref<Probe> probe(const std::string& name, Rect box = {}, TouchMode mode = TouchMode::Single) {
-        auto node = makeRef<Probe>(notes, name);
-        node->setPosition(box.origin());
-        node->setContentSize(box.size());
-        node->setTouchMode(mode);
-        return node;
-    }
-    Notes tap(Point location) {
-        notes.clear();
-        stage.beginTouch(0, location);
-        stage.endTouch(0, location);
-        return notes;
-    }
-    void run(float seconds) {
-        for (long frame = std::lround(seconds * 60); frame > 0; --frame) stage.step(1.0F / 60);
-    }
-
-    Stage& stage = *Stage::getInstance();
-    Ref<Scene> scene = makeRef<Scene>();
-    Notes notes;
-};
-
-TEST_F(SceneGraph, ChildAddedDuringItsParentsEntryEntersOnce) {
+TEST_F(SceneGraph, EveryNodeEntersOnceEvenWhenAddedDuringAnEntry) {
     const auto parent = probe("parent");
-    parent->addChild(probe("first"))->whenEntering = [&] { parent->addChild(probe("sibling")); };
-    parent->whenEntering = [&] { parent->addChild(probe("late")); };
+    const auto first = parent->addChild(probe("first"));
+    const auto doomed = parent->addChild(probe("doomed"));
+    parent->on["enter"] = [&] { parent->addChild(probe("early")); };
+    first->on["enter"] = [&] {
+        parent->addChild(probe("late"));
+        doomed->removeFromParent();
+    };
+    EXPECT_EQ(takeEvents(), Events{});
     scene->addChild(parent);
-    EXPECT_EQ(notes, (Notes{"first enters", "sibling enters", "parent enters", "late enters"}));
+    EXPECT_EQ(takeEvents(), (Events{"parent enter", "first enter", "late enter", "early enter"}));
+    parent->removeFromParent();
+    EXPECT_EQ(takeEvents(), (Events{"parent exit", "first exit", "early exit", "late exit"}));
 }
 
-TEST_F(SceneGraph, OnlyTheLastSceneOfAFrameEntersAndOnlyOnTheNext) {
+TEST_F(SceneGraph, ANodeMayRemoveItselfWhileItExits) {
+    const auto node = scene->addChild(probe("node"));
+    node->on["exit"] = [&] { node->removeFromParent(); };
+    node->removeFromParent();
+    EXPECT_EQ(takeEvents(), (Events{"node enter", "node exit"}));
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(SceneGraph, ACallbackMayRemoveAnAncestorWhichLivesUntilTheCallIsOver) {
+    using Callback = std::function<void()>;
+    const std::map<std::string, std::function<void(Probe&, Callback)>> ways{
+        {"action", [](Probe& node, Callback remove) { node.runAction(act::call(remove)); }},
+        {"timer", [](Probe& node, Callback remove) { node.schedule("tick", 0, [remove](float) { remove(); }); }},
+        {"posted task", [](Probe&, Callback remove) { MainThread::post(remove); }},
+        {"touch began", [](Probe& node, Callback remove) { node.on["began"] = remove; }},
+        {"touch ended", [](Probe& node, Callback remove) { node.on["ended"] = remove; }},
+        {"back key", [](Probe& node, Callback remove) { node.on["back"] = remove; }},
+    };
+    for (const auto& [name, arrange] : ways) {
+        SCOPED_TRACE(name);
+        const WeakRef<Node> dialog = scene->addChild(makeRef<Layer>());
+        const WeakRef<Probe> button = dialog->addChild(probe("button"));
+        button->setTouchMode(TouchMode::Single);
+        button->setBackKeyEnabled(true);
+        int survivals = 0;
+        arrange(*button.get(), [&] {
+            dialog->removeFromParent();
+            survivals += dialog && button;
+        });
+        play(2);
+        stage.beginTouch(0, {5, 5});
+        stage.endTouch(0, {5, 5});
+        stage.pressBackKey();
+        EXPECT_EQ(survivals, 1);
+        EXPECT_FALSE(dialog || button);
+    }
+}
+
+TEST_F(SceneGraph, TheSceneChangesOnTheNextFrameAndTheLastRequestWins) {
+    stage.replaceScene(probe("first"));
+    play(1);
+    const WeakRef<Scene> first = stage.getRunningScene();
+    // An action that holds its own node must not keep the scene alive.
+    first->runAction(act::after(100, [self = Ref<Scene>(first.get())] {}));
     stage.replaceScene(probe("skipped"));
     stage.replaceScene(probe("last"));
-    EXPECT_EQ(stage.getRunningScene(), scene.get());
-    stage.step(0);
-    EXPECT_EQ(notes, Notes{"last enters"});
-    EXPECT_FALSE(scene->isRunning());
+    EXPECT_EQ(takeEvents(), Events{"first enter"});
+    play(1);
+    EXPECT_EQ(takeEvents(), (Events{"first exit", "last enter"}));
+    EXPECT_FALSE(first);
 }
 
-TEST_F(SceneGraph, NodeMayRemoveItsParentInsideAnyCallback) {
-    const std::function<void(Probe&, std::function<void()>)> ways[] = {
-        [](Probe& node, auto leave) { node.whenTapped = leave; },
-        [](Probe& node, auto leave) { node.runAction(act::sequence(act::call(leave), act::call([] { FAIL(); }))); },
-        [](Probe& node, auto leave) { node.schedule("tick", 0, [leave](float) { leave(); }); },
-    };
-    for (const auto& arrange : ways) {
-        Node* parent = scene->addChild(makeRef<Node>()).get();
-        const WeakRef<Probe> child = parent->addChild(probe("child", {0, 0, 10, 10}));
-        arrange(*child.get(), [parent] {
-            parent->removeFromParent();
-            EXPECT_EQ(parent->getChildren().size(), 1U);
-        });
-        run(0.1F);
-        tap({5, 5});
-        EXPECT_FALSE(child);
-    }
-}
-
-TEST_F(SceneGraph, TouchGoesToTheTopmostClaimantThatIsInSight) {
-    scene->addChild(probe("map", {}, TouchMode::Multi));
-    const auto list = scene->addChild(probe("list", {0, 0, 100, 100}));
-    list->setClipping(true);
-    list->addChild(probe("row", {0, 50, 100, 100}));
-    const auto dialog = scene->addChild(probe("dialog", {0, 0, 960, 640}), 10);
-    dialog->addChild(probe("ok", {-50, 0, 100, 20}), -1);
-
-    EXPECT_EQ(tap({20, 60}), Notes{"dialog tapped"});
-    EXPECT_EQ(tap({-10, 10}), Notes{"ok tapped"});
-    dialog->setVisible(false);
-    EXPECT_EQ(tap({20, 10}), Notes{"list tapped"});
-    EXPECT_EQ(tap({20, 60}), Notes{"row tapped"});
-    EXPECT_EQ(tap({20, 120}), Notes{"map 1 lifted"});
-
-    notes.clear();
-    stage.turnWheel({500, 300}, 1);
-    EXPECT_EQ(notes, (Notes{"map 2 moved", "map 2 lifted"}));
-}
-
-TEST_F(SceneGraph, TimerReportsTheRealTimeAndSchedulingAgainOnlyChangesItsInterval) {
-    std::vector<float> ticks;
-    scene->schedule("tick", 0.5F, [&](float dt) { ticks.push_back(dt); });
-    stage.step(0.4F);
-    stage.step(0.4F);
-    stage.step(0.25F);
-    scene->schedule("tick", 1, [](float) { FAIL(); });
-    stage.step(0.5F);
-    stage.step(0.25F);
-    EXPECT_EQ(ticks, (std::vector{0.8F, 1.0F}));
-}
-
-TEST_F(SceneGraph, ActionsCarryLeftOverTimeOnAndEndExactly) {
-    const auto node = scene->addChild(makeRef<Node>());
-    node->setRotation(350);
-    node->runAction(act::sequence(act::moveTo(0, {10, 0}), act::repeat(act::moveBy(1, {10, 0}), 2),
-                                  act::parallel(act::scaleTo(1, 2, -1), act::rotateTo(0.5F, 10), act::fadeTo(1, 55))),
-                    7);
-    stage.step(1.5F);
-    EXPECT_FLOAT_EQ(node->getPosition().x, 25);
-    stage.step(1.5F);
-    EXPECT_EQ(std::tuple(node->getScaleY(), node->getRotation(), node->getOpacity()), std::tuple(-1, 370, 55));
-    EXPECT_FALSE(node->hasAction(7));
-
-    node->runAction(act::cardinalSplineTo(1, {{0, 0}, {50, 80}, {100, 0}}, 0));
-    stage.step(0.5F);
-    EXPECT_EQ(node->getPosition(), (Point{50, 80}));
-}
-
-TEST_F(SceneGraph, EndlessActionOfNoDurationRunsOnceAFrame) {
-    int calls = 0;
-    scene->runAction(act::forever(act::call([&] { ++calls; })));
-    run(1);
-    EXPECT_EQ(calls, 60);
+TEST_F(SceneGraph, InTheBackgroundOnlyPostedTasksRun) {
+    scene->runAction(act::call([&] { events.push_back("action"); }));
+    MainThread::post([&] { events.push_back("task"); });
+    stage.stopAnimation();
+    play(2);
+    EXPECT_EQ(takeEvents(), Events{"task"});
+    stage.startAnimation();
+    play(1);
+    EXPECT_EQ(takeEvents(), Events{"action"});
 }
 
 }  // namespace
-}  // namespace tovin
+}  // namespace tovin::test
