@@ -42,7 +42,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // Left to itself SDL falls back to drawing into memory, where nobody would see the game.
     const bool chosen = isSet("SDL_VIDEODRIVER");
     if (!chosen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_OVERRIDE);
     }
     if (!chosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         error = "there is no display to open a window on";

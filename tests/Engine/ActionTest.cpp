@@ -59,7 +59,8 @@ TEST_F(Actions, ReachTheirHalfwayAndFinalValues) {
 TEST_F(Actions, CarryLeftOverTimeOnAndEndExactly) {
     scene->setRotation(350);
     scene->runAction(sequence(moveTo(0, {10, 0}), repeat(moveBy(1, {10, 0}), 2),
-                              parallel(scaleTo(1, 2, -1), rotateTo(0.5F, 10), fadeTo(1, 55))), 7);
+                              parallel(scaleTo(1, 2, -1), rotateTo(0.5F, 10), fadeTo(1, 55))),
+                     7);
     stage.step(1.5F);
     EXPECT_FLOAT_EQ(scene->getPosition().x, 25);
     stage.step(1.5F);

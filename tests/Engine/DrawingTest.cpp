@@ -51,7 +51,9 @@ protected:
         const Picture shot = Picture::decode(Files::read(file).value()).value();
         for (const auto& [at, color] : expected) {
             const auto seen = shot.pixels.at((199 - static_cast<int>(at.y * 2)) * 400 + static_cast<int>(at.x * 2));
-            const auto near = [&](int shift) { return std::abs(int(seen >> shift & 255) - int(color >> shift & 255)) < 4; };
+            const auto near = [&](int shift) {
+                return std::abs(int(seen >> shift & 255) - int(color >> shift & 255)) < 4;
+            };
             EXPECT_TRUE(near(0) && near(8) && near(16)) << fmt::format("{:x} at {}, {}", seen, at.x, at.y);
         }
     }
@@ -69,8 +71,16 @@ TEST_F(Drawing, NodesArePlacedTurnedAndMirrored) {
     const auto layer = fill(*scene, {0, 0, 255}, {20, 50, 40, 40});
     layer->setScale(0.5F);
     fill(*layer, {255, 0, 0}, {0, 0, 10, 10});
-    expectPixels({{{15, 25}, kRed}, {{25, 25}, kGreen}, {{15, 15}, kBlue}, {{65, 25}, kRed}, {{65, 15}, kGreen},
-                  {{115, 25}, kRed}, {{165, 25}, kRed}, {{28, 58}, kNothing}, {{32, 62}, kRed}, {{48, 78}, kBlue}});
+    expectPixels({{{15, 25}, kRed},
+                  {{25, 25}, kGreen},
+                  {{15, 15}, kBlue},
+                  {{65, 25}, kRed},
+                  {{65, 15}, kGreen},
+                  {{115, 25}, kRed},
+                  {{165, 25}, kRed},
+                  {{28, 58}, kNothing},
+                  {{32, 62}, kRed},
+                  {{48, 78}, kBlue}});
 }
 
 TEST_F(Drawing, OrderTintOpacityAndClipsReachTheChildren) {
@@ -92,8 +102,15 @@ TEST_F(Drawing, OrderTintOpacityAndClipsReachTheChildren) {
     fill(*outside, {255, 0, 0}, {-500, -500, 1000, 1000});
     fill(*scene, {0, 0, 255}, {180, 80, 10, 10});
 
-    expectPixels({{{15, 5}, kRed}, {{25, 5}, kGreen}, {{5, 15}, kBlue}, {{50, 10}, 0xFF804000}, {{120, 30}, kGreen},
-                  {{139.5F, 49.5F}, kGreen}, {{119.5F, 40}, kNothing}, {{130, 50}, kNothing}, {{170, 20}, kNothing},
+    expectPixels({{{15, 5}, kRed},
+                  {{25, 5}, kGreen},
+                  {{5, 15}, kBlue},
+                  {{50, 10}, 0xFF804000},
+                  {{120, 30}, kGreen},
+                  {{139.5F, 49.5F}, kGreen},
+                  {{119.5F, 40}, kNothing},
+                  {{130, 50}, kNothing},
+                  {{170, 20}, kNothing},
                   {{185, 85}, kBlue}});
 }
 
@@ -104,8 +121,14 @@ TEST_F(Drawing, StretchedPicturesHaveNoFringesOrSeams) {
     place(*scene, makeRef<Sprite>(sheet, Rect{4, 0, 4, 4}), {80, 25})->setScale(10);
     const auto frame = squares({kRed, kGreen, kGreen, kGreen, kBlue, kGreen, kGreen, kGreen, kGreen}, 3, 10);
     place(*scene, makeRef<NinePatch>(makeRef<Texture>(frame)), {150, 50})->setContentSize({80, 80});
-    expectPixels({{{25, 25}, 0xFFFFFFFF}, {{60, 25}, kGreen}, {{99.5F, 25}, kGreen}, {{118, 82}, kRed},
-                  {{126, 82}, kGreen}, {{118, 74}, kGreen}, {{126, 74}, kBlue}, {{182, 18}, kGreen}});
+    expectPixels({{{25, 25}, 0xFFFFFFFF},
+                  {{60, 25}, kGreen},
+                  {{99.5F, 25}, kGreen},
+                  {{118, 82}, kRed},
+                  {{126, 82}, kGreen},
+                  {{118, 74}, kGreen},
+                  {{126, 74}, kBlue},
+                  {{182, 18}, kGreen}});
 }
 
 TEST_F(Drawing, AStillFrameIsSkippedAndAPulsingLabelIsNotRasterisedAgain) {

@@ -36,8 +36,9 @@ TEST_F(TouchOrder, TheTopmostClaimantWins) {
     add(stage.getOverlay(), "overlay", {0, 0, 10, 10});
 
     const std::pair<Point, const char*> cases[] = {
-        {{5, 5}, "overlay began"}, {{20, 20}, "raised began"}, {{70, 70}, "panel began"},   {{220, 20}, "outlier began"},
-        {{350, 90}, "row began"},  {{350, 20}, "list began"},  {{350, 120}, "map began 1"}, {{550, 50}, "map began 1"},
+        {{5, 5}, "overlay began"},    {{20, 20}, "raised began"}, {{70, 70}, "panel began"},
+        {{220, 20}, "outlier began"}, {{350, 90}, "row began"},   {{350, 20}, "list began"},
+        {{350, 120}, "map began 1"},  {{550, 50}, "map began 1"},
     };
     for (const auto& [location, first] : cases) EXPECT_EQ(tap(location), first);
 }
