@@ -3,6 +3,7 @@
 #include "Engine/Services/UserDefault.h"
 #include "Host/Desktop/DesktopHost.h"
 #include "Support/QNLanguageManager.h"
+#include "tools/player/Monkey.h"
 
 namespace tovin {
 namespace {
@@ -58,6 +59,12 @@ void GameDriver::addSteps(Script& script) {
                    [](Words& words) { return [code = words.take()] { UserDefault::setString("lang", code); }; });
     script.addStep("drop", [](Words& words) {
         return [file = words.take()] { dynamic_cast<DesktopHost&>(Host::current()).getAvatarPicker().offer(file); };
+    });
+    script.addStep("monkey", [this](Words& words) {
+        const auto gestures = static_cast<int>(words.takeNumber());
+        return [this, gestures, seed = static_cast<unsigned>(words.takeNumber())] {
+            for (const auto& [scene, count] : Monkey(*this, seed).play(gestures)) fmt::print("{:6} {}\n", count, scene);
+        };
     });
     script.addStep("minimise",
                    [this](Words&) { return [this] { game_.application().applicationDidEnterBackground(); }; });

@@ -27,6 +27,7 @@ public:
     //     server stop|start|drop     `drop` cuts the connections only
     //     web PATH BODY              replaces a web file; `web PATH missing` takes it away
     //     drop FILE                  on the window
+    //     monkey GESTURES SEED       plays at random, and tells in which scenes
     //     minimise    restore    ended
     void addSteps(Script& script);
 
