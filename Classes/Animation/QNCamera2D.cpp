@@ -41,6 +41,10 @@ void QNCamera2D::zoomTo(float scale, Point eye, bool useDuration, float duration
     previousScale_ = std::exchange(scale_, {zoom, zoom});
 }
 
+void QNCamera2D::stopZoom() {
+    target_.stopActionByTag(kZoomTag);
+}
+
 void QNCamera2D::moveTo(Point position) {
     if (target_.hasAction(kZoomTag) || target_.hasAction(kMoveTag)) return;
     const Point end = keptInside(position, {scale_.x, scale_.x});

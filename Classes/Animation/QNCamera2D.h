@@ -30,6 +30,7 @@ public:
 
     // Ignored while a zoom is running. Without a duration a zoom takes its scale difference in seconds.
     void zoomTo(float scale, Point eye, bool useDuration = false, float duration = 0);
+    void stopZoom();
     void doZoom(Point eye, float scaleX, float /*scaleY*/) { zoomTo(scaleX, eye); }
     void zoomIn(Point eye) { zoomTo(scale_.x + kZoomStep, eye); }
     void zoomOut(Point eye) { zoomTo(scale_.x - kZoomStep, eye); }

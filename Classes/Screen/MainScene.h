@@ -8,6 +8,7 @@
 namespace tovin {
 
 class PushBanner;
+class QNAnnoucement;
 class QNGiftEvent;
 class QNToast;
 
@@ -50,6 +51,7 @@ public:
     void showWaiting();
     void dismissWaiting();
     void showPush(float seconds, const std::string& link, const std::string& text);
+    void showAnnouncement(const QNAnnoucement& notice);
     void showPopupEvent(const std::string& name);
     void removeAllInvite();
     // Asks whether to leave the application.

@@ -50,15 +50,17 @@ void MainScene::onProcessReceive(const SceneEvent& event) {
     } else if (event.is(MessageCommand::Event, EventSubcommand::Gift)) {
         if (const auto* gift = event.getObject<QNGiftEvent>()) showGift(*gift);
     } else if (event.is(MessageCommand::Admin, AdminSubcommand::Announcement)) {
-        if (const auto* notice = event.getObject<QNAnnoucement>()) {
-            showPush(static_cast<float>(notice->getTime()) / 1000, notice->getUrl(),
-                     langeString(notice->getContentVi(), notice->getContent()));
-        }
+        if (const auto* notice = event.getObject<QNAnnoucement>()) showAnnouncement(*notice);
     } else if (event.is(MessageCommand::Auction, AuctionSubcommand::MyNewPrizes)) {
         if (!QNAuctionManager::getInstance()->getMyPrizes().empty()) routes::openAuctionPrizes(*this);
     } else if (event.is(MessageCommand::AndroidIAB, StoreSubcommand::Consume)) {
         PlatformHelper::getInstance()->consumeProduct(QNSetting::getInstance()->getPID());
     }
+}
+
+void MainScene::showAnnouncement(const QNAnnoucement& notice) {
+    showPush(static_cast<float>(notice.getTime()) / 1000, notice.getUrl(),
+             langeString(notice.getContentVi(), notice.getContent()));
 }
 
 void MainScene::onRoomEvent(const SceneEvent& event) {
