@@ -62,7 +62,7 @@ void TCPClient::start(MessagePtr resumeRequest) {
     const std::int64_t seed = newSeed();
     setTea(TEA(seed, server.cipherRoundConstant));
 
-    threadHelper_.emplace();
+    threadHelper_ = std::make_unique<QNThreadHelper>();
     threadHelper_->sendMessageToSubThread(SystemMessageFactory::sendClientInfo());
     if (resumeRequest) threadHelper_->sendMessageToSubThread(std::move(resumeRequest));
     threadHelper_->createThread([=, this](const std::stop_token& stop) { doConnect(server, seed, stop); },
@@ -77,8 +77,8 @@ void TCPClient::stopThread() {
 }
 
 void TCPClient::setTea(const TEA& cipher) {
-    cipher_ = cipher;
-    reader_.emplace(cipher);
+    cipher_ = std::make_unique<TEA>(cipher);
+    reader_ = std::make_unique<FrameReader>(cipher);
 }
 
 void TCPClient::doConnect(const Endpoints& server, std::int64_t seed, const std::stop_token& stop) {
@@ -92,7 +92,7 @@ void TCPClient::doConnect(const Endpoints& server, std::int64_t seed, const std:
 }
 
 bool TCPClient::openSocket(const Endpoints& server, const std::stop_token& stop) {
-    const auto address = TCPSocket::hostNameToIp(server.gameHost);
+    const auto address = TCPSocket::hostNameToIp(server.gameHost, stop);
     if (!address) {
         QNLog::writeLog("Can not get ip of this host name");
         return false;

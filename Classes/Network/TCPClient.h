@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <memory>
-#include <optional>
 
 #include "Network/FrameReader.h"
 #include "Network/MessageCallback.h"
@@ -40,7 +39,8 @@ public:
 
     ConnectionState getState() const { return state_; }
     bool isConnected() const { return state_ == ConnectionState::CONNECTED; }
-    const std::optional<TEA>& getTea() const { return cipher_; }
+    // Null before the first connection.
+    const TEA* getTea() const { return cipher_.get(); }
     static std::string getPORT() { return std::to_string(Endpoints::getInstance()->gamePort); }
 
 private:
@@ -65,10 +65,10 @@ private:
 
     // While the socket thread runs, nobody else changes these three.
     TCPSocket socket_;
-    std::optional<TEA> cipher_;
-    std::optional<FrameReader> reader_;
+    std::unique_ptr<TEA> cipher_;
+    std::unique_ptr<FrameReader> reader_;
 
-    std::optional<QNThreadHelper> threadHelper_;
+    std::unique_ptr<QNThreadHelper> threadHelper_;
 };
 
 }  // namespace tovin

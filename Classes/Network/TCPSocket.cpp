@@ -8,31 +8,66 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <utility>
 
 #include "Engine/Base/Clock.h"
+#include "Engine/Base/Immortal.h"
 #include "Support/QNLog.h"
 
 namespace tovin {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::chrono::seconds kConnectTimeout{15};
 constexpr std::chrono::milliseconds kWriteWait{10};
 constexpr std::chrono::seconds kReadWait{1};
+constexpr std::chrono::milliseconds kLookupWait{20};
 
-}  // namespace
+using Lookup = std::future<std::optional<in_addr>>;
 
-std::optional<in_addr> TCPSocket::hostNameToIp(const std::string& host) {
-    const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+std::optional<in_addr> resolve(const std::string& host, int flags) {
+    const addrinfo hints{.ai_flags = flags, .ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) {
-        QNLog::writeLog("gethostbyname error");
-        return std::nullopt;
-    }
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return std::nullopt;
     sockaddr_in address{};
     std::memcpy(&address, found->ai_addr, sizeof address);
     freeaddrinfo(found);
     return address.sin_addr;
+}
+
+// Dropping a lookup joins its thread, so one that nobody waits for any more is kept until it has ended.
+class AbandonedLookups {
+public:
+    void keep(Lookup lookup) {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(lookups_, [](const Lookup& old) { return old.wait_for(0s) == std::future_status::ready; });
+        lookups_.push_back(std::move(lookup));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Lookup> lookups_;
+};
+
+}  // namespace
+
+std::optional<in_addr> TCPSocket::hostNameToIp(const std::string& host, const std::stop_token& stop) {
+    if (const auto numeric = resolve(host, AI_NUMERICHOST)) return numeric;
+
+    // The resolver cannot be interrupted, and may keep silent for half a minute.
+    Lookup lookup = std::async(std::launch::async, resolve, host, 0);
+    while (lookup.wait_for(kLookupWait) != std::future_status::ready) {
+        if (stop.stop_requested()) {
+            immortal<AbandonedLookups>()->keep(std::move(lookup));
+            return std::nullopt;
+        }
+    }
+    const auto address = lookup.get();
+    if (!address) QNLog::writeLog("gethostbyname error");
+    return address;
 }
 
 bool TCPSocket::open() {

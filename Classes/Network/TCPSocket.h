@@ -13,8 +13,8 @@ namespace tovin {
 
 class TCPSocket {
 public:
-    // The first IPv4 address of a host. This is the one call that can block, for as long as the resolver takes.
-    static std::optional<in_addr> hostNameToIp(const std::string& host);
+    // The first IPv4 address of a host. None when it has none, or the thread must stop.
+    static std::optional<in_addr> hostNameToIp(const std::string& host, const std::stop_token& stop);
 
     TCPSocket() = default;
     TCPSocket(const TCPSocket&) = delete;

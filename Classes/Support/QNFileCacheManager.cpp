@@ -1,5 +1,7 @@
 #include "Support/QNFileCacheManager.h"
 
+#include <filesystem>
+
 #include "Support/CacheFolder.h"
 #include "Support/Endpoints.h"
 #include "Support/QNSetting.h"
@@ -49,7 +51,7 @@ void QNFileCacheManager::shutdown() {
 }
 
 std::string QNFileCacheManager::getURL(int type, int id, int kind) const {
-    const std::string file = id > 0 ? fileNameInURL(id, kind) : "";
+    std::string file = id > 0 ? fileNameInURL(id, kind) : "";
     switch (type) {
         case file_type::kItem: return getURLWithSize(resourceURL("/resource/tovin/Item/")) + file;
         case file_type::kAvatar: return avatarFolderURL() + bySizeClass("Small/", "Normal/", "HD/") + file;

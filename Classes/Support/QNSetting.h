@@ -51,7 +51,7 @@ public:
     std::string getContentToast() const { return contentToast_; }
     void setContentToast(std::string value) { contentToast_ = std::move(value); }
 
-    // The state of the connection. The two flags that the socket thread writes are atomic.
+    // The state of the connection.
     bool getCheckNetwork() const { return checkNetwork_; }
     void setCheckNetwork(bool value) { checkNetwork_ = value; }
     bool getNetwork() const { return network_; }

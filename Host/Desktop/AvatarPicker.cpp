@@ -37,7 +37,8 @@ void AvatarPicker::ask() {
 }
 
 void AvatarPicker::offer(const std::string& file) {
-    if (!asking_ || file.empty()) return;
+    if (file.empty()) asking_ = false;
+    if (!asking_) return;
     const auto bytes = Files::read(std::filesystem::absolute(file));
     const auto picture = bytes ? shrinkToFit(*bytes, kSidePixels, PlatformHelper::kMaxAvatarBytes) : std::nullopt;
     if (!picture || !Files::write(scratchFile_, *picture)) {
@@ -54,6 +55,7 @@ bool AvatarPicker::openFileChooser() {
     // Replacing the thread closes a chooser that is still open.
     chooser_ = std::jthread([chooser, self = WeakRef<AvatarPicker>(this)](const std::stop_token& stop) {
         const std::string output = chooser->readOutput(stop);
+        if (stop.stop_requested()) return;
         MainThread::post([self, file = output.substr(0, output.find('\n'))] {
             if (self) self->offer(file);
         });

@@ -15,7 +15,7 @@ public:
     ~AvatarPicker() override;
 
     void ask();
-    // Uploads the picture, if one was asked for.
+    // Uploads the picture, if one was asked for. No file means that the player thought better of it.
     void offer(const std::string& file);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "Host/Desktop/DesktopGame.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in describing the options throws outside runProgram.
 int main(int argc, char** argv) {
     CLI::App app("A horse race at the village fair.", "tovin");
     tovin::GameOptions options;

@@ -46,9 +46,9 @@ void LoginService::logInFacebook(Client& client, const std::string& token) {
     logIn(client, SystemCode::FacebookLogin, LoginKind::Facebook, token);
 }
 
-// The id names the account, since the token may change from one login to the next.
+// The token names the account. The id is no secret: the client logs it.
 void LoginService::logInGoogle(Client& client, const std::string& token, const std::string& id) {
-    logIn(client, SystemCode::GoogleLogin, LoginKind::Google, token.empty() ? "" : id);
+    logIn(client, SystemCode::GoogleLogin, LoginKind::Google, id.empty() ? "" : token);
 }
 
 void LoginService::logInPartner(Client& client, const std::string& token) {

@@ -170,5 +170,31 @@ TEST_F(AccountReplies, UpdatingAProfileKeepsTextsThatTheSourceNeverHad) {
     EXPECT_EQ(tuple(me->getFullname(), me->getEmail(), me->level, me->matchRank), tuple("seated", "l@x", 9, 2));
 }
 
+TEST_F(AccountReplies, OneThatIsCutShortLeavesTheAccountAsItWas) {
+    const Record replies[] = {
+        Record(13001, 91, 7, "Lan", 1, 102, "Lan Tran", "1990", "555", "Hue", "l@x", Long{5}),
+        Record(13001, 100, true, 103),
+        Record(13001, 911, Long{900}),
+        Record(10099, 40000, 7, Long{50}, 3, Long{1}, Long{2}, Long{40}, Long{90}, 60),
+        Record(10099, 400001, 7, 61),
+        Record(10011, 59, true, 6),
+        Record(10011, 8898, "key"),
+    };
+    const auto account = [&] {
+        const auto* manager = QNSystemManager::getInstance();
+        return tuple(me->getUserId(), me->getKen(), me->getAvatar(), me->level, me->getFamePoint(),
+                     manager->getGameId(), manager->getReconnectKey());
+    };
+    for (Record body : replies) {
+        feed(body);
+        const auto whole = account();
+        while (body.bytes.size() > 8) {
+            body.bytes.pop_back();
+            EXPECT_EQ(feed(body).size(), 1U);
+            ASSERT_EQ(account(), whole) << body;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovin::test

@@ -71,6 +71,19 @@ TEST_F(RaceRoom, ARecordOfMeKeepsWhatItDoesNotCarry) {
     EXPECT_EQ(std::tuple(me()->level, me()->getKen(), me()->ready), std::tuple(5, 3000, true));
 }
 
+TEST_F(RaceRoom, AnUpdateThatIsCutShortMovesNeitherSeatsNorKen) {
+    sitDown();
+    for (Record body : {Record(10001, 11004, playerRecord(kMe, 0), 0), Record(10001, 21, kMe, Long{5})}) {
+        while (body.bytes.size() > 8) {
+            body.bytes.pop_back();
+            feed(body);
+        }
+    }
+    EXPECT_THAT(room().getProfileKeys(), ElementsAre(kMe, kRival));
+    EXPECT_THAT(board().getPlayerIdsArray(), ElementsAre(0, kMe, 0, kRival));
+    EXPECT_EQ(me()->getKen(), 1000);
+}
+
 TEST_F(RaceRoom, HorsesWithoutASlotGetTheirPlaceInTheList) {
     const std::pair<std::vector<int>, std::vector<int>> cases[] = {
         {{2, -1, -1, -1}, {2, 2, 3, 4}},

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Graphics/Picture.h"
 #include "Engine/Services/UserDefault.h"
+#include "Network/Manager/QNHorseManager.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 #include "tests/Fixtures/LoopbackWeb.h"
+#include "tests/Fixtures/Record.h"
 #include "tests/Fixtures/ZipOf.h"
 
 namespace tovin::test {
@@ -76,6 +79,35 @@ TEST_F(Downloads, PackagedFilesStandInUntilTheRealOnesArrive) {
     EXPECT_EQ(Files::read(cache->getPathMapTMXFromID("3")), "board");
     EXPECT_EQ(Files::read(cache->getPathSoundMainFromID(8)), "tune");
     EXPECT_EQ(Files::read("map3/map_horse.tmx"), "board");
+}
+
+TEST_F(Downloads, AHorseLooksLikeThePackagedOneUntilItsPackageArrives) {
+    const std::string rig = R"({"bones": [{"name": "root"}], "slots": [], "skins": {}, "animations": {}})";
+    const std::string atlas = "\npage.png\nfilter: Linear,Linear\nbody\n  xy: 0, 0\n  size: 2, 2\n";
+    const std::string page = Picture(2, 2).toPng();
+    data.write("package/GameAnimation/horse/horse0.json", rig);
+    data.write("package/GameAnimation/horse/horse0.atlas", atlas);
+    data.write("package/GameAnimation/horse/page.png", page);
+    Files::setSearchPaths({data.path() / "package/"});
+    web.serve("/resource/tovin/horse/HD/horse5.zip",
+              zipOf({{"bay5.json", rig}, {"coat5.atlas", atlas}, {"page.png", page}}));
+    const auto meta = makeRef<GameHorseMeta>();
+    meta->metaId = 5;
+    Message pictures = Record(0, 0, 1, "bay", "coat").toMessage();
+    GameHorseMeta::parseMeta5(meta, pictures);
+    QNHorseManager::getInstance()->setHorseMeta(meta);
+
+    const auto packaged = cache->getHorse(0);
+    ASSERT_TRUE(packaged);
+    EXPECT_EQ(cache->getHorse(5), packaged);
+    EXPECT_EQ(cache->getHorse(6), packaged) << "not in the catalogue, so not asked for";
+    finishTransfers();
+
+    EXPECT_EQ(web.takeRequests().size(), 1U);
+    EXPECT_THAT(widget->finished, ElementsAre(5));
+    const auto own = cache->getHorse(5);
+    EXPECT_NE(own, packaged);
+    EXPECT_EQ(cache->getHorse(5), own);
 }
 
 TEST_F(Downloads, AFailureIsSilentLeavesNothingAndForgetsItsVersion) {

@@ -6,6 +6,7 @@
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNGameHallManager.h"
 #include "Support/QNLanguageManager.h"
+#include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "tests/Fixtures/ProtocolTest.h"
 #include "tests/Fixtures/TempFolder.h"
@@ -88,6 +89,19 @@ TEST_F(Language, EnglishDoesNotStandInForAMissingText) {
     language().setLanguageGerman();
     EXPECT_EQ(langText("extra"), "");
     EXPECT_THAT(Log::missingContent(), ElementsAre("text extra"));
+}
+
+TEST(QNLog, StampsEachLineAndCutsALongOne) {
+    std::string logged;
+    Log::setListener([&](std::string_view line) { logged = line; });
+    SteppedClock clock;
+    const auto timeOfDay = clock.wallTime().time_since_epoch() % std::chrono::days(1);
+    clock.advance(std::chrono::duration_cast<Clock::Duration>(std::chrono::days(1) - timeOfDay) +
+                  std::chrono::hours(18) + std::chrono::seconds(309));
+
+    QNLog::writeLog("%s", std::string(10'000, 'x').c_str());
+    Log::setListener(nullptr);
+    EXPECT_EQ(logged, "Time: 1:05:09 " + std::string(4095, 'x'));
 }
 
 }  // namespace

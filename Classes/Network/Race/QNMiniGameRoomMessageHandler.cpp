@@ -47,6 +47,7 @@ Ref<QNBaseModel> processAddPlayers(Message& message, QNGameRoomManager& room) {
 Ref<QNBaseModel> processUpdatePlayer(Message& message, QNGameRoomManager& room) {
     QNLog::writeLog("update player in room\n");
     const auto record = readPlayerRecord(message, PlayerRecord::SideGameUpdate);
+    if (message.isCutOff()) return nullptr;
     room.applyPlayerRecord(record, PlayerRecord::SideGameUpdate);
     // Unlike the record, the stored profile knows the player's seat and KEN.
     return room.getCopyPlayerProfile(record->getUserId());

@@ -115,6 +115,7 @@ Ref<QNBaseModel> processAddPlayers(Message& message, QNGameRoomManager& room) {
 Ref<QNBaseModel> processUpdatePlayer(Message& message, QNGameRoomManager& room) {
     QNLog::writeLog("update player in room\n");
     const auto entry = readPlayerEntry(message);
+    if (message.isCutOff()) return nullptr;
     const int userId = entry.profile->getUserId();
     storePlayerEntry(entry, room);
     if (QNProfileManager::getInstance()->isMe(userId)) equipOwnHorses(entry.horses);

@@ -36,7 +36,8 @@ Ref<QNBaseModel> processGetListGameChannelMessage(Message& message) {
 }
 
 Ref<QNBaseModel> processGetGamePlayerProfileMessage(Message& message) {
-    const auto me = QNProfileManager::getInstance()->getMyProfile();
+    const auto stored = QNProfileManager::getInstance()->getMyProfile();
+    const auto me = copyOf(stored);
     message.readInt();
     me->exp = message.readLong();
     me->level = message.readInt();
@@ -45,6 +46,8 @@ Ref<QNBaseModel> processGetGamePlayerProfileMessage(Message& message) {
     me->expLevelStart = message.readLong();
     me->expNextLevel = message.readLong();
     me->setFamePoint(message.readInt());
+    if (message.isCutOff()) return nullptr;
+    *stored = *me;
     QNLog::writeLog("game profile %d, %d, %lld, %lld, %lld fame_point %d", me->getUserId(), me->level,
                     static_cast<long long>(me->exp), static_cast<long long>(me->winCount),
                     static_cast<long long>(me->loseCount), me->getFamePoint());
@@ -55,7 +58,7 @@ Ref<QNBaseModel> processFamePointMessage(Message& message) {
     const int userId = message.readInt();
     const int famePoint = message.readInt();
     auto* profiles = QNProfileManager::getInstance();
-    if (profiles->isMe(userId)) profiles->getMyProfile()->setFamePoint(famePoint);
+    if (profiles->isMe(userId) && !message.isCutOff()) profiles->getMyProfile()->setFamePoint(famePoint);
     return makeRef<QNInteger>(famePoint);
 }
 

@@ -7,7 +7,8 @@
 namespace tovin {
 namespace {
 
-void readProfile(GamePlayerProfile& profile, Message& message) {
+void readProfile(GamePlayerProfile& me, Message& message) {
+    GamePlayerProfile profile = me;
     profile.setUserId(message.readInt());
     profile.setUsername(message.readStringUTF());
     profile.setGender(message.readInt());
@@ -18,7 +19,19 @@ void readProfile(GamePlayerProfile& profile, Message& message) {
     profile.setAddress(message.readStringUTF());
     profile.setEmail(message.readStringUTF());
     profile.setKen(message.readLong());
+    if (!message.isCutOff()) me = profile;
     message.readInt();
+}
+
+void readAvatar(GamePlayerProfile& me, Message& message) {
+    if (!message.readBool()) return;
+    const int avatar = message.readInt();
+    if (!message.isCutOff()) me.setAvatar(avatar);
+}
+
+void readKen(GamePlayerProfile& me, Message& message) {
+    const Ken ken = message.readLong();
+    if (!message.isCutOff()) me.setKen(ken);
 }
 
 Ref<QNBaseModel> process(Message& message) {
@@ -26,10 +39,8 @@ Ref<QNBaseModel> process(Message& message) {
     using enum ProfileSubcommand;
     switch (static_cast<ProfileSubcommand>(message.getSubcommand())) {
         case Profile: readProfile(*me, message); return copyOf(me);
-        case UploadAvatar:
-            if (message.readBool()) me->setAvatar(message.readInt());
-            return nullptr;
-        case KenChanged: me->setKen(message.readLong()); return copyOf(me);
+        case UploadAvatar: readAvatar(*me, message); return nullptr;
+        case KenChanged: readKen(*me, message); return copyOf(me);
         default: return nullptr;
     }
 }

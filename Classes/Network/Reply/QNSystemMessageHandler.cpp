@@ -37,6 +37,12 @@ Ref<QNBaseModel> processLogin(Message& message) {
     return copyOf(me);
 }
 
+void processGameType(Message& message) {
+    if (!message.readBool()) return;
+    const int gameId = message.readInt();
+    if (!message.isCutOff()) QNSystemManager::getInstance()->setGameId(gameId);
+}
+
 void processLogout() {
     auto* system = QNSystemManager::getInstance();
     system->setReconnectKey(std::nullopt);
@@ -47,12 +53,13 @@ void processLogout() {
 
 Ref<QNBaseModel> processNewReconnectKey(Message& message) {
     const std::string key = message.readStringUTF();
-    QNSystemManager::getInstance()->setReconnectKey(key);
+    if (!message.isCutOff()) QNSystemManager::getInstance()->setReconnectKey(key);
     return makeRef<QNString>(key);
 }
 
 Ref<QNBaseModel> processReconnectOffer(Message& message) {
-    QNSystemManager::getInstance()->setReconnectKey(message.readStringUTF());
+    const std::string key = message.readStringUTF();
+    if (!message.isCutOff()) QNSystemManager::getInstance()->setReconnectKey(key);
     const bool observer = message.readBool();
     QNLog::writeLog("reconnect offered, observer = %d", observer);
     return makeRef<QNBool>(observer);
@@ -67,9 +74,7 @@ Ref<QNBaseModel> process(Message& message) {
         case LoginGoogle:
         case LoginAppota: return processLogin(message);
         case Error: return QNErrorMessage::parseQNErrorMessage(message);
-        case GameType:
-            if (message.readBool()) QNSystemManager::getInstance()->setGameId(message.readInt());
-            return nullptr;
+        case GameType: processGameType(message); return nullptr;
         case Logout:
         case Disconnected: processLogout(); return nullptr;
         case Reconnect: return processReconnectOffer(message);

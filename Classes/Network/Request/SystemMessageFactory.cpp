@@ -34,8 +34,8 @@ MessagePtr SystemMessageFactory::loginFacebookMessage(const std::string& token) 
     return makeLogin(SystemSubcommand::LoginFacebook, token);
 }
 
-MessagePtr SystemMessageFactory::loginGoogleMessage(const std::string& account, const std::string& token) {
-    return makeLogin(SystemSubcommand::LoginGoogle, account, token);
+MessagePtr SystemMessageFactory::loginGoogleMessage(const std::string& token, const std::string& id) {
+    return makeLogin(SystemSubcommand::LoginGoogle, token, id);
 }
 
 MessagePtr SystemMessageFactory::loginAppotaMessage(const std::string& token) {

@@ -10,7 +10,7 @@ class SystemMessageFactory {
 public:
     static MessagePtr loginGuestMessage(const std::string& guestId);
     static MessagePtr loginFacebookMessage(const std::string& token);
-    static MessagePtr loginGoogleMessage(const std::string& account, const std::string& token);
+    static MessagePtr loginGoogleMessage(const std::string& token, const std::string& id);
     static MessagePtr loginAppotaMessage(const std::string& token);
     static MessagePtr loginMessage(const std::string& userName, const std::string& password);
     static MessagePtr registerMessage(const std::string& userName, const std::string& password,

@@ -195,7 +195,8 @@ List<GamePlayerProfile> processGameResults(Message& message, RoomState& state) {
 Ref<QNInteger> processKen(Message& message, RoomState& state) {
     const int userId = message.readInt();
     const Ken ken = message.readLong();
-    if (const auto profile = state.getPlayerProfile(userId)) profile->setKen(ken);
+    const auto profile = state.getPlayerProfile(userId);
+    if (profile && !message.isCutOff()) profile->setKen(ken);
     return makeRef<QNInteger>(userId);
 }
 
