@@ -64,7 +64,8 @@ bool HttpDowndload::sendIfOutdated(const std::string& url, const std::string& ve
     if (!claim(url, tag)) return false;
     if (CacheFolder::hasFile(cachePath(url)) && !isOutdated()) return false;
 
-    auto handleAndRestoreVersion = [versionKey, handler = std::move(handler), version = withdrawVersion(versionKey)](const HttpResponse& response) {
+    auto handleAndRestoreVersion = [versionKey, handler = std::move(handler),
+                                    version = withdrawVersion(versionKey)](const HttpResponse& response) {
         handler(response);
         if (version && response.succeeded && cachedCopy(response.url) == response.body) {
             CacheFolder::write(cachePath(versionKey), *version);

@@ -27,7 +27,8 @@ Function* systemCall(const char* name) {
 }  // namespace
 
 extern "C" int getaddrinfo(const char* host, const char* service, const addrinfo* hints, addrinfo** found) {
-    if (!host || host != kSilentHost) return systemCall<decltype(getaddrinfo)>("getaddrinfo")(host, service, hints, found);
+    if (!host || host != kSilentHost)
+        return systemCall<decltype(getaddrinfo)>("getaddrinfo")(host, service, hints, found);
     if ((hints->ai_flags & AI_NUMERICHOST) == 0) resolverAnswers.acquire();
     return EAI_AGAIN;
 }
@@ -77,9 +78,8 @@ TEST_F(Socket, DeadPeerIsAFailedSendAndNoSignal) {
 }
 
 TEST(NameLookup, SilentResolverDoesNotHoldUpAThreadThatMustStop) {
-    std::jthread([](const std::stop_token& stop) {
-        EXPECT_FALSE(TCPSocket::hostNameToIp(std::string(kSilentHost), stop));
-    });
+    std::jthread(
+        [](const std::stop_token& stop) { EXPECT_FALSE(TCPSocket::hostNameToIp(std::string(kSilentHost), stop)); });
     resolverAnswers.release();
 }
 

@@ -1,10 +1,9 @@
-#include "Support/Stroke.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Picture.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Support/Stroke.h"
 #include "tests/Fixtures/TempFolder.h"
 
 namespace tovin::test {
