@@ -1,0 +1,30 @@
+#include "CustomControl/QNKEN.h"
+
+namespace tovin {
+namespace {
+
+void showNewBalance(QNPlayerProfileIngamePanel* seat) {
+    if (!seat) return;
+    seat->setUpdateKen();
+    seat->reload();
+    seat->setAnimationKEN(0.3F, 0);
+}
+
+}  // namespace
+
+void QNKEN::setAnimationKEN(Node& parent, QNPlayerProfileIngamePanel* receiving, QNPlayerProfileIngamePanel* paying,
+                            Point target, Point start) {
+    receiving_ = receiving;
+    parent.add(ui::place(Ref<QNKEN>(this)).at(start).z(5).playing(getActionStr(false)));
+    showNewBalance(paying);
+    runAction(
+        act::sequence(act::delay(getDuration()), act::moveTo(1, target), act::call([this] { callbackToPlayer(); })));
+}
+
+void QNKEN::callbackToPlayer() {
+    setAction(getActionStr(true), false);
+    showNewBalance(receiving_.get());
+    runAction(act::after(getDuration(), [this] { callbackFinish(); }));
+}
+
+}  // namespace tovin
