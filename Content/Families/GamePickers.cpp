@@ -1,4 +1,5 @@
 // The medallions by which a game is chosen. The game writes each title on the plate beneath the picture.
+#include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Theme.h"
 
@@ -84,25 +85,28 @@ void pasture(Canvas& canvas) {
     });
 }
 
-void racer(Canvas& canvas, Point foot, double height) {
-    sticker(canvas, "🐎", foot - Point{0, height / 2}, height);
+constexpr int kChestnut = 1;
+constexpr int kZebra = 10;
+constexpr int kGolden = 17;
+
+void racer(Canvas& canvas, Point foot, double height, int breed, HorseStance stance = HorseStance::Galloping) {
+    canvas.outlined(kWhite, 3, [&] { canvas.at(foot, height / 150, [&] { drawHorse(canvas, breed, stance); }); });
 }
 
 void classicRace(Canvas& canvas) {
     pasture(canvas);
-    racer(canvas, {0, 66}, 140);
+    racer(canvas, {0, 68}, 134, kChestnut);
     die(canvas, {-84, 50}, 40, -16, 6);
     die(canvas, {84, 50}, 40, 14, 1);
 }
 
 void crazyRace(Canvas& canvas) {
     canvas.shape(star({0, -6}, 90, 60, 11), radial({0, -6}, 90, kWhite, kYellow), kOrange, 2);
-    racer(canvas, {0, 66}, 140);
+    racer(canvas, {4, 66}, 134, kZebra, HorseStance::Kicking);
 }
 
 void vipRace(Canvas& canvas) {
-    racer(canvas, {0, 66}, 140);
-    sticker(canvas, "👑", {0, -96}, 56, kInk);
+    racer(canvas, {0, 66}, 134, kGolden, HorseStance::Trotting);
     for (const Point at : {Point{-84, 40}, {-62, 60}, {84, 40}, {62, 60}}) coin(canvas, at, 19);
 }
 
@@ -116,9 +120,9 @@ void stampede(Canvas& canvas) {
         trail(canvas, line({0, 192}, {520, 192}), 50);
         for (const int y : {104, 130, 156}) canvas.stroke(line({440, y}, {490, y}), kWhite, 5);
         canvas.shape(star({290, 140}, 46, 24, 9), kYellow, kOrange, 2);
-        racer(canvas, {370, 200}, 140);
-        canvas.at({214, 100}, 1, -40, [&] { racer(canvas, {0, 50}, 100); });
-        canvas.at({90, 90}, 1, -130, [&] { racer(canvas, {0, 45}, 90); });
+        racer(canvas, {370, 204}, 140, kZebra);
+        canvas.at({214, 100}, 1, -40, [&] { racer(canvas, {0, 36}, 100, kChestnut, HorseStance::Dizzy); });
+        canvas.at({90, 90}, 1, -130, [&] { racer(canvas, {0, 32}, 90, kGolden, HorseStance::Dizzy); });
     });
 }
 
