@@ -98,6 +98,9 @@ TEST_F(LuckySpin, DefinitionFillsTheWheelAndASpinSetsTheBalance) {
 
     EXPECT_EQ(valueOf<QNInteger>(reply(22222, 8888, 3, 500, 1, 4, texts, "image", "link", rewards)), 1);
     EXPECT_FALSE(reply(22222, 8888, 0).getObject());
+    for (const Record& cutShort : {Record(8888, 3, 500), Record(8), Record(2, 70, 0, 4, true, Long{101})}) {
+        EXPECT_FALSE(feed(22222, cutShort).at(0).getObject()) << cutShort;
+    }
     EXPECT_EQ(std::tuple(spin->getFreeSpin(), spin->getIndex(111), spin->getIndex(112)), std::tuple(4, 11, -1));
 
     EXPECT_EQ(reply(22222, 2, 70, 0, 3, true, reward(101), "CODE").getObject<LSReward>()->getGiftCode(), "CODE");

@@ -147,6 +147,21 @@ TEST_F(TableGame, Loto) {
     expectRequest(BingoGameMessageFactory::updateKenMessage(), 72);
 }
 
+TEST_F(TableGame, CutOffRepliesHaveNoResultAndSpoilNothing) {
+    watch(10);
+    roomReply(99, true, 0, 1, 15, 0, 0);
+    const auto* table = BingoGameRoomManager::getInstance();
+    const auto board = table->getGameBoard();
+
+    for (const Record& start : {Record(72, kMe), Record(23), Record(99, true, 0), Record(11004, kRival), Record(26)}) {
+        EXPECT_FALSE(feed(10001, start).at(0).getObject()) << start;
+    }
+    EXPECT_EQ(me()->getKen(), 1000);
+    EXPECT_EQ(table->getGameBoard(), board);
+    EXPECT_THAT(table->getNumList(), ElementsAre(15));
+    EXPECT_THAT(table->getProfileKeys(), ElementsAre(kMe));
+}
+
 TEST_F(TableGame, NgauCai) {
     watch(5);
     const auto* table = QNNCGameRoomManager::getInstance();

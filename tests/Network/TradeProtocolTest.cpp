@@ -45,6 +45,7 @@ TEST_F(TopUp, SmsTargetComesOnlyWithASuccess) {
     for (const int channel : {88999, 89999}) {
         EXPECT_EQ(valueOf<QNString>(reply(channel, 10001, true, "T42")), "T42");
         EXPECT_FALSE(reply(channel, 10001, false).getObject());
+        EXPECT_FALSE(feed(channel, 10001, true).at(0).getObject());
     }
     EXPECT_EQ(bodyOf(MWMessageFactory::verifyMWCard("VT", "serial", "pin", "ref")),
               Record(89999, 10000, "VT", "serial", "pin", "ref"));
@@ -117,6 +118,7 @@ TEST_F(Market, EachKindOfGoodsHasItsOwnRecordAndLists) {
     const std::pair<int, Record> kinds[] = {{20, Record(10)}, {40, Record(7, 3, 10, Long{5})}, {60, Record(101, 3, 1)}};
     for (const auto& [base, goods] : kinds) {
         EXPECT_EQ(valueOf<QNBool>(reply(10099, base + 3, false)), false);
+        EXPECT_EQ(valueOf<QNBool>(feed(10099, base + 3, true, offer(5, 50)).at(0)), false);
         reply(10099, base + 1, 9, 1, offer(1, 50), goods);
         reply(10099, base + 3, true, offer(2, 50), goods);
         reply(10099, base + 9, 1, Long{1});
@@ -138,6 +140,9 @@ TEST_F(Market, HorsesForSaleGiftsAndSlotPrices) {
     reply(10099, 14, 1, Long{1}, Long{2}, 3, 4, 101, "Lan", "", 1, horse(6));
     EXPECT_EQ(market->getHorseAsGift(6)->getSenderName(), "Lan");
     reply(10099, 11, 2, 5, 6);
+    reply(10099, 10, 7);
+    feed(10099, 10);
+    EXPECT_EQ(market->getShopSize(), 7);
     EXPECT_EQ(market->getShopUnlockPrice(1), 6);
     EXPECT_EQ(market->getShopUnlockPrice(2), 3000);
 

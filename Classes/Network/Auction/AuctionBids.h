@@ -30,11 +30,9 @@ private:
     int userID_ = 0;
 };
 
-// A bid as the server confirms it. `timerAuction` counts the bids at the same price.
-class QNAuctionActionDetail : public Model<QNAuctionActionDetail> {
+// A bid and its place among the others. `timerAuction` counts the bids at the same price.
+class RankedBid {
 public:
-    static Ref<QNAuctionActionDetail> parseMess(Message& message);
-
     std::int64_t getProductID() const { return productID_; }
     void setProductID(std::int64_t value) { productID_ = value; }
     std::int64_t getCreateDate() const { return createDate_; }
@@ -46,7 +44,7 @@ public:
     int getTimerAuction() const { return timerAuction_; }
     void setTimerAuction(int value) { timerAuction_ = value; }
 
-private:
+protected:
     std::int64_t productID_ = 0;
     std::int64_t createDate_ = 0;
     Ken amount_ = 0;
@@ -54,28 +52,16 @@ private:
     int timerAuction_ = -1;
 };
 
+// A bid as the server confirms it.
+class QNAuctionActionDetail : public Model<QNAuctionActionDetail>, public RankedBid {
+public:
+    static Ref<QNAuctionActionDetail> parseMess(Message& message);
+};
+
 // Where a bid stands now.
-class QNAuctionActionNumbers : public Model<QNAuctionActionNumbers> {
+class QNAuctionActionNumbers : public Model<QNAuctionActionNumbers>, public RankedBid {
 public:
     static Ref<QNAuctionActionNumbers> parseMess(Message& message);
-
-    std::int64_t getProductID() const { return productID_; }
-    void setProductID(std::int64_t value) { productID_ = value; }
-    Ken getAmount() const { return amount_; }
-    void setAmount(Ken value) { amount_ = value; }
-    std::int64_t getCreateDate() const { return createDate_; }
-    void setCreateDate(std::int64_t value) { createDate_ = value; }
-    int getPosition() const { return position_; }
-    void setPosition(int value) { position_ = value; }
-    int getTimerAuction() const { return timerAuction_; }
-    void setTimerAuction(int value) { timerAuction_ = value; }
-
-private:
-    std::int64_t productID_ = 0;
-    Ken amount_ = 0;
-    std::int64_t createDate_ = 0;
-    int position_ = -1;
-    int timerAuction_ = -1;
 };
 
 // One row of the player's bid log.

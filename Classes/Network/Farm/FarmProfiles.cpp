@@ -61,14 +61,21 @@ void FarmProfiles::removeFarmQuest(int userId, int questMetaId) {
 }
 
 List<QNFarmQuest> FarmProfiles::getFarmQuests(int userId) const {
-    auto quests =
-        farmOf(userId)->getFarmQuests().copies([](const QNFarmQuest& quest) { return quest.getCheckedTime() == 0; });
+    auto quests = farmOf(userId)->getFarmQuests().values();
     std::ranges::reverse(quests);
-    return quests;
+    List<QNFarmQuest> unclaimed;
+    for (const auto& quest : quests) {
+        QNLog::writeLog("start got quest %d", quest->getQuestMetaId());
+        if (quest->getCheckedTime() == 0) unclaimed.push_back(copyOf(quest));
+        QNLog::writeLog("end got quest %d", quest->getQuestMetaId());
+    }
+    return unclaimed;
 }
 
 bool FarmProfiles::checkDoneQuests(int userId) const {
-    return std::ranges::any_of(getFarmQuests(userId), [](const auto& quest) { return quest->getDoneTime() > 0; });
+    return std::ranges::any_of(farmOf(userId)->getFarmQuests().values(), [](const auto& quest) {
+        return quest->getDoneTime() > 0 && quest->getCheckedTime() == 0;
+    });
 }
 
 List<QNFarmProductionTask> FarmProfiles::getFarmProductionTasks(std::int64_t workshopId) const {

@@ -3,7 +3,6 @@
 #include <cinttypes>
 
 #include "Network/Manager/QNProfileManager.h"
-#include "Network/QNSystemManager.h"
 #include "Support/QNLog.h"
 
 namespace tovin {
@@ -15,10 +14,6 @@ constexpr std::size_t kHorsesPerBarn = 4;
 
 int QNFarmManager::myUserId() {
     return QNProfileManager::getInstance()->getMyProfile()->getUserId();
-}
-
-void QNFarmManager::send(MessagePtr request) {
-    QNSystemManager::getInstance()->sendMessage(std::move(request));
 }
 
 Ref<QNFarmProfile> QNFarmManager::getMyFarmProfile() const {

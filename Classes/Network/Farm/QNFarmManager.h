@@ -152,9 +152,6 @@ public:
     void pullFarmProductUsageList(int userId);
     void putFarmProductUsageList(int pos, int metaType, int metaId);
     void removeFarmProductUsageList(int userId, int pos, int metaType);
-
-private:
-    static void send(MessagePtr request);
 };
 
 }  // namespace tovin

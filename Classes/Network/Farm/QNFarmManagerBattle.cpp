@@ -3,6 +3,7 @@
 
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
+#include "Network/QNSystemManager.h"
 #include "Support/QNLog.h"
 
 namespace tovin {
@@ -33,34 +34,34 @@ void QNFarmManager::pullFarmBattleNextTargetList() {
 void QNFarmManager::pullFarmBattleTarget(int targetUserId, int counter) {
     QNLog::writeLog("pullFarmBattleTarget...........%d %d", targetUserId, counter);
     if (targetUserId == 0) return;
-    send(Factory::getFarmBattleTarget(targetUserId, counter));
+    sendRequest(Factory::getFarmBattleTarget(targetUserId, counter));
     pullFarmProductionTaskList(targetUserId);
     pullFarmProductUsageList(targetUserId);
 }
 
 void QNFarmManager::pullFarmBattleRevengeTarget(std::int64_t battleId, int userId) {
     QNLog::writeLog("pullFarmBattleRevengeTarget...........%" PRId64 " %d", battleId, userId);
-    send(Factory::getFarmBattleRevengeTarget(battleId, userId));
+    sendRequest(Factory::getFarmBattleRevengeTarget(battleId, userId));
     pullFarmProductionTaskList(userId);
     pullFarmProductUsageList(userId);
 }
 
 void QNFarmManager::pullFarmBattleTargetList(int totalLevel) {
-    send(Factory::getFarmBattleTargetList(totalLevel));
+    sendRequest(Factory::getFarmBattleTargetList(totalLevel));
 }
 
 void QNFarmManager::startFarmBattle(const List<GameHorseProfile>& horses, int targetUserId) {
-    send(Factory::startFarmBattle(horses, targetUserId));
+    sendRequest(Factory::startFarmBattle(horses, targetUserId));
     QNLog::writeLog("startFarmBattle xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
 }
 
 void QNFarmManager::startFarmBattleWithFame(const List<GameHorseProfile>& horses, int targetUserId) {
-    send(Factory::startFarmBattleWithFame(horses, targetUserId));
+    sendRequest(Factory::startFarmBattleWithFame(horses, targetUserId));
     QNLog::writeLog("startFarmBattleWithFame xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
 }
 
 void QNFarmManager::startFarmRevengeBattle(const List<GameHorseProfile>& horses, std::int64_t battleId) {
-    send(Factory::startFarmRevengeBattle(horses, battleId));
+    sendRequest(Factory::startFarmRevengeBattle(horses, battleId));
     QNLog::writeLog("startFarmRevengeBattle xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
 }
 
@@ -68,7 +69,7 @@ void QNFarmManager::updateFarmBattleMiddleResult(std::int64_t battleId, int targ
                                                  std::int64_t objectId, bool lost) {
     QNLog::writeLog("%" PRId64 " --> %d %d %d %d %" PRId64 " %d", battleId, myUserId(), targetUserId, kind, metaId,
                     objectId, lost);
-    send(Factory::updateFarmBattleMiddleResult(battleId, targetUserId, kind, metaId, objectId, lost));
+    sendRequest(Factory::updateFarmBattleMiddleResult(battleId, targetUserId, kind, metaId, objectId, lost));
 }
 
 void QNFarmManager::updateFarmBattleResult(std::int64_t battleId, int myUserId, int targetUserId,
@@ -77,8 +78,8 @@ void QNFarmManager::updateFarmBattleResult(std::int64_t battleId, int myUserId, 
                                            const std::string& defenderWeaponLost) {
     QNLog::writeLog("updateFarmBattleResult...........");
     QNLog::writeLog("dLost...........%s", defenderLost.c_str());
-    send(Factory::updateFarmBattleResult(battleId, myUserId, targetUserId, attackerLost, defenderLost, text,
-                                         attackerWeaponLost, defenderWeaponLost));
+    sendRequest(Factory::updateFarmBattleResult(battleId, myUserId, targetUserId, attackerLost, defenderLost, text,
+                                                attackerWeaponLost, defenderWeaponLost));
 }
 
 void QNFarmManager::updateFarmBattleRevengeResult(std::int64_t battleId, int myUserId, int targetUserId,
@@ -86,40 +87,40 @@ void QNFarmManager::updateFarmBattleRevengeResult(std::int64_t battleId, int myU
                                                   const std::string& text, const std::string& attackerWeaponLost,
                                                   const std::string& defenderWeaponLost) {
     QNLog::writeLog("updateFarmBattleRevengeResult...........");
-    send(Factory::updateFarmBattleRevengeResult(battleId, myUserId, targetUserId, attackerLost, defenderLost, text,
-                                                attackerWeaponLost, defenderWeaponLost));
+    sendRequest(Factory::updateFarmBattleRevengeResult(battleId, myUserId, targetUserId, attackerLost, defenderLost,
+                                                       text, attackerWeaponLost, defenderWeaponLost));
 }
 
 void QNFarmManager::pullFarmBattleHistory(int userId) {
-    send(Factory::getFarmBattleHistory(userId));
+    sendRequest(Factory::getFarmBattleHistory(userId));
 }
 
 void QNFarmManager::pullFarmBattleHistoryNew(int userId) {
-    send(Factory::getFarmBattleHistoryNew(userId));
+    sendRequest(Factory::getFarmBattleHistoryNew(userId));
 }
 
 void QNFarmManager::setDefendHorse(std::int64_t horseId, int defenderCellId) {
-    send(Factory::setDefendHorse(horseId, defenderCellId));
+    sendRequest(Factory::setDefendHorse(horseId, defenderCellId));
 }
 
 void QNFarmManager::unsetDefendHorse(std::int64_t horseId) {
-    send(Factory::unsetDefendHorse(horseId));
+    sendRequest(Factory::unsetDefendHorse(horseId));
 }
 
 void QNFarmManager::pullDefendHorseList() {
-    send(Factory::getDefendHorseList());
+    sendRequest(Factory::getDefendHorseList());
 }
 
 void QNFarmManager::pullAttackHorseList() {
-    send(Factory::getAttackHorseList());
+    sendRequest(Factory::getAttackHorseList());
 }
 
 void QNFarmManager::pullAllHorseList() {
-    send(Factory::getAllHorseList());
+    sendRequest(Factory::getAllHorseList());
 }
 
 void QNFarmManager::setAttackHorseList(const List<GameHorseProfile>& horses) {
-    send(Factory::setAttackHorseList(horses));
+    sendRequest(Factory::setAttackHorseList(horses));
 }
 
 }  // namespace tovin

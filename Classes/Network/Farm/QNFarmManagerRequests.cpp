@@ -1,6 +1,7 @@
 // The requests of everyday farming. None waits for its reply.
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
+#include "Network/QNSystemManager.h"
 
 namespace tovin {
 namespace {
@@ -15,8 +16,8 @@ void useOne(const Ref<QNFarmVegeItem>& entry) {
 }  // namespace
 
 void QNFarmManager::syncTimeKenRate() {
-    send(Factory::syncTimeKenRate());
-    send(Factory::syncTimeHPRate());
+    sendRequest(Factory::syncTimeKenRate());
+    sendRequest(Factory::syncTimeHPRate());
 }
 
 void QNFarmManager::pullFarmMeta() {
@@ -30,7 +31,7 @@ void QNFarmManager::pullFarmMeta() {
 }
 
 void QNFarmManager::pullFarmProfile(int userId) {
-    send(Factory::getFarmProfile(userId));
+    sendRequest(Factory::getFarmProfile(userId));
     pullFarmLandHelpers(userId);
     pullFarmHorseHelperList(userId);
     pullFarmProductionTaskList(userId);
@@ -61,253 +62,253 @@ void QNFarmManager::pullMyFarmQuestList() {
 }
 
 void QNFarmManager::syncTime() {
-    send(Factory::syncTime());
+    sendRequest(Factory::syncTime());
 }
 
 void QNFarmManager::pullFarmQuestMetas() {
-    send(Factory::getFarmQuestMetas());
+    sendRequest(Factory::getFarmQuestMetas());
 }
 
 void QNFarmManager::pullFarmItemMetas() {
-    send(Factory::getFarmItemMetas());
+    sendRequest(Factory::getFarmItemMetas());
 }
 
 void QNFarmManager::pullFarmConsumableItemMetas() {
-    send(Factory::getFarmConsumableItemMetas());
+    sendRequest(Factory::getFarmConsumableItemMetas());
 }
 
 void QNFarmManager::pullFarmSeedMetas() {
-    send(Factory::getFarmSeedMetas());
+    sendRequest(Factory::getFarmSeedMetas());
 }
 
 void QNFarmManager::pullFarmHarvestMetas() {
-    send(Factory::getFarmHarvestMetas());
+    sendRequest(Factory::getFarmHarvestMetas());
 }
 
 void QNFarmManager::pullFarmHorseMetas() {
-    send(Factory::getFarmHorseMetas());
+    sendRequest(Factory::getFarmHorseMetas());
 }
 
 void QNFarmManager::pullFarmRecipeMetas() {
-    send(Factory::getFarmRecipeListMessage());
+    sendRequest(Factory::getFarmRecipeListMessage());
 }
 
 void QNFarmManager::expandFarmSize(int landId) {
-    send(Factory::expandFarmSize(landId));
+    sendRequest(Factory::expandFarmSize(landId));
 }
 
 void QNFarmManager::updateFarmJson(const std::string& layout) {
-    send(Factory::updateFarmJson(layout));
+    sendRequest(Factory::updateFarmJson(layout));
 }
 
 void QNFarmManager::upgradeFarmHQ() {
-    send(Factory::upgradeFarmHQ());
+    sendRequest(Factory::upgradeFarmHQ());
 }
 
 void QNFarmManager::quickUpgradeFarmHQ() {
-    send(Factory::quickUpgradeFarmHQ());
+    sendRequest(Factory::quickUpgradeFarmHQ());
 }
 
 void QNFarmManager::upgradeFarmStorage() {
-    send(Factory::upgradeFarmStorage());
+    sendRequest(Factory::upgradeFarmStorage());
 }
 
 void QNFarmManager::quickUpgradeFarmStorage() {
-    send(Factory::quickUpgradeFarmStorage());
+    sendRequest(Factory::quickUpgradeFarmStorage());
 }
 
 void QNFarmManager::updateFarmLock(int lock) {
-    send(Factory::updateFarmLock(lock));
+    sendRequest(Factory::updateFarmLock(lock));
 }
 
 void QNFarmManager::sendFarmSocialShareEvent() {
-    send(Factory::sendSocialShareEvent());
+    sendRequest(Factory::sendSocialShareEvent());
 }
 
 void QNFarmManager::sendFarmQuitEvent() {
-    send(Factory::sendQuitEvent());
+    sendRequest(Factory::sendQuitEvent());
 }
 
 void QNFarmManager::pullFarmItemList(int userId) {
-    send(Factory::getFarmItemList(userId));
+    sendRequest(Factory::getFarmItemList(userId));
 }
 
 void QNFarmManager::buyFarmItem(int metaId, int metaType, int posX, int posY, int posZ) {
-    send(Factory::buyFarmItem(metaId, metaType, posX, posY, posZ));
+    sendRequest(Factory::buyFarmItem(metaId, metaType, posX, posY, posZ));
 }
 
 void QNFarmManager::updateFarmItemPosition(std::int64_t itemId, int posX, int posY, int posZ) {
-    send(Factory::updateFarmItemPosition(itemId, posX, posY, posZ));
+    sendRequest(Factory::updateFarmItemPosition(itemId, posX, posY, posZ));
 }
 
 void QNFarmManager::upgradeFarmItem(std::int64_t itemId) {
-    send(Factory::upgradeFarmItem(itemId));
+    sendRequest(Factory::upgradeFarmItem(itemId));
 }
 
 void QNFarmManager::quickUpgradeFarmItem(std::int64_t itemId) {
-    send(Factory::quickUpgradeFarmItem(itemId));
+    sendRequest(Factory::quickUpgradeFarmItem(itemId));
 }
 
 void QNFarmManager::pullFarmVegeItemList(int userId) {
-    send(Factory::getFarmVegeItemList(userId));
+    sendRequest(Factory::getFarmVegeItemList(userId));
 }
 
 void QNFarmManager::pullFarmConsumableItemList(int userId) {
-    send(Factory::getFarmConsumableItemList(userId));
+    sendRequest(Factory::getFarmConsumableItemList(userId));
 }
 
 void QNFarmManager::buyFarmSeed(int metaId, int metaType, int count) {
-    send(Factory::buyFarmSeed(metaId, metaType, count));
+    sendRequest(Factory::buyFarmSeed(metaId, metaType, count));
 }
 
 void QNFarmManager::buyFarmConsumableItem(int metaId, int metaType, int count) {
-    send(Factory::buyFarmConsumableItem(metaId, metaType, count));
+    sendRequest(Factory::buyFarmConsumableItem(metaId, metaType, count));
 }
 
 void QNFarmManager::consumeFarmConsumableItem(int metaId, int metaType, int count) {
     useOne(getFarmConsumableItem(metaId));
-    send(Factory::consumeFarmConsumableItem(metaId, metaType, count));
+    sendRequest(Factory::consumeFarmConsumableItem(metaId, metaType, count));
 }
 
 void QNFarmManager::pullFarmLands(int userId) {
-    send(Factory::getFarmLands(userId));
+    sendRequest(Factory::getFarmLands(userId));
 }
 
 void QNFarmManager::pullFarmLandHelpers(int userId) {
-    send(Factory::getFarmLandHelpers(userId));
+    sendRequest(Factory::getFarmLandHelpers(userId));
 }
 
 void QNFarmManager::clearFarmLandHelpers(std::int64_t dirtId) {
-    send(Factory::clearFarmLandHelpers(dirtId));
+    sendRequest(Factory::clearFarmLandHelpers(dirtId));
 }
 
 void QNFarmManager::plantSeedOnDirt(int metaId, int metaType, std::int64_t dirtId) {
     useOne(getFarmVegeItem(metaType, metaId));
-    send(Factory::plantSeedOnDirt(metaId, metaType, dirtId));
+    sendRequest(Factory::plantSeedOnDirt(metaId, metaType, dirtId));
 }
 
 void QNFarmManager::harvestSeedOnDirt(std::int64_t dirtId) {
-    send(Factory::harvestSeedOnDirt(dirtId));
+    sendRequest(Factory::harvestSeedOnDirt(dirtId));
 }
 
 void QNFarmManager::harvestSeedOnFriendDirt(int userId, std::int64_t dirtId) {
-    send(Factory::harvestSeedOnFriendDirt(userId, dirtId));
+    sendRequest(Factory::harvestSeedOnFriendDirt(userId, dirtId));
 }
 
 void QNFarmManager::quickGrowDirt(std::int64_t dirtId) {
-    send(Factory::quickGrowDirt(dirtId));
+    sendRequest(Factory::quickGrowDirt(dirtId));
 }
 
 void QNFarmManager::pullFarmHorseList(int userId) {
-    send(Factory::getFarmHorseList(userId));
+    sendRequest(Factory::getFarmHorseList(userId));
 }
 
 void QNFarmManager::updateFarmHorseList(int value) {
-    send(Factory::updateFarmHorseList(value));
+    sendRequest(Factory::updateFarmHorseList(value));
 }
 
 void QNFarmManager::pullFarmHorseHelperList(int userId) {
-    send(Factory::getFarmHorseHelperList(userId));
+    sendRequest(Factory::getFarmHorseHelperList(userId));
 }
 
 void QNFarmManager::clearFarmHorseHelperList(std::int64_t horseId) {
-    send(Factory::clearFarmHorseHelperList(horseId));
+    sendRequest(Factory::clearFarmHorseHelperList(horseId));
 }
 
 void QNFarmManager::buyFarmHorse(int metaId, int metaType, std::int64_t barnId, int slot) {
-    send(Factory::buyFarmHorse(metaId, metaType, barnId, slot));
+    sendRequest(Factory::buyFarmHorse(metaId, metaType, barnId, slot));
 }
 
 void QNFarmManager::exportFarmHorse(std::int64_t horseId) {
-    send(Factory::exportFarmHorse(horseId));
+    sendRequest(Factory::exportFarmHorse(horseId));
 }
 
 void QNFarmManager::feedFarmHorse(std::int64_t horseId, int metaId, int metaType) {
     useOne(getFarmVegeItem(metaType, metaId));
-    send(Factory::feedFarmHorse(horseId, metaId, metaType));
+    sendRequest(Factory::feedFarmHorse(horseId, metaId, metaType));
 }
 
 void QNFarmManager::feedFriendFarmHorse(int userId, std::int64_t horseId, int metaId, int metaType) {
     useOne(getFarmVegeItem(metaType, metaId));
-    send(Factory::feedFriendFarmHorse(userId, horseId, metaId, metaType));
+    sendRequest(Factory::feedFriendFarmHorse(userId, horseId, metaId, metaType));
 }
 
 void QNFarmManager::trainFarmHorse(std::int64_t horseId, int metaId, int metaType) {
     useOne(getFarmConsumableItem(metaId));
-    send(Factory::trainFarmHorse(horseId, metaId, metaType));
+    sendRequest(Factory::trainFarmHorse(horseId, metaId, metaType));
 }
 
 void QNFarmManager::trainFriendFarmHorse(int userId, std::int64_t horseId, int metaId, int metaType) {
     useOne(getFarmConsumableItem(metaId));
-    send(Factory::trainFriendFarmHorse(userId, horseId, metaId, metaType));
+    sendRequest(Factory::trainFriendFarmHorse(userId, horseId, metaId, metaType));
 }
 
 void QNFarmManager::sleepFarmHorse(std::int64_t horseId) {
-    send(Factory::sleepFarmHorse(horseId));
+    sendRequest(Factory::sleepFarmHorse(horseId));
 }
 
 void QNFarmManager::quickFeedFarmHorse(std::int64_t horseId) {
-    send(Factory::quickFeedFarmHorse(horseId));
+    sendRequest(Factory::quickFeedFarmHorse(horseId));
 }
 
 void QNFarmManager::quickTrainFarmHorse(std::int64_t horseId) {
-    send(Factory::quickTrainFarmHorse(horseId));
+    sendRequest(Factory::quickTrainFarmHorse(horseId));
 }
 
 void QNFarmManager::quickSleepFarmHorse(std::int64_t horseId) {
-    send(Factory::quickSleepFarmHorse(horseId));
+    sendRequest(Factory::quickSleepFarmHorse(horseId));
 }
 
 void QNFarmManager::pullFarmQuestList(int userId) {
-    send(Factory::getFarmQuestList(userId));
+    sendRequest(Factory::getFarmQuestList(userId));
 }
 
 void QNFarmManager::claimFarmQuestReward(int userId, int questMetaId) {
-    send(Factory::claimFarmQuestReward(userId, questMetaId));
+    sendRequest(Factory::claimFarmQuestReward(userId, questMetaId));
 }
 
 void QNFarmManager::pullFarmProductList() {
-    send(Factory::getFarmItemProductListMessage());
+    sendRequest(Factory::getFarmItemProductListMessage());
 }
 
 void QNFarmManager::pullFarmProductionTaskList(int userId) {
-    send(Factory::getFarmItemProductionTaskListMessage(userId));
+    sendRequest(Factory::getFarmItemProductionTaskListMessage(userId));
 }
 
 void QNFarmManager::addFarmProduction(std::int64_t workshopId, int recipeId) {
-    send(Factory::addFarmItemProductionMessage(workshopId, recipeId));
+    sendRequest(Factory::addFarmItemProductionMessage(workshopId, recipeId));
 }
 
 void QNFarmManager::claimFarmProductList(std::int64_t workshopId) {
-    send(Factory::claimFarmItemProductListMessage(workshopId));
+    sendRequest(Factory::claimFarmItemProductListMessage(workshopId));
 }
 
 void QNFarmManager::expandFarmProduction(std::int64_t workshopId) {
-    send(Factory::expandFarmItemProductionMessage(workshopId));
+    sendRequest(Factory::expandFarmItemProductionMessage(workshopId));
 }
 
 void QNFarmManager::quickProduceFarmItem(std::int64_t taskId) {
-    send(Factory::quickProduceItem(taskId));
+    sendRequest(Factory::quickProduceItem(taskId));
 }
 
 void QNFarmManager::cancelProduceFarmItem(std::int64_t taskId) {
-    send(Factory::cancelProduceItem(taskId));
+    sendRequest(Factory::cancelProduceItem(taskId));
 }
 
 void QNFarmManager::useFarmProduct(int metaType, int metaId, std::int64_t itemId) {
-    send(Factory::useFarmItemProductMessage(metaType, metaId, itemId));
+    sendRequest(Factory::useFarmItemProductMessage(metaType, metaId, itemId));
 }
 
 void QNFarmManager::pullFarmProductUsageList(int userId) {
-    send(Factory::getFarmItemProductUsageListMessage(userId));
+    sendRequest(Factory::getFarmItemProductUsageListMessage(userId));
 }
 
 void QNFarmManager::putFarmProductUsageList(int pos, int metaType, int metaId) {
-    send(Factory::putFarmItemProductUsageMessage(pos, metaType, metaId));
+    sendRequest(Factory::putFarmItemProductUsageMessage(pos, metaType, metaId));
 }
 
 void QNFarmManager::removeFarmProductUsageList(int userId, int pos, int metaType) {
-    send(Factory::removeFarmItemProductUsageMessage(userId, pos, metaType));
+    sendRequest(Factory::removeFarmItemProductUsageMessage(userId, pos, metaType));
 }
 
 }  // namespace tovin

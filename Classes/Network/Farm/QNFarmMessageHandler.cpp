@@ -25,7 +25,9 @@ bool QNFarmMessageHandler::handles(int subcommand) {
 
 Ref<QNBaseModel> QNFarmMessageHandler::handleMessage(Message& message) {
     const Reader read = readerOf(message.getSubcommand());
-    return read ? read(message) : nullptr;
+    const Result result = read ? read(message) : nullptr;
+    // What is missing reads as zeros, which the screens would take for the server's word.
+    return message.isCutOff() ? nullptr : result;
 }
 
 }  // namespace tovin

@@ -11,7 +11,7 @@ class QNFarmMessageHandler {
 public:
     // Whether the game hall hands this subcommand over.
     static bool handles(int subcommand);
-    // The result for the scene event; null for some replies, and for an unknown one.
+    // The result for the scene event; null for some replies, for one that is cut off, and for an unknown one.
     static Ref<QNBaseModel> handleMessage(Message& message);
 };
 

@@ -1,4 +1,6 @@
 // The farm's one-time flags, and the order of its tutorial.
+#include <algorithm>
+
 #include "Engine/Services/UserDefault.h"
 #include "Network/Farm/QNSettingFarm.h"
 

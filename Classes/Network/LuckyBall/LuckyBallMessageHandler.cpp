@@ -18,9 +18,7 @@ void processBets(Message& message) {
 }
 
 void processAddedBet(Message& message) {
-    if (!message.readBool()) return;
-    const auto bet = LBBet::parseMessage(message);
-    if (!message.isCutOff()) cache().addBet(bet);
+    if (const auto bet = readOptional(message, LBBet::parseMessage)) cache().addBet(bet);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace tovin {
 // A name and a description in English, Vietnamese, Chinese and German.
 class SpinTexts {
 public:
+    void readTexts(Message& message);
+
     const std::string& getNameEn() const { return nameEn_; }
     void setNameEn(std::string text) { nameEn_ = std::move(text); }
     const std::string& getNameVn() const { return nameVn_; }
@@ -25,9 +27,6 @@ public:
     void setDescCh(std::string text) { descCh_ = std::move(text); }
     const std::string& getDescGm() const { return descGm_; }
     void setDescGm(std::string text) { descGm_ = std::move(text); }
-
-protected:
-    void readTexts(Message& message);
 
 private:
     std::string nameEn_;

@@ -2,15 +2,26 @@
 
 namespace tovin {
 
-void LSSpin::readDefinition(int spinId, Message& message) {
+bool LSSpin::readDefinition(int spinId, Message& message) {
+    const int cost = message.readInt();
+    const int newFreeSpin = message.readInt();
+    const int freeSpin = message.readInt();
+    SpinTexts texts;
+    texts.readTexts(message);
+    std::string imageUrl = message.readStringUTF();
+    std::string link = message.readStringUTF();
+    auto rewards = readList(message, LSReward::parseMessage);
+    if (message.isCutOff()) return false;
+
     spinId_ = spinId;
-    cost_ = message.readInt();
-    newFreeSpin_ = message.readInt();
-    freeSpin_ = message.readInt();
-    readTexts(message);
-    imageUrl_ = message.readStringUTF();
-    link_ = message.readStringUTF();
-    rewards_ = readList(message, LSReward::parseMessage);
+    cost_ = cost;
+    newFreeSpin_ = newFreeSpin;
+    freeSpin_ = freeSpin;
+    static_cast<SpinTexts&>(*this) = std::move(texts);
+    imageUrl_ = std::move(imageUrl);
+    link_ = std::move(link);
+    rewards_ = std::move(rewards);
+    return true;
 }
 
 int LSSpin::getIndex(int rewardId) const {

@@ -10,8 +10,8 @@ class LSSpin : public Manager<LSSpin>, public SpinTexts {
 public:
     static constexpr int kWheelFields = 12;
 
-    // Reads all that follows the spin id.
-    void readDefinition(int spinId, Message& message);
+    // Reads all that follows the spin id. False, changing nothing, when it is cut off.
+    bool readDefinition(int spinId, Message& message);
     const List<LSReward>& getRewardList() const { return rewards_; }
     // The reward's field on the wheel; -1 when it has none, or when the rewards do not fill the wheel.
     int getIndex(int rewardId) const;

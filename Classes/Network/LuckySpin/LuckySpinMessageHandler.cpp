@@ -18,10 +18,15 @@ LSSpin& spin() {
 
 Result processDefinition(Message& message) {
     const int spinId = message.readInt();
-    if (spinId <= 0) return nullptr;
-    spin().readDefinition(spinId, message);
+    if (spinId <= 0 || !spin().readDefinition(spinId, message)) return nullptr;
     QNLog::writeLog("free spin = %d\n", spin().getFreeSpin());
     return makeRef<QNInteger>(spin().getNewFreeSpin());
+}
+
+Ref<LSReward> parseWonReward(Message& message) {
+    auto reward = LSReward::parseMessage(message);
+    reward->setGiftCode(message.readStringUTF());
+    return reward;
 }
 
 Result processUsedSpin(Message& message) {
@@ -34,19 +39,21 @@ Result processUsedSpin(Message& message) {
     spin().setFreeSpin(freeSpin);
     QNLog::writeLog("free spin = %d\n", freeSpin);
 
-    if (!message.readBool()) return nullptr;
-    const auto reward = LSReward::parseMessage(message);
-    reward->setGiftCode(message.readStringUTF());
-    return reward;
+    return readOptional(message, parseWonReward);
+}
+
+Result processFreeSpins(Message& message) {
+    const int freeSpin = message.readInt();
+    if (message.isCutOff()) return nullptr;
+    spin().setFreeSpin(freeSpin);
+    return makeRef<QNInteger>(freeSpin);
 }
 
 Result process(Message& message) {
     switch (static_cast<LuckySpinSubcommand>(message.getSubcommand())) {
         case LuckySpinSubcommand::Definition: return processDefinition(message);
         case LuckySpinSubcommand::UseSpin: return processUsedSpin(message);
-        case LuckySpinSubcommand::FreeSpins:
-            spin().setFreeSpin(message.readInt());
-            return makeRef<QNInteger>(spin().getFreeSpin());
+        case LuckySpinSubcommand::FreeSpins: return processFreeSpins(message);
     }
     return nullptr;
 }

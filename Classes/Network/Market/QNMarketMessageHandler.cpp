@@ -35,12 +35,9 @@ Result processShop(MarketList<Offer>& shop, Message& message) {
 
 template <class Offer>
 Result processPutOnSale(MarketList<Offer>& shop, Message& message) {
-    const bool ok = message.readBool();
-    if (ok) {
-        const auto offer = Offer::parseMessage(message);
-        if (!message.isCutOff()) shop.add(offer);
-    }
-    return makeRef<QNBool>(ok);
+    const auto offer = readOptional(message, Offer::parseMessage);
+    shop.add(offer);
+    return makeRef<QNBool>(offer != nullptr);
 }
 
 template <class Offer>
@@ -92,6 +89,13 @@ Result processOffers(MarketLists<Offer>& lists, MarketSubcommand operation, Mess
     }
 }
 
+Result processExpandShop(Message& message) {
+    const int shopSize = message.readInt();
+    if (message.isCutOff()) return nullptr;
+    market().setShopSize(shopSize);
+    return makeRef<QNInteger>(shopSize);
+}
+
 Result processExpandPrices(Message& message) {
     const std::vector<int> prices = readInts(message);
     for (int shopSize = 0; const int price : prices) {
@@ -107,7 +111,7 @@ Result processHorses(MarketSubcommand operation, Message& message) {
             market().setAdAvailable(message.readInt());
             market().syncHorseForSaleList(readList(message, HorseForSale::parseMessage));
             return makeRef<QNInteger>(market().getAdAvailable());
-        case ExpandShop: market().setShopSize(message.readInt()); return makeRef<QNInteger>(market().getShopSize());
+        case ExpandShop: return processExpandShop(message);
         case ExpandPrices: return processExpandPrices(message);
         case SendGift:
         case OpenGift: return makeRef<QNInteger>(message.readInt());

@@ -1,6 +1,7 @@
 #include "Network/MiniGames/TableReplies.h"
 
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/QNSceneCallback.h"
 #include "Network/Room/PlayerRecord.h"
 #include "Network/RoomSubcommand.h"
 
@@ -54,6 +55,7 @@ Ref<QNBaseModel> processAddPlayers(Message& message, TableRoomState& table, cons
 Ref<QNBaseModel> processUpdatePlayer(Message& message, TableRoomState& table, const TableOptions& options) {
     QNLog::writeLog("update player in room\n");
     const auto player = readRoomPlayer(message);
+    if (message.isCutOff()) return nullptr;
     storePlayer(player, table, options);
     return player;
 }
@@ -99,9 +101,14 @@ Ref<QNBaseModel> processTableReply(Message& message, TableRoomState& table, cons
     }
 }
 
+void postTableReply(const Message& message, const Ref<QNBaseModel>& result) {
+    postSceneEvent(message.getCommand(), message.getSubcommand(), message.isCutOff() ? nullptr : result);
+}
+
 Ref<QNInteger> processUpdateKen(Message& message, TableRoomState& table, OwnKen ownKen) {
     const int userId = message.readInt();
     const Ken ken = message.readLong();
+    if (message.isCutOff()) return nullptr;
     QNLog::writeLog("UPDATE KEN %d --> %lld\n", userId, static_cast<long long>(ken));
     if (const auto profile = table.getPlayerProfile(userId)) {
         profile->setKen(ken);

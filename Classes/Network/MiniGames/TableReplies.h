@@ -23,6 +23,9 @@ struct TableOptions {
 // Any subcommand that is not the game's own. One that it does not know is left unread and has no result.
 Ref<QNBaseModel> processTableReply(Message& message, TableRoomState& table, const TableOptions& options = {});
 
+// How every table's handler ends. A reply that was cut off has no result.
+void postTableReply(const Message& message, const Ref<QNBaseModel>& result);
+
 // Whether a change to the own player's stored profile reaches the own profile too.
 enum class OwnKen { Follows, Stays };
 Ref<QNInteger> processUpdateKen(Message& message, TableRoomState& table, OwnKen ownKen);
@@ -33,9 +36,9 @@ Ref<ResultList> readIntList(Message& message, int count);
 // Reads a flag and then perhaps a board, which the table takes. Returns that board.
 template <class Board>
 Ref<Board> readOptionalBoard(Message& message, TableRoomManager<Board>& table) {
-    if (!message.readBool()) return nullptr;
-    table.setGameBoard(Board::parseGameBoard(message));
-    return table.getGameBoard();
+    auto board = readOptional(message, Board::parseGameBoard);
+    if (board) table.setGameBoard(board);
+    return board;
 }
 
 template <class Board>

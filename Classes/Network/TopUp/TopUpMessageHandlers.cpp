@@ -32,8 +32,8 @@ void announceProducts(const List<QNIOSIAPItem>& items) {
 
 Ref<QNString> readSmsTarget(Message& message) {
     const auto subcommand = static_cast<CardSubcommand>(message.getSubcommand());
-    if (subcommand != CardSubcommand::SmsTarget || !message.readBool()) return nullptr;
-    return makeRef<QNString>(message.readStringUTF());
+    if (subcommand != CardSubcommand::SmsTarget) return nullptr;
+    return readOptional(message, [](Message& from) { return makeRef<QNString>(from.readStringUTF()); });
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void QNAndroidIABMessageHandler::handleMessage(Message& message) {
     } else if (subcommand == StoreSubcommand::Consume) {
         QNSetting::getInstance()->setPID(message.readStringUTF());
     }
-    postSceneEvent(MessageCommand::AndroidIAB, subcommand);
+    postSceneEvent(TopUpChannel::AndroidIAB, subcommand);
 }
 
 void QNIOSIAPMessageHandler::handleMessage(Message& message) {
@@ -56,21 +56,22 @@ void QNIOSIAPMessageHandler::handleMessage(Message& message) {
     } else if (subcommand == StoreSubcommand::Consume) {
         PlatformHelper::getInstance()->consumeProduct(message.readStringUTF());
     }
-    postSceneEvent(MessageCommand::IOSIAP, subcommand);
+    postSceneEvent(TopUpChannel::IOSIAP, subcommand);
 }
 
 void QNBaoKimMessageHandler::handleMessage(Message& message) {
-    postSceneEvent(MessageCommand::BaoKim, message.getSubcommand(), readSmsTarget(message));
+    postSceneEvent(TopUpChannel::BaoKim, message.getSubcommand(), readSmsTarget(message));
 }
 
 void QNMWMessageHandler::handleMessage(Message& message) {
-    postSceneEvent(MessageCommand::MW, message.getSubcommand(), readSmsTarget(message));
+    postSceneEvent(TopUpChannel::MW, message.getSubcommand(), readSmsTarget(message));
 }
 
 void QNAppotaMessageHandler::handleMessage(Message& message) {
     const auto subcommand = static_cast<AppotaSubcommand>(message.getSubcommand());
-    const bool ok = subcommand == AppotaSubcommand::Callback && message.readBool();
-    postSceneEvent(MessageCommand::Appota, subcommand, ok ? QNAppotaCallback::parseCallback(message) : nullptr);
+    const bool isCallback = subcommand == AppotaSubcommand::Callback;
+    postSceneEvent(TopUpChannel::Appota, subcommand,
+                   isCallback ? readOptional(message, QNAppotaCallback::parseCallback) : nullptr);
 }
 
 }  // namespace tovin

@@ -172,6 +172,37 @@ TEST_F(FarmReplies, CutOffOrOverflowingOnesStillGiveOneEvent) {
     }
 }
 
+TEST_F(FarmReplies, CutOffOnesHaveNoResultAndSpoilNothing) {
+    hear(90000, Long{5000});
+    hear(900600, 2, 60);
+    hear(90024, listOf(stock(7, 2, 3)));
+    open({.items = listOf(item(1, 32, 10)), .plots = listOf(plot(9, 1, 1)), .extras = listOf(itemExtra(1, 2))});
+    const auto state = [&] {
+        const auto mine = farm.getMyFarmProfile();
+        const auto workshop = farm.getFarmItem(kMe, 1);
+        return std::tuple(settings.getSynTime(), settings.getTimeExchangeRate(), mine->getFarmJson(),
+                          mine->getFarmExp(), workshop ? workshop->getSlotExpand() : -1,
+                          farm.getFarmVegeItem(7, 2)->getNum(),
+                          each(farm.getFarmDirts(kMe), &QNFarmDirt::getSeedMetaId), farm.getBattleID());
+    };
+    const auto before = state();
+
+    const std::pair<int, Record> cases[] = {
+        {90000, Record(Long{1})},         {900600, Record(1, 1)},
+        {90001, FarmRecord{}.record()},   {900512, Record(true, FarmRecord{}.record())},
+        {90003, Record(kMe, "new")},      {900011, Record(kMe, 2, 3, 4, 5)},
+        {900121, item(1, 32, 11)},        {900994, Record(Long{1}, true, 3)},
+        {900241, stock(7, 2, 1)},         {900311, plot(9, 1, 0)},
+        {900513, Record(true, Long{77})}, {90051, Record(false, 3)},
+    };
+    for (const auto& [code, body] : cases) {
+        for (auto end = body.bytes.begin(); end != body.bytes.end(); ++end) {
+            ASSERT_FALSE(feed(kHall, code, Bytes(body.bytes.begin(), end)).at(0).getObject()) << code;
+            ASSERT_EQ(state(), before) << code;
+        }
+    }
+}
+
 TEST_F(FarmReplies, AnswerToRipeningAPlotIsNotRead) {
     EXPECT_EQ(shapeOf(feed(kHall, 900602, 5, true, 1).at(0).getObject()), "none");
     EXPECT_EQ(bytesUnread, 9U);

@@ -1,6 +1,8 @@
 // The cells that are more than a picture: plots, barns with their foals, and the other buildings.
 #pragma once
 
+#include <algorithm>
+
 #include "Network/Farm/Layout/QNCell.h"
 #include "Network/Farm/Model/QNFarmProductionTask.h"
 

@@ -15,6 +15,16 @@ struct DefenderHealth {
     int hp = 0;
 };
 
+void logItem(const char* what, const QNFarmItem& item) {
+    QNLog::writeLog("%s %" PRId64 " %d %d", what, item.getItemID(), item.getMetaType(), item.getMetaId());
+}
+
+Ref<QNFarmItem> parseItem(Message& message) {
+    auto item = QNFarmItem::parseMessage(message);
+    logItem("get farm item", *item);
+    return item;
+}
+
 Ref<GameHorseProfile> parseDefender(Message& message) {
     auto horse = GameHorseProfile::parseProfile(message);
     horse->setDefPos(message.readInt());
@@ -41,21 +51,27 @@ void readInto(QNFarmProfile& profile, const char* label, Message& message, Parse
 }
 
 void readDefenderHealth(QNFarmProfile& profile, Message& message) {
-    readEach(message, parseDefenderHealth, [&](const DefenderHealth& health) {
+    const auto entries = readList(message, parseDefenderHealth);
+    QNLog::writeLog("dSize 2 = %d", static_cast<int>(entries.size()));
+    for (const DefenderHealth& health : entries) {
         if (const auto horse = profile.getDefenders().find(low32(health.horseId))) {
             horse->setHP(health.hp);
             horse->regainHP(horse->getLastBattleTime());
             horse->setNextBattleTime(health.nextBattleTime);
         }
-    });
+    }
 }
 
 void readItemExtras(QNFarmProfile& profile, Message& message) {
+    int blocks = 0;
     readBlocks(message, [&] {
+        ++blocks;
         message.readInt();  // the owner, once more
         const auto item = profile.getFarmItems().find(low32(message.readLong()));
         QNFarmItem::parseExtraMessage(item.get(), message);
+        if (item) logItem("get extra farm item", *item);
     });
+    QNLog::writeLog("iSize = %d", blocks);
 }
 
 }  // namespace
@@ -78,7 +94,7 @@ Ref<QNFarmProfile> QNFarmProfile::parseSimpleMessage(Message& message) {
 
 Ref<QNFarmProfile> QNFarmProfile::parseFullMessage(Message& message) {
     auto profile = parseSimpleMessage(message);
-    readInto(*profile, "iSize", message, QNFarmItem::parseMessage);
+    readInto(*profile, "iSize", message, parseItem);
     readInto(*profile, "dSize", message, parseDefender);
     readInto(*profile, "dtSize", message, QNFarmDirt::parseMessage);
     readInto(*profile, "hSize", message, QNFarmHorse::parseMessage);

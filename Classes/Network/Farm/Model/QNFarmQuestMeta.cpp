@@ -15,6 +15,15 @@ Ref<Item> parseReward(Message& message) {
     return reward;
 }
 
+// `kind` is the letter of that list in the log.
+template <class Item>
+void logRewards(char kind, const List<Item>& rewards) {
+    QNLog::writeLog("quest meta %cSize %d", kind, static_cast<int>(rewards.size()));
+    for (const auto& reward : rewards) {
+        QNLog::writeLog("quest meta %c %d %d %d", kind, reward->getMetaType(), reward->getMetaId(), reward->getNum());
+    }
+}
+
 }  // namespace
 
 Ref<QNFarmQuestMeta> QNFarmQuestMeta::parseMessage(Message& message) {
@@ -35,18 +44,15 @@ Ref<QNFarmQuestMeta> QNFarmQuestMeta::parseMessage(Message& message) {
     QNLog::writeLog("quest meta %d %d %d %d %d %d %d", meta->getMetaId(), meta->getMetaType(), meta->rMetaType_,
                     meta->rMetaId_, meta->requirement_, meta->previousQuestId_, meta->nextQuestId_);
     QNLog::writeLog("quest meta reward %d %d", meta->ken_, meta->exp_);
-    QNLog::writeLog("quest meta vSize %d", static_cast<int>(meta->vItems_.size()));
-    QNLog::writeLog("quest meta cSize %d", static_cast<int>(meta->cItems_.size()));
+    logRewards('v', meta->vItems_);
+    logRewards('c', meta->cItems_);
     return meta;
 }
 
 void QNFarmQuestMeta::parseExtraMessage(Message& message) {
     const auto rewards = readList(message, parseReward<QNFarmItemProduct>);
-    QNLog::writeLog("quest meta pSize %d", static_cast<int>(rewards.size()));
-    for (const auto& reward : rewards) {
-        QNLog::writeLog("quest meta p %d %d %d", reward->getMetaType(), reward->getMetaId(), reward->getNum());
-        pItems_.push_back(reward);
-    }
+    logRewards('p', rewards);
+    pItems_.insert(pItems_.end(), rewards.begin(), rewards.end());
 }
 
 }  // namespace tovin

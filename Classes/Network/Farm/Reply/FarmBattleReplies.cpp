@@ -5,28 +5,38 @@ namespace tovin::farm_reply {
 namespace {
 
 Result targets(Message& message) {
-    farm().setKENSearch(message.readInt());
-    farm().setTimeWait(message.readInt());
-    farm().setTimeBattle(message.readInt());
+    const int price = message.readInt();
+    const int waitTime = message.readInt();
+    const int battleTime = message.readInt();
     const auto userIds = readInts(message);
+    if (message.isCutOff()) return nullptr;
     for (const int userId : userIds) QNLog::writeLog("target %d", userId);
+    farm().setKENSearch(price);
     farm().setTargetList(userIds);
+    farm().setTimeWait(waitTime);
+    farm().setTimeBattle(battleTime);
     return nullptr;
 }
 
 // False when the server found none.
 bool readTargetFarm(Message& message) {
     if (!message.readBool()) return false;
-    farm().addFarmProfile(QNFarmProfile::parseFullMessage(message));
-    farm().setNameTarger(message.readStringUTF());
-    farm().setAvatarTarger(message.readInt());
+    const auto profile = QNFarmProfile::parseFullMessage(message);
+    const std::string name = message.readStringUTF();
+    const int avatar = message.readInt();
+    if (message.isCutOff()) return false;
+    farm().addFarmProfile(profile);
+    farm().setNameTarger(name);
+    farm().setAvatarTarger(avatar);
     return true;
 }
 
 Result target(Message& message) {
     if (readTargetFarm(message)) {
-        farm().setKENSearch(message.readInt());
-        QNLog::writeLog("new ken to search %d", farm().getKENSearch());
+        const int price = message.readInt();
+        if (message.isCutOff()) return nullptr;
+        farm().setKENSearch(price);
+        QNLog::writeLog("new ken to search %d", price);
     }
     const int status = message.readInt();
     return makeRef<QNInteger>(status);
@@ -38,8 +48,10 @@ Result revengeTarget(Message& message) {
 
 Result started(Message& message) {
     if (!message.readBool()) return ResultList::of(false);
-    farm().setBattleID(message.readLong());
-    return ResultList::of(true, farm().getBattleID());
+    const std::int64_t battleId = message.readLong();
+    if (message.isCutOff()) return nullptr;
+    farm().setBattleID(battleId);
+    return ResultList::of(true, battleId);
 }
 
 Result objectDestroyed(Message& message) {
@@ -70,7 +82,8 @@ Result history(Message& message) {
     farm().clearAllFarmBattles();
     for (const auto& battle : battles) farm().addFarmBattle(battle);
     return readSecondParts(
-        message, [&] { return farm().getFarmBattle(message.readLong()); }, &QNFarmBattle::parseMessage2);
+        message, "all bsize2 =", [&] { return farm().getFarmBattle(message.readLong()); },
+        &QNFarmBattle::parseMessage2);
 }
 
 // A horse that guards a building cannot ride out.
@@ -82,6 +95,7 @@ void keepDefender(const Ref<GameHorseProfile>& horse) {
 Result defenderChanged(Message& message) {
     if (!message.readBool()) return nullptr;
     const auto horse = GameHorseProfile::parseBattleProfile(message);
+    if (message.isCutOff()) return nullptr;
     keepDefender(horse);
     return horse;
 }

@@ -31,7 +31,7 @@ Result horseMetas(Message& message) {
         const auto meta = farm().getHorseMeta(message.readInt());
         const int damage = message.readInt();
         const int coolDown = message.readInt();
-        if (!meta) return;
+        if (!meta || message.isCutOff()) return;
         meta->setSkillDmg(damage);
         meta->setSkillCoolDown(coolDown);
         QNLog::writeLog("%d hfmeta -> %d %d", meta->getMetaId(), damage, coolDown);
@@ -45,7 +45,8 @@ Result questMetas(Message& message) {
     if (!metas.empty()) farm().clearFarmQuestMetas();
     for (const auto& meta : metas) farm().addFarmQuestMeta(meta);
     return readSecondParts(
-        message, [&] { return farm().getQuestMeta(message.readInt()); }, &QNFarmQuestMeta::parseExtraMessage);
+        message, "quest metas extra count", [&] { return farm().getQuestMeta(message.readInt()); },
+        &QNFarmQuestMeta::parseExtraMessage);
 }
 
 Result recipes(Message& message) {

@@ -68,7 +68,7 @@ Result helpers(Message& message) {
         const auto horse = readCachedHorse(message);
         auto userIds = readInts(message);
         std::erase_if(userIds, [](int userId) { return userId <= 0; });
-        if (horse) horse->setHelperList(std::move(userIds));
+        if (horse && !message.isCutOff()) horse->setHelperList(std::move(userIds));
     });
     return nullptr;
 }

@@ -61,6 +61,7 @@ Result ownItemChanged(Message& message) {
     const auto result = readFields<Echo>(message);
     if (readSuccess(*result, message)) {
         const auto item = QNFarmItem::parseMessage(message);
+        if (message.isCutOff()) return nullptr;
         item->setUserId(me());
         farm().addFarmItem(copyOf(item));
         result->add(item);
@@ -72,6 +73,7 @@ Result ownItemChanged(Message& message) {
 // The screens get the cached item, so they see its extra fields too.
 Result itemUpdated(Message& message) {
     const auto item = QNFarmItem::parseMessage(message);
+    if (message.isCutOff()) return nullptr;
     farm().addFarmItem(item);
     const int exp = message.readInt();
     readItemExtra(message);
@@ -102,6 +104,7 @@ Result harvested(Message& message) {
     result->add(plotChanged(message));
     if (success) {
         const auto crop = QNFarmVegeItem::parseMessage(message);
+        if (message.isCutOff()) return nullptr;
         farm().addFarmVegeItem(copyOf(crop));
         result->add(crop);
     }
@@ -118,7 +121,7 @@ Result plotHelpers(Message& message) {
     readBlocks(message, [&] {
         const auto plot = readCachedPlot(message);
         const int helperId = message.readInt();
-        if (plot) plot->setHelperID(helperId);
+        if (plot && !message.isCutOff()) plot->setHelperID(helperId);
     });
     return nullptr;
 }

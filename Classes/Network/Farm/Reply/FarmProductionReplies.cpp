@@ -79,6 +79,7 @@ Result slotBought(Message& message) {
     const auto workshop = farm().getFarmItem(me(), message.readLong());
     const bool success = message.readBool();
     const int slots = message.readInt();
+    if (message.isCutOff()) return nullptr;
     if (workshop) workshop->setSlotExpand(slots);
     return makeRef<QNBool>(success);
 }

@@ -7,6 +7,7 @@ namespace {
 
 Result serverTime(Message& message) {
     const std::int64_t time = message.readLong();
+    if (message.isCutOff()) return nullptr;
     QNSettingFarm::getInstance()->setSynTime(time);
     return makeRef<QNInteger64>(time);
 }
@@ -14,6 +15,7 @@ Result serverTime(Message& message) {
 Result kenRate(Message& message) {
     const int ken = message.readInt();
     const int seconds = message.readInt();
+    if (message.isCutOff()) return nullptr;
     QNSettingFarm::getInstance()->setKenExchangeRate(ken);
     QNSettingFarm::getInstance()->setTimeExchangeRate(seconds);
     QNLog::writeLog("k/t = %d/%d", ken, seconds);
@@ -23,6 +25,7 @@ Result kenRate(Message& message) {
 Result hpRate(Message& message) {
     const int hp = message.readInt();
     const int seconds = message.readInt();
+    if (message.isCutOff()) return nullptr;
     QNSettingFarm::getInstance()->setHpExchangeRate(hp);
     QNSettingFarm::getInstance()->setHpTimeExchangeRate(seconds);
     QNLog::writeLog("h/t = %d/%d", hp, seconds);
@@ -32,6 +35,7 @@ Result hpRate(Message& message) {
 Result wholeFarm(Message& message) {
     QNLog::writeLog("GET_FARM_PROFILE");
     const auto profile = QNFarmProfile::parseFullMessage(message);
+    if (message.isCutOff()) return nullptr;
     farm().addFarmProfile(copyOf(profile));
     return profile;
 }
@@ -39,6 +43,7 @@ Result wholeFarm(Message& message) {
 Result landUnlocked(Message& message) {
     const auto result = readFields<int, bool>(message);
     const auto lands = readInts(message);
+    if (message.isCutOff()) return nullptr;
     if (const auto mine = farm().getMyFarmProfile(); mine && !lands.empty()) mine->setFarmLands(lands);
     return result;
 }
@@ -46,6 +51,7 @@ Result landUnlocked(Message& message) {
 Result landPrice(Message& message) {
     message.readInt();  // not used
     const int price = message.readInt();
+    if (message.isCutOff()) return nullptr;
     if (const auto mine = farm().getMyFarmProfile()) mine->setLandPrice(price);
     QNLog::writeLog("expand farm cost = %d", price);
     return makeRef<QNInteger>(price);
@@ -54,6 +60,7 @@ Result landPrice(Message& message) {
 Result layoutStored(Message& message) {
     message.readInt();  // not used
     const std::string layout = message.readStringUTF();
+    if (message.isCutOff()) return nullptr;
     if (const auto mine = farm().getMyFarmProfile()) mine->setFarmJson(layout);
     return makeRef<QNString>(layout);
 }
@@ -61,6 +68,7 @@ Result layoutStored(Message& message) {
 Result lockChanged(Message& message) {
     message.readInt();  // not used
     const int lock = message.readInt();
+    if (message.isCutOff()) return nullptr;
     if (const auto mine = farm().getMyFarmProfile()) mine->setFarmLock(lock);
     return makeRef<QNInteger>(lock);
 }
@@ -71,6 +79,7 @@ Result expChanged(Message& message) {
     const int exp = message.readInt();
     const int nextExp = message.readInt();
     const int lastExp = message.readInt();
+    if (message.isCutOff()) return nullptr;
     if (const auto profile = farm().getFarmProfile(userId)) {
         profile->setFarmLevel(level);
         profile->setFarmExp(exp);
@@ -105,7 +114,7 @@ Result questClaimed(Message& message) {
     const int questMetaId = message.readInt();
     const bool success = message.readBool();
     const auto quest = QNFarmQuest::parseMessage(message);
-    if (success) {
+    if (success && !message.isCutOff()) {
         farm().removeFarmQuest(userId, questMetaId);
         farm().addFarmQuest(copyOf(quest));
     }
@@ -123,20 +132,25 @@ Ref<QNRankingProfile> parseRankingRow(Message& message) {
     return row;
 }
 
+void logRankingRow(const char* score, int place, const QNRankingProfile& row) {
+    const auto player = row.getPlayerProfile();
+    QNLog::writeLog("top %s rank %d : %d : %s : %d : --> %s %d\n", score, place, player->getUserId(),
+                    player->getUsername().c_str(), player->getAvatar(), score, low32(player->getKen()));
+}
+
 // The best players, then the own row. `score` names the ranking in the log.
 List<QNRankingProfile> readRanking(Message& message, const char* score) {
     auto rows = readList(message, parseRankingRow);
-    const int myRank = message.readInt();
-    rows.push_back(parseRankingRow(message));
-    rows.back()->setRank(myRank);
+    for (int place = 0; const auto& row : rows) logRankingRow(score, ++place, *row);
 
-    int place = 0;
-    for (const auto& row : rows) {
-        const auto player = row->getPlayerProfile();
-        QNLog::writeLog("top %s rank %d : %d : %s : %d : --> %s %d", score, row == rows.back() ? myRank : ++place,
-                        player->getUserId(), player->getUsername().c_str(), player->getAvatar(), score,
-                        low32(player->getKen()));
-    }
+    const int myRank = message.readInt();
+    const auto mine = parseRankingRow(message);
+    if (message.isCutOff()) return rows;
+    mine->setRank(myRank);
+    QNLog::writeLog("rank = %d", myRank);
+    QNLog::writeLog("uid = %d", mine->getPlayerProfile()->getUserId());
+    logRankingRow(score, myRank, *mine);
+    rows.push_back(mine);
     return rows;
 }
 

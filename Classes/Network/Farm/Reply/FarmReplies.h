@@ -74,11 +74,11 @@ inline void readExp(ResultList& result, Message& message) {
     result.add(exp);
 }
 
-// Reads one model, and has the manager keep a copy.
+// Reads one model, and has the manager keep a copy unless it is cut off.
 template <class T, class Store>
 Ref<T> readAndKeep(Message& message, Store store) {
     auto model = T::parseMessage(message);
-    (farm().*store)(copyOf(model));
+    if (!message.isCutOff()) (farm().*store)(copyOf(model));
     return model;
 }
 
@@ -94,17 +94,21 @@ Ref<ResultList> readAndKeepAll(Message& message, Store store) {
     return keepAll(readList(message, T::parseMessage), store);
 }
 
-// Reads blocks that each complete one cached model, and lists those models. `find` reads a block's key. A model is
-// listed once however often it is named, since every screen gets a deep copy of the list.
+// Reads blocks that each complete one cached model, and lists those models. `find` reads a block's key, and the log
+// has their number under `countName`. A model is listed once however often it is named, since every screen gets a
+// deep copy of the list.
 template <class T, class Find>
-Result readSecondParts(Message& message, Find find, void (T::*readPart)(Message&)) {
+Result readSecondParts(Message& message, const char* countName, Find find, void (T::*readPart)(Message&)) {
     List<T> completed;
+    int blocks = 0;
     readBlocks(message, [&] {
+        ++blocks;
         const Ref<T> cached = find();
         T scratch;
         ((cached ? *cached : scratch).*readPart)(message);
         if (cached && std::ranges::find(completed, cached) == completed.end()) completed.push_back(cached);
     });
+    QNLog::writeLog("%s %d", countName, blocks);
     return makeRef<ResultList>(completed);
 }
 

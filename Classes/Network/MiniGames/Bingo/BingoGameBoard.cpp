@@ -41,6 +41,8 @@ Ref<BingoGameBoard> BingoGameBoard::parseGameBoard(Message& message) {
     message.readInt();
     board->myCardList_ = readList(message, BingoCard::parseTicket);
 
+    if (message.isCutOff()) return board;
+
     auto* manager = BingoGameRoomManager::getInstance();
     manager->resetNumList();
     for (const int number : board->callList_) manager->addNumList(number);

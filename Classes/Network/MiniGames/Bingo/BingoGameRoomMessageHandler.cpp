@@ -2,7 +2,6 @@
 
 #include "Network/MiniGames/Bingo/BingoGameRoomManager.h"
 #include "Network/MiniGames/TableReplies.h"
-#include "Network/QNSceneCallback.h"
 
 namespace tovin {
 namespace {
@@ -23,6 +22,7 @@ Ref<QNBaseModel> processTickets(Message& message, LotoSubcommand asked) {
 
 Ref<QNBaseModel> processCallNumber(Message& message, BingoGameRoomManager& table) {
     const int number = message.readInt();
+    if (message.isCutOff()) return nullptr;
     table.addNumList(number);
     return makeRef<QNInteger>(number);
 }
@@ -52,8 +52,7 @@ Ref<QNBaseModel> processReply(Message& message, BingoGameRoomManager& table) {
 }  // namespace
 
 void BingoGameRoomMessageHandler::handleMessage(Message& message) {
-    postSceneEvent(message.getCommand(), message.getSubcommand(),
-                   processReply(message, *BingoGameRoomManager::getInstance()));
+    postTableReply(message, processReply(message, *BingoGameRoomManager::getInstance()));
 }
 
 }  // namespace tovin

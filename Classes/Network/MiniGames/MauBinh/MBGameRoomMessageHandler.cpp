@@ -2,7 +2,6 @@
 
 #include "Network/MiniGames/MauBinh/MBGameRoomManager.h"
 #include "Network/MiniGames/TableReplies.h"
-#include "Network/QNSceneCallback.h"
 
 namespace tovin {
 namespace {
@@ -86,8 +85,7 @@ Ref<QNBaseModel> processReply(Message& message, MBGameRoomManager& table) {
 }  // namespace
 
 void MBGameRoomMessageHandler::handleMessage(Message& message) {
-    postSceneEvent(message.getCommand(), message.getSubcommand(),
-                   processReply(message, *MBGameRoomManager::getInstance()));
+    postTableReply(message, processReply(message, *MBGameRoomManager::getInstance()));
 }
 
 }  // namespace tovin

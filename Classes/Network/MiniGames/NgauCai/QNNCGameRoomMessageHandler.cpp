@@ -2,7 +2,6 @@
 
 #include "Network/MiniGames/DiceReplies.h"
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
-#include "Network/QNSceneCallback.h"
 
 namespace tovin {
 namespace {
@@ -10,6 +9,7 @@ namespace {
 Ref<QNBaseModel> processSetBet(Message& message, QNNCGameRoomManager& table) {
     const int userId = message.readInt();
     const int bet = message.readInt();
+    if (message.isCutOff()) return nullptr;
     if (const auto board = table.getGameBoard()) board->setBet(userId, bet);
     return makeRef<QNInteger>(userId);
 }
@@ -22,8 +22,7 @@ Ref<QNBaseModel> processReply(Message& message, QNNCGameRoomManager& table) {
 }  // namespace
 
 void QNNCGameRoomMessageHandler::handleMessage(Message& message) {
-    postSceneEvent(message.getCommand(), message.getSubcommand(),
-                   processReply(message, *QNNCGameRoomManager::getInstance()));
+    postTableReply(message, processReply(message, *QNNCGameRoomManager::getInstance()));
 }
 
 }  // namespace tovin

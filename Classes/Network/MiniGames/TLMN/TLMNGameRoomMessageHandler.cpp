@@ -2,7 +2,6 @@
 
 #include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
 #include "Network/MiniGames/TableReplies.h"
-#include "Network/QNSceneCallback.h"
 
 namespace tovin {
 namespace {
@@ -104,8 +103,7 @@ Ref<QNBaseModel> processReply(Message& message, TLMNGameRoomManager& table) {
 }  // namespace
 
 void TLMNGameRoomMessageHandler::handleMessage(Message& message) {
-    postSceneEvent(message.getCommand(), message.getSubcommand(),
-                   processReply(message, *TLMNGameRoomManager::getInstance()));
+    postTableReply(message, processReply(message, *TLMNGameRoomManager::getInstance()));
 }
 
 }  // namespace tovin
