@@ -14,7 +14,7 @@ public:
     RefCounted() = default;
     // A copy is a new object, with owners of its own.
     RefCounted(const RefCounted& /*other*/) {}
-    RefCounted& operator=(const RefCounted& /*other*/) { return *this; }  // NOLINT(cert-oop54-cpp)
+    RefCounted& operator=(const RefCounted& /*other*/) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~RefCounted() = default;
 
     int useCount() const { return owners_; }

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <semaphore>
 #include <thread>
 
 #include "Network/TCPSocket.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr std::string_view kSilentHost = "silent.invalid";
-std::binary_semaphore resolverAnswers(0);
 std::atomic<int> interruptions = 0;
 thread_local int yields = 0;
 
@@ -29,7 +27,7 @@ Function* systemCall(const char* name) {
 extern "C" int getaddrinfo(const char* host, const char* service, const addrinfo* hints, addrinfo** found) {
     if (!host || host != kSilentHost)
         return systemCall<decltype(getaddrinfo)>("getaddrinfo")(host, service, hints, found);
-    if ((hints->ai_flags & AI_NUMERICHOST) == 0) resolverAnswers.acquire();
+    while ((hints->ai_flags & AI_NUMERICHOST) == 0) pause();
     return EAI_AGAIN;
 }
 
@@ -80,7 +78,6 @@ TEST_F(Socket, DeadPeerIsAFailedSendAndNoSignal) {
 TEST(NameLookup, SilentResolverDoesNotHoldUpAThreadThatMustStop) {
     std::jthread(
         [](const std::stop_token& stop) { EXPECT_FALSE(TCPSocket::hostNameToIp(std::string(kSilentHost), stop)); });
-    resolverAnswers.release();
 }
 
 TEST(Cipher, YieldsOncePerPayload) {
