@@ -1,5 +1,6 @@
 #include "Screen/Routes.h"
 
+#include "GameLayer/GameLayerScene.h"
 #include "Network/MessageCommand.h"
 #include "Rooms/GamePicker.h"
 #include "Rooms/InvitePlayPopup.h"
@@ -63,7 +64,7 @@ void showTable(int gameId) {
         case GameId::TienLenCounting: noScreen("TienLenScene"); break;
         case GameId::MauBinh: noScreen("MauBinhScene"); break;
         case GameId::Loto: noScreen("LotoScene"); break;
-        default: noScreen("GameLayerScene"); break;
+        default: MainScene::show<GameLayerScene>(); break;
     }
 }
 
