@@ -10,6 +10,7 @@ namespace tovin {
 namespace {
 
 constexpr int kLabelTag = 1;
+constexpr float kLabelShare = 0.85F;
 constexpr int kLongestCombo = 12;
 
 }  // namespace
@@ -34,8 +35,11 @@ void GameLayerUI::setReadyBtn() {
 void GameLayerUI::labelBigButton(const std::string& key, float size) {
     bigButton_->setVisible(true);
     bigButton_->removeChildByTag(kLabelTag);
-    bigButton_->add(
-        ui::label(ui::text(key), size).anchor(0.5F, 0.3F).at(bigButton_->getContentSize().center()).tag(kLabelTag));
+    const Size face = bigButton_->getContentSize();
+    const auto label =
+        bigButton_->add(ui::label(ui::text(key), size).anchor(0.5F, 0.3F).at(face.center()).tag(kLabelTag));
+    // The button is narrower than some languages' words.
+    label->setScale(std::min(1.0F, kLabelShare * face.width / label->getContentSize().width));
 }
 
 void GameLayerUI::bigButtonTouchUpInsideAction() {

@@ -98,7 +98,12 @@ void build(const Site& site) {
          [](Canvas& canvas) {
              iconButton(canvas, {8, 0, 52, 52}, kTeal, "📷");
          }},
-        {"UI/spect.png", {48, 48}, [](Canvas& canvas) { sticker(canvas, "👀", canvas.center(), 36); }},
+        // Drawn off centre, clear of the dialog's frame.
+        {"UI/spect.png",
+         {76, 56},
+         [](Canvas& canvas) {
+             sticker(canvas, "👀", {55, 23}, 32);
+         }},
         // The dice's hit area.
         {"UI/transparent.png", {170, 110}, [](Canvas&) {}},
         {"UI/dicebase.png", {188, 122}, diceTray},

@@ -58,7 +58,7 @@ void QNTaiCiuIngamePanel::wireSide(KVControlCheckBox& side, KVControlCheckBox& o
 void QNTaiCiuIngamePanel::addStakePanel() {
     stakePanel_ = add(ui::picture("UI/panel.png").anchor(0, 0.5).at(Node::getContentSize().center()).hidden());
     const auto [width, height] = stakePanel_->getContentSize();
-    stakeLabel_ = stakePanel_->add(ui::label("", 20).anchor(0.5, 0).at(width / 2, 10));
+    stakeLabel_ = stakePanel_->add(ui::label("", 20).color(ui::kTitleBrown).anchor(0.5, 0).at(width / 2, 10));
     kenSlider_ =
         stakePanel_->add(ui::place(QNControlSlider::create("UI/slideray.png", "UI/slideray.png", "UI/taiciu/K1.png"))
                              .anchor(0.5, 1)
