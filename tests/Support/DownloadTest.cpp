@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Picture.h"
 #include "Engine/Services/UserDefault.h"
+#include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNHorseManager.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
@@ -79,6 +80,18 @@ TEST_F(Downloads, PackagedFilesStandInUntilTheRealOnesArrive) {
     EXPECT_EQ(Files::read(cache->getPathMapTMXFromID("3")), "board");
     EXPECT_EQ(Files::read(cache->getPathSoundMainFromID(8)), "tune");
     EXPECT_EQ(Files::read("map3/map_horse.tmx"), "board");
+}
+
+TEST_F(Downloads, TheFarmPlaysItsPackagedTuneUntilTheChosenOneArrives) {
+    const auto* farm = QNSettingFarm::getInstance();
+    web.serve("/resource/tovin/farm/sound/farm2.mp3", "tune");
+
+    EXPECT_EQ(farm->getPathSoundMapFromID("2"), "farm/sound/mp3/bgfarm.mp3");
+    EXPECT_EQ(farm->getPathSoundMapFromID("/../../../outside"), "farm/sound/mp3/bgfarm.mp3");
+    finishTransfers();
+
+    EXPECT_EQ(web.takeRequests().size(), 1U);
+    EXPECT_EQ(Files::read(farm->getPathSoundMapFromID("2")), "tune");
 }
 
 TEST_F(Downloads, AHorseLooksLikeThePackagedOneUntilItsPackageArrives) {
