@@ -69,7 +69,7 @@ protected:
         driver.waitUntil([&] { return race().phase() != TurnPhase::Choosing; }, "the move");
     }
 
-    // Plays or watches one throw, and compares the boards at the moment the server goes on.
+    // Plays or watches one throw, and compares the boards when the server goes on.
     void playThrow() {
         driver.waitUntil([&] { return race().phase() != TurnPhase::Resting; }, "a turn");
         if (race().playerInTurn() == me && race().phase() == TurnPhase::Throwing) throwDice();
@@ -79,6 +79,8 @@ protected:
         if (race().phase() != TurnPhase::Replaying) return;
         driver.waitUntil([&] { return race().phase() != TurnPhase::Replaying; }, "the replay");
         ++replays;
+        // The screen takes its events twice a second, so it may be that far behind, but no further.
+        for (int frame = 0; frame < 36 && DrawnBoard().map->isReplaying(); ++frame) driver.frame();
         expectServersBoard();
     }
 
@@ -111,6 +113,7 @@ class RaceMode : public Race, public testing::WithParamInterface<const char*> {}
 TEST_P(RaceMode, IsPlayedToTheResultAndIntoASecondGame) {
     joinRace(GetParam());
     while (race().isRacing() && !HasFailure()) playThrow();
+    if (HasFailure()) return;
 
     driver.sleep(3);
     for (const auto& [uid, positions] : race().positions()) {
