@@ -34,26 +34,30 @@ private:
                                  float widthDivisor = 1.5F) const {
         return ui::label(ui::text(key), fontSize).box(size_.width / widthDivisor, height).anchor(0.5, 1);
     }
+    // The boxes of the large texts reach up to the frame, so these keep to the middle of theirs.
+    ui::Builder<Label> passage(const std::string& key, float fontSize, float height) const {
+        return paragraph(key, fontSize, height).centeredIn(size_.width / 1.5F, height);
+    }
     void hangPicture(const std::string& file, Point top) { sheet_.add(ui::picture(file).anchor(0.5, 1).at(top)); }
 
     void writeOverview() {
-        sheet_.add(paragraph("tuto1", 35, 200).anchor(0.5, 0.5).at(size_.center()));
+        sheet_.add(passage("tuto1", 35, 200).anchor(0.5, 0.5).at(size_.center()));
         hangPicture("tuto/1.png", belowTop(30));
     }
 
     void writeModes() {
         const bool crazy = QNSetting::getInstance()->getGameID() == GameId::CrazyRace;
-        sheet_.add(paragraph(crazy ? "tutocrazy" : "tuto2", 30, 200).anchor(0.5, 0.5).at(belowTop(100)));
+        sheet_.add(passage(crazy ? "tutocrazy" : "tuto2", 30, 200).anchor(0.5, 0.5).at(belowTop(100)));
         hangPicture(crazy ? "tuto/3.png" : "UI/Crazymode.png", belowTop(200));
     }
 
     void writeRule(const std::string& key, float height, float margin, const std::string& picture, Point pictureTop) {
-        sheet_.add(paragraph(key, 35, height).at(belowTop(margin)));
+        sheet_.add(passage(key, 35, height).at(belowTop(margin)));
         hangPicture(picture, pictureTop);
     }
 
     void writeStakes() {
-        sheet_.add(paragraph("tuto7", 25, 100).at(belowTop(20)));
+        sheet_.add(passage("tuto7", 25, 100).at(belowTop(20)));
         sheet_.add(ui::picture("UI/kenwin.png").anchor(1, 0).at(250, 380));
         sheet_.add(ui::picture("UI/kenkick.png").anchor(0, 0).at(580, 380));
         sheet_.add(ui::label(ui::text("tuto8"), 18).box(400, 200, HAlign::Left).anchor(0.5, 1).at(240, 360));

@@ -1,5 +1,7 @@
 #include "Content/Art/Fairground.h"
 
+#include "Content/Art/Horse.h"
+
 namespace tovin::content::fair {
 namespace {
 
@@ -173,9 +175,10 @@ void tent(Canvas& canvas) {
 void stable(Canvas& canvas) {
     groundShadow(canvas, {0, 0}, 108, 14);
     boards(canvas, rect({-84, -84, 168, 84}), rgb(0xe3a55a));
+    int breed = 3;
     for (const double x : {-72.0, -20.0, 32.0}) {
         archedWindow(canvas, {x, -72, 40, 70}, kDoorway);
-        if (x != -20) canvas.emoji("🐴", {x + 19, -49}, 40);
+        canvas.at({x + 19, -50}, 0.44, [&] { drawHorsePortrait(canvas, breed++); });
         bracedDoor(canvas, {x, -32, 40, 31}, kBlue.darker(0.1));
     }
     const Path roof = roundPolygon({{-78, -128}, {78, -128}, {100, -78}, {-100, -78}}, 5);

@@ -1,5 +1,6 @@
 // The main menu's map: a fair whose buildings are the buttons, with a sky that never stands still.
 #include "Content/Art/Fairground.h"
+#include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/TileMap.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr Point kGateFoot{480, 338};
 constexpr Point kTentFoot{742, 306};
 constexpr Point kMillFoot{96, 212};
+constexpr Point kGreenCenter{480, 492};
+constexpr Point kMascotFoot{484, 504};
 // How far a building's picture reaches below its foot, to hold the sign.
 constexpr double kApron = 32;
 
@@ -23,8 +26,15 @@ struct Building {
     int captionSize = 25;
 };
 
+constexpr int kMascotBreed = 5;
+
+void racersGate(Canvas& canvas) {
+    fair::gate(canvas);
+    canvas.stretched({-2, -30}, -0.68, 0.68, [&] { drawHorse(canvas, 1, HorseStance::Galloping); });
+}
+
 const std::array kBuildings{
-    Building{"play", fair::gate, kGateFoot, {324, 296}, kGreen, {236, 64}, 38},
+    Building{"play", racersGate, kGateFoot, {324, 296}, kGreen, {236, 64}, 38},
     Building{"shop", fair::stall, {218, 306}, {192, 200}, kOrange},
     Building{"mini", fair::tent, kTentFoot, {196, 216}, kOrange},
     Building{"inventory", fair::stable, {262, 506}, {220, 184}, kOrange},
@@ -43,14 +53,24 @@ void racecourse(Canvas& canvas) {
 
 void paths(Canvas& canvas) {
     const Path ways =
-        svg("M480 300V680M480 440C420 370 330 350 218 326M480 440C540 370 630 350 742 326"
-            "M480 470C420 530 350 536 262 526M480 470C540 530 610 536 698 526");
-    trail(canvas, ways + ellipse({480, 452}, 66, 26), 54);
-    canvas.fill(ellipse({480, 452}, 84, 40), kSand.lighter(0.25));
-    for (int i = 0; i < 26; ++i) {
-        const Point pebble = Point{480, 452} + Point::polar(1, i * 360.0 / 26) * 88;
-        canvas.fill(ellipse({pebble.x, 452 + (pebble.y - 452) * 0.45}, 7, 3.4), kSand.darker(0.14));
+        svg("M480 330V680M400 466C390 380 330 356 218 326M560 466C570 380 630 356 742 326"
+            "M400 500Q350 526 262 520M560 500Q610 526 698 520");
+    trail(canvas, ways + ellipse(kGreenCenter, 92, 40), 40);
+    canvas.shape(ellipse(kGreenCenter, 76, 28), shaded(kGrass, 0.1), kLeaf, 2);
+    for (int angle = 0; angle < 360; angle += 20) {
+        const Point way = Point::polar(1, angle);
+        flower(canvas, kGreenCenter + Point{way.x * 76, way.y * 28}, 5, angle % 40 ? kWhite : kPink);
     }
+    groundShadow(canvas, kMascotFoot, 54, 11);
+}
+
+// The badge for news appears at its corner.
+void noticeBoard(Canvas& canvas) {
+    for (const double x : {160.0, 204.0}) plank(canvas, {x, 590, 10, 56}, kDarkWood, 2);
+    plank(canvas, {148, 572, 78, 54});
+    card(canvas, {157, 579, 28, 36}, kCream, 3);
+    card(canvas, {189, 581, 28, 32}, kWhite, 3);
+    canvas.stroke(svg("M163 589h16M163 596h16M163 603h10M195 591h16M195 598h12"), kNavy.alpha(0.5), 2);
 }
 
 void pond(Canvas& canvas) {
@@ -96,6 +116,7 @@ void grounds(Canvas& canvas) {
     for (const Point foot : {Point{20, 650}, {110, 660}, {200, 664}, {770, 664}, {860, 656}, {945, 646}}) {
         bush(canvas, foot, 130, kLeaf.darker(0.1));
     }
+    noticeBoard(canvas);
 }
 
 void addBuilding(TileMap& map, const Output& output, const Building& building) {
@@ -168,6 +189,12 @@ Skeleton glitter() {
     return scene;
 }
 
+Skeleton mascot() {
+    Skeleton pony = horseSkeleton(kMascotBreed);
+    pony.animation("idle").scale("root", {{0, 0.76}});
+    return pony;
+}
+
 void addAnimation(TileMap& map, const std::string& group, const std::string& name, Point place) {
     map.object(group, {.name = name,
                        .box = {place.x, place.y, 0, 0},
@@ -182,6 +209,8 @@ void build(const Site& site) {
     for (const Building& building : kBuildings) addBuilding(map, package, building);
     breeze().write(package, "UI/breeze");
     addAnimation(map, "deco1", "breeze", {});
+    mascot().write(package, "UI/mascot");
+    addAnimation(map, "deco1", "mascot", kMascotFoot);
     glitter().write(package, "UI/glitter");
     addAnimation(map, "deco2", "glitter", kGateFoot);
     map.write(package, "UI/newmain.tmx");

@@ -1,5 +1,6 @@
 // What is seen before the lobby: the logo, still and animated, and the loading screen.
 #include "Content/Art/Fairground.h"
+#include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Skeleton.h"
 
@@ -33,7 +34,9 @@ void letter(Canvas& canvas, const Letter& letter) {
 void crest(Canvas& canvas) {
     fair::die(canvas, {-104, -6}, 58, -20, 1);
     fair::die(canvas, {104, -6}, 58, 18, 6);
-    fair::horseshoe(canvas, {0, -8}, 64, kRed);
+    canvas.shape(circle({0, -26}, 66), shaded(kGold), kInk, 4);
+    canvas.shape(circle({0, -26}, 57), radial({0, -40}, 70, kSky.lighter(0.6), kBlue), kInk, 2);
+    canvas.at({0, -36}, 0.95, [&] { drawHorsePortrait(canvas, 1); });
 }
 
 void banner(Canvas& canvas) {
@@ -43,7 +46,7 @@ void banner(Canvas& canvas) {
 }
 
 void stillLogo(Canvas& canvas) {
-    canvas.at({220, 160}, [&] {
+    canvas.at({220, 180}, [&] {
         canvas.at(kCrest, [&] { crest(canvas); });
         canvas.at(kBanner, [&] { banner(canvas); });
         for (const Letter& each : kLetters) canvas.at(each.center, [&] { letter(canvas, each); });
@@ -57,7 +60,7 @@ Skeleton animatedLogo() {
         logo.bone(name, "root", place).part(name, name, bounds, std::move(drawing));
         entry.scale(name, {{0, 0}, {start, 0, Ease::Out}, {start + 0.22, 1.2}, {start + 0.4, 1}});
     };
-    popIn("crest", kCrest, {-150, -96, 300, 170}, 0.6, crest);
+    popIn("crest", kCrest, {-150, -104, 300, 154}, 0.6, crest);
     popIn("banner", kBanner, {-170, -30, 340, 60}, 0.8, banner);
     double start = 0.05;
     for (const Letter& each : kLetters) {
@@ -94,6 +97,11 @@ void raceDay(Canvas& canvas) {
     canvas.at({480, 372}, 0.8, [&] { fair::gate(canvas); });
     trail(canvas, svg("M-80 490Q480 520 1040 490"), 140);
     fence(canvas, {-10, 416}, {970, 416}, 36);
+    for (const auto& [breed, foot] :
+         {std::pair<int, Point>{5, {130, 500}}, {6, {360, 540}}, {4, {590, 510}}, {1, {820, 545}}}) {
+        groundShadow(canvas, foot, 64, 11);
+        canvas.stretched(foot, -1, 1, [&] { drawHorse(canvas, breed, HorseStance::Galloping); });
+    }
     flowers(canvas, {0, 590, 960, 46}, 46, 6);
     bunting(canvas, {-10, 4}, {480, -4}, 36, 34);
     bunting(canvas, {480, -4}, {970, 4}, 36, 34);

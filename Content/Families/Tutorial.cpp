@@ -1,5 +1,6 @@
 // The pages of the rules: a chalkboard, a plan of the course, and a scene for each rule.
 #include "Content/Art/Fairground.h"
+#include "Content/Art/Horse.h"
 #include "Content/Art/Symbols.h"
 #include "Content/Toolkit/Family.h"
 
@@ -19,9 +20,11 @@ void chalkboard(Canvas& canvas) {
     canvas.innerShadow(slate, {10, {0, 4}});
 }
 
-// Runs to the right.
-void racer(Canvas& canvas, Point foot, double height, Color) {
-    canvas.stretched(foot, -1, 1, [&] { canvas.emoji("🐎", {0, -height / 2}, height); });
+// Faces right. The reader's horses are those of seat 0.
+void racer(Canvas& canvas, Point foot, double height, int seat = 0, HorseStance stance = HorseStance::Trotting) {
+    constexpr std::array kBreeds{1, 5, 3, 4};
+    const double scale = height / 150;
+    canvas.stretched(foot, -scale, scale, [&] { drawHorse(canvas, kBreeds.at(seat), stance); });
 }
 
 void arrow(Canvas& canvas, Point from, Point to, double rise, Color color = kWhite) {
@@ -53,16 +56,16 @@ void dice(Canvas& canvas, Point center, int first, int second) {
     fair::die(canvas, center + Point{25, 0}, 42, 9, second);
 }
 
-void kicked(Canvas& canvas, Point place, Color seat) {
+void kicked(Canvas& canvas, Point place, int seat) {
     canvas.shape(star(place - Point{14, 20}, 32, 17, 9), shaded(kYellow), kInk, 1.5);
-    canvas.at(place + Point{26, -48}, 1, 28, [&] { racer(canvas, {}, 80, seat); });
+    canvas.at(place + Point{26, -48}, 1, 28, [&] { racer(canvas, {}, 80, seat, HorseStance::Dizzy); });
 }
 
 void leavingTheStable(Canvas& canvas) {
     canvas.at({-262, 24}, 0.85, [&] { fair::stable(canvas); });
     track(canvas, 3);
     cell(canvas, cellAt(2), kRed);
-    racer(canvas, cellAt(2), 100, kRed);
+    racer(canvas, cellAt(2), 100);
     arrow(canvas, {-220, -108}, {-130, -112}, 20);
     dice(canvas, {70, -100}, 3, 3);
     canvas.text("/", {155, -100}, captionStyle(44));
@@ -75,7 +78,7 @@ void moving(Canvas& canvas) {
         cell(canvas, cellAt(step), step == 5 ? kGold : kCream, std::to_string(step));
         arrow(canvas, cellAt(step - 1) + Point{step == 1 ? 44 : 16, -30}, cellAt(step) + Point{-12, -32}, 16);
     }
-    racer(canvas, cellAt(0), 100, kRed);
+    racer(canvas, cellAt(0), 100);
     dice(canvas, {-30, -120}, 2, 3);
     canvas.text("= 5", {62, -120}, captionStyle(42));
 }
@@ -85,16 +88,17 @@ void kicking(Canvas& canvas) {
     cell(canvas, cellAt(0), kRed.lighter(0.5));
     dice(canvas, {-290, -120}, 1, 3);
     arrow(canvas, cellAt(0) - Point{0, 30}, cellAt(4) - Point{84, 70}, 36);
-    racer(canvas, cellAt(4), 100, kRed);
-    kicked(canvas, cellAt(4) + Point{84, -20}, kBlue);
+    cell(canvas, cellAt(4), kRed);
+    racer(canvas, cellAt(4), 100, 0, HorseStance::Rearing);
+    kicked(canvas, cellAt(4) + Point{84, -20}, 2);
 }
 
 void kickingAll(Canvas& canvas) {
     track(canvas);
     arrow(canvas, cellAt(0) + Point{0, 44}, cellAt(6) + Point{0, 44}, 0, kGold);
-    kicked(canvas, cellAt(1), kBlue);
-    kicked(canvas, cellAt(2.9), kGreen);
-    racer(canvas, cellAt(5), 110, kRed);
+    kicked(canvas, cellAt(1), 2);
+    kicked(canvas, cellAt(3), 1);
+    racer(canvas, cellAt(5), 110, 0, HorseStance::Galloping);
 }
 
 void climbing(Canvas& canvas) {
@@ -103,7 +107,7 @@ void climbing(Canvas& canvas) {
         const Box step{top.x - 47, top.y, 94, 62 - top.y};
         card(canvas, step, rung >= 3 ? kGold : kCream, 8);
         canvas.text(std::to_string(rung), top + Point{0, 20}, {.size = 28, .fill = kInk});
-        if (rung >= 3) racer(canvas, top + Point{0, 4}, 80, kRed);
+        if (rung >= 3) racer(canvas, top + Point{0, 4}, 80, 0, HorseStance::Standing);
     }
     canvas.emoji("🏆", {334, -100}, 56);
 }
@@ -112,7 +116,7 @@ void theField(Canvas& canvas) {
     for (int seat = 0; seat < 4; ++seat) {
         const Point place{130 + seat * 160, 124};
         cell(canvas, place, kSeatColors[seat]);
-        racer(canvas, place, 110, kSeatColors[seat]);
+        racer(canvas, place, 110, seat);
     }
     dice(canvas, {280, 430}, 6, 6);
     arrow(canvas, {356, 430}, {414, 430}, 0);
@@ -142,7 +146,7 @@ void quarter(Canvas& canvas, int seat) {
     }
     canvas.shape(polygon({place(1, 6.72), place(1.24, 7.18), place(0.76, 7.18)}), kWhite, kInk, 1);
     card(canvas, Box::around(place(4.7, 4.7), {166, 166}), color.lighter(0.35), 22);
-    racer(canvas, place(4.7, 4.7) + Point{0, 52}, 104, color);
+    racer(canvas, place(4.7, 4.7) + Point{0, 58}, 124, seat, HorseStance::Standing);
 }
 
 struct Legend {
