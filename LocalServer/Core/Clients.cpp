@@ -6,7 +6,11 @@
 namespace tovin::server {
 
 Client& Clients::add(Client::Outlet outlet) {
-    return connected_.emplace_back(std::move(outlet));
+    if (!eavesdropper_) return connected_.emplace_back(std::move(outlet));
+    return connected_.emplace_back([outlet = std::move(outlet), eavesdropper = eavesdropper_](const Message& message) {
+        eavesdropper(message);
+        outlet(message);
+    });
 }
 
 void Clients::remove(Client& client) {

@@ -43,6 +43,9 @@ public:
     void addListener(ClientListener& listener) { listeners_.push_back(&listener); }
     const std::vector<ClientListener*>& listeners() const { return listeners_; }
 
+    // For tests: also hears whatever is sent to the clients that connect from now on.
+    void listenIn(Client::Outlet eavesdropper) { eavesdropper_ = std::move(eavesdropper); }
+
     Client& add(Client::Outlet outlet);
     void remove(Client& client);
 
@@ -68,6 +71,7 @@ private:
     std::list<Client> connected_;
     std::map<int, Client*> byUser_;
     std::vector<ClientListener*> listeners_;
+    Client::Outlet eavesdropper_;
 };
 
 }  // namespace tovin::server

@@ -1,16 +1,17 @@
 // What the scene graph costs on top of SDL, and what a steady frame does.
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include "Engine/Graphics/DrawCounters.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Stage.h"
+#include "tools/bench/Measure.h"
 
-namespace tovin {
+namespace tovin::bench {
 namespace {
 
 constexpr int kSprites = 1000;
+constexpr int kFrames = 600;
 constexpr int kSide = 32;
 constexpr Size kScreen{960, 640};
 constexpr float kFrameSeconds = 1.0F / 60;
@@ -102,33 +103,30 @@ private:
 // Reading a pixel back waits until the frame has really been drawn.
 template <class Player>
 double timeFrame(Player& player, SDL_Renderer* renderer) {
-    const auto start = std::chrono::steady_clock::now();
-    player.playFrame();
-    const SDL_Rect corner{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return millisecondsOf([&] {
+        player.playFrame();
+        const SDL_Rect corner{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    });
 }
 
 // The two take turns frame by frame, so that a busy machine slows both alike. The ratio should stay below 1.3.
-void movingSprites(benchmark::State& state) {
+const Benchmark kMovingSprites("movingSprites", [] {
     const Crowd crowd;
-    if (!crowd.renderer()) return state.SkipWithError("no OpenGL renderer");
+    if (!crowd.renderer()) throw std::runtime_error("no OpenGL renderer");
     BareCrowd bare(crowd.renderer());
     double engineMs = 0;
     double bareMs = 0;
-    for ([[maybe_unused]] auto round : state) {
+    for (int frame = 0; frame < kFrames; ++frame) {
         engineMs += timeFrame(crowd, crowd.renderer());
         bareMs += timeFrame(bare, crowd.renderer());
     }
-    state.counters["engine_ms"] = {engineMs, benchmark::Counter::kAvgIterations};
-    state.counters["bare_ms"] = {bareMs, benchmark::Counter::kAvgIterations};
-    state.counters["ratio"] = engineMs / bareMs;
-}
-BENCHMARK(movingSprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+    return Figures{{"engine_ms", engineMs / kFrames}, {"bare_ms", bareMs / kFrames}, {"ratio", engineMs / bareMs}};
+});
 
 // Both counts should be zero.
-void steadyFrame(benchmark::State& state) {
+const Benchmark kSteadyFrame("steadyFrame", [] {
     constexpr int kLabels = 50;
     const Crowd crowd;
     for (int i = 0; i < kLabels; ++i) {
@@ -139,11 +137,10 @@ void steadyFrame(benchmark::State& state) {
     }
     crowd.playFrame();
     drawCounters = {};
-    for ([[maybe_unused]] auto round : state) crowd.playFrame();
-    state.counters["uploads"] = static_cast<double>(drawCounters.textureUploads);
-    state.counters["rasterisations"] = static_cast<double>(drawCounters.textRasterisations);
-}
-BENCHMARK(steadyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (int frame = 0; frame < kFrames; ++frame) crowd.playFrame();
+    return Figures{{"uploads", static_cast<double>(drawCounters.textureUploads)},
+                   {"rasterisations", static_cast<double>(drawCounters.textRasterisations)}};
+});
 
 }  // namespace
-}  // namespace tovin
+}  // namespace tovin::bench

@@ -91,11 +91,15 @@ Target Driver::key(const std::string& key) const {
     return Target::text(text);
 }
 
-void Driver::frame() {
+float Driver::moveWorldOn() {
     const float dt = passTime();
     if (frameHook_) frameHook_();
     if (clock_) BackgroundJob::waitUntilNone();
-    stage().step(dt);
+    return dt;
+}
+
+void Driver::frame() {
+    stage().step(moveWorldOn());
     // The drawing code would otherwise go untried in a run without screenshots.
     if (++frames_ % kFramesBetweenDraws == 0) stage().buildDrawList();
     if (const auto missing = Log::missingContent(); !missing.empty() && !std::getenv("TOVIN_ALLOW_MISSING")) {

@@ -43,6 +43,8 @@ public:
 
     // Fails once packaged content was found missing, unless TOVIN_ALLOW_MISSING is set to look at unfinished work.
     void frame();
+    // The part of a frame that comes before the stage's step. Returns the seconds that passed.
+    float moveWorldOn();
     void sleep(float seconds);
     // `what` completes "gave up waiting for ...".
     void waitUntil(const std::function<bool()>& done, const std::string& what = "a condition");

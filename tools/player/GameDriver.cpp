@@ -2,6 +2,7 @@
 
 #include "Engine/Services/UserDefault.h"
 #include "Host/Desktop/DesktopHost.h"
+#include "Screen/Routes.h"
 #include "Support/QNLanguageManager.h"
 #include "tools/player/Monkey.h"
 
@@ -38,10 +39,24 @@ server::LocalServer& GameDriver::server() {
 void GameDriver::enterAsGuest(const std::string& name) {
     waitForScene("LoginLayerScene");
     tap(key("notnow"));
+    fillInNameForm(name);
+    waitForScene("MainMenuScene");
+}
+
+void GameDriver::fillInNameForm(const std::string& name) {
     fillIn("name", name);
     fillIn("email", "guest@example.com");
     tap(key("ok"));
-    waitForScene("MainMenuScene");
+}
+
+void GameDriver::enterRace(const std::string& mode) {
+    routes::openRaceModePicker(*Stage::getInstance()->getRunningScene());
+    tap(key(mode));
+    tap(key("autojoin"));
+    waitForScene("GameLayerScene");
+    if (find(Target::node("TutoTovin"))) tap(Target::picture("UI/close.png"));
+    tap(key("ready"));
+    waitFor(Target::picture("UI/dicebase.png"));
 }
 
 // A field lies to the right of its caption.
@@ -55,6 +70,7 @@ void GameDriver::fillIn(const std::string& caption, const std::string& text) {
 void GameDriver::addSteps(Script& script) {
     addServerSteps(script);
     script.addStep("guest", [this](Words& words) { return [this, name = words.take()] { enterAsGuest(name); }; });
+    script.addStep("race", [this](Words& words) { return [this, mode = words.take()] { enterRace(mode); }; });
     script.addStep("language",
                    [](Words& words) { return [code = words.take()] { UserDefault::setString("lang", code); }; });
     script.addStep("drop", [](Words& words) {

@@ -19,10 +19,14 @@ public:
 
     // From a first launch, as a guest and through the name form, to the main menu.
     void enterAsGuest(const std::string& name = "Lan");
+    void fillInNameForm(const std::string& name);
+    // From the main menu, by a quick join, to the start of a race. A mode is "classic", "crazy" or "degree".
+    void enterRace(const std::string& mode = "classic");
 
     // Teaches a script the steps that need the game:
     //
     //     guest NAME                 enterAsGuest
+    //     race MODE                  enterRace
     //     language CODE              stores en, vi, china or german; for the start of a script
     //     server stop|start|drop     `drop` cuts the connections only
     //     web PATH BODY              replaces a web file; `web PATH missing` takes it away
