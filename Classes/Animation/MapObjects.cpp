@@ -18,7 +18,7 @@ bool staysInFolder(const std::string& name) {
 
 }  // namespace
 
-void addMapObject(const Dictionary& object, Node& parent, const std::string& mapPath) {
+void addObjectAction(const Dictionary& object, Node& parent, const std::string& mapPath) {
     const std::string& name = object.getString("name");
     const std::string& atlas = object.getString("atlas");
     if (!staysInFolder(name) || !staysInFolder(atlas)) return;
@@ -38,7 +38,7 @@ void addMapObject(const Dictionary& object, Node& parent, const std::string& map
 Ref<Node> makeDecoration(const TileMap& map, const std::string& group, const std::string& mapPath) {
     Ref<Node> node = map.createGroupNode(group);
     for (const Dictionary& object : map.getObjects(group)) {
-        if (object.getInt("gid") < 1) addMapObject(object, *node, mapPath);
+        if (object.getInt("gid") < 1) addObjectAction(object, *node, mapPath);
     }
     return node;
 }

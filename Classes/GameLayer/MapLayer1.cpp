@@ -53,7 +53,7 @@ void MapLayer1::addContent(const TileMap& map, const std::string& mapPath) {
     for (const Dictionary& object : map.getObjects("content")) {
         const int gid = object.getInt("gid");
         if (gid < 1) {
-            addMapObject(object, *contentNode_, mapPath);
+            addObjectAction(object, *contentNode_, mapPath);
         } else if (const auto sprite = map.createTileSprite(gid)) {
             const Point corner{static_cast<float>(object.getInt("x")), static_cast<float>(object.getInt("y"))};
             contentNode_->add(ui::place(sprite).anchor(0, 0).at(corner));

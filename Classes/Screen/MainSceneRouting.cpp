@@ -110,6 +110,10 @@ void MainScene::onJoinResult(bool accepted) {
     }
     QNLog::writeLog("did join");
     if (std::exchange(joined_, true)) return;
+
+    // The table takes over this queue, and would open itself again for a second answer in it.
+    removeMessages(MessageCommand::GameRoom, RoomSubcommand::JOIN_ROOM);
+    removeMessages(MessageCommand::GameRoom, RoomSubcommand::JOIN_ROOM_OBSERVER);
     const int gameId = QNSetting::getInstance()->getGameID();
     if (const RoomRoster* roster = rosterOfGame(gameId); roster && roster->getGameRoom()) routes::showTable(gameId);
 }

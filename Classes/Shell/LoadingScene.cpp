@@ -120,7 +120,7 @@ void LoadingLayer::readUpdateFile(const std::string& body) {
 void LoadingLayer::readFileList(const std::string& body) {
     if (std::exchange(fileListRead_, true)) return;
     const auto fields = split(fmt::to_string(fmt::join(split(body, "\r\n", true), "")), ";", true);
-    if (fields.size() % 3 == 0) {
+    if (!fields.empty() && fields.size() % 3 == 0) {
         progress_ = {};
         for (auto entry = fields.begin(); entry != fields.end(); entry += 3) {
             if (!checkUpdate(entry[0], entry[1])) continue;

@@ -41,8 +41,9 @@ void Select_Server::relabel() {
 }
 
 void Select_Server::okTouchUpInsideAction() {
+    ui::playButtonSound();
     tellDelegate();
-    closeTouchUpInsideAction();
+    removeFromParent();
 }
 
 }  // namespace tovin

@@ -7,9 +7,11 @@
 #include "Network/MessageCommand.h"
 #include "Network/Request/GameHallMessageFactory.h"
 #include "Network/Request/SystemMessageFactory.h"
+#include "Rooms/RoomRow.h"
 #include "Rooms/SelectRoomScene.h"
 #include "Support/QNSetting.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Fixtures/LogCapture.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::test {
@@ -56,6 +58,45 @@ TEST_F(RoomList, QuickJoinFindsARoomOfTheChosenModeAndEndsTheHint) {
     driver.tap(driver.key("autojoin"));
     EXPECT_EQ(waitForSeat().kind().gameId, GameId::CrazyRace);
     EXPECT_FALSE(UserDefault::getBool("SelectRoomLayer", true));
+}
+
+TEST_F(RoomList, AListThatHasArrivedIsAskedForAgainAfterHalfAMinute) {
+    openList("classic");
+    driver.sleep(2);
+    const LogCapture log;
+    driver.sleep(25);
+    EXPECT_FALSE(log.holds("checking room"));
+    driver.sleep(7);
+    EXPECT_TRUE(log.holds("checking room"));
+}
+
+TEST_F(RoomList, ReusedRowLightsALampForEachPlayer) {
+    const auto row = MainScene::running()->add(ui::make<KVSelectRoomItem>());
+    const auto lamps = [&](const char* picture) {
+        return std::ranges::count_if(row->getChildren(), [&](const Ref<Node>& part) {
+            return part->isVisible() && std::ranges::any_of(part->getChildren(), [&](const Ref<Node>& face) {
+                       const auto* sprite = dynamic_cast<const Sprite*>(face.get());
+                       return sprite && sprite->isVisible() &&
+                              sprite->getTexture() == TextureCache::getInstance()->load(picture);
+                   });
+        });
+    };
+    const struct {
+        int players;
+        bool playing;
+        int seated;
+        int racing;
+    } cases[] = {{3, true, 3, 3}, {2, false, 2, 0}, {99, true, 4, 4}, {-1, false, 0, 0}};
+    for (const auto& [players, playing, seated, racing] : cases) {
+        SCOPED_TRACE(players);
+        GameRoom room;
+        room.playerCount = players;
+        room.playing = playing;
+        row->setRoom(&room);
+        EXPECT_EQ(lamps("UI/slot_true.png"), seated);
+        EXPECT_EQ(lamps("UI/slot_false.png"), 4 - seated);
+        EXPECT_EQ(lamps("UI/Userplay.png"), racing);
+    }
 }
 
 struct Creation {

@@ -1,10 +1,12 @@
 #include "Dialog/EmptyPopup.h"
 #include "Dialog/Popup.h"
 #include "Dialog/PushBanner.h"
+#include "Network/Race/QNGameRoomManager.h"
 #include "Network/Request/SystemMessageFactory.h"
 #include "Screen/MainLayer.h"
 #include "Support/Host.h"
 #include "Support/QNSetting.h"
+#include "tests/Fixtures/LogCapture.h"
 #include "tests/Screen/ScreenTest.h"
 
 namespace tovin::test {
@@ -114,6 +116,49 @@ TEST_F(Screens, ServerNoticesReachAnyScene) {
     feed(10011, 7777);
     driver.waitForScene("LoginLayerScene");
     driver.waitFor(Target::text(ui::text("disconnect")));
+}
+
+TEST_F(Screens, JoinOpensATableOnlyWithARoomAndOnlyOnce) {
+    const auto accept = [] { postSceneEvent(10001, 10002, makeRef<QNBool>(true)); };
+    QNSetting::getInstance()->setGameID(GameId::CrazyRace);
+    accept();
+    driver.sleep(1);
+    EXPECT_EQ(MainScene::running(), scene.get());
+
+    scene = MainScene::show<BareScene>();
+    driver.frame();
+    QNGameRoomManager::getInstance()->setGameRoom(makeRef<GameRoom>());
+    accept();
+    accept();
+    scene->onProcessSchedue(0);
+    const auto* table = dynamic_cast<MainScene*>(Stage::getInstance()->getNextScene());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->countMessage(10001, 10002), 0);
+}
+
+TEST_F(Screens, InvitationsAndLogoutsSpareTheScenesThatCannotTakeThem) {
+    const struct {
+        int sceneId;
+        bool invited;
+        bool loggedOut;
+    } cases[] = {{SceneId::Ordinary, true, true},
+                 {SceneId::Loading, false, false},
+                 {SceneId::Login, false, false},
+                 {SceneId::Shopping, false, true},
+                 {5, true, true}};
+    QNSetting::getInstance()->setLogout(true);
+    for (const auto& [sceneId, invited, loggedOut] : cases) {
+        SCOPED_TRACE(sceneId);
+        scene = MainScene::show<BareScene>();
+        scene->setSceneID(sceneId);
+        driver.frame();
+        const LogCapture log;
+        postSceneEvent(10001, 18099, makeRef<GamePlayerProfile>());
+        postSceneEvent(10011, 109);
+        driver.sleep(1);
+        EXPECT_EQ(log.holds("INVITED_GAME"), invited);
+        EXPECT_EQ(MainScene::running() != scene.get(), loggedOut);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Shell/Select_Server.h"
 #include "Support/Endpoints.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 #include "tests/Fixtures/GameTest.h"
@@ -144,6 +145,62 @@ TEST_F(Shell, ServerPickerSetsLanguageAndServerName) {
     play("tap picture UI/vn.png \n wait text \"Máy chủ\" \n tap picture UI/okbtn.png \n wait gone node Select_Server");
     EXPECT_EQ(QNSetting::getInstance()->getServerName(), "vi");
 }
+
+TEST_F(Shell, DownloadedLobbyMapBringsItsOwnCaptionsAndABrokenOneGivesWay) {
+    driver.enterAsGuest();
+    const auto enterWithMap = [&](const std::string& id, const std::string& groups) {
+        driver.sleep(1);
+        ASSERT_TRUE(QNFileCacheManager::createDirectory("main" + id));
+        ASSERT_TRUE(QNFileCacheManager::writeFileData(
+            "main" + id + "/newmain.tmx",
+            R"(<map orientation="orthogonal" width="30" height="20" tilewidth="32" tileheight="32">)" + groups +
+                "</map>"));
+        QNSetting::getInstance()->setMainID(id);
+        routes::showMainMenu();
+        driver.frame();
+    };
+    enterWithMap("5", R"(
+        <objectgroup name="button"><object name="unknown" x="1" y="1"/></objectgroup>
+        <objectgroup name="deco1"><object name="../../logo" type="1" x="1" y="1"/></objectgroup>
+        <objectgroup name="label">
+          <object name="play" x="400" y="300"><properties>
+            <property name="vn" value="Đua"/><property name="en" value="Gallop"/><property name="size" value="30"/>
+          </properties></object>
+          <object name="shop" x="600" y="300"><properties>
+            <property name="vn" value="Chợ"/><property name="size" value="2000000000"/>
+          </properties></object>
+        </objectgroup>)");
+    EXPECT_TRUE(driver.find(Target::text("Gallop")));
+    EXPECT_TRUE(driver.find(driver.key("shop")));
+    EXPECT_FALSE(driver.find(Target::picture("UI/play.png")));
+
+    enterWithMap("6", "");
+    EXPECT_TRUE(driver.find(Target::picture("UI/play.png")));
+}
+
+struct Launch {
+    float windowWidth;
+    int storedSize;
+    int sizeClass;
+    bool fetchesAll;
+};
+
+class Launching : public testing::TestWithParam<Launch> {};
+
+TEST_P(Launching, WindowWidthPicksTheSizeClassAndAChangeFetchesEverything) {
+    const TempFolder dataFolder;
+    GameDriver driver({.dataFolder = dataFolder.path(), .windowSize = {GetParam().windowWidth, 540}});
+    QNFileCacheManager::getInstance();
+    QNSetting* settings = QNSetting::getInstance();
+    settings->setDowloadAll(false);
+    UserDefault::setInt("size", GetParam().storedSize);
+    driver.frame();
+    EXPECT_EQ(settings->getSizeScreen(), GetParam().sizeClass);
+    EXPECT_EQ(settings->getDowloadAll(), GetParam().fetchesAll);
+    EXPECT_EQ(settings->getResourceURL().ends_with("/mini/resource.zip"), GetParam().sizeClass == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Launching, testing::Values(Launch{799, 2, 1, true}, Launch{800, 2, 2, false}));
 
 }  // namespace
 }  // namespace tovin::test
