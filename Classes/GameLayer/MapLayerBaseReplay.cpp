@@ -48,8 +48,7 @@ void MapLayerBase::performActionFromServerBackup(const GameActionPath& path) {
                   [](const auto& action) { return !movesHorse(action) && action->getType() != GameActionType::Kick; });
     if (!player || actions.empty() || !movesHorse(actions.front())) return;
     const bool goesOn = actions.size() > 1 && actions[1]->getType() != GameActionType::Move;
-    actions.resize(goesOn ? 2 : 1);
-    queueActions(*player, actions);
+    queueActions(*player, {actions.begin(), actions.begin() + (goesOn ? 2 : 1)});
 }
 
 void MapLayerBase::queueActions(const Player& player, const List<GameAction>& actions) {

@@ -33,7 +33,13 @@ bool keepsOthersWaiting(const Room& room, const Member& player) {
 
 void ComputerGuests::seatOne() {
     auto candidates = hub_.computerPlayers;
-    std::erase_if(candidates, [&](int userId) { return room_.find(userId) != nullptr; });
+    // Two rivals on the same breed would be hard to tell apart.
+    const auto breedOf = [&](int userId) { return hub_.horses.team(userId).front().breed; };
+    std::erase_if(candidates, [&](int userId) {
+        return std::ranges::any_of(room_.members(), [&](const Member& member) {
+            return member.isComputer && breedOf(member.userId) == breedOf(userId);
+        });
+    });
     const int userId = random_.pick(candidates);
     topUp(userId);
     room_.seat(userId);

@@ -162,7 +162,7 @@ const Benchmark kTrips("trips", [] {
 const Benchmark kRoomList("roomList", [] {
     constexpr int kRooms = 500;
     const Visit visit;
-    Message list(MessageCommand::GameHall, GameHallSubcommand::AllRooms);
+    Message list(MessageCommand::GameHall, HallSubcommand::AllRooms);
     list.write(kRooms);
     for (int id = 1; id <= kRooms; ++id) list.write(1, 0, id, 4, 2, 0, 0, 500, false, "Sunday Derby", "");
     const TEA cipher(0x0123456789ABCDEF);
