@@ -62,6 +62,8 @@ GlobalService::~GlobalService() {
 
 void GlobalService::dispatch(Message& message) {
     QNLog::writeLog("Received command %d, SubCommand %d", message.getCommand(), message.getSubcommand());
+    // A list logs every record.
+    const Log::Batch batch;
     switch (static_cast<MessageCommand>(message.getCommand())) {
         case MessageCommand::GameRoom: dispatchRoomMessage(message); break;
         case MessageCommand::System: QNSystemMessageHandler::handleMessage(message); break;

@@ -18,23 +18,28 @@ struct LogState {
     std::mutex mutex;
     fs::path path;
     std::ofstream file;
+    std::streamoff bytes = 0;
+    int batches = 0;
     bool echo = false;
     Log::Listener listener;
     std::set<std::string> missing;
 
     void open() {
         file = std::ofstream(path, std::ios::app | std::ios::ate);
+        bytes = file.tellp();
         std::error_code ignored;
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ignored);
     }
 
     void append(std::string_view line) {
-        if (file.tellp() >= kMaxFileBytes) {
+        if (bytes >= kMaxFileBytes) {
             std::error_code ignored;
             fs::rename(path, fs::path(path) += ".1", ignored);
             open();
         }
-        file << line << std::endl;
+        file << line << '\n';
+        bytes += std::ssize(line) + 1;
+        if (batches == 0) file.flush();
     }
 };
 
@@ -43,6 +48,16 @@ LogState& state() {
 }
 
 }  // namespace
+
+Log::Batch::Batch() {
+    const std::scoped_lock lock(state().mutex);
+    ++state().batches;
+}
+
+Log::Batch::~Batch() {
+    const std::scoped_lock lock(state().mutex);
+    if (--state().batches == 0 && state().file.is_open()) state().file.flush();
+}
 
 bool Log::openFile(const fs::path& path) {
     const std::scoped_lock lock(state().mutex);

@@ -15,6 +15,14 @@ class Log {
 public:
     using Listener = std::function<void(std::string_view line)>;
 
+    // Each line goes to the file at once, except that while a batch lives they go together at its end.
+    struct Batch {
+        Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+    };
+
     // A full file becomes "<name>.1", replacing the one before. False when the file cannot be written.
     static bool openFile(const std::filesystem::path& path);
     static void echoToTerminal(bool on);

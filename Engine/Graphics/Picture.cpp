@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+#include "Engine/Graphics/Formats/Jpeg.h"
+
 namespace tovin {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::uint64_t kMaxPixels = 25'000'000;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Header {
-    const char* format;
+    bool isJpeg;
     std::uint64_t width;
     std::uint64_t height;
 };
@@ -31,7 +33,7 @@ std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t w
 
 std::optional<Header> readHeader(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR") {
-        return Header{"PNG", numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
+        return Header{false, numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
     }
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
     // A JPEG is a chain of segments, each a marker and a length. The size is in the start of the frame.
@@ -39,7 +41,7 @@ std::optional<Header> readHeader(std::string_view bytes) {
          at += 2 + numberAt(bytes, at + 2, 2)) {
         const std::uint64_t marker = numberAt(bytes, at + 1, 1);
         if (marker >= 0xC0 && marker <= 0xC2)
-            return Header{"JPG", numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
+            return Header{true, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
         const bool hasLength = marker == 0xC4 || (marker >= 0xDB && marker != 0xFF);
         if (!hasLength) break;
     }
@@ -79,8 +81,14 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
     if (!header || std::max(header->width, header->height) > kMaxSide || header->width * header->height > kMaxPixels) {
         return std::nullopt;
     }
+    if (header->isJpeg) {
+        Picture picture(static_cast<int>(header->width), static_cast<int>(header->height));
+        // Without any transparency there is nothing to multiply.
+        picture.premultiplied = true;
+        return decodeJpegInto(picture, bytes) ? std::optional(std::move(picture)) : std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface loaded(IMG_LoadTyped_RW(stream, 1, header->format), SDL_FreeSurface);
+    const Surface loaded(IMG_LoadTyped_RW(stream, 1, "PNG"), SDL_FreeSurface);
     if (!loaded || loaded->w < 1 || loaded->h < 1) return std::nullopt;
 
     Picture picture(loaded->w, loaded->h);
@@ -89,8 +97,6 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
                          SDL_FreeSurface);
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
-    // Without any transparency there is nothing to multiply.
-    picture.premultiplied = std::string_view(header->format) == "JPG";
     return picture;
 }
 

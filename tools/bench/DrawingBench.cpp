@@ -100,14 +100,11 @@ private:
     float seconds_ = kFrameSeconds;
 };
 
-// Reading a pixel back waits until the frame has really been drawn.
 template <class Player>
 double timeFrame(Player& player, SDL_Renderer* renderer) {
     return millisecondsOf([&] {
         player.playFrame();
-        const SDL_Rect corner{0, 0, 1, 1};
-        std::uint32_t pixel = 0;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        finishFrame(renderer);
     });
 }
 

@@ -22,6 +22,11 @@ Stage& stage() {
     return *Stage::getInstance();
 }
 
+void draw() {
+    stage().drawFrame();
+    finishFrame(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
+}
+
 // A guest in the main menu.
 struct Visit {
     Visit() { driver.enterAsGuest(); }
@@ -38,13 +43,13 @@ struct Visit {
     void playAndDraw(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             driver.frame();
-            if (frame % 10 == 0) stage().drawFrame();
+            if (frame % 10 == 0) draw();
         }
     }
 
     void leaveRace() {
         driver.back();
-        driver.tap(driver.key("ok"));
+        driver.tap(Target::picture("UI/okbtn.png"));
         driver.waitForScene("SelectRoomScene");
         driver.back();
         driver.waitForScene("MainMenuScene");
@@ -54,6 +59,7 @@ struct Visit {
     GameDriver driver{{.dataFolder = folder.path()}};
 };
 
+// Cleared and shown, and no more.
 Figures bareWindow() {
     const double start = millisecondsOf([] {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -62,6 +68,7 @@ Figures bareWindow() {
         if (!renderer) throw std::runtime_error(SDL_GetError());
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        finishFrame(renderer);
     });
     return {{"ms", start}, {"MiB", memoryMiB("VmHWM")}};
 }
@@ -70,7 +77,7 @@ Figures launch(const TempFolder& folder) {
     std::optional<GameDriver> driver;
     return {{"ms", millisecondsOf([&] {
                  driver.emplace(GameOptions{.dataFolder = folder.path()}).frame();
-                 stage().drawFrame();
+                 draw();
              })}};
 }
 
@@ -164,7 +171,7 @@ const Benchmark kRoomList("roomList", [] {
     const Visit visit;
     Message list(MessageCommand::GameHall, HallSubcommand::AllRooms);
     list.write(kRooms);
-    for (int id = 1; id <= kRooms; ++id) list.write(1, 0, id, 4, 2, 0, 0, 500, false, "Sunday Derby", "");
+    for (int id = 1; id <= kRooms; ++id) list.write(1, 0, id, 4, 2, 0, 0, 500, false, "Sunday Derby", "", 5000);
     const TEA cipher(0x0123456789ABCDEF);
     const Bytes ciphertext = cipher.encrypt(list.getBody());
 

@@ -1,5 +1,6 @@
 #include "tools/bench/Measure.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -42,6 +43,12 @@ Benchmark::Benchmark(const char* name, Figures (*measure)()) noexcept {
     };
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what is registered.
     benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+void finishFrame(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 double percentile(std::vector<double> samples, double percent) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Renderer;
+
 namespace tovin::bench {
 
 using Figures = std::map<std::string, double>;
@@ -25,6 +27,9 @@ double millisecondsOf(Work&& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Waits until the frame has really been drawn. Without a display nothing else does, and frames would pile up.
+void finishFrame(SDL_Renderer* renderer);
 
 double percentile(std::vector<double> samples, double percent);
 
