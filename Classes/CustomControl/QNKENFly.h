@@ -8,7 +8,7 @@ namespace tovin {
 class QNKENFly : public Control {
 public:
     explicit QNKENFly(const std::string& text) {
-        add(ui::bitmapLabel(text, "fonts/bluefont.fnt"));
+        add(ui::bitmapLabel(text, "fonts/bluefont.fnt", 300));
         runAction(act::sequence(act::moveBy(2, {0, 100}), act::removeSelf()));
     }
 };

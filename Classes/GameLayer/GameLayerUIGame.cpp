@@ -89,6 +89,8 @@ void GameLayerUI::stopGameCallBack() {
             seat->setRank(player->matchRank);
         seat->setStatus(false);
     }
+    // A throw that the end overtook gets no values, and the dice would rattle on unseen.
+    dice_->setTurn(false);
     dice_->setVisible(false);
     sideBet_->setVisible(false);
     arrangeFor(false);

@@ -89,9 +89,9 @@ void MapLayerBase::removePlayer(int uid) {
 
 void MapLayerBase::updatePlayer(int uid) {
     removePlayer(uid);
-    if (const auto profile = QNGameRoomManager::getInstance()->getCopyPlayerProfile(uid)) {
-        addPlayer(profile->getSeatNumber(), uid);
-    }
+    const auto profile = QNGameRoomManager::getInstance()->getPlayerProfile(uid);
+    // A watcher's record has a seat number too, which would take that seat from its player.
+    if (profile && !profile->observer) addPlayer(profile->getSeatNumber(), uid);
 }
 
 void MapLayerBase::reloadAllPlayers() {
@@ -99,7 +99,7 @@ void MapLayerBase::reloadAllPlayers() {
     const GameManager::Players players = gameManager_->allPlayers();
     // The own seat goes first: it decides everybody's side.
     removePlayer(me->getUserId());
-    addPlayer(me->getSeatNumber(), me->getUserId());
+    if (!me->observer) addPlayer(me->getSeatNumber(), me->getUserId());
     for (const auto& player : players) {
         if (player && player->getUid() != me->getUserId()) updatePlayer(player->getUid());
     }

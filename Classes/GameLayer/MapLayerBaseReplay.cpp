@@ -42,13 +42,18 @@ void MapLayerBase::performActionFromServer(const GameActionPath& path) {
 }
 
 void MapLayerBase::performActionFromServerBackup(const GameActionPath& path) {
+    using enum GameActionType;
     const auto player = gameManager_->getPlayerByUid(path.getPlayer());
     List<GameAction> actions = path.getActions();
-    std::erase_if(actions,
-                  [](const auto& action) { return !movesHorse(action) && action->getType() != GameActionType::Kick; });
-    if (!player || actions.empty() || !movesHorse(actions.front())) return;
-    const bool goesOn = actions.size() > 1 && actions[1]->getType() != GameActionType::Move;
-    queueActions(*player, {actions.begin(), actions.begin() + (goesOn ? 2 : 1)});
+    std::erase_if(actions, [](const auto& action) { return !movesHorse(action) && action->getType() != Kick; });
+    actions.erase(actions.begin(), std::ranges::find_if(actions, movesHorse));
+    if (!player || actions.empty()) return;
+
+    const GameActionType first = actions.front()->getType();
+    const GameActionType next = actions.size() > 1 ? actions[1]->getType() : first;
+    const bool goesOn = (first != Goal && next == Kick) || (first == Move && next == Goal);
+    actions.resize(goesOn ? 2 : 1);
+    queueActions(*player, actions);
 }
 
 void MapLayerBase::queueActions(const Player& player, const List<GameAction>& actions) {

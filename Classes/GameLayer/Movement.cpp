@@ -71,6 +71,7 @@ bool Movement::hasHop() const {
 }
 
 void Movement::startHop(QNAnimationNode& figure) {
+    QNLog::writeLog("Movement array count %d", static_cast<int>(cells_.size()));
     QNLog::writeLog("CurrentCellIndex %d next CellIndex %d\n count %d", currentIndex_, nextIndex_,
                     static_cast<int>(cells_.size()));
     hop_.from = cells_[currentIndex_];
