@@ -1,4 +1,6 @@
 // The race screen's replay, choices and requests.
+#include <fstream>
+
 #include "Engine/Base/Clock.h"
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/RoomSubcommand.h"
@@ -134,6 +136,30 @@ TEST_F(Board, OneTapChoosesAMoveAndADragNone) {
     driver.tap(target);
     driver.tap(target);
     EXPECT_EQ(sent, std::vector{Record(MessageCommand::GameRoom, ACTION, -1, -1, -1, 0, 5)});
+}
+
+TEST_F(Board, TapAfterThePlayerInTurnHasLeftSendsNothing) {
+    tell(ADVANCE_TURN, kRival);
+    tell(RoomSubcommand::DELETE_PLAYER_IN_ROOM, kRival);
+    tell(PREVIEW, kRival, 1, pathOf(5, Record(Move, 44, 5, 49)));
+    tick();
+    sent.clear();
+    driver.tap(DrawnBoard().onScreen(DrawnBoard().horse(kMe, 0)->getPosition() + Point{0, 50}));
+    EXPECT_FALSE(DrawnBoard().horse(kRival, 0));
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(Board, BrokenDownloadedMapGivesWayToThePackagedOne) {
+    const Point start = DrawnBoard().map->getCells().pathCell(0)->getLocation();
+    const std::filesystem::path file = QNFileCacheManager::getInstance()->getPathRoot() + "map5/map_horse.tmx";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "<map";
+    ASSERT_EQ(QNFileCacheManager::getInstance()->getPathMapTMXFromID(5), file);
+
+    room.setBackground(5);
+    scene = MainScene::show<GameLayerScene>();
+    tick();
+    EXPECT_EQ(DrawnBoard().map->getCells().pathCell(0)->getLocation(), start);
 }
 
 TEST_F(Board, ScreenThatHasFallenBehindSkipsToThePresent) {
