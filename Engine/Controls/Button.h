@@ -29,7 +29,6 @@ public:
 
     // Whether the button swells a little while it is held; it does at first. Its own scale is not touched by that.
     void setZoomOnTouch(bool zoom) { zoomOnTouch_ = zoom; }
-    bool isHighlighted() const { return highlighted_; }
 
     void setEnabled(bool enabled) override;
     void setContentSize(Size size) override;

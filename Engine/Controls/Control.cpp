@@ -13,10 +13,6 @@ void Control::addHandler(ControlEvent event, std::function<void()> handler) {
     if (handler) handlers_.emplace_back(event, std::move(handler));
 }
 
-void Control::removeHandlers(ControlEvent event) {
-    std::erase_if(handlers_, [event](const auto& entry) { return entry.first == event; });
-}
-
 void Control::sendEvent(ControlEvent event) {
     // A handler may change the handlers, or let go of the control.
     const Ref<Control> self = this;

@@ -20,7 +20,6 @@ public:
 
     // Handlers are called in the order they were added.
     void addHandler(ControlEvent event, std::function<void()> handler);
-    void removeHandlers(ControlEvent event);
     void sendEvent(ControlEvent event);
 
     bool isEnabled() const { return enabled_; }

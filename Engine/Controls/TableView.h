@@ -49,7 +49,6 @@ class TableView : public ScrollView {
 public:
     TableView(WeakRef<TableViewDataSource> dataSource, Size viewSize, Ref<Node> container = nullptr);
 
-    TableViewDataSource* getDataSource() const { return dataSource_.get(); }
     void setDelegate(WeakRef<TableViewDelegate> delegate) { delegate_ = std::move(delegate); }
     FillOrder getVerticalFillOrder() const { return fillOrder_; }
     // Reloads when the order changes while cells are in use.

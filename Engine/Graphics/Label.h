@@ -24,7 +24,6 @@ public:
     // The label takes this size and wraps its text in it; a side of 0 follows the text.
     // Text too tall for the box is set smaller until it fits.
     void setDimensions(Size box);
-    Size getDimensions() const { return style_.box; }
     // Centred and at the top unless told otherwise.
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
 

@@ -42,8 +42,6 @@ public:
     // With null data it draws nothing, and every animation is unknown.
     explicit Skeleton(Ref<SkeletonData> data);
 
-    SkeletonData* getData() const { return data_.get(); }
-
     // Starts from the setup pose. An unknown name leaves the pose as it is and counts as complete at once.
     void setAnimation(const std::string& name, bool loop);
     // Whether the animation has run to its end at least once. One that does not loop holds its last pose.

@@ -19,7 +19,6 @@ public:
     explicit ColorLayer(Color fill = kClear) : fill_(fill) {}
 
     // The fill's opacity is its own: it does not reach the children.
-    Color getFill() const { return fill_; }
     void setFill(Color fill) { fill_ = fill; }
 
 protected:

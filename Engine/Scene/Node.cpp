@@ -169,10 +169,6 @@ void Node::unschedule(std::string_view name) {
     if (schedule_) schedule_->stopTimer(name);
 }
 
-bool Node::isScheduled(std::string_view name) const {
-    return schedule_ && schedule_->hasTimer(name);
-}
-
 void Node::scheduleUpdate() {
     ownSchedule().updates = true;
 }

@@ -90,8 +90,7 @@ public:
     // In fractions of the size: the point that lies at the position, and about which the node scales and turns.
     Point getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Point anchor) { anchor_ = anchor; }
-    // True for layers and plain controls: the position is that of the lower left corner, whatever the anchor.
-    bool isPlacedByCorner() const { return placedByCorner_; }
+    // As layers and plain controls are: the position is that of the lower left corner, whatever the anchor.
     void setPlacedByCorner(bool byCorner) { placedByCorner_ = byCorner; }
     virtual Size getContentSize() const { return size_; }
     virtual void setContentSize(Size size) { size_ = size; }
@@ -134,7 +133,6 @@ public:
     // Scheduling a name that is running only changes its interval.
     void schedule(std::string_view name, float interval, std::function<void(float)> tick);
     void unschedule(std::string_view name);
-    bool isScheduled(std::string_view name) const;
     // Has update() called every frame. Unlike a timer, this survives being removed and added again.
     void scheduleUpdate();
     void unscheduleUpdate();

@@ -61,10 +61,6 @@ void Schedule::addTimer(std::string_view name, float interval, std::function<voi
     }
 }
 
-bool Schedule::hasTimer(std::string_view name) const {
-    return std::ranges::find(timers_, name, &Timer::name) != timers_.end();
-}
-
 void Schedule::stopTimer(std::string_view name) {
     stopIf(timers_, [name](const Timer& timer) { return timer.name == name; });
 }

@@ -18,7 +18,6 @@ public:
     void stopActions();
 
     void addTimer(std::string_view name, float interval, std::function<void(float)> tick);
-    bool hasTimer(std::string_view name) const;
     void stopTimer(std::string_view name);
     void stopTimers();
 

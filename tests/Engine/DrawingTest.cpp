@@ -189,6 +189,7 @@ TEST(Pictures, AreKnownByContentAndRefusedWhenBad) {
         {"too-wide", Picture(9000, 1).toPng()},
         {"vast", std::string(png).replace(16, 8, "\0\0\x75\x30\0\0\x75\x30"s)},
         {"huge-jpeg", "\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\x00\xFF\x00"s},
+        {"jpeg-without-scan", "\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x08\x00\x08"s},
         {"jpeg-without-frame", "\xFF\xD8\xFF\xE0\x00\x00"s},
     };
     for (const auto& [name, bytes] : bad) {
