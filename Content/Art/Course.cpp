@@ -6,10 +6,10 @@ namespace tovin::content {
 namespace {
 
 constexpr double kArm = 7;
-constexpr Point kMiddle{960, 620};
-constexpr Size kStep{97, 58};
+constexpr Point kMiddle{960, 652};
+constexpr Size kStep{90, 57};
 // How much larger things look with each unit towards the viewer.
-constexpr double kPerspective = 0.011;
+constexpr double kPerspective = 0.008;
 
 constexpr Color kClay = rgb(0xd9955a);
 constexpr Color kStraw = rgb(0xf3d27a);
