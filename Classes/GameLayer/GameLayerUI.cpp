@@ -1,6 +1,8 @@
 // The display's layout, menu buttons and chat.
 #include "GameLayer/GameLayerUI.h"
 
+#include <algorithm>
+
 #include "Dialog/Popup.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Services/UserDefault.h"

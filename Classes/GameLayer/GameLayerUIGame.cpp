@@ -19,9 +19,10 @@ void GameLayerUI::setReadyBtn() {
     const auto mine = current_room::manager().getPlayerProfile(current_room::me()->getUserId());
     if (current_room::isPlaying()) {
         bigButton_->setVisible(false);
-    } else if (!mine) {
         return;
-    } else if (afterGame_) {
+    }
+    if (!mine) return;
+    if (afterGame_) {
         labelBigButton("new", 25);
     } else if (mine->observer || (mine->getAuthor() && !current_room::manager().getRoomReady())) {
         bigButton_->setVisible(false);

@@ -48,6 +48,7 @@ void addFigure(Skeleton& horse, const Breed& breed) {
 void addAction(Animation& animation, const std::vector<Key<HorsePose>>& poses) {
     const auto keysOf = [&](auto pick) {
         std::vector<Key<decltype(pick(HorsePose{}))>> keys;
+        keys.reserve(poses.size());
         for (const auto& key : poses) keys.push_back({key.time, pick(key.value), key.ease});
         return keys;
     };

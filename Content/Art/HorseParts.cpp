@@ -13,6 +13,7 @@ constexpr Color kLeather = rgb(0x8a4a26);
 
 Paint hairPaint(const Breed& breed, Point root, Point tip) {
     std::vector<Paint::Stop> stops;
+    stops.reserve(breed.hair.size());
     const auto last = static_cast<double>(breed.hair.size() - 1);
     for (const Color color : breed.hair) stops.push_back({static_cast<double>(stops.size()) / last, color});
     return linear(root, tip, stops);
@@ -183,8 +184,8 @@ void eye(Canvas& canvas, const Breed& breed, Face face) {
             return canvas.shape(svg("M6 9Q12 18 6 20Q0 18 6 9Z").moved(kEye), kSky.lighter(0.4), kNavy, 1);
         case Face::Dizzy:
             canvas.shape(ellipse(kEye, 9.5, 11), kWhite, kOutline, 1.6);
-            std::vector<Point> spiral;
-            for (int i = 0; i < 14; ++i) spiral.push_back(kEye + Point::polar(0.6 * i, 55 * i));
+            std::vector<Point> spiral(14);
+            for (int i = 0; i < std::ssize(spiral); ++i) spiral[i] = kEye + Point::polar(0.6 * i, 55 * i);
             return canvas.stroke(curve(spiral), kOutline, 1.8);
     }
 }

@@ -102,7 +102,7 @@ Skeleton breeze(const Season& season) {
     scene.picture("drifter", {-20, -20, 40, 40}, [season](Canvas& canvas) { canvas.emoji(season.drifter, {}, 32); });
     int number = 0;
     const auto add = [&](const std::string& picture, Point place) {
-        const std::string name = picture + std::to_string(++number);
+        std::string name = picture + std::to_string(++number);
         scene.bone(name, "root", place).slot(name, name, picture);
         return name;
     };

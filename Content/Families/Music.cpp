@@ -1,4 +1,6 @@
 // The two loops: a waltz for the fair and an easy trot for the race.
+#include <fmt/format.h>
+
 #include <map>
 #include <sstream>
 
@@ -28,8 +30,8 @@ Sound accompany(Sound sound, double beat, int beatsInBar, const std::string& cho
     for (std::string name; names >> name; bar += beat * beatsInBar) {
         const auto& [root, fifth, upper] = kChords.at(name);
         const bool waltz = beatsInBar == 3;
-        sound.notes(bar, beat, waltz ? root + ":2" : root + " - " + fifth, kBass, 0.13);
-        sound.notes(bar, beat, "- " + upper + (waltz ? " " : " - ") + upper, kPluck, 0.025);
+        sound.notes(bar, beat, waltz ? root + ":2" : fmt::format("{} - {}", root, fifth), kBass, 0.13);
+        sound.notes(bar, beat, fmt::format("- {0} {1}{0}", upper, waltz ? "" : "- "), kPluck, 0.025);
     }
     return sound.echo(beat * 0.75, 0.15).loop(bar);
 }

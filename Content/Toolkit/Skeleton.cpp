@@ -6,6 +6,7 @@ namespace {
 template <class Convert>
 auto converted(const std::vector<Key<double>>& keys, Convert convert) {
     std::vector<Key<decltype(convert(0.0))>> result;
+    result.reserve(keys.size());
     for (const auto& key : keys) result.push_back({key.time, convert(key.value), key.ease});
     return result;
 }

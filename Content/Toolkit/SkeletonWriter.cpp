@@ -126,6 +126,7 @@ private:
 
     void writeAtlas(const Output::Folder& folder) const {
         std::vector<Image> images;
+        images.reserve(skeleton_.pictures_.size());
         for (const auto& [name, picture] : skeleton_.pictures_) {
             images.push_back(render(picture.bounds, folder.scale, picture.drawing));
         }

@@ -54,7 +54,9 @@ std::optional<Request> nextRequest(const std::stop_token& stop) {
 }
 
 void work(const std::stop_token& stop) {
-    while (const auto request = nextRequest(stop)) {
+    for (;;) {
+        const auto request = nextRequest(stop);
+        if (!request) return;
         HttpResponse response = request->transfer.perform(stop);
         response.tag = request->tag;
         MainThread::post([id = request->id, response = std::move(response)] { deliver(id, response); });

@@ -18,7 +18,7 @@ using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
 // Naming any host overrides the environment's list, so that list is carried along.
 std::string hostsWithoutProxy() {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* hosts = std::getenv(variable);
         if (hosts && *hosts) return hosts == std::string_view("*") ? hosts : loopback + "," + hosts;
