@@ -1,14 +1,18 @@
 // Real replies at the wrong moment: whichever screen is open, they do no worse than confuse it.
 #include <random>
 
+#include "GameLayer/InfoRoom.h"
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/GlobalService.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/QNSystemManager.h"
+#include "Rooms/CreateRoom.h"
+#include "Rooms/JoinRoom.h"
 #include "Screen/Routes.h"
 #include "Shell/LoadingScene.h"
 #include "Shell/LogoScene.h"
+#include "Shell/Setting.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -23,18 +27,32 @@ Node& newMenu() {
     return *routes::showMainMenu();
 }
 
+Node& newRoomList() {
+    routes::showRoomList(GameId::ClassicRace);
+    return *Stage::getInstance()->getNextScene();
+}
+
+Node& newRace() {
+    routes::showTable(GameId::ClassicRace);
+    return *Stage::getInstance()->getNextScene();
+}
+
 constexpr Screen kScreens[] = {
     {"Logo", [] { MainScene::show<LogoScene>(false); }},
     {"Loading", [] { MainScene::show<LoadingScene>(); }},
     {"Login", [] { routes::showLogin(); }},
     {"Menu", [] { newMenu(); }},
+    {"Settings", [] { newMenu().addChild(makeRef<Setting>(), ui::kDialogZ); }},
     {"Tutorial", [] { routes::openTutorial(newMenu(), ui::kDialogZ); }},
     {"ModePicker", [] { routes::openRaceModePicker(newMenu()); }},
     {"TablePicker", [] { routes::openTableGamePicker(newMenu()); }},
     {"Invitations", [] { routes::openInvitePlay(newMenu()); }},
-    {"RoomList", [] { routes::showRoomList(GameId::ClassicRace); }},
+    {"RoomList", [] { newRoomList(); }},
+    {"CreateRoom", [] { newRoomList().addChild(makeRef<CreateRoom>(), ui::kDialogZ); }},
+    {"JoinRoom", [] { newRoomList().addChild(makeRef<JoinRoom>(), ui::kDialogZ)->setRoom(makeRef<GameRoom>()); }},
     {"VipRoomList", [] { routes::showRoomList(GameId::VipRace); }},
-    {"Race", [] { routes::showTable(GameId::ClassicRace); }},
+    {"Race", [] { newRace(); }},
+    {"RoomInfo", [] { newRace().addChild(makeRef<InfoRoom>(), ui::kDialogZ); }},
 };
 
 class StrayReplies : public GameTest, public testing::WithParamInterface<Screen> {
