@@ -1,7 +1,11 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/tcp.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <set>
 
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Net/FrameReader.h"
@@ -12,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr std::uint32_t kRoundConstant = 0x1234'5679;
@@ -21,6 +26,12 @@ const TEA kCipher(0x0102, kRoundConstant);
 Bytes operator+(Bytes head, const Bytes& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
+}
+
+std::optional<std::string> contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
 Bytes loginFrame() {
@@ -144,17 +155,63 @@ TEST_F(ServerPorts, AThreadedServerDropsGarbageAndComesBackOnTheSamePorts) {
 TEST_F(ServerPorts, WhatIsTakenOrBrokenGivesOneClearLine) {
     const LocalServer first(options());
     folder.write("file", "");
-    folder.write("broken/server.db", std::string(4096, 'x'));
+    { const LocalServer newer(options("newer")); }
+    sqlite3* newer = nullptr;
+    sqlite3_open((folder.path() / "newer/server.db").c_str(), &newer);
+    sqlite3_exec(newer, "PRAGMA user_version = 999", nullptr, nullptr, nullptr);
+    sqlite3_close(newer);
     const std::pair<ServerOptions, std::string> cases[] = {
         {options("other", first.gamePort()), fmt::format("game port {}: Address already in use", first.gamePort())},
         {options("other", 0, first.webPort()), fmt::format("web port {}: Address already in use", first.webPort())},
         {options(), "another server is using the data folder"},
         {options("file"), "cannot use the data folder"},
-        {options("broken"), "server.db: file is not a database"},
+        {options("newer"), "server.db was written by a newer version"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT([&] { LocalServer{each.first}; },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(each.second)));
+    }
+}
+
+TEST_F(ServerPorts, PortsThatAnotherProgramHoldsAreGivenUpForFreeOnes) {
+    LocalServer holder(options());
+    auto wanted = options("other", holder.gamePort(), holder.webPort());
+    wanted.orFreePorts = true;
+    LocalServer server(wanted);
+    server.startThread();
+    EXPECT_NE(server.gamePort(), holder.gamePort());
+    EXPECT_NE(server.webPort(), holder.webPort());
+
+    Peer peer(server.gamePort());
+    peer.write(kHandshake + loginFrame());
+    EXPECT_EQ(peer.nextSubcommand(), 139);
+    EXPECT_EQ(get(server, "/api/getinfo.php"), "0");
+}
+
+// Garbage where the file should be, and a real file cut short, as a full disk or a power cut leaves one.
+TEST_F(ServerPorts, ADamagedDatabaseIsSetAsideUnderADatedNameAndANewOneBegins) {
+    const SteppedClock clock;
+    {
+        LocalServer server(options("cut"));
+        for (int guest = 0; guest < 20; ++guest) TestClient(server.game(), fmt::format("device {}", guest));
+    }
+    std::filesystem::resize_file(folder.path() / "cut/server.db", 3 * 4096);
+    const auto garbage = std::string(4096, 'x');
+
+    for (const std::string data : {"garbage", "cut"}) {
+        std::set<std::filesystem::path> setAside;
+        for (int start = 0; start < 2; ++start) {
+            if (data == "garbage" || start == 1) folder.write(data + "/server.db", garbage);
+            LocalServer server(options(data));
+            const auto aside = server.setAsideDatabase();
+            EXPECT_THAT(aside.filename().string(),
+                        MatchesRegex(R"(server\.db\.damaged-[0-9]{4}(-[0-9]{2}){2}-[0-9]{6}(-2)?)"));
+            EXPECT_TRUE(setAside.insert(aside).second) << "each damaged file is kept";
+            if (data == "garbage") {
+                EXPECT_EQ(contents(aside), garbage);
+            }
+            EXPECT_GT(TestClient(server.game(), "device").userId, 0);
+        }
     }
 }
 
