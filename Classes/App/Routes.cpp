@@ -8,6 +8,7 @@
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
+#include "Social/LuckySpin/LuckyWheel.h"
 #include "Support/QNLog.h"
 
 namespace tovin::routes {
@@ -118,9 +119,9 @@ void showLuckyBallMatches(int /*tournamentKey*/) {
     noScreen("SelectMatch");
 }
 
-bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& /*delegate*/) {
-    noScreen("LuckyWheel");
-    return false;
+// The wheel lies on the running scene, whoever opens it.
+bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& delegate) {
+    return LuckyWheel::open(delegate) != nullptr;
 }
 
 void openDailyInviteTask(Node& /*parent*/) {

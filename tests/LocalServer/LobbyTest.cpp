@@ -49,7 +49,7 @@ TEST_F(Lobby, EveryRequestOnTheWayToTheMenuIsAnsweredInTheClientsLayout) {
         {makeMessage(10011, 8889), "b"},
         {makeMessage(99999, 120, 2), "i[iisils]"},
         {makeMessage(99999, 119, 2, "hello"), "biisils"},
-        {makeMessage(22222, 8888, 3), "iiiissssssssss[]"},
+        {makeMessage(22222, 8888, 3), "iiiissssssssss[lisssssssssisiii]"},
         {makeMessage(10501, 88, 0, 500), "[isi]"},
         {makeMessage(10501, 90, 2, 1, 999), "[ib]"},
         {makeMessage(10501, 94, 10, true), "[isi]"},
