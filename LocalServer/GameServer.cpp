@@ -12,6 +12,7 @@
 #include "LocalServer/Services/LobbyService.h"
 #include "LocalServer/Services/LoginService.h"
 #include "LocalServer/Services/ProfileService.h"
+#include "LocalServer/Tables/TableGames.h"
 
 namespace tovin::server {
 namespace {
@@ -41,6 +42,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
+    for (auto& game : tableGames()) rooms->rooms().addGame(std::move(game));
     services_.push_back(std::move(rooms));
 }
 
