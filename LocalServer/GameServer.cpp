@@ -13,6 +13,7 @@
 #include "LocalServer/Services/LoginService.h"
 #include "LocalServer/Services/ProfileService.h"
 #include "LocalServer/SideGames/SpinService.h"
+#include "LocalServer/Tables/TableGames.h"
 
 namespace tovin::server {
 namespace {
@@ -43,6 +44,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
+    for (auto& game : tableGames()) rooms->rooms().addGame(std::move(game));
     services_.push_back(std::move(rooms));
 }
 

@@ -88,7 +88,7 @@ public:
     void broadcast(Code subcommand, const Fields&... fields) const {
         broadcast(*makeMessage(Command::Room, subcommand, fields...));
     }
-    void announceKen(int userId) const { broadcast(RoomCode::Ken, userId, hub_.bank.balance(userId)); }
+    virtual void announceKen(int userId) const { broadcast(RoomCode::Ken, userId, hub_.bank.balance(userId)); }
 
 protected:
     struct Result {
@@ -117,6 +117,9 @@ protected:
     virtual void writeUpdateExtras(Message&, const Member&) const {}
     // Whether a chat line is only the client's way of keeping its connection alive.
     virtual bool isKeepAlive(std::string_view /*line*/) const { return false; }
+    // Whether a subcommand is the game's own, also where the race gives it another meaning.
+    virtual bool ownsCode(int /*subcommand*/) const { return false; }
+    virtual void warnNotEnoughKen(Client& client) const;
 
     void finish(const std::vector<Result>& results);
     int board() const;

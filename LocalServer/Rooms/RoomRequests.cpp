@@ -15,6 +15,10 @@ void Room::handle(Client& client, Message& request) {
         (this->*answer)(client, field);
     };
     const int userId = client.userId();
+    if (ownsCode(request.getSubcommand())) {
+        if (!handleGameRequest(client, request)) client.refuse(refusal::kNotServed);
+        return;
+    }
     switch (static_cast<RoomCode>(request.getSubcommand())) {
         case RoomCode::PlayerReady: return askReady(client);
         case RoomCode::Start: return askStart(client);
@@ -39,8 +43,12 @@ bool Room::checkOwner(Client& client) const {
 
 bool Room::checkKen(Client& client) const {
     if (canAfford(client.userId())) return true;
-    send(client.userId(), RoomCode::NotEnoughKen, client.userId(), hub_.bank.balance(client.userId()));
+    warnNotEnoughKen(client);
     return false;
+}
+
+void Room::warnNotEnoughKen(Client& client) const {
+    send(client.userId(), RoomCode::NotEnoughKen, client.userId(), hub_.bank.balance(client.userId()));
 }
 
 // The client hides its button when it asks, and only word of the room's readiness brings it back.
