@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     options.describe(app);
     // Started from a desktop menu, the game has no terminal to tell why it cannot start.
     options.showInWindow = [](tovin::MessageKind kind, const std::string& sentence) {
-        tovin::showMessageWindow(kind, "Tovin", sentence);
+        tovin::showMessageWindow(kind, kind == tovin::MessageKind::Error ? "Tovin cannot start" : "Tovin", sentence);
     };
     return tovin::runProgram(app, argc, argv, options, [&] {
         tovin::DesktopGame(options).run();

@@ -35,6 +35,7 @@ TEST(StartUp, PortsThatAnotherProgramHoldsGiveTheGameFreeOnesWhichTheLogNames) {
     const LogCapture log;
     GameDriver driver({.dataFolder = data.path(), .gamePort = other.gamePort(), .webPort = other.webPort()});
     driver.enterAsGuest();
+    driver.enterRace();
 
     const server::LocalServer& own = driver.server();
     EXPECT_NE(own.gamePort(), other.gamePort());

@@ -65,6 +65,21 @@ public:
         return bytes;
     }
 
+    // Whether the server has not closed the connection. Never waits.
+    bool isOpen() const {
+        std::uint8_t byte = 0;
+        const auto count = recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return count > 0 || (count < 0 && errno == EAGAIN);
+    }
+
+    // Skips what comes before it; -1 at the end of the stream.
+    int awaitSubcommand(int subcommand) {
+        for (;;) {
+            const int next = nextSubcommand();
+            if (next == subcommand || next == -1) return next;
+        }
+    }
+
     // -1 at the end of the stream.
     int nextSubcommand() {
         for (;;) {
@@ -123,6 +138,45 @@ TEST_F(ServerPorts, APolledServerJoinsSplitFramesAndRunsItsTimersByTheSteppedClo
     server.dropConnections();
     EXPECT_EQ(peer.nextSubcommand(), -1);
     EXPECT_TRUE(server.game().hub().clients.signedIn().empty());
+}
+
+// The server learns of bytes, and of peers, when it is polled.
+TEST_F(ServerPorts, APeerMustOpenWithAFrameAndFinishEachOneWithinAMinuteThoughItMayBeSilentBetween) {
+    SteppedClock clock;
+    LocalServer server(options());
+    const auto wait = [&](Clock::Duration duration) {
+        clock.advance(duration);
+        server.poll();
+    };
+    const auto write = [&](const Peer& peer, const Bytes& bytes) {
+        peer.write(bytes);
+        server.poll();
+    };
+    Peer mute(server.gamePort());
+    Peer trickling(server.gamePort());
+    Peer player(server.gamePort());
+    const Bytes ping = makeMessage(10011, 129, 1)->exportData(kCipher);
+    const Bytes firstHalf(ping.begin(), ping.begin() + 6);
+    const Bytes secondHalf(ping.begin() + 6, ping.end());
+
+    write(trickling, kHandshake);
+    write(player, kHandshake + loginFrame());
+    wait(30s);
+    write(trickling, firstHalf);
+    wait(29s);
+    EXPECT_TRUE(mute.isOpen() && trickling.isOpen());
+    wait(1s);
+    EXPECT_EQ(mute.nextSubcommand(), -1);
+    EXPECT_EQ(trickling.nextSubcommand(), -1);
+
+    wait(10min);
+    write(player, firstHalf);
+    wait(59s);
+    write(player, secondHalf);
+    EXPECT_EQ(player.awaitSubcommand(129), 129);
+    write(player, firstHalf);
+    wait(60s);
+    EXPECT_EQ(player.awaitSubcommand(129), -1);
 }
 
 TEST_F(ServerPorts, AThreadedServerDropsGarbageAndComesBackOnTheSamePorts) {

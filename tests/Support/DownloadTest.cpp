@@ -182,9 +182,9 @@ TEST_F(Downloads, AnAvatarIsAskedForOnceAndCachedEvenIfItsWidgetWasDropped) {
 
 TEST_F(Downloads, AFileIsFetchedAgainUntilItsVersionHasArrived) {
     const auto fetches = [&] {
-        const bool sent = HttpDowndload::download(web.url("/file"), web.url("/v"), widget.get(), &Widget::keep, "");
+        HttpDowndload::download(web.url("/file"), web.url("/v"), widget.get(), &Widget::keep, "");
         finishTransfers();
-        return sent;
+        return std::ranges::count(web.takeRequests(), "/file") == 1;
     };
     web.serve("/file", "one");
     EXPECT_TRUE(fetches());
@@ -197,6 +197,23 @@ TEST_F(Downloads, AFileIsFetchedAgainUntilItsVersionHasArrived) {
     EXPECT_TRUE(fetches());
     EXPECT_FALSE(fetches());
     EXPECT_EQ(Files::read(cache->getPathFromURL(web.url("/file"))), "two");
+}
+
+// The version file is answered only after the call has returned: waiting for it there would never see it.
+TEST_F(Downloads, AVersionCheckLeavesTheCallerFreeAndShowsTheNewFileWhenItComes) {
+    web.serve("/face.png", "old");
+    HttpDowndload::download(web.url("/face.png"), web.url("/held-version"), widget.get(), &Widget::keep, "");
+    finishTransfers();
+    web.serve("/face.png", "new");
+    web.serve("/held-version", "2");
+
+    std::vector<std::string> shown;
+    const auto show = [&](const HttpResponse& response) { shown.push_back(response.body); };
+    EXPECT_FALSE(HttpDowndload::download(web.url("/face.png"), web.url("/held-version"), widget.get(), show, ""))
+        << "the cached copy is shown at once";
+    web.release();
+    finishTransfers();
+    EXPECT_THAT(shown, ElementsAre("new"));
 }
 
 TEST_F(Downloads, TheUpdaterSkipsAPackageThatIsCurrentAndComplete) {
