@@ -179,14 +179,18 @@ TEST_F(AccountReplies, OneThatIsCutShortLeavesTheAccountAsItWas) {
         Record(10099, 400001, 7, 61),
         Record(10011, 59, true, 6),
         Record(10011, 8898, "key"),
+        Record(10011, 139, 8, "Mai", "other key", 5, "other ref"),
+        Record(10011, 29, 9, "Jonas", "own key", 6, "own ref"),
     };
     const auto account = [&] {
         const auto* manager = QNSystemManager::getInstance();
-        return tuple(me->getUserId(), me->getKen(), me->getAvatar(), me->level, me->getFamePoint(),
-                     manager->getGameId(), manager->getReconnectKey());
+        return tuple(me->getUserId(), me->getUsername(), me->getKen(), me->getAvatar(), me->level, me->getFamePoint(),
+                     manager->getGameId(), manager->getReconnectKey(), manager->getProviderID(), manager->getRefcode(),
+                     QNItemManager::getInstance()->getUserItemsKey().size());
     };
     for (Record body : replies) {
         feed(body);
+        reply(10099, 36002, 1, Record(Long{5}, 1, Long{0}, Long{0}, -1));
         const auto whole = account();
         while (body.bytes.size() > 8) {
             body.bytes.pop_back();
