@@ -123,6 +123,34 @@ TEST_F(Downloads, AHorseLooksLikeThePackagedOneUntilItsPackageArrives) {
     EXPECT_EQ(cache->getHorse(5), own);
 }
 
+TEST_F(Downloads, AHorseWhosePackageFailedIsAskedForAgainAfterAGrowingWait) {
+    using namespace std::chrono_literals;
+    SteppedClock clock;
+    const auto meta = makeRef<GameHorseMeta>();
+    meta->metaId = 7;
+    QNHorseManager::getInstance()->setHorseMeta(meta);
+    const auto requestsAfter = [&](Clock::Duration wait) {
+        clock.advance(wait);
+        cache->getHorse(7);
+        finishTransfers();
+        return web.takeRequests().size();
+    };
+    const std::size_t attempts = DownloadControler::kPackageAttempts;
+    const Clock::Duration longest = DownloadControler::kLongestRetryDelay;
+
+    EXPECT_EQ(requestsAfter({}), attempts);
+    EXPECT_EQ(requestsAfter({}), 0U);
+    for (Clock::Duration wait = DownloadControler::kFirstRetryDelay; wait < longest; wait *= 2) {
+        EXPECT_EQ(requestsAfter(wait - 1s), 0U);
+        EXPECT_EQ(requestsAfter(1s), attempts);
+    }
+    EXPECT_EQ(requestsAfter(longest - 1s), 0U) << "the wait grows no further";
+
+    web.serve(cache->getHorseURL(7).substr(web.url().size()), zipOf({{"horse7.json", "{}"}}));
+    EXPECT_EQ(requestsAfter(1s), 1U);
+    EXPECT_THAT(widget->finished, ElementsAre(7));
+}
+
 TEST_F(Downloads, AFailureIsSilentLeavesNothingAndForgetsItsVersion) {
     data.write(".tovins/folder/file", "");
     const std::vector<std::tuple<std::string, std::string, std::size_t>> failures{
