@@ -6,6 +6,10 @@ namespace tovin {
 struct DrawCounters {
     long textureUploads = 0;
     long textRasterisations = 0;
+    // Frames shown whole and in part, and the pixels that were drawn for them.
+    long wholeFrames = 0;
+    long partFrames = 0;
+    double pixelsDrawn = 0;
 };
 
 inline DrawCounters drawCounters;

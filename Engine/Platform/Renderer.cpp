@@ -1,7 +1,9 @@
 #include "Engine/Platform/Renderer.h"
 
+#include <cstring>
 #include <span>
 
+#include "Engine/Graphics/Damage.h"
 #include "Engine/Graphics/DrawCounters.h"
 #include "Engine/Services/Files.h"
 
@@ -13,9 +15,45 @@ SDL_BlendMode premultipliedMode(SDL_BlendFactor destination) {
                                       destination, SDL_BLENDOPERATION_ADD);
 }
 
+// Past this many regions, or this share of the window, drawing it all costs no more.
+constexpr std::size_t kMostRegions = 24;
+constexpr float kMostShare = 0.6F;
+// Filtering reaches a pixel or so past the edge of a quad.
+constexpr float kFringe = 2;
+
 SDL_Rect pixelRect(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.top()) - round(rect.y)};
+}
+
+SDL_Rect coveringRect(const Rect& rect) {
+    const auto x = static_cast<int>(std::floor(rect.x - kFringe));
+    const auto y = static_cast<int>(std::floor(rect.y - kFringe));
+    return {x, y, static_cast<int>(std::ceil(rect.right() + kFringe)) - x,
+            static_cast<int>(std::ceil(rect.top() + kFringe)) - y};
+}
+
+Rect toRect(const SDL_Rect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+            static_cast<float>(rect.h)};
+}
+
+template <class Function>
+Function glFunction(const char* name) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): that is how OpenGL hands out its functions.
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool meets(std::span<const SDL_Vertex> corners, const Rect& region) {
+    const auto outside = [&](auto&& beyond) { return std::ranges::all_of(corners, beyond); };
+    return !outside([&](const SDL_Vertex& v) { return v.position.x < region.x; }) &&
+           !outside([&](const SDL_Vertex& v) { return v.position.x > region.right(); }) &&
+           !outside([&](const SDL_Vertex& v) { return v.position.y < region.y; }) &&
+           !outside([&](const SDL_Vertex& v) { return v.position.y > region.top(); });
+}
+
+bool contains(const char* text, const char* part) {
+    return text && std::strstr(text, part);
 }
 
 }  // namespace
@@ -26,7 +64,32 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window& window, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer ? std::make_unique<Renderer>(renderer) : nullptr;
+    if (!renderer) return nullptr;
+    auto made = std::make_unique<Renderer>(renderer);
+    made->allowRegions();
+    return made;
+}
+
+// Only where a frame costs the processor its every pixel: a graphics card swaps whole frames in step with the screen.
+void Renderer::allowRegions() {
+    SDL_RendererInfo info{};
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::strcmp(info.name, "opengl") != 0 || !video ||
+        std::strcmp(video, "x11") != 0 || SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ||
+        SDL_getenv("TOVIN_WHOLE_FRAMES")) {
+        return;
+    }
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto describe = glFunction<const char* (*)(unsigned)>("glGetString");
+    const auto extensions = glFunction<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    currentDisplay_ = glFunction<void* (*)()>("glXGetCurrentDisplay");
+    currentDrawable_ = glFunction<unsigned long (*)()>("glXGetCurrentDrawable");
+    if (!describe || !extensions || !currentDisplay_ || !currentDrawable_ || !currentDisplay_()) return;
+    const char* gpu = describe(kGlRenderer);
+    const bool software = contains(gpu, "llvmpipe") || contains(gpu, "softpipe") || contains(gpu, "Software");
+    if (software && contains(extensions(currentDisplay_(), 0), "GLX_MESA_copy_sub_buffer")) {
+        showPart_ = glFunction<ShowPart>("glXCopySubBufferMESA");
+    }
 }
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -40,13 +103,65 @@ Size Renderer::getOutputSize() const {
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
-void Renderer::present(const DrawList& list) {
-    draw(list);
-    SDL_RenderPresent(renderer_.get());
+void Renderer::present(const DrawList& list, bool whole) {
+    if (!showPart_) {
+        draw(list);
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    const Size output = getOutputSize();
+    auto regions = whole || output != shownSize_ ? std::nullopt : changedRegions(list, output);
+    if (regions) {
+        for (const SDL_Rect& region : *regions) draw(list, region);
+        ++drawCounters.partFrames;
+    } else {
+        draw(list);
+        regions = {{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}};
+        ++drawCounters.wholeFrames;
+    }
+    for (const SDL_Rect& region : *regions) drawCounters.pixelsDrawn += region.w * region.h;
+    shown_ = list;
+    shownSize_ = output;
+    show(*regions);
+}
+
+std::optional<std::vector<SDL_Rect>> Renderer::changedRegions(const DrawList& list, Size output) const {
+    auto damage = damageBetween(shown_, list);
+    if (!damage) return std::nullopt;
+    const Affine pixels = toPixels(list);
+    for (Rect& rect : *damage) rect = pixels.bounds(rect);
+    const Rect window = Rect::of({}, output);
+    std::vector<SDL_Rect> regions;
+    float area = 0;
+    for (const Rect& merged : mergeRegions(std::move(*damage), kMostRegions)) {
+        const Rect region = toRect(coveringRect(merged)).intersected(window);
+        if (region.width <= 0 || region.height <= 0) continue;
+        regions.push_back(pixelRect(region));
+        area += region.width * region.height;
+    }
+    if (area > kMostShare * window.width * window.height) return std::nullopt;
+    return regions;
+}
+
+// The back buffer holds the whole frame; these parts of it go to the window.
+void Renderer::show(const std::vector<SDL_Rect>& regions) {
+    SDL_RenderFlush(renderer_.get());
+    void* display = currentDisplay_();
+    const unsigned long drawable = currentDrawable_();
+    const auto height = static_cast<int>(shownSize_.height);
+    // OpenGL counts rows from the bottom.
+    for (const SDL_Rect& region : regions)
+        showPart_(display, drawable, region.x, height - region.y - region.h, region.w, region.h);
+}
+
+Affine Renderer::toPixels(const DrawList& list) const {
+    return {list.getPixelScale().x, 0, 0, -list.getPixelScale().y, 0, getOutputSize().height};
 }
 
 bool Renderer::save(const DrawList& list, const std::filesystem::path& png) {
     draw(list);
+    // The back buffer no longer holds what the window shows.
+    shownSize_ = {};
     const Size size = getOutputSize();
     Picture shot(static_cast<int>(size.width), static_cast<int>(size.height));
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.pitch()) !=
@@ -57,27 +172,37 @@ bool Renderer::save(const DrawList& list, const std::filesystem::path& png) {
     return Files::write(png, shot.toPng());
 }
 
-void Renderer::draw(const DrawList& list) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+// Within a region, over what the last frame left there.
+void Renderer::draw(const DrawList& list, const std::optional<SDL_Rect>& region) {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    if (region) {
+        SDL_RenderSetClipRect(renderer, &*region);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &*region);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    }
 
-    const Size output = getOutputSize();
-    const Affine toPixels{list.getPixelScale().x, 0, 0, -list.getPixelScale().y, 0, output.height};
+    const Affine pixels = toPixels(list);
+    const Rect area = region ? toRect(*region) : Rect::of({}, getOutputSize());
+    const auto within = region ? std::optional(area) : std::nullopt;
     const Quad* quads = list.getQuads().data();
     for (const Batch& batch : list.getBatches()) {
-        const Rect whole = Rect::of({}, output);
-        const SDL_Rect clip = pixelRect(batch.clip ? toPixels.bounds(*batch.clip).intersected(whole) : whole);
+        const SDL_Rect clip = pixelRect(batch.clip ? pixels.bounds(*batch.clip).intersected(area) : area);
         // To SDL an empty clip is none at all.
         if (!SDL_RectEmpty(&clip)) {
-            SDL_RenderSetClipRect(renderer_.get(), batch.clip ? &clip : nullptr);
-            drawBatch(batch, quads, toPixels);
+            SDL_RenderSetClipRect(renderer, batch.clip || region ? &clip : nullptr);
+            drawBatch(batch, quads, pixels, within);
         }
         quads += batch.quadCount;
     }
 }
 
-void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& toPixels) {
+// Quads that lie wholly outside the region are left out.
+void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& toPixels,
+                         const std::optional<Rect>& region) {
     SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
     if (batch.texture && !texture) return;
     if (texture) {
@@ -95,13 +220,16 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
             const Point texel = quad.texels[corner];
             vertices_.push_back({{at.x, at.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}});
         }
+        if (region && !meets(std::span(vertices_).last(4), *region)) vertices_.resize(vertices_.size() - 4);
     }
-    while (indices_.size() < batch.quadCount * 6) {
+    const std::size_t drawn = vertices_.size() / 4;
+    if (drawn == 0) return;
+    while (indices_.size() < drawn * 6) {
         const int first = static_cast<int>(indices_.size() / 6 * 4);
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(batch.quadCount * 6));
+                       static_cast<int>(drawn * 6));
 }
 
 SDL_Texture* Renderer::upload(Texture& texture) {

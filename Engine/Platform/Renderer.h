@@ -1,10 +1,13 @@
-// Hands draw lists to SDL, one call for each batch.
+// Hands draw lists to SDL, one call for each batch. Where OpenGL draws in software and can show part of a frame, only
+// the regions that changed since the last frame are drawn and shown.
 #pragma once
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Engine/Graphics/DrawList.h"
 
@@ -17,12 +20,20 @@ public:
     explicit Renderer(SDL_Renderer* renderer);
 
     Size getOutputSize() const;
-    void present(const DrawList& list);
+    // `whole` when the window may have lost what it showed.
+    void present(const DrawList& list, bool whole);
+    bool drawsRegions() const { return showPart_ != nullptr; }
     bool save(const DrawList& list, const std::filesystem::path& png);
 
 private:
-    void draw(const DrawList& list);
-    void drawBatch(const Batch& batch, const Quad* quads, const Affine& toPixels);
+    void allowRegions();
+    using ShowPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    void draw(const DrawList& list, const std::optional<SDL_Rect>& region = {});
+    void drawBatch(const Batch& batch, const Quad* quads, const Affine& toPixels, const std::optional<Rect>& region);
+    std::optional<std::vector<SDL_Rect>> changedRegions(const DrawList& list, Size output) const;
+    void show(const std::vector<SDL_Rect>& regions);
+    Affine toPixels(const DrawList& list) const;
     SDL_Texture* upload(Texture& texture);
     SDL_BlendMode blendMode(Blend blend) const;
 
@@ -32,6 +43,12 @@ private:
     bool premultiplies_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // Set when frames can be shown in part: the back buffer is then never swapped, and keeps the last frame.
+    ShowPart showPart_ = nullptr;
+    void* (*currentDisplay_)() = nullptr;
+    unsigned long (*currentDrawable_)() = nullptr;
+    DrawList shown_;
+    Size shownSize_;
 };
 
 }  // namespace tovin

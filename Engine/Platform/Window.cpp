@@ -89,9 +89,9 @@ Size Window::getPixelSize() const {
     return renderer_ ? renderer_->getOutputSize() : options_.size;
 }
 
-void Window::present(const DrawList& list) {
+void Window::present(const DrawList& list, bool whole) {
     [[maybe_unused]] const DriverLeaksIgnored ignored{};
-    if (create()) renderer_->present(list);
+    if (create()) renderer_->present(list, whole);
 }
 
 bool Window::saveScreenshot(const DrawList& list, const std::filesystem::path& png) {

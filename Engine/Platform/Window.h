@@ -28,7 +28,8 @@ public:
 
     // Whether the picture must be shown again even if it has not changed.
     bool takeDamage() { return std::exchange(damaged_, false); }
-    void present(const DrawList& list);
+    // `whole` when the last frame must not be kept in part.
+    void present(const DrawList& list, bool whole);
     bool saveScreenshot(const DrawList& list, const std::filesystem::path& png);
 
     void pumpEvents(Application& application, const std::function<void(const std::string&)>& onFileDrop);

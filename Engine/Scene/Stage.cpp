@@ -177,8 +177,10 @@ const DrawList& Stage::buildDrawList() {
 
 bool Stage::drawFrame() {
     const bool changed = buildDrawList() != state_->shown;
-    if (!state_->window || !(state_->window->takeDamage() || changed)) return false;
-    state_->window->present(state_->current);
+    if (!state_->window) return false;
+    const bool damaged = state_->window->takeDamage();
+    if (!damaged && !changed) return false;
+    state_->window->present(state_->current, damaged);
     std::swap(state_->current, state_->shown);
     return true;
 }

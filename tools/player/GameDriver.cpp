@@ -17,8 +17,8 @@ GameOptions headless(GameOptions options) {
 
 }  // namespace
 
-GameDriver::GameDriver(GameOptions options)
-    : Driver({.realTime = options.remoteServer, .windowSize = options.windowSize}),
+GameDriver::GameDriver(GameOptions options, bool realTime)
+    : Driver({.realTime = realTime || options.remoteServer, .windowSize = options.windowSize}),
       game_(headless(std::move(options))) {
     setKeyLookup([](const std::string& key) { return langText(key); });
     setFrameHook([this] {

@@ -8,9 +8,9 @@ namespace tovin {
 
 class GameDriver : public Driver {
 public:
-    // Time is stepped, unless the options name a server of their own. The game launches with the first frame, so the
-    // settings and the server can be prepared before it.
-    explicit GameDriver(GameOptions options);
+    // Time is stepped, unless the options name a server of their own or `realTime` asks for the wall clock. The game
+    // launches with the first frame, so the settings and the server can be prepared before it.
+    explicit GameDriver(GameOptions options, bool realTime = false);
     ~GameDriver();
 
     DesktopGame& game() { return game_; }

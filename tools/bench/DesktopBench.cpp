@@ -1,0 +1,242 @@
+// The game on a real window of a virtual desktop, measured from outside against a bare window: memory, CPU and the
+// time from launch to the first drawn frame. Without a graphics card Mesa draws in software, as on many laptops.
+#include <SDL.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "Engine/Graphics/DrawCounters.h"
+#include "GameLayer/Controls/QNEventMarkerNode.h"
+#include "LocalServer/Race/RaceControls.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Screen/Routes.h"
+#include "tests/Fixtures/TempFolder.h"
+#include "tests/Race/DrawnBoard.h"
+#include "tools/bench/Desktop.h"
+#include "tools/bench/Measure.h"
+#include "tools/player/GameDriver.h"
+
+namespace tovin::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr auto kCpuSpan = 5s;
+constexpr auto kLobbyMemoryAt = 15s;
+const auto kRaceSpan = std::chrono::seconds(std::getenv("TOVIN_BENCH_QUICK") ? 5 : 60);
+constexpr int kLaunches = 9;
+
+enum class Place { Lobby, RoomList, Race };
+
+Stage& stage() {
+    return *Stage::getInstance();
+}
+
+void tapCentreOf(const Node& node) {
+    const Point centre = node.getWorldBox().center();
+    stage().beginTouch(0, centre);
+    stage().endTouch(0, centre);
+}
+
+// Throws the dice and takes a move whenever it is the player's turn, as someone who plays briskly would.
+class Player {
+public:
+    explicit Player(GameDriver& driver)
+        : driver_(driver), me_(QNProfileManager::getInstance()->getMyProfile()->getUserId()) {}
+
+    void play() {
+        if (++frames_ % 12 != 0) return;
+        const server::RaceControls race(driver_.server().game(), me_);
+        if (race.playerInTurn() != me_) return;
+        if (race.phase() == server::TurnPhase::Throwing) {
+            if (const auto dice = driver_.find(Target::node("QNDice"))) tapCentreOf(*dice);
+        } else if (race.phase() == server::TurnPhase::Choosing) {
+            for (const auto& mark : test::DrawnBoard::all<QNEventMarkerNode>(*test::DrawnBoard().map)) {
+                if (mark->getHorse() && mark->getTag() != ContentTag::PathDot && !mark->isFading()) {
+                    const Point at = test::DrawnBoard().onScreen(mark->getPosition());
+                    stage().beginTouch(0, at);
+                    stage().endTouch(0, at);
+                    return;
+                }
+            }
+        }
+    }
+
+private:
+    GameDriver& driver_;
+    int me_;
+    long frames_ = 0;
+};
+
+// The child's whole life: it goes to the place on a real window, says so, and plays on there in real time.
+void playAt(Place place, const Signal& arrived) {
+    const TempFolder folder;
+    GameDriver driver({.dataFolder = folder.path(), .windowSize = {kWidth, kHeight}}, true);
+    std::string error;
+    if (!stage().openWindow({.title = "Tovin", .size = {kWidth, kHeight}}, error)) throw std::runtime_error(error);
+    driver.enterAsGuest();
+    if (place == Place::RoomList) {
+        routes::openRaceModePicker(*stage().getRunningScene());
+        driver.tap(driver.key("classic"));
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+    } else if (place == Place::Race) {
+        driver.enterRace("crazy");
+    }
+    arrived.raise();
+    std::optional<Player> player;
+    if (place == Place::Race) player.emplace(driver);
+    for (;;) {
+        const float dt = driver.moveWorldOn();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        stage().step(dt);
+        stage().drawFrame();
+        if (player) player->play();
+        if (std::getenv("TOVIN_BENCH_VERBOSE") && (drawCounters.wholeFrames + drawCounters.partFrames) % 120 == 0) {
+            fmt::print(stderr, "whole {} part {} share {:.2f}\n", drawCounters.wholeFrames, drawCounters.partFrames,
+                       drawCounters.pixelsDrawn / (kWidth * kHeight) /
+                           static_cast<double>(drawCounters.wholeFrames + drawCounters.partFrames));
+        }
+    }
+}
+
+struct Watched {
+    explicit Watched(Place place) : process([this, place] { playAt(place, arrived); }) {
+        if (!arrived.wait(120s)) throw std::runtime_error("the game did not get there");
+    }
+
+    Signal arrived;
+    Process process;
+};
+
+std::unique_ptr<Process> bareWindow() {
+    return std::make_unique<Process>([] {}, std::vector<std::string>{programFolder() / "tovin-bare-window"});
+}
+
+// Its own network, so that the built-in server may take its usual ports without meeting anybody.
+void ownLoopback() {
+    if (unshare(CLONE_NEWNET) != 0) throw std::runtime_error("cannot give the game a network of its own");
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    request.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
+    if (socket < 0 || ioctl(socket, SIOCSIFFLAGS, &request) != 0) throw std::runtime_error("no loopback");
+    close(socket);
+}
+
+// From the fork to the first picture on the screen, for a fresh process of that program.
+double launchMs(const VirtualDisplay& display, const std::vector<std::string>& argv, bool ownNetwork) {
+    const auto start = std::chrono::steady_clock::now();
+    const Process process(
+        [ownNetwork] {
+            if (ownNetwork) ownLoopback();
+        },
+        argv);
+    while (!display.showsAnything()) {
+        if (std::chrono::steady_clock::now() - start > 60s) throw std::runtime_error(argv[0] + " drew nothing");
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Figures launches(const VirtualDisplay& display) {
+    const TempFolder folder;
+    const std::vector<std::string> game{programFolder() / "tovin", "--size", fmt::format("{}x{}", kWidth, kHeight),
+                                        "--data-dir", folder.path()};
+    const std::vector<std::string> bare{programFolder() / "tovin-bare-window"};
+    // The very first launch makes the data folder, which a player does once.
+    const double first = launchMs(display, game, true);
+    std::vector<double> gameMs;
+    std::vector<double> bareMs;
+    for (int round = 0; round < kLaunches; ++round) {
+        gameMs.push_back(launchMs(display, game, true));
+        bareMs.push_back(launchMs(display, bare, false));
+    }
+    const double median = percentile(gameMs, 50);
+    return {{"very_first_ms", first},
+            {"game_ms", median},
+            {"bare_ms", percentile(bareMs, 50)},
+            {"ratio", median / percentile(bareMs, 50)}};
+}
+
+struct Yardstick {
+    double cpuPercent;
+    double peakMiB;
+};
+
+Yardstick measureBareWindow() {
+    const auto bare = bareWindow();
+    std::this_thread::sleep_for(2s);
+    const double cpu = bare->cpuPercentOver(kCpuSpan);
+    return {cpu, bare->memoryMiB("VmHWM")};
+}
+
+// Each figure of the game with the bare window's beside it, measured in the same run on the same display.
+template <class Measure>
+Figures onDesktop(const Measure& measure) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const VirtualDisplay display(kWidth, kHeight);
+    const Yardstick bare = measureBareWindow();
+    Figures figures = measure(display, bare);
+    figures["bare_cpu_pct"] = bare.cpuPercent;
+    figures["bare_MiB"] = bare.peakMiB;
+    return figures;
+}
+
+// With TOVIN_BENCH_SHOTS set to a folder, the screen goes there too.
+void keepScreen(const VirtualDisplay& display, const std::string& name) {
+    if (const char* folder = std::getenv("TOVIN_BENCH_SHOTS")) display.saveScreen(std::filesystem::path(folder) / name);
+}
+
+Figures cpuAt(const VirtualDisplay& display, Place place, const Yardstick& bare, const std::string& name) {
+    const Watched game(place);
+    std::this_thread::sleep_for(1s);
+    const double cpu = game.process.cpuPercentOver(kCpuSpan);
+    keepScreen(display, name + ".png");
+    return {{"cpu_pct", cpu}, {"cpu_of_bare", cpu / bare.cpuPercent}};
+}
+
+const Benchmark kLobby("desktopLobby", [] {
+    return onDesktop([](const VirtualDisplay& display, const Yardstick& bare) {
+        const Watched lobby(Place::Lobby);
+        std::this_thread::sleep_for(kLobbyMemoryAt - kCpuSpan);
+        const double cpu = lobby.process.cpuPercentOver(kCpuSpan);
+        keepScreen(display, "lobby.png");
+        return Figures{{"cpu_pct", cpu},
+                       {"cpu_of_bare", cpu / bare.cpuPercent},
+                       {"above_MiB", lobby.process.memoryMiB("VmHWM") - bare.peakMiB}};
+    });
+});
+
+const Benchmark kRoomList("desktopRoomList", [] {
+    return onDesktop([](const VirtualDisplay& display, const Yardstick& bare) {
+        return cpuAt(display, Place::RoomList, bare, "rooms");
+    });
+});
+
+const Benchmark kRace("desktopRace", [] {
+    return onDesktop([](const VirtualDisplay& display, const Yardstick& bare) {
+        const Watched race(Place::Race);
+        std::this_thread::sleep_for(1s);
+        const double cpu = race.process.cpuPercentOver(kCpuSpan);
+        keepScreen(display, "race.png");
+        std::this_thread::sleep_for(kRaceSpan);
+        keepScreen(display, "race-later.png");
+        return Figures{{"cpu_pct", cpu},
+                       {"cpu_of_bare", cpu / bare.cpuPercent},
+                       {"above_MiB", race.process.memoryMiB("VmHWM") - bare.peakMiB}};
+    });
+});
+
+const Benchmark kLaunch("desktopLaunch", [] {
+    return onDesktop([](const VirtualDisplay& display, const Yardstick&) { return launches(display); });
+});
+
+}  // namespace
+}  // namespace tovin::bench
