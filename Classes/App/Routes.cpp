@@ -8,6 +8,8 @@
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
+#include "Shop/BuyPopup.h"
+#include "Shop/ShopScene.h"
 #include "Support/QNLog.h"
 
 namespace tovin::routes {
@@ -71,7 +73,7 @@ void showTable(int gameId) {
 // Shop and top-up.
 
 void showShop() {
-    noScreen("ShopScene");
+    MainScene::show<ShopScene>();
 }
 
 void openShopPopup(Node& /*parent*/) {
@@ -82,8 +84,8 @@ void openInventory(Node& /*parent*/) {
     noScreen("InventMini");
 }
 
-void openTopUp(Node& /*parent*/) {
-    noScreen("BuyPopup");
+void openTopUp(Node& parent) {
+    parent.addChild(makeRef<BuyPopup>(), ui::kDialogZ);
 }
 
 void openGift(Node& /*parent*/, int /*userId*/, const std::string& /*name*/, int /*maxKen*/) {

@@ -14,6 +14,9 @@ enum class Command {
     Spin = 22222,
     LuckyBall = 33333,
     Store = 88888,
+    Card = 88999,
+    // The same cards and SMS, through the payment provider that has a channel of its own.
+    OwnChannelCard = 89999,
     Chat = 99999,
 };
 
@@ -79,7 +82,8 @@ enum class EventCode { List = 8888, AskList = 9999 };
 enum class AuctionCode { NewPrizes = 80010 };
 enum class SpinCode { Definition = 8888 };
 enum class LuckyBallCode { Tournaments = 1, Bets = 4 };
-enum class StoreCode { Packages = 10000 };
+enum class StoreCode { Packages = 10000, Verify = 10001, Consume = 10002 };
+enum class CardCode { Verify = 10000, SmsTarget = 10001 };
 
 // The game that a client is in until it names another: the classic race.
 constexpr int kDefaultGameId = 2;
