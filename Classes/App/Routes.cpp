@@ -9,6 +9,9 @@
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
 #include "Shop/BuyPopup.h"
+#include "Shop/InventMini.h"
+#include "Shop/SelectToGive.h"
+#include "Shop/ShopMini.h"
 #include "Shop/ShopScene.h"
 #include "Support/QNLog.h"
 
@@ -76,20 +79,23 @@ void showShop() {
     MainScene::show<ShopScene>();
 }
 
-void openShopPopup(Node& /*parent*/) {
-    noScreen("ShopMini");
+void openShopPopup(Node& parent) {
+    parent.addChild(makeRef<ShopMini>(), ui::kDialogZ);
 }
 
-void openInventory(Node& /*parent*/) {
-    noScreen("InventMini");
+void openInventory(Node& parent) {
+    parent.addChild(makeRef<InventMini>(), ui::kDialogZ);
 }
 
 void openTopUp(Node& parent) {
     parent.addChild(makeRef<BuyPopup>(), ui::kDialogZ);
 }
 
-void openGift(Node& /*parent*/, int /*userId*/, const std::string& /*name*/, int /*maxKen*/) {
-    noScreen("SelectToGive");
+void openGift(Node& parent, int userId, const std::string& name, int maxKen) {
+    const auto gift = parent.addChild(makeRef<SelectToGive>(), ui::kDialogZ);
+    gift->setUserid(userId);
+    gift->setName(name);
+    gift->setMAXKEN(maxKen);
 }
 
 // The farm.

@@ -19,7 +19,7 @@ KVItemShop::KVItemShop() {
     kenIcon_ = add(ui::picture("UI/ken.png").anchor(0.7F, 0.5F).at(size.width, 0).z(2));
     nameLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(1, 0).at(size.width, size.height));
     priceLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(1, 0.5F).at(size.width - 20, -9));
-    oldPriceLabel_ = add(ui::label("", 18).color(ui::kTitleBrown).anchor(1, 0).at(size.width - 20, 2));
+    oldPriceLabel_ = add(ui::label("", 18).color(ui::kTitleBrown).anchor(1, 0).at(size.width - 20, 2).z(3));
     strikeLine_ = oldPriceLabel_->add(ui::ninePatch("strikethrough.png").anchor(0, 0.5F));
     // Higher than the list's edge, which would cut it.
     saleBadge_ = add(ui::picture("UI/sale.png").at(30, 30).z(2).hidden());

@@ -47,9 +47,17 @@ enum class HallCode {
 
 enum class ItemCode { Catalogue = 36000, Buy = 36001, Owned = 36002, Unequip = 36024, Equip = 36026 };
 
-enum class HorseCode { Catalogue = 66000, Buy = 66001, Owned = 66002, Unequip = 66024, Equip = 66026, Rename = 66066 };
+enum class HorseCode {
+    Catalogue = 66000,
+    Buy = 66001,
+    Owned = 66002,
+    Unequip = 66024,
+    ToggleHidden = 66025,
+    Equip = 66026,
+    Rename = 66066,
+};
 
-enum class MarketCode { SaleableHorses = 2, GiftedHorses = 14 };
+enum class MarketCode { SaleableHorses = 2, SellToHouse = 6, GiveHorse = 13, GiftedHorses = 14, OpenGift = 15 };
 
 enum class FarmCode {
     Clock = 90000,
