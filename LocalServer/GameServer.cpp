@@ -14,6 +14,8 @@
 #include "LocalServer/Services/ProfileService.h"
 #include "LocalServer/SideGames/SpinService.h"
 #include "LocalServer/Tables/TableGames.h"
+#include "LocalServer/Shop/StableService.h"
+#include "LocalServer/Shop/TopUpService.h"
 
 namespace tovin::server {
 namespace {
@@ -41,6 +43,8 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<ChatService>(hub_));
     services_.push_back(std::make_unique<LobbyService>(hub_));
     services_.push_back(std::make_unique<SpinService>(hub_));
+    services_.push_back(std::make_unique<TopUpService>(hub_));
+    services_.push_back(std::make_unique<StableService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

@@ -9,6 +9,11 @@
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
 #include "Social/LuckySpin/LuckyWheel.h"
+#include "Shop/BuyPopup.h"
+#include "Shop/InventMini.h"
+#include "Shop/SelectToGive.h"
+#include "Shop/ShopMini.h"
+#include "Shop/ShopScene.h"
 #include "Support/QNLog.h"
 
 namespace tovin::routes {
@@ -72,23 +77,26 @@ void showTable(int gameId) {
 // Shop and top-up.
 
 void showShop() {
-    noScreen("ShopScene");
+    MainScene::show<ShopScene>();
 }
 
-void openShopPopup(Node& /*parent*/) {
-    noScreen("ShopMini");
+void openShopPopup(Node& parent) {
+    parent.addChild(makeRef<ShopMini>(), ui::kDialogZ);
 }
 
-void openInventory(Node& /*parent*/) {
-    noScreen("InventMini");
+void openInventory(Node& parent) {
+    parent.addChild(makeRef<InventMini>(), ui::kDialogZ);
 }
 
-void openTopUp(Node& /*parent*/) {
-    noScreen("BuyPopup");
+void openTopUp(Node& parent) {
+    parent.addChild(makeRef<BuyPopup>(), ui::kDialogZ);
 }
 
-void openGift(Node& /*parent*/, int /*userId*/, const std::string& /*name*/, int /*maxKen*/) {
-    noScreen("SelectToGive");
+void openGift(Node& parent, int userId, const std::string& name, int maxKen) {
+    const auto gift = parent.addChild(makeRef<SelectToGive>(), ui::kDialogZ);
+    gift->setUserid(userId);
+    gift->setName(name);
+    gift->setMAXKEN(maxKen);
 }
 
 // The farm.
