@@ -12,6 +12,8 @@
 #include "LocalServer/Services/LobbyService.h"
 #include "LocalServer/Services/LoginService.h"
 #include "LocalServer/Services/ProfileService.h"
+#include "LocalServer/Social/RankingService.h"
+#include "LocalServer/Social/SocialService.h"
 
 namespace tovin::server {
 namespace {
@@ -41,6 +43,8 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
+    services_.push_back(std::make_unique<RankingService>(hub_));
+    services_.push_back(std::make_unique<SocialService>(hub_, *rooms));
     services_.push_back(std::move(rooms));
 }
 

@@ -8,6 +8,9 @@
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
+#include "Social/QNListFriendChat.h"
+#include "Social/RequestInvite.h"
+#include "Social/SocialScene.h"
 #include "Support/QNLog.h"
 
 namespace tovin::routes {
@@ -103,7 +106,7 @@ void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*
 // Friends, rankings and side games.
 
 void showSocial() {
-    noScreen("SocialScene");
+    MainScene::show<SocialScene>();
 }
 
 void showRanking() {
@@ -131,13 +134,15 @@ void openAuctionPrizes(Node& /*parent*/) {
     noScreen("NotifyWin");
 }
 
-void openPlayInvitation(Node& /*parent*/, const GamePlayerProfile& /*inviter*/) {
-    noScreen("RequestInvite");
+void openPlayInvitation(Node& parent, const GamePlayerProfile& inviter) {
+    const auto invitation = makeRef<RequestInvite>();
+    invitation->setTag(TAG_INVITATION);
+    parent.addChild(invitation, ui::kDialogZ);
+    invitation->setUserInfo(inviter);
 }
 
 Ref<ChatPanel> makePrivateChatPanel() {
-    noScreen("QNListFriendChat");
-    return nullptr;
+    return QNListFriendChat::create();
 }
 
 }  // namespace tovin::routes
