@@ -200,7 +200,7 @@ void RoomService::answerInvitation(Client& client, int /*level*/, int hostId, bo
     Room* room = wasInvited ? hostRoom(hostId) : nullptr;
     if (!room) return refuseEntry(client, refusal::kInvitationLapsed);
     // The client reads the join as a message of the game it was last told of.
-    if (client.gameId != room->kind().gameId) hub_.enterGame(client, room->kind().gameId);
+    hub_.enterGame(client, room->kind().gameId);
     enter(client, *room);
 }
 

@@ -9,6 +9,13 @@
 
 namespace tovin::test {
 
+// Whether a message that a test client received holds that text.
+inline bool holds(const Message& message, const std::string& text) {
+    const auto& body = message.getBody();
+    return std::search(body.begin(), body.end(), text.begin(), text.end(),
+                       [](auto a, char b) { return static_cast<char>(a) == b; }) != body.end();
+}
+
 class SocialTest : public GameTest {
 protected:
     SocialTest() { driver.enterAsGuest(); }
@@ -28,13 +35,6 @@ protected:
 
     // The centre of a node on the screen.
     static Point centreOf(const Node& node) { return node.getWorldBox().center(); }
-
-    // The text of a message that a test client received, as it reads.
-    static bool holds(const Message& message, const std::string& text) {
-        const auto& body = message.getBody();
-        return std::search(body.begin(), body.end(), text.begin(), text.end(),
-                           [](auto a, char b) { return static_cast<char>(a) == b; }) != body.end();
-    }
 };
 
 }  // namespace tovin::test
