@@ -15,6 +15,11 @@ constexpr Point kHidden{480, -510};
 constexpr Point kShown{480, -210};
 constexpr Color kAmountOrange{238, 103, 13};
 constexpr float kShownSeconds = 15;
+// On the panel, which stands 210 points below the screen while it is shown.
+constexpr Size kTagSize{400, 150};
+constexpr float kTagMiddle = 330;
+constexpr float kAvatarLeft = 305;
+constexpr float kTextLeft = 385;
 
 // The two room amounts, and which of their icons show.
 struct Stakes {
@@ -67,26 +72,33 @@ void RequestInvite::onEnter() {
                                     act::call([this] { callbackclose(); })));
 }
 
+// Laid out about the tag, whose lower edge the two buttons straddle.
 void RequestInvite::addPanel() {
     panel_ = add(ui::make<Node>().size({kWidth, kHeight}).anchor(0.5, 0).at(kHidden));
-    const auto tag = panel_->add(ui::picture("UI/Playertag.png").at(kWidth / 2 + 10, kHeight / 2 - 20));
-    tag->setScaleX(400 / tag->getContentSize().width);
-    tag->setScaleY(150 / tag->getContentSize().height);
-    avatar_ = panel_->add(ui::picture(kDefaultAvatar).at(330, 300));
-    name_ = panel_->add(ui::label("", 20).color(ui::kTitleBrown).at(330, 370));
-    text_ = panel_->add(
-        ui::label("", 18).color(ui::kTitleBrown).box(270, 200, HAlign::Left, VAlign::Top).anchor(0, 1).at(380, 370));
-    kickIcon_ = panel_->add(ui::picture("UI/kenkick.png").scale(0.7F).at(410, 260));
-    winIcon_ = panel_->add(ui::picture("UI/kenwin.png").scale(0.7F).at(570, 260));
-    kickAmount_ = panel_->add(ui::label("", 20).color(kAmountOrange).anchor(0, 0.5).at(435, 260));
-    winAmount_ = panel_->add(ui::label("", 20).color(kAmountOrange).anchor(0, 0.5).at(595, 260));
+    const auto tag = panel_->add(ui::picture("UI/Playertag.png").at(kWidth / 2 + 10, kTagMiddle));
+    tag->setScaleX(kTagSize.width / tag->getContentSize().width);
+    tag->setScaleY(kTagSize.height / tag->getContentSize().height);
+    const float top = kTagMiddle + kTagSize.height / 2;
+    avatar_ = panel_->add(ui::picture(kDefaultAvatar).anchor(0, 0.5).at(kAvatarLeft, kTagMiddle + 8));
+    name_ = panel_->add(ui::label("", 20).color(ui::kTitleBrown).anchor(0, 1).at(kTextLeft, top - 14));
+    text_ = panel_->add(ui::label("", 18)
+                            .color(ui::kTitleBrown)
+                            .box(kTagSize.width - 110, 50, HAlign::Left, VAlign::Top)
+                            .anchor(0, 1)
+                            .at(kTextLeft, top - 40));
+    const float stakes = kTagMiddle - 28;
+    kickIcon_ = panel_->add(ui::picture("UI/kenkick.png").scale(0.7F).at(kTextLeft + 15, stakes));
+    winIcon_ = panel_->add(ui::picture("UI/kenwin.png").scale(0.7F).at(kTextLeft + 155, stakes));
+    kickAmount_ = panel_->add(ui::label("", 20).color(kAmountOrange).anchor(0, 0.5).at(kTextLeft + 40, stakes));
+    winAmount_ = panel_->add(ui::label("", 20).color(kAmountOrange).anchor(0, 0.5).at(kTextLeft + 180, stakes));
+    const float bottom = kTagMiddle - kTagSize.height / 2;
     panel_->add(ui::button("UI/okbtn.png")
-                    .anchor(1, 1)
-                    .at(kWidth / 1.95F, 255)
+                    .anchor(1, 0.5)
+                    .at(kWidth / 1.95F, bottom)
                     .onTap(this, &RequestInvite::acceptTouchUpInsideAction));
     panel_->add(ui::button("UI/cancelbtn.png")
-                    .anchor(0, 1)
-                    .at(kWidth / 1.85F, 255)
+                    .anchor(0, 0.5)
+                    .at(kWidth / 1.85F, bottom)
                     .onTap(this, &RequestInvite::closeTouchUpInsideAction));
 }
 
@@ -113,7 +125,7 @@ void RequestInvite::setAvatar(const std::string& path) {
     const Ref<Sprite> picture = loadAvatarSprite(path);
     if (!picture || !panel_) return;
     avatar_->removeFromParent();
-    avatar_ = panel_->add(ui::place(picture).anchor(0, 0.5).at(330 - 32, 300));
+    avatar_ = panel_->add(ui::place(picture).anchor(0, 0.5).at(kAvatarLeft, kTagMiddle + 8));
 }
 
 void RequestInvite::acceptTouchUpInsideAction() {
