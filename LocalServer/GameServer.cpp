@@ -16,6 +16,8 @@
 #include "LocalServer/Tables/TableGames.h"
 #include "LocalServer/Shop/StableService.h"
 #include "LocalServer/Shop/TopUpService.h"
+#include "LocalServer/Social/RankingService.h"
+#include "LocalServer/Social/SocialService.h"
 
 namespace tovin::server {
 namespace {
@@ -49,6 +51,8 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
     for (auto& game : tableGames()) rooms->rooms().addGame(std::move(game));
+    services_.push_back(std::make_unique<RankingService>(hub_));
+    services_.push_back(std::make_unique<SocialService>(hub_, *rooms));
     services_.push_back(std::move(rooms));
 }
 

@@ -14,6 +14,9 @@
 #include "Shop/SelectToGive.h"
 #include "Shop/ShopMini.h"
 #include "Shop/ShopScene.h"
+#include "Social/QNListFriendChat.h"
+#include "Social/RequestInvite.h"
+#include "Social/SocialScene.h"
 #include "Support/QNLog.h"
 
 namespace tovin::routes {
@@ -112,7 +115,7 @@ void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*
 // Friends, rankings and side games.
 
 void showSocial() {
-    noScreen("SocialScene");
+    MainScene::show<SocialScene>();
 }
 
 void showRanking() {
@@ -140,13 +143,15 @@ void openAuctionPrizes(Node& /*parent*/) {
     noScreen("NotifyWin");
 }
 
-void openPlayInvitation(Node& /*parent*/, const GamePlayerProfile& /*inviter*/) {
-    noScreen("RequestInvite");
+void openPlayInvitation(Node& parent, const GamePlayerProfile& inviter) {
+    const auto invitation = makeRef<RequestInvite>();
+    invitation->setTag(TAG_INVITATION);
+    parent.addChild(invitation, ui::kDialogZ);
+    invitation->setUserInfo(inviter);
 }
 
 Ref<ChatPanel> makePrivateChatPanel() {
-    noScreen("QNListFriendChat");
-    return nullptr;
+    return QNListFriendChat::create();
 }
 
 }  // namespace tovin::routes
