@@ -9,6 +9,8 @@
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
 #include "Support/QNLog.h"
+#include "Tables/CardSelectRoomScene.h"
+#include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
 namespace {
@@ -48,7 +50,7 @@ void showRoomList(int gameId) {
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
         case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
-        default: noScreen("CardSelectRoomScene"); break;
+        default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }
 
@@ -61,7 +63,12 @@ void showTable(int gameId) {
         case GameId::NgauRua: noScreen("NgauRuaScene"); break;
         case GameId::NgauCai: noScreen("NgauCaiScene"); break;
         case GameId::TienLen:
-        case GameId::TienLenCounting: noScreen("TienLenScene"); break;
+        case GameId::TienLenCounting: {
+            const auto table = makeRef<TienLenScene>();
+            table->setDemLa(gameId == GameId::TienLenCounting);
+            table->showScene();
+            break;
+        }
         case GameId::MauBinh: noScreen("MauBinhScene"); break;
         case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<GameLayerScene>(); break;
