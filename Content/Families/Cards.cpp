@@ -68,9 +68,9 @@ void drawCard(Canvas& canvas, int rank, int suitIndex) {
     };
     corners(false);
     corners(true);
-    const Point middle{kCard.width / 2 + 6, kCard.height / 2};
+    const Point middle{kCard.width / 2, kCard.height / 2};
     if (rank >= 8 && rank <= 10) {
-        const Box portrait = Box::around(middle, {48, 78});
+        const Box portrait = Box::around(middle, {44, 70});
         canvas.shape(roundRect(portrait, 6), vertical(ink.lighter(0.85), ink.lighter(0.65)), ink, 2);
         canvas.text(kRanks[rank], middle + Point{0, -14},
                     {.size = 34, .fill = ink, .outline = kWhite, .outlineWidth = 2});
