@@ -1,10 +1,12 @@
 #include "Dialog/Popup.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
 #include "Network/MiniGames/TLMN/TLMNGameMessageFactory.h"
 #include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
 #include "Network/MiniGames/TLMN/TienLenSubcommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSystemManager.h"
+#include "Network/RoomSubcommand.h"
 #include "Support/QNSetting.h"
 #include "Tables/TienLenScene.h"
 
@@ -102,6 +104,12 @@ bool TienLenLayer::onGameEvent(const SceneEvent& event) {
     if (event.getSubcommand() == kNewRound) {
         fireCounter_ = 0;
         return true;
+    }
+    // A watcher never presses "new", so the count starts again with each game.
+    if (event.is(MessageCommand::GameRoom, RoomSubcommand::START_GAME)) {
+        countedTotal_ = 0;
+        fireCounter_ = 0;
+        return false;
     }
     switch (static_cast<TienLenSubcommand>(event.getSubcommand())) {
         case TienLenSubcommand::TURN:

@@ -99,10 +99,12 @@ void TienLenRoom::showGame(int userId) {
     sendBoard(userId);
 }
 
+// A game that nobody watched stands still until now.
 void TienLenRoom::catchUp(int userId) {
     sendBoard(userId);
     if (tienlen::isLeading(game_)) send(userId, TienLenCode::NewRound);
-    sendTurn(userId);
+    if (isTimerPending()) return sendTurn(userId);
+    beginTurn();
 }
 
 void TienLenRoom::openRound() {

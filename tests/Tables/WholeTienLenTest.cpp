@@ -4,6 +4,7 @@
 #include "LocalServer/Rooms/RoomService.h"
 #include "LocalServer/Tables/TienLenRoom.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
 #include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
 #include "Screen/Routes.h"
 #include "Tables/MyCards.h"
@@ -116,6 +117,44 @@ TEST_F(TienLen, AnIllegalPlayIsRefusedWithTheHandIntact) {
     driver.waitFor(Target::text("Those cards cannot be played now."));
     EXPECT_EQ(cardsInHand(), server::tienlen::kHand);
     EXPECT_TRUE(isMyTurn());
+}
+
+TEST_F(TienLen, ARoomAboveTheOwnKenCannotBeEntered) {
+    auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
+    rooms.open(*rooms.findGame(GameId::TienLen), {"Rich Table", 4, 200'000});
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("tlmn"));
+    driver.tap(Target::text("Rich Table"));
+    driver.waitFor(driver.key("notenoughken"));
+    EXPECT_FALSE(room());
+}
+
+TEST_F(TienLen, WhenTheOwnerLeavesTheMarkAndTheStartMoveOn) {
+    sitDown("tlmn");
+    const int owner = room()->ownerId();
+    ASSERT_NE(owner, me);
+    room()->remove(owner);
+    driver.waitFor(driver.key("start"));
+    const auto mark = driver.waitFor(Target::picture("UI/host.png"));
+    EXPECT_LT(mark->getWorldBox().y, 150) << "at the own seat";
+    driver.tap(driver.key("start"));
+    driver.waitUntil([&] { return isPlaying(); }, "the start");
+}
+
+TEST_F(TienLen, AWatcherTakesASeatAfterTheGame) {
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("tlmn"));
+    driver.tap(Target::text("Lantern Night"));
+    driver.waitForScene("TienLenScene");
+    ASSERT_TRUE(isPlaying());
+    EXPECT_FALSE(room()->find(me)->isSeated());
+    // The computer players deal again a few seconds after the result.
+    for (int waited = 0; isPlaying() && waited < 4000; ++waited) driver.sleep(0.1F);
+    driver.tap(driver.key("new"));
+    driver.tap(driver.key("join"));
+    driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "the seat");
+    driver.waitFor(driver.key("ready"));
+    getReady();
 }
 
 }  // namespace
