@@ -18,6 +18,8 @@
 #include "Social/RequestInvite.h"
 #include "Social/SocialScene.h"
 #include "Support/QNLog.h"
+#include "Tables/CardSelectRoomScene.h"
+#include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
 namespace {
@@ -57,7 +59,7 @@ void showRoomList(int gameId) {
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
         case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
-        default: noScreen("CardSelectRoomScene"); break;
+        default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }
 
@@ -70,7 +72,12 @@ void showTable(int gameId) {
         case GameId::NgauRua: noScreen("NgauRuaScene"); break;
         case GameId::NgauCai: noScreen("NgauCaiScene"); break;
         case GameId::TienLen:
-        case GameId::TienLenCounting: noScreen("TienLenScene"); break;
+        case GameId::TienLenCounting: {
+            const auto table = makeRef<TienLenScene>();
+            table->setDemLa(gameId == GameId::TienLenCounting);
+            table->showScene();
+            break;
+        }
         case GameId::MauBinh: noScreen("MauBinhScene"); break;
         case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<GameLayerScene>(); break;

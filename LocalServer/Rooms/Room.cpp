@@ -194,7 +194,7 @@ void Room::finish(const std::vector<Result>& results) {
 }
 
 void Room::offerSeats() {
-    if (!hasFreeSeat()) return;
+    if (!hasFreeSeat() && !(watchersJoinBetweenGames() && hasSeatForPerson())) return;
     for (const Member& each : members_) {
         if (!each.isSeated() && canAfford(each.userId)) send(each.userId, RoomCode::SeatOffer);
     }

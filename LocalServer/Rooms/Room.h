@@ -65,6 +65,10 @@ public:
     void lineLost(int userId);
     void welcomeBack(int userId);
 
+    // A watcher who asks to join between games sits down, where the game lets watchers do so.
+    virtual bool watchersJoinBetweenGames() const { return false; }
+    void takeSeat(Client& client);
+
     void markReady(int userId);
     void start();
     void say(int userId, std::string_view line);

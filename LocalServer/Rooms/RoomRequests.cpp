@@ -107,10 +107,16 @@ void Room::askRefresh(Client& client) {
 }
 
 void Room::answerSeatOffer(Client& client, bool accepted) {
-    const int userId = client.userId();
-    if (!accepted || member(userId).isSeated()) return;
+    if (!accepted || member(client.userId()).isSeated()) return;
     if (!hasSeatForPerson()) return client.refuse(refusal::kRoomFull);
-    if (!canAfford(userId)) return client.refuse(refusal::kNotEnoughKen);
+    if (!canAfford(client.userId())) return client.refuse(refusal::kNotEnoughKen);
+    takeSeat(client);
+}
+
+void Room::takeSeat(Client& client) {
+    const int userId = client.userId();
+    if (!hasSeatForPerson()) return client.refuse(refusal::kRoomFull, Command::Room, RoomCode::Join);
+    if (!canAfford(userId)) return client.refuse(refusal::kNotEnoughKen, Command::Room, RoomCode::Join);
 
     // The view turns to the new seat, so the others are taken off the watcher's table and come back with the welcome.
     for (const Member* each : players()) send(userId, RoomCode::PlayerRemoved, each->userId);

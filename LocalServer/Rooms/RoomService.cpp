@@ -110,7 +110,10 @@ void RoomService::quickJoin(Client& client) {
 
 void RoomService::enter(Client& client, Room& room) {
     const int userId = client.userId();
-    if (room.find(userId)) return room.welcomeBack(userId);
+    if (const Member* member = room.find(userId)) {
+        if (!member->isSeated() && room.watchersJoinBetweenGames()) return room.takeSeat(client);
+        return room.welcomeBack(userId);
+    }
     leaveRoom(userId);
     if (room.isPlaying()) return room.addWatcher(userId);
     if (!room.hasSeatForPerson()) return refuseEntry(client, refusal::kRoomFull);

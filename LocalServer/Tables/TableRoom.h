@@ -10,9 +10,13 @@ class TableRoom : public Room {
 public:
     using Room::Room;
 
+    // The client's join button asks for the seat that the room has offered.
+    bool watchersJoinBetweenGames() const override { return true; }
+
 protected:
     void then(Clock::Duration delay, std::function<void()> step) { next_ = hub_.timers.after(delay, std::move(step)); }
     void stopTimer() { next_.cancel(); }
+    bool isTimerPending() const { return next_.isPending(); }
 
 private:
     bool ownsCode(int subcommand) const override { return subcommand < kFirstRoomCode; }

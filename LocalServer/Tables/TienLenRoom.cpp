@@ -99,10 +99,12 @@ void TienLenRoom::showGame(int userId) {
     sendBoard(userId);
 }
 
+// A game that nobody watched stands still until now.
 void TienLenRoom::catchUp(int userId) {
     sendBoard(userId);
     if (tienlen::isLeading(game_)) send(userId, TienLenCode::NewRound);
-    sendTurn(userId);
+    if (isTimerPending()) return sendTurn(userId);
+    beginTurn();
 }
 
 void TienLenRoom::openRound() {
@@ -303,6 +305,8 @@ void TienLenRoom::askPlay(Client& client, Message& request) {
     const int count = request.readInt();
     tienlen::Cards cards;
     for (int i = 0; i < count && i < kMostCards; ++i) cards.push_back(request.readInt());
+    // A hand can be rearranged at will, so the cards come in any order.
+    std::ranges::sort(cards);
     const int seat = seatOf(client.userId());
     const bool legal = isPlaying() && seat == game_.turn && count <= kMostCards && !request.isCutOff() &&
                        tienlen::classify(cards) && [&] {
