@@ -12,12 +12,12 @@
 #include "LocalServer/Services/LobbyService.h"
 #include "LocalServer/Services/LoginService.h"
 #include "LocalServer/Services/ProfileService.h"
-#include "LocalServer/SideGames/SpinService.h"
-#include "LocalServer/Tables/TableGames.h"
 #include "LocalServer/Shop/StableService.h"
 #include "LocalServer/Shop/TopUpService.h"
+#include "LocalServer/SideGames/SpinService.h"
 #include "LocalServer/Social/RankingService.h"
 #include "LocalServer/Social/SocialService.h"
+#include "LocalServer/Tables/TableGames.h"
 
 namespace tovin::server {
 namespace {
