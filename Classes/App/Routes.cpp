@@ -59,6 +59,8 @@ void showRoomList(int gameId) {
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
         case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
+        case GameId::MauBinh: noScreen("MauBinhScene"); break;
+        case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }
