@@ -31,7 +31,6 @@ DesktopGame::DesktopGame(const GameOptions& options)
         // Another copy of the game, or another user's, may hold the usual ports.
         serverOptions_.orFreePorts = true;
         startServer();
-        tellAboutDatabase();
     }
 
     const WindowOptions window{.title = "Tovin", .size = options.windowSize, .offscreen = options.headless};
@@ -70,6 +69,7 @@ void DesktopGame::startServer() {
     Endpoints& endpoints = *Endpoints::getInstance();
     endpoints.gamePort = server_->gamePort();
     if (!options_.remoteWeb) endpoints.setWebBases(server_->webUrl());
+    tellAboutDatabase();
 }
 
 void DesktopGame::tellAboutDatabase() {
