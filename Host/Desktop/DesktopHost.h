@@ -6,6 +6,7 @@
 
 #include "Host/Desktop/AvatarPicker.h"
 #include "Host/Desktop/ChildProcess.h"
+#include "Host/Desktop/GuestSerial.h"
 #include "Support/Host.h"
 
 namespace tovin {
@@ -15,7 +16,8 @@ public:
     // Without `startsPrograms` neither a browser nor a file chooser is ever opened.
     DesktopHost(std::filesystem::path dataFolder, bool startsPrograms);
 
-    std::string getSerialNO() override { return serial_; }
+    // The first time after a damaged credential was replaced, the player is told that a new guest begins.
+    std::string getSerialNO() override;
     std::string getClientInfo() override;
     std::string getWritablePath() override { return dataFolder_; }
 
@@ -44,7 +46,8 @@ private:
 
     std::filesystem::path dataFolder_;
     bool startsPrograms_;
-    std::string serial_;
+    GuestSerial guest_;
+    bool newGuestUntold_ = guest_.isNewGuestAfterDamage();
     Ref<AvatarPicker> avatarPicker_;
     std::vector<std::unique_ptr<ChildProcess>> browsers_;
 };
