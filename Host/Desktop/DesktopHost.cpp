@@ -5,7 +5,9 @@
 #include "Engine/Services/Codec.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/UserDefault.h"
+#include "Host/Desktop/NetworkReach.h"
 #include "Screen/MainScene.h"
+#include "Support/Endpoints.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
@@ -47,6 +49,10 @@ DesktopHost::DesktopHost(std::filesystem::path dataFolder, bool startsPrograms)
       startsPrograms_(startsPrograms),
       guest_(dataFolder_),
       avatarPicker_(makeRef<AvatarPicker>(dataFolder_ / "chosen-avatar", startsPrograms)) {}
+
+bool DesktopHost::isInternetConnection() {
+    return !switchedOffline_ && network::canReachServer(Endpoints::getInstance()->gameHost);
+}
 
 // On a phone the system would say it. Here a banner says it on the screen that the player is about to see, which
 // hands it on to the next.

@@ -16,6 +16,11 @@ public:
     // Without `startsPrograms` neither a browser nor a file chooser is ever opened.
     DesktopHost(std::filesystem::path dataFolder, bool startsPrograms);
 
+    // Offline while switched off, and when the machine has no network by which the game server could be reached.
+    bool isInternetConnection() override;
+    // Plays a lost network on any machine, for the driver and for tests.
+    void switchOffline(bool offline) { switchedOffline_ = offline; }
+
     // The first time after a damaged credential was replaced, the player is told that a new guest begins.
     std::string getSerialNO() override;
     std::string getClientInfo() override;
@@ -50,6 +55,7 @@ private:
     bool newGuestUntold_ = guest_.isNewGuestAfterDamage();
     Ref<AvatarPicker> avatarPicker_;
     std::vector<std::unique_ptr<ChildProcess>> browsers_;
+    bool switchedOffline_ = false;
 };
 
 }  // namespace tovin

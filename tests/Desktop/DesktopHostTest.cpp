@@ -3,6 +3,7 @@
 #include "Engine/Services/UserDefault.h"
 #include "Host/Desktop/DataFolder.h"
 #include "Host/Desktop/DesktopHost.h"
+#include "Host/Desktop/NetworkReach.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
@@ -102,6 +103,18 @@ TEST_F(Desktop, InvitableFriendsFallSilentAfterTheLastPage) {
     UserDefault::remove("invitable");
     answersTo([&] { platform.callPlatformCommand(1, UserDefault::getString("invitable_after")); });
     EXPECT_EQ(UserDefault::getString("invitable"), "");
+}
+
+TEST(NetworkReach, AServerOnThisMachineNeedsNoNetwork) {
+    const std::vector<std::string> own{"fairground", "192.168.1.5", "fe80::1"};
+    const std::pair<const char*, bool> hosts[] = {
+        {"localhost", true}, {"LocalHost", true},        {"127.0.0.1", true},    {"127.8.9.1", true},
+        {"::1", true},       {"::ffff:127.0.0.1", true}, {"fairground", true},   {"192.168.1.5", true},
+        {"FE80::1", true},   {"192.168.1.6", false},     {"example.org", false}, {"128.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& [host, here] : hosts) EXPECT_EQ(network::isThisMachine(host, own), here) << host;
+    EXPECT_TRUE(network::canReachServer("127.0.0.1"));
 }
 
 TEST(ChildProcess, ArgumentsNeverMeetAShell) {

@@ -98,6 +98,11 @@ void GameDriver::addServerSteps(Script& script) {
         if (words.takeIf("drop")) return [this] { server().dropConnections(); };
         throw DriveFailure("expected stop, start or drop");
     });
+    script.addStep("network", [](Words& words) {
+        const bool offline = words.takeIf("off");
+        if (!offline && !words.takeIf("on")) throw DriveFailure("expected off or on");
+        return [offline] { dynamic_cast<DesktopHost&>(Host::current()).switchOffline(offline); };
+    });
     script.addStep("web", [this](Words& words) {
         const std::string path = words.take();
         const auto body = words.takeIf("missing") ? std::nullopt : std::optional(words.take());
