@@ -20,10 +20,10 @@ bool isThere(const fs::path& path) {
 }
 
 std::optional<std::string> readSerial(const fs::path& file) {
+    // Looked at before it is read, so that a folder or a huge file logs nothing.
     std::error_code ignored;
-    if (!fs::is_regular_file(file, ignored) || fs::file_size(file, ignored) != GuestSerial::kLength)
-        return std::nullopt;
-    auto serial = Files::read(file);
+    const bool fits = fs::is_regular_file(file, ignored) && fs::file_size(file, ignored) == GuestSerial::kLength;
+    auto serial = fits ? Files::read(file) : std::nullopt;
     if (!serial || !GuestSerial::isWellFormed(*serial)) return std::nullopt;
     return serial;
 }

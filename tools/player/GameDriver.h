@@ -29,9 +29,9 @@ public:
     //     race MODE                  enterRace
     //     language CODE              stores en, vi, china or german; for the start of a script
     //     server stop|start|drop     `drop` cuts the connections only
-    //     network off|on             what the host answers when the game asks whether it is online
     //     web PATH BODY              replaces a web file; `web PATH missing` takes it away
     //     drop FILE                  on the window
+    //     network off|on             whether the host says that it is online; `server drop` then loses the line
     //     monkey GESTURES SEED       plays at random, and tells in which scenes
     //     minimise    restore    ended
     void addSteps(Script& script);
