@@ -1,19 +1,23 @@
 #include "Host/Desktop/DesktopHost.h"
 
-#include <random>
-
 #include "Engine/Base/MainThread.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Codec.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/UserDefault.h"
+#include "Host/Desktop/NetworkReach.h"
+#include "Screen/MainScene.h"
+#include "Support/Endpoints.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNLanguageManager.h"
+#include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kPendingPurchases = "desktop.pendingpurchases";
+constexpr float kNewGuestNoticeSeconds = 20;
 constexpr const char* kFriendListStamp = "desktop";
 constexpr const char* kLastCursor = "end";
 constexpr const char* kFriendsPage = R"([
@@ -30,14 +34,6 @@ void answerCommand(int type, const std::string& text) {
     answer([=](PlatformHelper& platform) { platform.callbackPlatformCommand(type, text); });
 }
 
-// The serial is the guest account's only credential, so it has a file of its own that nothing rewrites.
-std::string loadOrMakeSerial(const std::filesystem::path& file) {
-    if (std::string stored = Files::exists(file) ? Files::read(file).value_or("") : ""; !stored.empty()) return stored;
-    std::random_device random;
-    std::string serial = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    return Files::write(file, serial) ? serial : "";
-}
-
 std::vector<std::string> pendingPurchases() {
     return split(UserDefault::getString(kPendingPurchases), "\n", false);
 }
@@ -51,8 +47,30 @@ void storePendingPurchases(const std::vector<std::string>& products) {
 DesktopHost::DesktopHost(std::filesystem::path dataFolder, bool startsPrograms)
     : dataFolder_(std::move(dataFolder)),
       startsPrograms_(startsPrograms),
-      serial_(loadOrMakeSerial(dataFolder_ / "serial")),
+      guest_(dataFolder_),
       avatarPicker_(makeRef<AvatarPicker>(dataFolder_ / "chosen-avatar", startsPrograms)) {}
+
+bool DesktopHost::isInternetConnection() {
+    return !switchedOffline_ && network::canReachServer(Endpoints::getInstance()->gameHost);
+}
+
+// On a phone the system would say it. Here a banner says it on the screen that the player is about to see, which
+// hands it on to the next.
+std::string DesktopHost::getSerialNO() {
+    if (std::exchange(newGuestUntold_, false)) {
+        MainThread::post([] {
+            const Stage* stage = Stage::getInstance();
+            auto* scene =
+                dynamic_cast<MainScene*>(stage->getNextScene() ? stage->getNextScene() : stage->getRunningScene());
+            if (scene) {
+                scene->showPush(kNewGuestNoticeSeconds, "", langText("newguest"));
+            } else {
+                QNSetting::getInstance()->postToast(langText("newguest"));
+            }
+        });
+    }
+    return guest_.value();
+}
 
 std::string DesktopHost::getClientInfo() {
     const Size frame = Stage::getInstance()->getFrameSize();
@@ -120,7 +138,7 @@ void DesktopHost::callPlatformCommand(int type, Text text) {
 }
 
 std::string DesktopHost::tokenFor(const std::string& purpose) const {
-    return codec::md5Hex(serial_ + purpose);
+    return codec::md5Hex(guest_.value() + purpose);
 }
 
 void DesktopHost::reportPurchase(const std::string& productId) const {

@@ -6,6 +6,7 @@
 
 #include "Host/Desktop/AvatarPicker.h"
 #include "Host/Desktop/ChildProcess.h"
+#include "Host/Desktop/GuestSerial.h"
 #include "Support/Host.h"
 
 namespace tovin {
@@ -15,7 +16,13 @@ public:
     // Without `startsPrograms` neither a browser nor a file chooser is ever opened.
     DesktopHost(std::filesystem::path dataFolder, bool startsPrograms);
 
-    std::string getSerialNO() override { return serial_; }
+    // Offline while switched off, and when the machine has no network by which the game server could be reached.
+    bool isInternetConnection() override;
+    // Plays a lost network on any machine, for the driver and for tests.
+    void switchOffline(bool offline) { switchedOffline_ = offline; }
+
+    // The first time after a damaged credential was replaced, the player is told that a new guest begins.
+    std::string getSerialNO() override;
     std::string getClientInfo() override;
     std::string getWritablePath() override { return dataFolder_; }
 
@@ -44,9 +51,11 @@ private:
 
     std::filesystem::path dataFolder_;
     bool startsPrograms_;
-    std::string serial_;
+    GuestSerial guest_;
+    bool newGuestUntold_ = guest_.isNewGuestAfterDamage();
     Ref<AvatarPicker> avatarPicker_;
     std::vector<std::unique_ptr<ChildProcess>> browsers_;
+    bool switchedOffline_ = false;
 };
 
 }  // namespace tovin

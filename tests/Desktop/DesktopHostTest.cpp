@@ -1,8 +1,12 @@
 #include "Engine/Base/MainThread.h"
+#include "Engine/Services/Files.h"
 #include "Engine/Services/UserDefault.h"
 #include "Host/Desktop/DataFolder.h"
 #include "Host/Desktop/DesktopHost.h"
+#include "Host/Desktop/NetworkReach.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNLanguageManager.h"
+#include "Support/QNSetting.h"
 #include "tests/Fixtures/LogCapture.h"
 #include "tests/Fixtures/ProtocolTest.h"
 #include "tests/Fixtures/TempFolder.h"
@@ -41,6 +45,50 @@ TEST_F(Desktop, SerialAndTokensSurviveARestartAndStayOutOfTheLog) {
     EXPECT_FALSE(log.holds(serial));
 }
 
+TEST_F(Desktop, ADamagedSerialComesBackFromItsCopyOrElseANewGuestIsAnnounced) {
+    namespace fs = std::filesystem;
+    const std::string serial = platform.getSerialNO();
+    const std::string damages[] = {std::string("\xFF\0\x7F", 3) + std::string(29, 'x'), serial.substr(0, 20), "/"};
+    // The last makes a folder.
+    const auto damage = [&](const std::string& name, const std::string& how) {
+        fs::remove_all(folder.path() / name);
+        folder.write(how == "/" ? name + "/inside" : name, how);
+    };
+    const auto told = [] {
+        MainThread::runPosted();
+        auto* settings = QNSetting::getInstance();
+        const std::string text = settings->getShowToast() ? settings->getContentToast() : "";
+        settings->setShowToast(false);
+        return text;
+    };
+
+    for (const std::string& how : damages) {
+        for (const char* name : {"serial", "serial.copy"}) {
+            damage(name, how);
+            restart();
+            EXPECT_EQ(platform.getSerialNO(), serial);
+            EXPECT_EQ(Files::read(folder.path() / name), serial);
+        }
+    }
+    EXPECT_EQ(told(), "");
+
+    damage("serial", damages[0]);
+    damage("serial.copy", damages[2]);
+    restart();
+    const std::string fresh = platform.getSerialNO();
+    EXPECT_NE(fresh, serial);
+    EXPECT_TRUE(GuestSerial::isWellFormed(fresh));
+    EXPECT_EQ(told(), langText("newguest"));
+    // The folders that the repairs above moved away hold the first names.
+    EXPECT_EQ(Files::read(folder.path() / "serial.damaged.2"), damages[0]);
+    EXPECT_TRUE(fs::is_directory(folder.path() / "serial.copy.damaged.2"));
+
+    platform.getSerialNO();
+    restart();
+    EXPECT_EQ(platform.getSerialNO(), fresh);
+    EXPECT_EQ(told(), "") << "once is enough";
+}
+
 TEST_F(Desktop, PurchaseIsPendingUntilConsumed) {
     const auto proof = answersTo([&] { platform.buyProduct("ken.small"); });
     ASSERT_EQ(proof.size(), 1U);
@@ -55,6 +103,18 @@ TEST_F(Desktop, InvitableFriendsFallSilentAfterTheLastPage) {
     UserDefault::remove("invitable");
     answersTo([&] { platform.callPlatformCommand(1, UserDefault::getString("invitable_after")); });
     EXPECT_EQ(UserDefault::getString("invitable"), "");
+}
+
+TEST(NetworkReach, AServerOnThisMachineNeedsNoNetwork) {
+    const std::vector<std::string> own{"fairground", "192.168.1.5", "fe80::1"};
+    const std::pair<const char*, bool> hosts[] = {
+        {"localhost", true}, {"LocalHost", true},        {"127.0.0.1", true},    {"127.8.9.1", true},
+        {"::1", true},       {"::ffff:127.0.0.1", true}, {"fairground", true},   {"192.168.1.5", true},
+        {"FE80::1", true},   {"192.168.1.6", false},     {"example.org", false}, {"128.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& [host, here] : hosts) EXPECT_EQ(network::isThisMachine(host, own), here) << host;
+    EXPECT_TRUE(network::canReachServer("127.0.0.1"));
 }
 
 TEST(ChildProcess, ArgumentsNeverMeetAShell) {

@@ -20,9 +20,13 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture() { Log::setListener(nullptr); }
 
-    bool holds(std::string_view text) const {
+    bool holds(std::string_view text) const { return count(text) > 0; }
+
+    std::size_t count(std::string_view text) const {
         const std::scoped_lock lock(mutex_);
-        return text_.find(text) != std::string::npos;
+        std::size_t found = 0;
+        for (auto at = text_.find(text); at != std::string::npos; at = text_.find(text, at + text.size())) ++found;
+        return found;
     }
 
 private:

@@ -95,6 +95,11 @@ void GameDriver::addSteps(Script& script) {
     script.addStep("drop", [](Words& words) {
         return [file = words.take()] { dynamic_cast<DesktopHost&>(Host::current()).getAvatarPicker().offer(file); };
     });
+    script.addStep("network", [](Words& words) {
+        const bool offline = words.takeIf("off");
+        if (!offline && !words.takeIf("on")) throw DriveFailure("expected off or on");
+        return [offline] { dynamic_cast<DesktopHost&>(Host::current()).switchOffline(offline); };
+    });
     script.addStep("monkey", [this](Words& words) {
         const auto gestures = static_cast<int>(words.takeNumber());
         return [this, gestures, seed = static_cast<unsigned>(words.takeNumber())] {

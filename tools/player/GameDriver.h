@@ -34,6 +34,7 @@ public:
     //     server stop|start|drop     `drop` cuts the connections only
     //     web PATH BODY              replaces a web file; `web PATH missing` takes it away
     //     drop FILE                  on the window
+    //     network off|on             whether the host says that it is online; `server drop` then loses the line
     //     monkey GESTURES SEED       plays at random, and tells in which scenes
     //     minimise    restore    ended
     void addSteps(Script& script);
