@@ -104,7 +104,8 @@ void build(const Site& site) {
         {"countdown", {68, 8}, countdownBar},
         {"countdown_v", {8, 68}, countdownBar},
         {"Plus", {64, 64}, emptySeat},
-        {"host", {40, 40}, pictogram("👑")},
+        // Beside a seat's top corner, and clear of the start cell below the near seat.
+        {"host", {32, 32}, pictogram("👑")},
         {"stopwatch", {44, 44}, pictogram("⏱️")},
         {"male", {40, 40}, pictogram("♂️")},
         {"online", {20, 20}, lamp(kGreen)},
