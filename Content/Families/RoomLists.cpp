@@ -59,7 +59,8 @@ void veil(Canvas& canvas) {
 void header(Canvas& canvas) {
     for (int x = 0; x < 960; x += 240) bunting(canvas, {x, 98}, {x + 240, 98}, 8, 17);
     plank(canvas, {-20, -20, 1000, 126}, kWood.darker(0.08), 10);
-    well(canvas, {400, 28, 210, 54}, kDarkWood, 22);
+    // The balance's slot, below the band where notices scroll.
+    well(canvas, {404, 54, 196, 50}, kDarkWood, 22);
 }
 
 void titlePlate(Canvas& canvas) {
