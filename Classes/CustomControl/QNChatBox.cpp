@@ -19,7 +19,14 @@ void QNChatBox::show(const std::string& text) {
     emoticon_->setVisible(picture.has_value());
     label_->setVisible(!picture);
     const Size size = picture ? emoticon_->getContentSize() : label_->getContentSize();
-    background_->setContentSize({size.width + 5, size.height + 5});
+    const Size bubble{size.width + 5, size.height + 5};
+    background_->setContentSize(bubble);
+    // The anchor says which side of its position the bubble takes: beside the seat that speaks, not over its face.
+    const Point anchor = getAnchorPoint();
+    const Point middle{(0.5F - anchor.x) * bubble.width, (0.5F - anchor.y) * bubble.height};
+    for (Node* part : std::initializer_list<Node*>{background_.get(), label_.get(), emoticon_.get()}) {
+        part->setPosition(middle);
+    }
 
     stopAllActions();
     setVisible(true);

@@ -1,4 +1,4 @@
-// The speech bubble that shows one chat line, or one emoticon, centred on its position.
+// The speech bubble that shows one chat line, or one emoticon, on the side of its position that its anchor gives.
 #pragma once
 
 #include "Screen/Ui.h"

@@ -64,15 +64,9 @@ void GameLayerUI::onEnter() {
     scheduleUpdate();
 
     arrangeFor(false);
-    if (current_room::isPlaying()) {
-        dice_->setVisible(true);
-        // Somebody who comes in to watch a race under way sees the board as its players do, without the tray.
-        if (current_room::manager().getObserverGame()) {
-            arrangeFor(true);
-        } else {
-            startGameCallBack();
-        }
-    }
+    // Somebody who comes in to watch a race under way sees it as its players do: no tray, and no marks of who was
+    // ready before it began.
+    if (current_room::isPlaying()) startGameCallBack();
     showWhetherWatching();
     addTuto();
 }

@@ -7,6 +7,8 @@ namespace tovin::ui {
 namespace {
 
 constexpr float kPulseSeconds = 0.3F;
+// Large enough to fill the panel above the buttons, rather than sit small in its middle.
+constexpr float kMessageSize = 30;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ Builder<BitmapLabel> bitmapLabel(const std::string& text, const std::string& fon
 }
 
 Builder<Label> message(const std::string& text) {
-    return label(text, 20).centeredIn(400, 300).color(kBodyNavy);
+    return label(text, kMessageSize).centeredIn(400, 300).color(kBodyNavy);
 }
 
 }  // namespace tovin::ui

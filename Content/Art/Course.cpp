@@ -6,8 +6,10 @@ namespace tovin::content {
 namespace {
 
 constexpr double kArm = 7;
-constexpr Point kMiddle{960, 652};
-constexpr Size kStep{90, 57};
+// The seats sit at the middles of the screen's edges, with names and balances around them, and the near one a little
+// to the right. The arms end short of them, so that no horse at an arm's end stands under a seat, and none covers one.
+constexpr Point kMiddle{960, 706};
+constexpr Size kStep{86, 44.5};
 // How much larger things look with each unit towards the viewer.
 constexpr double kPerspective = 0.008;
 

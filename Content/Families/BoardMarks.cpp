@@ -16,12 +16,17 @@ void goldStar(Canvas& canvas, double radius) {
     canvas.gloss(shape);
 }
 
+// A ring, through whose tinted middle the cell's number or mark still shows between a horse's legs.
 void base(Canvas& canvas, Color color) {
     const Path top = ellipse({0, -3}, 52, 52 * kSlant);
+    const Path middle = ellipse({0, -3}, 33, 33 * kSlant);
     groundShadow(canvas, {0, 5}, 62, 32);
     canvas.shape(top + top.moved({0, 7}), color.darker(0.35), color.darker(0.75), 2.5);
     canvas.fill(top, kWhite);
     canvas.fill(ellipse({0, -3}, 48, 48 * kSlant - 1), vertical(color.darker(0.1), color.lighter(0.14)));
+    canvas.erase(middle);
+    canvas.fill(middle, color.alpha(0.22));
+    canvas.stroke(middle, color.darker(0.5), 1.5);
 }
 
 void dot(Canvas& canvas, Color color) {

@@ -25,8 +25,9 @@ std::vector<Row> rows() {
         {"blue", kWide, kBlue, {}, 0, true},
         {"gray", {240, 70}, rgb(0x8794a3), {}, 0, true},
         {"newminibtn", {68, 68}, kBlue, {}, 0, true},
-        {"okbtn", {96, 56}, kGreen, tick()},
-        {"cancelbtn", {96, 56}, kRed, cross()},
+        // Narrow enough that a notice's button, at the end of its band, leaves the help flag beside it.
+        {"okbtn", {80, 52}, kGreen, tick()},
+        {"cancelbtn", {80, 52}, kRed, cross()},
         {"close", {56, 56}, kRed, cross(), kRound, true},
         {"lan", {84, 84}, kBlue, globe(), kRound},
         {"about", {84, 84}, kPurple, letter("i"), kRound},

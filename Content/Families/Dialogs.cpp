@@ -7,7 +7,8 @@ namespace {
 
 void addPanels(const Output& out) {
     // Titles sit on a panel's top edge, so the crest rises above it, and a clear strip below keeps the body centred.
-    out.picture("UI/loginpanel.png", {500, 412}, [](Canvas& canvas) { crestedPanel(canvas, {0, 0, 500, 378}, 330); });
+    // Hung by its top edge over the guest form, the frame ends just above the bottom of the screen.
+    out.picture("UI/loginpanel.png", {500, 392}, [](Canvas& canvas) { crestedPanel(canvas, {0, 0, 500, 356}, 330); });
     out.picture("UI/popup.png", {680, 570}, [](Canvas& canvas) { crestedPanel(canvas, {0, 0, 680, 552}, 400); });
     out.picture("UI/bigpanel.png", {680, 480}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
 }

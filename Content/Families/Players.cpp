@@ -40,10 +40,14 @@ void playerTag(Canvas& canvas) {
     canvas.innerShadow(paper, {5, {0, 1}, kWood.alpha(0.4)});
 }
 
+void levelBadgeIn(Canvas& canvas, Box box) {
+    const double radius = box.width / 2 - 2;
+    canvas.shape(star(box.center(), radius, radius * 0.84, 12), shaded(kGold), kInk, 1.4);
+    canvas.shape(circle(box.center(), radius * 0.72), shaded(kBlue.darker(0.12)), kNavy, 1.2);
+}
+
 void levelBadge(Canvas& canvas) {
-    const double radius = canvas.box().width / 2 - 2;
-    canvas.shape(star(canvas.center(), radius, radius * 0.84, 12), shaded(kGold), kInk, 1.4);
-    canvas.shape(circle(canvas.center(), radius * 0.72), shaded(kBlue.darker(0.12)), kNavy, 1.2);
+    levelBadgeIn(canvas, canvas.box());
 }
 
 void coinWithPlus(Canvas& canvas) {
@@ -90,7 +94,12 @@ void build(const Site& site) {
         {"avatarframe", {74, 74}, avatarFrame},
         {"Playertag", {280, 88}, playerTag},
         {"playerlvl", {44, 44}, levelBadge},
-        {"playerlvl_big", {60, 60}, levelBadge},
+        // Hung from the top of a room list, it keeps below the band where the notices scroll.
+        {"playerlvl_big",
+         {60, 60},
+         [](Canvas& canvas) {
+             levelBadgeIn(canvas, {6, 12, 48, 48});
+         }},
         {"expBar",
          {180, 18},
          [](Canvas& canvas) {
@@ -100,11 +109,13 @@ void build(const Site& site) {
         {"ken", {36, 36}, [](Canvas& canvas) { coin(canvas, canvas.center(), 17); }},
         // The strip hangs its KEN label by this picture's height, hence the clear margins.
         {"Ken_add", {48, 64}, coinWithPlus},
-        {"Ken_add_big", {88, 88}, coinWithPlus},
+        // A room list hangs it from the top, and its KEN label by its middle: both stay below the notices' band.
+        {"Ken_add_big", {76, 144}, coinWithPlus},
         {"countdown", {68, 8}, countdownBar},
         {"countdown_v", {8, 68}, countdownBar},
         {"Plus", {64, 64}, emptySeat},
-        {"host", {40, 40}, pictogram("👑")},
+        // Beside a seat's top corner, and clear of the start cell below the near seat.
+        {"host", {32, 32}, pictogram("👑")},
         {"stopwatch", {44, 44}, pictogram("⏱️")},
         {"male", {40, 40}, pictogram("♂️")},
         {"online", {20, 20}, lamp(kGreen)},

@@ -59,13 +59,15 @@ void veil(Canvas& canvas) {
 void header(Canvas& canvas) {
     for (int x = 0; x < 960; x += 240) bunting(canvas, {x, 98}, {x + 240, 98}, 8, 17);
     plank(canvas, {-20, -20, 1000, 126}, kWood.darker(0.08), 10);
-    well(canvas, {400, 28, 210, 54}, kDarkWood, 22);
+    // The balance's slot, below the band where notices scroll.
+    well(canvas, {404, 54, 196, 50}, kDarkWood, 22);
 }
 
 void titlePlate(Canvas& canvas) {
     panel(canvas, canvas.box().inset(14, 0), 6, 22);
-    for (const double across : {0.13, 0.87}) {
-        canvas.shape(star(canvas.box().at(across, 0.47), 11, 5), shaded(kGold), kInk, 1.2);
+    // In the frame's corners, clear of a long title.
+    for (const double across : {0.065, 0.935}) {
+        canvas.shape(star(canvas.box().at(across, 0.2), 8, 3.6), shaded(kGold), kInk, 1.2);
     }
 }
 
@@ -184,7 +186,8 @@ void build(const Site& site) {
         {"UI/Main.jpg", {960, 640}, paddock},
         {"UI/whiteslide.png", {100, 340}, veil},
         {"UI/header.png", {960, 156}, header},
-        {"UI/panel_title.png", {310, 72}, titlePlate},
+        // It ends where the notices' band begins.
+        {"UI/panel_title.png", {204, 72}, titlePlate},
         {"UI/greenflag.png", {60, 82}, pennant},
         {"UI/icon_help.png", {44, 44}, embossed(symbols::letter("?"), kGreen)},
         {"UI/create.png", {44, 44}, embossed(symbols::plus(), kBlue)},

@@ -1,4 +1,5 @@
 // From the mode picker into a room, by taps, against the local server.
+#include "Dialog/PushBanner.h"
 #include "Engine/Services/UserDefault.h"
 #include "LocalServer/Race/RaceControls.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -58,6 +59,22 @@ TEST_F(RoomList, QuickJoinFindsARoomOfTheChosenModeAndEndsTheHint) {
     driver.tap(driver.key("autojoin"));
     EXPECT_EQ(waitForSeat().kind().gameId, GameId::CrazyRace);
     EXPECT_FALSE(UserDefault::getBool("SelectRoomLayer", true));
+}
+
+TEST_F(RoomList, NoticeScrollsClearOfTheBalanceTheHelpAndTheTitle) {
+    openList("classic");
+    MainScene::running()->showPush(60, "https://example.com", "Every race pays double until Sunday!");
+    const Rect band = MainScene::running()->getPush().getWorldBox();
+    const Rect button = driver.find(Target::picture("UI/okbtn.png"))->getWorldBox();
+    const auto meets = [](const Rect& one, const Rect& other) {
+        const Rect both = one.intersected(other);
+        return both.width * both.height > 0;
+    };
+    for (const Target& target : {Target::text("100000"), Target::picture("UI/greenflag.png"), driver.key("classic"),
+                                 Target::picture("UI/panel_title.png")}) {
+        const Rect box = driver.find(target)->getWorldBox();
+        EXPECT_FALSE(meets(box, band) || meets(box, button)) << box.x << "," << box.y;
+    }
 }
 
 TEST_F(RoomList, AListThatHasArrivedIsAskedForAgainAfterHalfAMinute) {

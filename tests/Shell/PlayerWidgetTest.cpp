@@ -59,6 +59,18 @@ TEST_F(PlayerWidgets, SeatShowsAKenChangeOnlyWhenArmedAndItsButtonsGoWhenFaded) 
     EXPECT_FALSE(gift->isVisible());
 }
 
+TEST_F(PlayerWidgets, SpeechBubbleOnEverySideLeavesTheSeatInSight) {
+    for (int side = 0; side < 4; ++side) {
+        const auto seat = show<QNPlayerProfileIngamePanel>();
+        seat->setSeat(side);
+        seat->setChat("Good luck, everybody!");
+        const Rect face = driver.find(Target::picture(kDefaultAvatar))->getWorldBox();
+        const Rect bubble = driver.find(Target::picture("UI/chatbox.png"))->getWorldBox();
+        EXPECT_EQ(bubble.intersected(face).width * bubble.intersected(face).height, 0) << "side " << side;
+        seat->removeFromParent();
+    }
+}
+
 TEST_F(PlayerWidgets, BadgeFetchesAPictureAgainWhoseFirstFetchFailed) {
     const auto badge = show<QNAvatarFriend>();
     driver.server().replaceWebFile("/avatar/Normal/102.png", std::nullopt);

@@ -56,6 +56,14 @@ TEST_F(Shell, NameFormBlocksTheLoginButtonsBeneathIt) {
     EXPECT_FALSE(driver.find(Target::node("Language_Popup")));
 }
 
+TEST_F(Shell, NameFormsToastLeavesItsButtonInSight) {
+    play("wait scene LoginLayerScene \n tap key notnow \n tap key ok \n wait key inputname");
+    const Rect button = driver.find(driver.key("ok"))->getParent()->getWorldBox();
+    const Rect toast = driver.find(driver.key("inputname"))->getParent()->getChildren().front()->getWorldBox();
+    EXPECT_EQ(toast.intersected(button).height, 0) << "toast up to " << toast.top() << ", button from " << button.y;
+    EXPECT_GE(toast.y, 0);
+}
+
 TEST_F(Shell, NewReloadStampStartsOverAndEndsInTheLobbyAgain) {
     driver.waitForScene("LoginLayerScene");
     serve("reload.txt", "2,71,71");

@@ -28,6 +28,8 @@ void show(QNAnimationBase& animation, const std::string& action, bool loop) {
     animation.setAction(action, loop);
 }
 
+constexpr float kBoardScale = 0.85F;
+
 bool isHigherBreed(int metaId, int thanMetaId) {
     const auto meta = QNHorseManager::getInstance()->getHorseMeta(metaId);
     const auto other = QNHorseManager::getInstance()->getHorseMeta(thanMetaId);
@@ -44,6 +46,9 @@ Ref<HorseAnimationNode> HorseAnimationNode::createWithFile(const GameHorseProfil
                                                            bool mine) {
     auto node = makeRef<HorseAnimationNode>();
     node->setContentSize(kSize);
+    // Drawn a little smaller than the breed's own figure, so that horses side by side on a ladder leave its numbers
+    // in sight. The box that takes a tap keeps its size.
+    node->setScale(kBoardScale);
     node->setMetaID(horse.metaId);
     node->setRealMetaID(horse.getRealMetaId() < 1 ? horse.metaId : horse.getRealMetaId());
     node->setCircleBelow(node->addChild(QNEventMarkerNode::createCircle(color), kFigureZ));
