@@ -16,7 +16,7 @@ SDL_BlendMode premultipliedMode(SDL_BlendFactor destination) {
 }
 
 // Past this many regions, or this share of the window, drawing it all costs no more.
-constexpr std::size_t kMostRegions = 24;
+constexpr std::size_t kMostRegions = 64;
 constexpr float kMostShare = 0.6F;
 // Filtering reaches a pixel or so past the edge of a quad.
 constexpr float kFringe = 2;
