@@ -12,6 +12,12 @@
 #include "LocalServer/Services/LobbyService.h"
 #include "LocalServer/Services/LoginService.h"
 #include "LocalServer/Services/ProfileService.h"
+#include "LocalServer/Shop/StableService.h"
+#include "LocalServer/Shop/TopUpService.h"
+#include "LocalServer/SideGames/SpinService.h"
+#include "LocalServer/Social/RankingService.h"
+#include "LocalServer/Social/SocialService.h"
+#include "LocalServer/Tables/TableGames.h"
 
 namespace tovin::server {
 namespace {
@@ -38,9 +44,15 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<FriendService>(hub_));
     services_.push_back(std::make_unique<ChatService>(hub_));
     services_.push_back(std::make_unique<LobbyService>(hub_));
+    services_.push_back(std::make_unique<SpinService>(hub_));
+    services_.push_back(std::make_unique<TopUpService>(hub_));
+    services_.push_back(std::make_unique<StableService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
+    for (auto& game : tableGames()) rooms->rooms().addGame(std::move(game));
+    services_.push_back(std::make_unique<RankingService>(hub_));
+    services_.push_back(std::make_unique<SocialService>(hub_, *rooms));
     services_.push_back(std::move(rooms));
 }
 

@@ -10,6 +10,7 @@
 #include "LocalServer/Store/Friends.h"
 #include "LocalServer/Store/Horses.h"
 #include "LocalServer/Store/Items.h"
+#include "LocalServer/Store/Results.h"
 
 namespace tovin::server {
 
@@ -40,6 +41,7 @@ struct Hub {
     Horses horses{database};
     Items items{database};
     Friends friends{database};
+    Results results{database};
     Avatars avatars;
 
     // Their user ids.

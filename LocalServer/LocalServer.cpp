@@ -22,11 +22,28 @@ std::filesystem::path ServerOptions::defaultDataFolder() {
     return (dataHome.empty() ? variable("HOME") / ".local/share" : dataHome) / "tovin/server";
 }
 
+namespace {
+
+// `open(port)` listens there, or throws.
+template <class Open>
+auto listen(int port, bool orFreePort, const Open& open) {
+    try {
+        return open(port);
+    } catch (const std::runtime_error&) {
+        if (!orFreePort || port == 0) throw;
+        return open(0);
+    }
+}
+
+}  // namespace
+
 LocalServer::LocalServer(const ServerOptions& options)
     : game_(std::make_unique<GameServer>(options.dataFolder, options.seed.value_or(std::random_device()()))),
-      gamePort_(std::make_unique<GamePort>(*game_, options.gamePort, options.roundConstant)),
+      gamePort_(listen(options.gamePort, options.orFreePorts,
+                       [&](int port) { return std::make_unique<GamePort>(*game_, port, options.roundConstant); })),
       webFiles_(std::make_unique<WebFiles>(options.webRoot, options.dataFolder)),
-      webPort_(std::make_unique<WebPort>(*webFiles_, options.webPort)) {}
+      webPort_(listen(options.webPort, options.orFreePorts,
+                      [&](int port) { return std::make_unique<WebPort>(*webFiles_, port); })) {}
 
 LocalServer::~LocalServer() = default;
 
@@ -36,6 +53,10 @@ int LocalServer::gamePort() const {
 
 int LocalServer::webPort() const {
     return webPort_->port();
+}
+
+const std::filesystem::path& LocalServer::setAsideDatabase() {
+    return game_->hub().database.setAside();
 }
 
 std::string LocalServer::webUrl() const {

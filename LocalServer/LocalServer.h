@@ -30,17 +30,22 @@ struct ServerOptions {
     std::optional<std::uint64_t> seed;
     std::filesystem::path webRoot = defaultWebRoot();
     std::uint32_t roundConstant = TEA::kDefaultRoundConstant;
+    // A port that another program holds is then given up for any free one, rather than ending the start.
+    bool orFreePorts = false;
 };
 
 class LocalServer {
 public:
     // Both ports are listening when this returns; else it throws std::runtime_error with one line for the user.
-    // The game then stands still until startThread or poll moves it.
+    // A damaged database is set aside and a new one begun. The game then stands still until startThread or poll moves
+    // it.
     explicit LocalServer(const ServerOptions& options);
     ~LocalServer();
 
     int gamePort() const;
     int webPort() const;
+    // Where the damaged database of this start was put; empty when it was sound.
+    const std::filesystem::path& setAsideDatabase();
     // "http://127.0.0.1:3006": the resource, avatar and API base.
     std::string webUrl() const;
 

@@ -32,6 +32,9 @@ void serveUntilInterrupted(const ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     LocalServer server(options);
+    if (const auto& aside = server.setAsideDatabase(); !aside.empty()) {
+        fmt::print("The database was damaged. It is kept in {}, and a new one begins.\n", aside.string());
+    }
     fmt::print("Listening on 127.0.0.1: game port {}, web port {}\n", server.gamePort(), server.webPort());
     std::fflush(stdout);
     server.startThread();

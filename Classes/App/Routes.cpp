@@ -8,7 +8,18 @@
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
+#include "Shop/BuyPopup.h"
+#include "Shop/InventMini.h"
+#include "Shop/SelectToGive.h"
+#include "Shop/ShopMini.h"
+#include "Shop/ShopScene.h"
+#include "Social/LuckySpin/LuckyWheel.h"
+#include "Social/QNListFriendChat.h"
+#include "Social/RequestInvite.h"
+#include "Social/SocialScene.h"
 #include "Support/QNLog.h"
+#include "Tables/CardSelectRoomScene.h"
+#include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
 namespace {
@@ -48,7 +59,9 @@ void showRoomList(int gameId) {
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
         case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
-        default: noScreen("CardSelectRoomScene"); break;
+        case GameId::MauBinh: noScreen("MauBinhScene"); break;
+        case GameId::Loto: noScreen("LotoScene"); break;
+        default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }
 
@@ -61,7 +74,12 @@ void showTable(int gameId) {
         case GameId::NgauRua: noScreen("NgauRuaScene"); break;
         case GameId::NgauCai: noScreen("NgauCaiScene"); break;
         case GameId::TienLen:
-        case GameId::TienLenCounting: noScreen("TienLenScene"); break;
+        case GameId::TienLenCounting: {
+            const auto table = makeRef<TienLenScene>();
+            table->setDemLa(gameId == GameId::TienLenCounting);
+            table->showScene();
+            break;
+        }
         case GameId::MauBinh: noScreen("MauBinhScene"); break;
         case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<GameLayerScene>(); break;
@@ -71,23 +89,26 @@ void showTable(int gameId) {
 // Shop and top-up.
 
 void showShop() {
-    noScreen("ShopScene");
+    MainScene::show<ShopScene>();
 }
 
-void openShopPopup(Node& /*parent*/) {
-    noScreen("ShopMini");
+void openShopPopup(Node& parent) {
+    parent.addChild(makeRef<ShopMini>(), ui::kDialogZ);
 }
 
-void openInventory(Node& /*parent*/) {
-    noScreen("InventMini");
+void openInventory(Node& parent) {
+    parent.addChild(makeRef<InventMini>(), ui::kDialogZ);
 }
 
-void openTopUp(Node& /*parent*/) {
-    noScreen("BuyPopup");
+void openTopUp(Node& parent) {
+    parent.addChild(makeRef<BuyPopup>(), ui::kDialogZ);
 }
 
-void openGift(Node& /*parent*/, int /*userId*/, const std::string& /*name*/, int /*maxKen*/) {
-    noScreen("SelectToGive");
+void openGift(Node& parent, int userId, const std::string& name, int maxKen) {
+    const auto gift = parent.addChild(makeRef<SelectToGive>(), ui::kDialogZ);
+    gift->setUserid(userId);
+    gift->setName(name);
+    gift->setMAXKEN(maxKen);
 }
 
 // The farm.
@@ -103,7 +124,7 @@ void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*
 // Friends, rankings and side games.
 
 void showSocial() {
-    noScreen("SocialScene");
+    MainScene::show<SocialScene>();
 }
 
 void showRanking() {
@@ -118,9 +139,9 @@ void showLuckyBallMatches(int /*tournamentKey*/) {
     noScreen("SelectMatch");
 }
 
-bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& /*delegate*/) {
-    noScreen("LuckyWheel");
-    return false;
+// The wheel lies on the running scene, whoever opens it.
+bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& delegate) {
+    return LuckyWheel::open(delegate) != nullptr;
 }
 
 void openDailyInviteTask(Node& /*parent*/) {
@@ -131,13 +152,15 @@ void openAuctionPrizes(Node& /*parent*/) {
     noScreen("NotifyWin");
 }
 
-void openPlayInvitation(Node& /*parent*/, const GamePlayerProfile& /*inviter*/) {
-    noScreen("RequestInvite");
+void openPlayInvitation(Node& parent, const GamePlayerProfile& inviter) {
+    const auto invitation = makeRef<RequestInvite>();
+    invitation->setTag(TAG_INVITATION);
+    parent.addChild(invitation, ui::kDialogZ);
+    invitation->setUserInfo(inviter);
 }
 
 Ref<ChatPanel> makePrivateChatPanel() {
-    noScreen("QNListFriendChat");
-    return nullptr;
+    return QNListFriendChat::create();
 }
 
 }  // namespace tovin::routes

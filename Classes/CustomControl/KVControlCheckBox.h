@@ -19,7 +19,7 @@ public:
                          const std::string& key);
 
     bool getIsChecked() const { return checked_; }
-    void setIsChecked(bool checked);
+    virtual void setIsChecked(bool checked);
     // The state is stored only by this call.
     void saveValue() const;
 

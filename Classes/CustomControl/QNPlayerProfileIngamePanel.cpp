@@ -122,8 +122,9 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
         setVisiblePlayer(false);
         return;
     }
-    showKenChange(profile->getKen());
     const bool newcomer = profile->getUserId() != userId_;
+    if (newcomer) paymentsDue_ = 0;
+    if (paymentsDue_ == 0) showKenChange(profile->getKen());
     userId_ = profile->getUserId();
     if (newcomer || !hasOwnAvatar(profile->getAvatar())) showAvatar(profile->getAvatar());
 
@@ -171,6 +172,20 @@ void QNPlayerProfileIngamePanel::showAvatar(int avatar) {
         avatarButton_->removeChildByTag(kAvatarTag);
         avatarButton_->add(ui::place(picture).at(getContentSize().center()).tag(kAvatarTag));
     });
+}
+
+void QNPlayerProfileIngamePanel::showBalance(Ken ken) {
+    if (paymentsDue_ == 0 || userId_ == 0) return releaseBalance();
+    setUpdateKen();
+    showKenChange(ken);
+    kenLabel_->setString(std::to_string(kenShown_));
+    if (--paymentsDue_ == 0) releaseBalance();
+}
+
+void QNPlayerProfileIngamePanel::releaseBalance() {
+    paymentsDue_ = 0;
+    setUpdateKen();
+    reload();
 }
 
 void QNPlayerProfileIngamePanel::showKenChange(Ken ken) {

@@ -67,6 +67,12 @@ public:
 
     // Has the next refill show by how much the KEN changed.
     void setUpdateKen() { kenUpdateArmed_ = true; }
+    // While payments are due, the balance shown moves only with them, one payment at a time, although the player's
+    // record already holds what they all come to. Without one due, a payment shows the record.
+    void holdBalance() { ++paymentsDue_; }
+    void showBalance(Ken ken);
+    // Shows the record, and by how much it differs from what was shown.
+    void releaseBalance();
     void setAnimationKEN(float step, float delay);
     // In the parent's space.
     Point getPostionKEN() const;
@@ -121,6 +127,7 @@ private:
     bool playing_ = false;
     bool kenUpdateArmed_ = false;
     Ken kenShown_ = 0;
+    int paymentsDue_ = 0;
     int rank_ = 0;
     float hintTime_ = 0;
 };

@@ -107,6 +107,8 @@ void GameLayer::advanceTurn(int uid) {
     if (!player) return;
     gameManager_->setPlayerInTurn(player->getSeatNumber());
     map_->changeCircleMoveForAllPlayer(uid);
+    // Coins that a cut move never flew are not waited for.
+    if (!map_->isReplaying()) hud_->settleBalances();
 }
 
 void GameLayer::handle_WAIT_TO_THROW_DICE(const SceneEvent& event) {
@@ -138,7 +140,10 @@ void GameLayer::handle_PREVIEW(const SceneEvent& /*event*/) {
 
 void GameLayer::handle_ACTION(const SceneEvent& event) {
     if (skipBacklog(ACTION) || !room().getGameBoardSynced()) return;
-    if (const auto* path = event.getObject<GameActionPath>()) map_->performActionFromServer(*path);
+    const auto* path = event.getObject<GameActionPath>();
+    if (!path) return;
+    hud_->expectPayments(*path);
+    map_->performActionFromServer(*path);
 }
 
 void GameLayer::handle_SYNC_BOARD(const SceneEvent& /*event*/) {
@@ -175,6 +180,7 @@ bool GameLayer::skipBacklog(Code subcommand) {
 void GameLayer::redrawBoard() {
     QNLog::writeLog("start Layer log:handle_SYNC_BOARD\n");
     keepAliveStamp_ = getCurrentTimeMS();
+    hud_->settleBalances();
     if (!room().getGameBoardSynced()) return;
 
     for (const int uid : room().getProfileKeys()) {

@@ -66,7 +66,12 @@ void GameLayerUI::onEnter() {
     arrangeFor(false);
     if (current_room::isPlaying()) {
         dice_->setVisible(true);
-        if (!current_room::manager().getObserverGame()) startGameCallBack();
+        // Somebody who comes in to watch a race under way sees the board as its players do, without the tray.
+        if (current_room::manager().getObserverGame()) {
+            arrangeFor(true);
+        } else {
+            startGameCallBack();
+        }
     }
     showWhetherWatching();
     addTuto();

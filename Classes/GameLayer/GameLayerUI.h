@@ -2,12 +2,14 @@
 #pragma once
 
 #include "CustomControl/QNEmoticon.h"
+#include "CustomControl/QNKEN.h"
 #include "CustomControl/QNPlayerProfileInformationPanel.h"
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Controls/EditBox.h"
 #include "GameLayer/Controls/QNDice.h"
 #include "GameLayer/Controls/QNTaiCiuIngamePanel.h"
 #include "GameLayer/RaceDelegates.h"
+#include "Network/Race/GameActionPath.h"
 #include "Network/Race/GameManager.h"
 #include "Screen/MainLayer.h"
 
@@ -35,6 +37,9 @@ public:
     void deletePlayer(int userId);
     void updatePlayer(int userId);
     void updateKen(int userId);
+    // The seats that a move pays between show each payment as its coins fly, until the balances are settled.
+    void expectPayments(const GameActionPath& path);
+    void settleBalances();
     void updateAllPlayer();
     void allowJoinRoomFromObserver(bool allowed);
 
@@ -119,7 +124,7 @@ private:
     Seat* seatFor(int userId) const;
     Seat* seatHolding(int userId) const;
     void reloadPlayerList();
-    void flyCoins(Seat& receiving, Seat* paying, Point start, int animIndex);
+    void flyCoins(Seat& receiving, Seat* paying, Point start, int animIndex, QNKEN::Balances after = {});
 
     // The course of a game: GameLayerUIGame.cpp.
     void setReadyBtn();

@@ -94,6 +94,7 @@ void GameLayerUI::stopGameCallBack() {
     dice_->setTurn(false);
     dice_->setVisible(false);
     sideBet_->setVisible(false);
+    settleBalances();
     arrangeFor(false);
     afterGame_ = true;
     setReadyBtn();

@@ -93,6 +93,22 @@ void GameLayerUI::updateKen(int userId) {
     if (Seat* seat = seatFor(userId)) showNewBalance(*seat);
 }
 
+void GameLayerUI::expectPayments(const GameActionPath& path) {
+    for (const auto& action : path.getActions()) {
+        const auto payment = refCast<GameKenAction>(action);
+        if (!payment) continue;
+        for (const int userId : {payment->getWinner(), payment->getLoser()}) {
+            if (Seat* seat = seatHolding(userId)) seat->holdBalance();
+        }
+    }
+}
+
+void GameLayerUI::settleBalances() {
+    for (const Ref<Seat>& seat : seats_) {
+        if (seat->getuserId() != 0) seat->releaseBalance();
+    }
+}
+
 void GameLayerUI::updateAllPlayer() {
     for (const Ref<Seat>& seat : seats_) {
         if (seat->getuserId() != 0) seat->reload();
@@ -128,11 +144,11 @@ void GameLayerUI::addKen(int /*userId*/) {
 
 // Effects on the seats.
 
-void GameLayerUI::flyCoins(Seat& receiving, Seat* paying, Point start, int animIndex) {
+void GameLayerUI::flyCoins(Seat& receiving, Seat* paying, Point start, int animIndex, QNKEN::Balances after) {
     const auto coins = QNKEN::createWithSkeletonData(
         QNFileCacheManager::getInstance()->getAnimData("GameAnimation/ken.json", "GameAnimation/kenpop.atlas"));
     coins->setAnimIndex(animIndex);
-    coins->setAnimationKEN(*this, &receiving, paying, receiving.getPostionKEN(), start);
+    coins->setAnimationKEN(*this, &receiving, paying, receiving.getPostionKEN(), start, after);
 }
 
 void GameLayerUI::onKEN(const GameKenAction* action) {
@@ -140,7 +156,9 @@ void GameLayerUI::onKEN(const GameKenAction* action) {
     Seat* loser = seatHolding(action->getLoser());
     if (!winner || !loser) return;
     const int beyondStake = saturate(std::abs(Ken{action->getLKen()}) - current_room::stake());
-    flyCoins(*winner, loser, loser->getPostionKEN(), getAnimExpAndKENIndex(beyondStake, current_room::stake()));
+    // A move that kicks twice pays twice: each seat counts one payment at a time.
+    flyCoins(*winner, loser, loser->getPostionKEN(), getAnimExpAndKENIndex(beyondStake, current_room::stake()),
+             {.receiving = action->getWEnd(), .paying = action->getLEnd()});
 }
 
 void GameLayerUI::miniResult(int time, int dice1, int dice2, int dice3, int big, bool win, int money) {

@@ -121,10 +121,14 @@ Ref<TableViewCell> RoomListLayer::cellAtIndex(TableView& table, int index) {
     Ref<TableViewCell> cell = table.dequeueCell();
     if (!cell) {
         cell = makeRef<TableViewCell>();
-        cell->add(ui::make<KVSelectRoomItem>().tag(kRowTag));
+        cell->add(ui::place(makeRoomRow()).tag(kRowTag));
     }
-    cell->getChildByTag<KVSelectRoomItem>(kRowTag)->setRoom(rooms_[index].get());
+    cell->getChildByTag<RoomRow>(kRowTag)->setRoom(rooms_[index].get());
     return cell;
+}
+
+Ref<RoomRow> RoomListLayer::makeRoomRow() const {
+    return makeRef<KVSelectRoomItem>();
 }
 
 // Getting into a room. The scene takes the server's answer.

@@ -10,6 +10,7 @@
 namespace tovin {
 
 class CreateRoomDialog;
+class RoomRow;
 
 class RoomListLayer : public MainLayer, public TableViewDataSource, public TableViewDelegate {
 public:
@@ -46,6 +47,7 @@ protected:
     virtual bool reachesStake(const GameRoom& room) const = 0;
     virtual Ken priceOfEntry(const GameRoom& room) const = 0;
     virtual Ref<CreateRoomDialog> makeCreateDialog() const = 0;
+    virtual Ref<RoomRow> makeRoomRow() const;
 
     // As chosen on the slider.
     int stake_ = 0;

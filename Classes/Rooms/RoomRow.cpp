@@ -81,6 +81,14 @@ void RoomRow::show(const GameRoom& room) {
     stake_->setString(intToString(room.betMoney));
 }
 
+void RoomRow::showSeats(int seats) {
+    for (std::size_t seat = 0; seat < seatLamps_.size(); ++seat) {
+        const bool kept = std::cmp_less(seat, seats);
+        seatLamps_[seat]->setVisible(kept);
+        playingLamps_[seat]->setVisible(kept && playingLamps_[seat]->isVisible());
+    }
+}
+
 KVSelectRoomItem::KVSelectRoomItem() {
     const Size row = size();
     const float islandWidth =

@@ -12,6 +12,9 @@ class RoomRow : public Control {
 public:
     static Size size() { return {ui::kWidth / 3.2F, ui::kHeight / 5}; }
 
+    // Null is ignored.
+    virtual void setRoom(const GameRoom* room) = 0;
+
 protected:
     RoomRow();
 
@@ -21,6 +24,8 @@ protected:
     Ref<Label> addAmount(Point place);
     void addName(Point place);
     void show(const GameRoom& room);
+    // Only the first `seats` lamps of each row stay in view.
+    void showSeats(int seats);
 
     Ref<Label> stake_;
 
@@ -38,7 +43,7 @@ class KVSelectRoomItem final : public RoomRow {
 public:
     KVSelectRoomItem();
 
-    void setRoom(const GameRoom* room);
+    void setRoom(const GameRoom* room) override;
 
 private:
     Ref<Label> match_;
@@ -49,7 +54,7 @@ class KVNRSelectRoomItem final : public RoomRow {
 public:
     KVNRSelectRoomItem();
 
-    void setRoom(const GameRoom* room);
+    void setRoom(const GameRoom* room) override;
 };
 
 }  // namespace tovin

@@ -5,6 +5,7 @@
 #include "Engine/Services/UserDefault.h"
 #include "Support/CacheFolder.h"
 #include "Support/HttpDowndload.h"
+#include "Support/QNLog.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -21,7 +22,8 @@ void forgetVersion(const MessageDownload& entry) {
 
 void DownloadControler::download(Ref<MessageDownload> entry) {
     if (!entry || std::ranges::any_of(queue_, [&](const auto& queued) { return queued->url == entry->url; })) return;
-    if (!CacheFolder::admits(entry->storagePath + entry->fileName) || !CacheFolder::createFolder(entry->storagePath)) {
+    if (isWaitingAfterFailure(entry->url) || !CacheFolder::admits(entry->storagePath + entry->fileName) ||
+        !CacheFolder::createFolder(entry->storagePath)) {
         forgetVersion(*entry);
         return;
     }
@@ -33,6 +35,12 @@ void DownloadControler::shutdown() {
     updater_.reset();
     for (const auto& entry : std::exchange(queue_, {})) forgetVersion(*entry);
     failedAttempts_ = 0;
+    failures_.clear();
+}
+
+bool DownloadControler::isWaitingAfterFailure(const std::string& url) const {
+    const auto failure = failures_.find(url);
+    return failure != failures_.end() && Clock::current().now() < failure->second.retryAt;
 }
 
 void DownloadControler::registerCallback(const callbackMessageDownload* callback) {
@@ -107,13 +115,29 @@ void DownloadControler::onProgress(int /*percent*/, double downloaded, double to
 
 // The head stays queued while the listeners are told, so one that asks for it again cannot start a loop.
 void DownloadControler::onSuccess() {
-    if (!queue_.empty()) callbackFinish(Ref(queue_.front()).get());
+    if (!queue_.empty()) {
+        failures_.erase(queue_.front()->url);
+        callbackFinish(Ref(queue_.front()).get());
+    }
     advance();
 }
 
 void DownloadControler::dropHead() {
-    if (!queue_.empty()) forgetVersion(*queue_.front());
+    if (!queue_.empty()) {
+        forgetVersion(*queue_.front());
+        if (DownloadResource::isPackage(queue_.front()->url)) restPackage(queue_.front()->url);
+    }
     advance();
+}
+
+// Asked for again at once, it would fail again as often as it is needed: a horse's whenever one is drawn.
+void DownloadControler::restPackage(const std::string& url) {
+    const auto earlier = failures_.find(url);
+    const Clock::Duration delay =
+        earlier == failures_.end() ? kFirstRetryDelay : std::min(earlier->second.delay * 2, kLongestRetryDelay);
+    failures_[url] = {delay, Clock::current().now() + delay};
+    QNLog::writeLog("%s is tried again in %d s", url.c_str(),
+                    static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(delay).count()));
 }
 
 void DownloadControler::advance() {

@@ -3,9 +3,11 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "Engine/Base/Clock.h"
 #include "Engine/Services/HttpClient.h"
 #include "Support/DownloadResource.h"
 #include "Support/MessageDownload.h"
@@ -15,10 +17,15 @@ namespace tovin {
 class DownloadControler : public RefCounted, public DownloadResourceDelegateProtocol {
 public:
     static constexpr int kPackageAttempts = 3;
+    // A package that failed is not fetched again before this has passed, and each further failure in a row doubles
+    // the wait, up to the longest. A plain file is small, and asked for again whenever it is needed.
+    static constexpr Clock::Duration kFirstRetryDelay = std::chrono::seconds(30);
+    static constexpr Clock::Duration kLongestRetryDelay = std::chrono::minutes(30);
 
-    // Does nothing for a URL that is queued already, or a target outside the cache.
+    // Does nothing for a URL that is queued already, a package still waiting after a failure, or a target outside the
+    // cache.
     void download(Ref<MessageDownload> entry);
-    // Breaks off the running package and forgets the queue.
+    // Breaks off the running package, and forgets the queue and the failures.
     void shutdown();
 
     void registerCallback(const callbackMessageDownload* callback);
@@ -38,7 +45,15 @@ private:
     void dropHead();
     void advance();
     void tellListeners(const std::function<void(const callbackMessageDownload&)>& tell);
+    bool isWaitingAfterFailure(const std::string& url) const;
+    void restPackage(const std::string& url);
 
+    struct Failure {
+        Clock::Duration delay;
+        Clock::Duration retryAt;
+    };
+
+    std::map<std::string, Failure> failures_;
     std::deque<Ref<MessageDownload>> queue_;
     std::vector<const callbackMessageDownload*> callbacks_;
     std::unique_ptr<DownloadResource> updater_;

@@ -19,11 +19,18 @@ struct Endpoints {
     std::string resourceBase = "http://127.0.0.1:3006";
     std::string avatarBase = resourceBase;
     std::string apiBase = resourceBase;
+    // Answers the top-up dialog whether cards and SMS are offered outside Vietnamese.
+    std::string paymentCheckBase = resourceBase + kPaymentCheckFolder;
 
     std::uint32_t cipherRoundConstant = 0x7F4A7C15;
     std::int32_t keepAliveConstant = 0x50494E47;  // "PING"
 
-    void setWebBases(const std::string& base) { resourceBase = avatarBase = apiBase = base; }
+    void setWebBases(const std::string& base) {
+        resourceBase = avatarBase = apiBase = base;
+        paymentCheckBase = base + kPaymentCheckFolder;
+    }
+
+    static constexpr const char* kPaymentCheckFolder = "/topup";
 };
 
 // `path` begins with a slash.

@@ -4,7 +4,6 @@
 
 #include "Engine/Base/Immortal.h"
 #include "Engine/Services/Files.h"
-#include "Engine/Services/HttpTransfer.h"
 #include "Support/CacheFolder.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
@@ -18,7 +17,8 @@ using namespace std::chrono_literals;
 constexpr auto kConnectTimeout = 20s;
 constexpr auto kReadTimeout = 10s;
 constexpr auto kVersionConnectTimeout = 10s;
-constexpr auto kVersionTotalTimeout = 5s;
+// A version file is a few bytes: a server that falls silent for this long will not send it.
+constexpr auto kVersionReadTimeout = 5s;
 
 struct RequestedOnce : std::set<std::string> {};
 
@@ -63,7 +63,25 @@ bool HttpDowndload::sendIfOutdated(const std::string& url, const std::string& ve
                                    const std::string& tag) {
     if (!claim(url, tag)) return false;
     if (CacheFolder::hasFile(cachePath(url)) && !isOutdated()) return false;
+    sendWhileVersionIsWithdrawn(url, versionKey, std::move(handler), tag);
+    return true;
+}
 
+bool HttpDowndload::sendIfVersionFileChanged(const std::string& url, const std::string& versionFileUrl,
+                                             HttpClient::Handler handler, const std::string& tag) {
+    if (!claim(url, tag)) return false;
+    if (!CacheFolder::hasFile(cachePath(url))) {
+        sendWhileVersionIsWithdrawn(url, versionFileUrl, std::move(handler), tag);
+        return true;
+    }
+    checkUpdate(versionFileUrl, [=, handler = std::move(handler)](bool outdated) mutable {
+        if (outdated) sendWhileVersionIsWithdrawn(url, versionFileUrl, std::move(handler), tag);
+    });
+    return false;
+}
+
+void HttpDowndload::sendWhileVersionIsWithdrawn(const std::string& url, const std::string& versionKey,
+                                                HttpClient::Handler handler, const std::string& tag) {
     auto handleAndRestoreVersion = [versionKey, handler = std::move(handler),
                                     version = withdrawVersion(versionKey)](const HttpResponse& response) {
         handler(response);
@@ -72,7 +90,6 @@ bool HttpDowndload::sendIfOutdated(const std::string& url, const std::string& ve
         }
     };
     request(url, std::move(handleAndRestoreVersion), tag);
-    return true;
 }
 
 bool HttpDowndload::checkUpdate(const std::string& versionKey, const std::string& versionText) {
@@ -85,13 +102,14 @@ bool HttpDowndload::checkUpdate(const std::string& versionKey, const std::string
     return true;
 }
 
-bool HttpDowndload::checkUpdate(const std::string& versionFileUrl) {
-    const HttpTransfer transfer{
-        .url = versionFileUrl, .connectTimeout = kVersionConnectTimeout, .totalTimeout = kVersionTotalTimeout};
-    const HttpResponse response = transfer.perform();
-    if (response.succeeded) return checkUpdate(versionFileUrl, response.body);
-    QNLog::writeLog("can not get version file content, error code is %d", response.errorCode);
-    return false;
+void HttpDowndload::checkUpdate(const std::string& versionFileUrl, std::function<void(bool outdated)> answer) {
+    HttpClient::getInstance()->setTimeouts(kVersionConnectTimeout, kVersionReadTimeout);
+    HttpClient::getInstance()->get(
+        versionFileUrl, "", [versionFileUrl, answer = std::move(answer)](const HttpResponse& response) {
+            if (!response.succeeded)
+                QNLog::writeLog("can not get version file content, error code is %d", response.errorCode);
+            answer(response.succeeded && checkUpdate(versionFileUrl, response.body));
+        });
 }
 
 bool HttpDowndload::logOutcome(const HttpResponse& response) {

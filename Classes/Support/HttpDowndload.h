@@ -11,8 +11,8 @@ namespace tovin {
 
 // A handler is a member function of the target or a lambda, and takes `const HttpResponse&`. It runs on the main
 // thread. The target is kept alive until then, though it may have left the screen.
-// Each download returns whether a request was sent. A URL whose tag contains "version" or "avatar" is asked for only
-// once in a run.
+// Each download returns whether a request was sent, and never waits for the network. A URL whose tag contains
+// "version" or "avatar" is asked for only once in a run.
 class HttpDowndload {
 public:
     template <std::derived_from<RefCounted> Target, class Handler>
@@ -28,18 +28,20 @@ public:
         return sendIfOutdated(url, versionKey, isOutdated, bind(target, std::move(handler)), tag);
     }
 
-    // Skipped while the cached file is current by a version file on the server.
+    // Skipped while the cached file is current by a version file on the server. With a cached file, this returns
+    // false at once, so that the caller shows that; the version file is asked for meanwhile, and the handler runs only
+    // when it names a newer version.
     template <std::derived_from<RefCounted> Target, class Handler>
     static bool download(const std::string& url, const std::string& versionFileUrl, Target* target, Handler handler,
                          const std::string& tag) {
-        const auto isOutdated = [&] { return checkUpdate(versionFileUrl); };
-        return sendIfOutdated(url, versionFileUrl, isOutdated, bind(target, std::move(handler)), tag);
+        return sendIfVersionFileChanged(url, versionFileUrl, bind(target, std::move(handler)), tag);
     }
 
     // Whether the version differs from the one cached under the key, which it then replaces.
     static bool checkUpdate(const std::string& versionKey, const std::string& versionText);
-    // Blocks for up to five seconds. False when the server cannot be reached.
-    static bool checkUpdate(const std::string& versionFileUrl);
+    // The same for the version file at the address, which the HTTP worker fetches. The answer comes on the main
+    // thread, and is false when the server cannot be reached.
+    static void checkUpdate(const std::string& versionFileUrl, std::function<void(bool outdated)> answer);
 
     // How a handler begins: logs that the request completed, and why it failed. Returns whether it succeeded.
     static bool logOutcome(const HttpResponse& response);
@@ -60,6 +62,10 @@ private:
     static bool sendIfOutdated(const std::string& url, const std::string& versionKey,
                                const std::function<bool()>& isOutdated, HttpClient::Handler handler,
                                const std::string& tag);
+    static bool sendIfVersionFileChanged(const std::string& url, const std::string& versionFileUrl,
+                                         HttpClient::Handler handler, const std::string& tag);
+    static void sendWhileVersionIsWithdrawn(const std::string& url, const std::string& versionKey,
+                                            HttpClient::Handler handler, const std::string& tag);
 };
 
 }  // namespace tovin

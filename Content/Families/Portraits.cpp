@@ -68,8 +68,11 @@ void writeItems(const Site& site) {
                                        goldenDice};
     const Output pictures = site.web("resource/tovin/Item/{}");
     for (std::size_t i = 0; i < items.size(); ++i) {
-        pictures.picture(std::to_string(i + 1) + ".png", {120, 120},
-                         [&](Canvas& canvas) { canvas.at(canvas.center(), [&] { items[i](canvas); }); });
+        // The shop asks for "item" and the number, the loading screen for the number alone.
+        for (const char* prefix : {"", "item"}) {
+            pictures.picture(prefix + std::to_string(i + 1) + ".png", {120, 120},
+                             [&](Canvas& canvas) { canvas.at(canvas.center(), [&] { items[i](canvas); }); });
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Services/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,15 @@ bool writeAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// A rename is only lasting once the folder that holds the name is on the disk too.
+void syncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
 }
 
 }  // namespace
@@ -133,10 +143,28 @@ bool Files::write(const fs::path& path, std::string_view bytes) {
     std::string aside = path.string() + ".XXXXXX";
     const int file = mkstemp(aside.data());
     if (file < 0) return false;
-    const bool written = writeAll(file, bytes);
-    if (close(file) == 0 && written && rename(aside.c_str(), path.c_str()) == 0) return true;
+    // Flushed before the rename, so that a power cut leaves the old file or the new one and never an empty one.
+    const bool written = writeAll(file, bytes) && fsync(file) == 0;
+    if (close(file) == 0 && written && rename(aside.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return true;
+    }
     unlink(aside.c_str());
     return false;
+}
+
+std::optional<fs::path> Files::setAside(const fs::path& path) {
+    constexpr int kMostKept = 1000;
+    std::error_code error;
+    for (int number = 1; number <= kMostKept; ++number) {
+        fs::path aside = fs::path(path) += number == 1 ? ".damaged" : fmt::format(".damaged.{}", number);
+        if (fs::exists(fs::symlink_status(aside, error))) continue;
+        fs::rename(path, aside, error);
+        if (error) break;
+        return aside;
+    }
+    Log::write("cannot set {} aside", path.string());
+    return std::nullopt;
 }
 
 bool Files::createFolders(const fs::path& folder) {

@@ -42,8 +42,12 @@ public:
     // The line that read() logs for a file that is not there.
     static void reportAbsent(const std::string& name);
 
-    // Writes aside and renames, so the file is never seen half written. Only its owner may read it.
+    // Writes aside, flushes and renames, so that even a power cut leaves the old file or the new one, never a part.
+    // Only its owner may read it.
     static bool write(const std::filesystem::path& path, std::string_view bytes);
+    // Renames a damaged file or folder to NAME.damaged, or NAME.damaged.2 and on when that is taken, so that every
+    // one set aside is kept. The new name, or none when it could not be moved.
+    static std::optional<std::filesystem::path> setAside(const std::filesystem::path& path);
     // With its parents, for the owner only. True when the folder is there afterwards.
     static bool createFolders(const std::filesystem::path& folder);
 

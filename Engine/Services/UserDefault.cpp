@@ -33,8 +33,10 @@ public:
         const std::scoped_lock lock(mutex_);
         file_ = fs::absolute(file);
         values_ = Json::objectValue;
-        if (!Files::exists(file_)) return;
-        if (auto values = readObject(file_)) {
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(file_, ignored))) return;
+        // A folder in its place would keep every change from being saved.
+        if (auto values = fs::is_regular_file(file_, ignored) ? readObject(file_) : std::nullopt) {
             values_ = std::move(*values);
         } else {
             setAside();
@@ -60,10 +62,9 @@ public:
 
 private:
     void setAside() const {
-        const fs::path aside = fs::path(file_) += ".damaged";
-        std::error_code ignored;
-        fs::rename(file_, aside, ignored);
-        Log::write("the stored settings are damaged; they were moved to {}", aside.string());
+        if (const auto aside = Files::setAside(file_)) {
+            Log::write("the stored settings are damaged; they were moved to {}", aside->string());
+        }
     }
 
     void save() const {

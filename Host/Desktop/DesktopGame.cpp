@@ -1,5 +1,7 @@
 #include "Host/Desktop/DesktopGame.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Services/Audio.h"
@@ -12,7 +14,7 @@
 namespace tovin {
 
 DesktopGame::DesktopGame(const GameOptions& options)
-    : dataFolder_(options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder) {
+    : options_(options), dataFolder_(options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder) {
     const std::filesystem::path& folder = dataFolder_.path();
     Log::openFile(folder / "tovin.log");
     Log::echoToTerminal(options.logToTerminal);
@@ -21,14 +23,14 @@ DesktopGame::DesktopGame(const GameOptions& options)
     if (options.seed) seedRandomNumbers(static_cast<std::uint32_t>(*options.seed));
 
     if (!options.remoteServer) {
-        Endpoints& endpoints = *Endpoints::getInstance();
         serverOptions_.dataFolder = folder / "server";
         serverOptions_.seed = options.seed;
-        serverOptions_.roundConstant = endpoints.cipherRoundConstant;
-        if (options.headless) serverOptions_.gamePort = serverOptions_.webPort = 0;
+        serverOptions_.roundConstant = Endpoints::getInstance()->cipherRoundConstant;
+        serverOptions_.gamePort = options.gamePort.value_or(options.headless ? 0 : serverOptions_.gamePort);
+        serverOptions_.webPort = options.webPort.value_or(options.headless ? 0 : serverOptions_.webPort);
+        // Another copy of the game, or another user's, may hold the usual ports.
+        serverOptions_.orFreePorts = true;
         startServer();
-        endpoints.gamePort = server_->gamePort();
-        if (!options.remoteWeb) endpoints.setWebBases(server_->webUrl());
     }
 
     const WindowOptions window{.title = "Tovin", .size = options.windowSize, .offscreen = options.headless};
@@ -50,8 +52,33 @@ void DesktopGame::run() {
 
 void DesktopGame::startServer() {
     server_ = std::make_unique<server::LocalServer>(serverOptions_);
-    serverOptions_.gamePort = server_->gamePort();
-    serverOptions_.webPort = server_->webPort();
+    // A restart asks for the same ports again.
+    const auto keep = [this](const char* kind, int& wanted, int taken) {
+        if (wanted != 0 && wanted != taken) {
+            const auto line = fmt::format("{} port {} is taken, so the built-in server took {}", kind, wanted, taken);
+            Log::writeLine(line);
+            fmt::print("{}: {}\n", options_.program, line);
+        }
+        wanted = taken;
+    };
+    keep("game", serverOptions_.gamePort, server_->gamePort());
+    keep("web", serverOptions_.webPort, server_->webPort());
+    Log::write("the built-in server listens on 127.0.0.1, game port {}, web port {}", server_->gamePort(),
+               server_->webPort());
+
+    Endpoints& endpoints = *Endpoints::getInstance();
+    endpoints.gamePort = server_->gamePort();
+    if (!options_.remoteWeb) endpoints.setWebBases(server_->webUrl());
+    tellAboutDatabase();
+}
+
+void DesktopGame::tellAboutDatabase() {
+    const std::filesystem::path& aside = server_->setAsideDatabase();
+    if (aside.empty()) return;
+    const auto sentence = fmt::format(
+        "The built-in server's accounts were damaged. They are kept in {}, and new ones begin.", aside.string());
+    Log::writeLine(sentence);
+    tellPlayer(options_, MessageKind::Warning, sentence);
 }
 
 }  // namespace tovin

@@ -25,10 +25,14 @@ public:
     // Null while it is stopped, and when playing on another server.
     server::LocalServer* localServer() const { return server_.get(); }
     void stopServer() { server_.reset(); }
-    // On the ports it had before.
+    // On the ports it had before, unless another program has taken them since. Points the client at the server, tells
+    // the log which ports it took, and the player when it had to begin new accounts.
     void startServer();
 
 private:
+    void tellAboutDatabase();
+
+    GameOptions options_;
     DataFolder dataFolder_;
     server::ServerOptions serverOptions_;
     std::unique_ptr<server::LocalServer> server_;

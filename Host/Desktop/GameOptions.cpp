@@ -55,7 +55,8 @@ void GameOptions::describe(CLI::App& app) {
     };
     Endpoints& endpoints = *Endpoints::getInstance();
 
-    app.set_version_flag("--version", app.get_name() + " " TOVIN_VERSION);
+    program = app.get_name();
+    app.set_version_flag("--version", program + " " TOVIN_VERSION);
     option("--server", "HOST[:PORT]", "Play on this game server instead of the built-in one", [this](Text address) {
         useServer(address);
         remoteServer = true;
@@ -79,14 +80,24 @@ void GameOptions::describe(CLI::App& app) {
     app.add_flag("--verbose", logToTerminal, "Also write the log to the terminal");
 }
 
-int runProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program) {
+void tellPlayer(const GameOptions& options, MessageKind kind, const std::string& sentence) {
+    fmt::print(stderr, "{}: {}\n", options.program, sentence);
+    std::fflush(stderr);
+    if (options.showInWindow) options.showInWindow(kind, sentence);
+}
+
+int runProgram(CLI::App& app, int argc, char** argv, const GameOptions& options, const std::function<int()>& program) {
     try {
         app.parse(argc, argv);
         return program();
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
+    } catch (const CLI::ParseError& mistake) {
+        // Only whoever typed the command line can have got it wrong, and they are reading the terminal.
+        fmt::print(stderr, "{}: {}\n", options.program, mistake.what());
+        return 1;
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        tellPlayer(options, MessageKind::Error, error.what());
         return 1;
     }
 }

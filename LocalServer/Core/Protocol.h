@@ -14,6 +14,9 @@ enum class Command {
     Spin = 22222,
     LuckyBall = 33333,
     Store = 88888,
+    Card = 88999,
+    // The same cards and SMS, through the payment provider that has a channel of its own.
+    OwnChannelCard = 89999,
     Chat = 99999,
 };
 
@@ -44,9 +47,17 @@ enum class HallCode {
 
 enum class ItemCode { Catalogue = 36000, Buy = 36001, Owned = 36002, Unequip = 36024, Equip = 36026 };
 
-enum class HorseCode { Catalogue = 66000, Buy = 66001, Owned = 66002, Unequip = 66024, Equip = 66026, Rename = 66066 };
+enum class HorseCode {
+    Catalogue = 66000,
+    Buy = 66001,
+    Owned = 66002,
+    Unequip = 66024,
+    ToggleHidden = 66025,
+    Equip = 66026,
+    Rename = 66066,
+};
 
-enum class MarketCode { SaleableHorses = 2, GiftedHorses = 14 };
+enum class MarketCode { SaleableHorses = 2, SellToHouse = 6, GiveHorse = 13, GiftedHorses = 14, OpenGift = 15 };
 
 enum class FarmCode {
     Clock = 90000,
@@ -77,9 +88,10 @@ enum class ChatCode { Inbox = 110, Private = 113, Global = 119, History = 120 };
 
 enum class EventCode { List = 8888, AskList = 9999 };
 enum class AuctionCode { NewPrizes = 80010 };
-enum class SpinCode { Definition = 8888 };
+enum class SpinCode { UseSpin = 2, FreeSpins = 8, Definition = 8888 };
 enum class LuckyBallCode { Tournaments = 1, Bets = 4 };
-enum class StoreCode { Packages = 10000 };
+enum class StoreCode { Packages = 10000, Verify = 10001, Consume = 10002 };
+enum class CardCode { Verify = 10000, SmsTarget = 10001 };
 
 // The game that a client is in until it names another: the classic race.
 constexpr int kDefaultGameId = 2;

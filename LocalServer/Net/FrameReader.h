@@ -18,6 +18,8 @@ public:
 
     // The peer does not speak the protocol. There is no way back in step.
     bool isBroken() const { return broken_; }
+    // Neither the opening nor a frame is partly read.
+    bool isBetweenFrames() const { return cipher_ && unread().empty(); }
     // Known once a message has been read.
     const TEA& cipher() const { return cipher_.value(); }
 

@@ -18,6 +18,9 @@ using asio::ip::tcp;
 // A client that has stopped reading is dropped before it uses up the memory.
 constexpr std::size_t kMaxUnsentBytes = 4 << 20;
 constexpr std::chrono::milliseconds kAcceptRetry{200};
+// A player may say nothing for as long as they like, between frames. But a connection must open with a whole frame,
+// and finish each frame it begins, within this time, or it is a peer that will never speak.
+constexpr std::chrono::seconds kFrameTimeLimit{60};
 
 // Kept alive by its pending read, which is also the one place where the game learns that it has ended.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -29,6 +32,7 @@ public:
           client_(&game.connect([this](const Message& message) { send(message); })) {
         std::error_code onlySlower;
         socket_.set_option(tcp::no_delay(true), onlySlower);
+        awaitFrame();
     }
 
     void read() {
@@ -54,10 +58,21 @@ private:
         frames_.append(std::span(incoming_).first(count));
         while (socket_.is_open()) {
             auto request = frames_.next();
-            if (!request) return !frames_.isBroken();
+            if (!request) {
+                awaitFrame();
+                return !frames_.isBroken();
+            }
+            spoken_ = true;
+            frameDue_.cancel();
             game_.receive(*client_, *request);
         }
         return false;
+    }
+
+    // The time runs from the connect, or from the first byte of a frame, and only a whole frame stops it.
+    void awaitFrame() {
+        if (spoken_ && frames_.isBetweenFrames()) return frameDue_.cancel();
+        if (!frameDue_.isPending()) frameDue_ = game_.hub().timers.after(kFrameTimeLimit, [this] { end(); });
     }
 
     void send(const Message& message) {
@@ -83,6 +98,8 @@ private:
     GameServer& game_;
     FrameReader frames_;
     Client* client_;
+    bool spoken_ = false;
+    Timer frameDue_;
     std::array<std::uint8_t, 16'384> incoming_{};
     Bytes writing_;
     Bytes waiting_;

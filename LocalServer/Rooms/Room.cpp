@@ -175,6 +175,7 @@ void Room::finish(const std::vector<Result>& results) {
 
     for (const Result& result : results) {
         hub_.accounts.countResult(result.userId, result.rank == 1);
+        hub_.results.record(kind().gameId, result.userId, result.rank == 1, wallTimeIn<std::chrono::seconds>());
         hub_.accounts.addExperience(result.userId, kExperiencePerPlace * (std::ssize(results) + 1 - result.rank));
         hub_.sendGameProfile(result.userId);
         announceKen(result.userId);
@@ -193,7 +194,7 @@ void Room::finish(const std::vector<Result>& results) {
 }
 
 void Room::offerSeats() {
-    if (!hasFreeSeat()) return;
+    if (!hasFreeSeat() && !(watchersJoinBetweenGames() && hasSeatForPerson())) return;
     for (const Member& each : members_) {
         if (!each.isSeated() && canAfford(each.userId)) send(each.userId, RoomCode::SeatOffer);
     }

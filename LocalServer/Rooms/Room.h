@@ -65,6 +65,10 @@ public:
     void lineLost(int userId);
     void welcomeBack(int userId);
 
+    // A watcher who asks to join between games sits down, where the game lets watchers do so.
+    virtual bool watchersJoinBetweenGames() const { return false; }
+    void takeSeat(Client& client);
+
     void markReady(int userId);
     void start();
     void say(int userId, std::string_view line);
@@ -88,7 +92,7 @@ public:
     void broadcast(Code subcommand, const Fields&... fields) const {
         broadcast(*makeMessage(Command::Room, subcommand, fields...));
     }
-    void announceKen(int userId) const { broadcast(RoomCode::Ken, userId, hub_.bank.balance(userId)); }
+    virtual void announceKen(int userId) const { broadcast(RoomCode::Ken, userId, hub_.bank.balance(userId)); }
 
 protected:
     struct Result {
@@ -117,6 +121,9 @@ protected:
     virtual void writeUpdateExtras(Message&, const Member&) const {}
     // Whether a chat line is only the client's way of keeping its connection alive.
     virtual bool isKeepAlive(std::string_view /*line*/) const { return false; }
+    // Whether a subcommand is the game's own, also where the race gives it another meaning.
+    virtual bool ownsCode(int /*subcommand*/) const { return false; }
+    virtual void warnNotEnoughKen(Client& client) const;
 
     void finish(const std::vector<Result>& results);
     int board() const;

@@ -15,6 +15,10 @@ void Room::handle(Client& client, Message& request) {
         (this->*answer)(client, field);
     };
     const int userId = client.userId();
+    if (ownsCode(request.getSubcommand())) {
+        if (!handleGameRequest(client, request)) client.refuse(refusal::kNotServed);
+        return;
+    }
     switch (static_cast<RoomCode>(request.getSubcommand())) {
         case RoomCode::PlayerReady: return askReady(client);
         case RoomCode::Start: return askStart(client);
@@ -39,8 +43,12 @@ bool Room::checkOwner(Client& client) const {
 
 bool Room::checkKen(Client& client) const {
     if (canAfford(client.userId())) return true;
-    send(client.userId(), RoomCode::NotEnoughKen, client.userId(), hub_.bank.balance(client.userId()));
+    warnNotEnoughKen(client);
     return false;
+}
+
+void Room::warnNotEnoughKen(Client& client) const {
+    send(client.userId(), RoomCode::NotEnoughKen, client.userId(), hub_.bank.balance(client.userId()));
 }
 
 // The client hides its button when it asks, and only word of the room's readiness brings it back.
@@ -99,10 +107,16 @@ void Room::askRefresh(Client& client) {
 }
 
 void Room::answerSeatOffer(Client& client, bool accepted) {
-    const int userId = client.userId();
-    if (!accepted || member(userId).isSeated()) return;
+    if (!accepted || member(client.userId()).isSeated()) return;
     if (!hasSeatForPerson()) return client.refuse(refusal::kRoomFull);
-    if (!canAfford(userId)) return client.refuse(refusal::kNotEnoughKen);
+    if (!canAfford(client.userId())) return client.refuse(refusal::kNotEnoughKen);
+    takeSeat(client);
+}
+
+void Room::takeSeat(Client& client) {
+    const int userId = client.userId();
+    if (!hasSeatForPerson()) return client.refuse(refusal::kRoomFull, Command::Room, RoomCode::Join);
+    if (!canAfford(userId)) return client.refuse(refusal::kNotEnoughKen, Command::Room, RoomCode::Join);
 
     // The view turns to the new seat, so the others are taken off the watcher's table and come back with the welcome.
     for (const Member* each : players()) send(userId, RoomCode::PlayerRemoved, each->userId);

@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 // Match money travels as an int.
 constexpr Ken kMostMatchMoney = 1'000'000'000;
 constexpr auto kComputerAnswer = 1500ms;
+// One in so many invited computer players says no.
+constexpr int kComputerRefusals = 4;
 constexpr int kInviteLevel = 0;
 
 // Only the "no" takes the waiting indicator off the screen.
@@ -22,7 +24,7 @@ void refuseEntry(const Client& client, const Text& reason) {
 
 }  // namespace
 
-RoomService::RoomService(Hub& hub) : Service(hub), rooms_(hub) {
+RoomService::RoomService(Hub& hub) : Service(hub), rooms_(hub), random_(hub.random.fork()) {
     hub.router.add(Command::Hall, HallCode::RoomList, this, &RoomService::sendList, Access::Anyone);
     hub.router.add(Command::Hall, HallCode::CreateRoom, this, &RoomService::create);
     hub.router.add(Command::Room, RoomCode::Join, this, &RoomService::join);
@@ -108,7 +110,10 @@ void RoomService::quickJoin(Client& client) {
 
 void RoomService::enter(Client& client, Room& room) {
     const int userId = client.userId();
-    if (room.find(userId)) return room.welcomeBack(userId);
+    if (const Member* member = room.find(userId)) {
+        if (!member->isSeated() && room.watchersJoinBetweenGames()) return room.takeSeat(client);
+        return room.welcomeBack(userId);
+    }
     leaveRoom(userId);
     if (room.isPlaying()) return room.addWatcher(userId);
     if (!room.hasSeatForPerson()) return refuseEntry(client, refusal::kRoomFull);
@@ -148,34 +153,64 @@ void RoomService::invite(Client& client, int /*level*/, int guestId) {
     const int stake = room ? room->settings().stake : rooms_.suitableStake(*kind, hostId);
     if (!room && hub_.bank.balance(hostId) < kind->entryKen(stake)) return client.refuse(refusal::kNotEnoughKen);
 
-    if (hub_.isComputer(guestId)) {
-        computerAnswers_[{hostId, guestId}] = hub_.timers.after(kComputerAnswer, [this, hostId, guestId] {
-            if (Room* hosted = hostRoom(hostId)) hosted->computers().seatInvited(guestId);
-        });
-        return;
-    }
+    if (hub_.isComputer(guestId)) return answerForComputer(hostId, guestId);
+    sendInvitation(hostId, guestId, *kind, stake);
+}
+
+// Most computer players come; the others say no, as a person would.
+void RoomService::answerForComputer(int hostId, int guestId) {
+    const bool comes = !random_.oneIn(kComputerRefusals);
+    computerAnswers_[{hostId, guestId}] = hub_.timers.after(kComputerAnswer, [this, hostId, guestId, comes] {
+        if (!comes) {
+            if (const Client* host = hub_.clients.find(hostId)) host->refuse(refusal::kInvitationDeclined);
+        } else if (Room* hosted = hostRoom(hostId)) {
+            hosted->computers().seatInvited(guestId);
+        }
+    });
+}
+
+void RoomService::sendInvitation(int hostId, int guestId, const GameKind& kind, int stake) {
     invitations_.insert({hostId, guestId});
     const auto invitation = makeMessage(Command::Room, RoomCode::Invitation, kInviteLevel);
     writeBadge(*invitation, hub_.accounts.get(hostId));
-    invitation->write(stake, static_cast<int>(kind->matchMoney(stake)), kind->gameId);
+    invitation->write(stake, static_cast<int>(kind.matchMoney(stake)), kind.gameId);
     hub_.clients.send(guestId, *invitation);
+}
+
+bool RoomService::inviteByComputer(int guestId) {
+    const Client* guest = hub_.clients.find(guestId);
+    const GameKind* kind = guest ? rooms_.findGame(guest->gameId) : nullptr;
+    if (!kind || isBusy(guestId)) return false;
+    for (Room* room : rooms_.roomsOf(*kind)) {
+        if (!room->hasSeatForPerson() || !room->canAfford(guestId)) continue;
+        const auto players = room->players();
+        const auto host = std::ranges::find_if(players, [](const Member* each) { return each->isComputer; });
+        if (host == players.end()) continue;
+        sendInvitation((*host)->userId, guestId, *kind, room->settings().stake);
+        return true;
+    }
+    return false;
 }
 
 // An invitation stands in for the password.
 void RoomService::answerInvitation(Client& client, int /*level*/, int hostId, bool accepted) {
     const bool wasInvited = invitations_.erase({hostId, client.userId()}) > 0;
     if (!accepted) {
-        if (wasInvited) hub_.clients.find(hostId)->refuse(refusal::kInvitationDeclined);
+        const Client* host = hub_.clients.find(hostId);
+        if (wasInvited && host) host->refuse(refusal::kInvitationDeclined);
         return;
     }
     Room* room = wasInvited ? hostRoom(hostId) : nullptr;
     if (!room) return refuseEntry(client, refusal::kInvitationLapsed);
+    // The client reads the join as a message of the game it was last told of.
+    hub_.enterGame(client, room->kind().gameId);
     enter(client, *room);
 }
 
 // A host who invited from the list gets a room when the first guest accepts.
 Room* RoomService::hostRoom(int hostId) {
     if (Room* room = rooms_.roomOf(hostId)) return room;
+    if (!hub_.clients.find(hostId)) return nullptr;
     const GameKind* kind = rooms_.findGame(hub_.clients.find(hostId)->gameId);
     if (!kind) return nullptr;
     const Account host = hub_.accounts.get(hostId);

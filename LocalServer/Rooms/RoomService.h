@@ -13,6 +13,9 @@ public:
     explicit RoomService(Hub& hub);
 
     RoomDirectory& rooms() { return rooms_; }
+    // A computer player who sits in a room of the guest's game, with a seat that the guest can take, invites them.
+    // False when there is no such room, or the guest is in one.
+    bool inviteByComputer(int guestId);
 
 private:
     // Host and guest.
@@ -33,6 +36,9 @@ private:
 
     void invite(Client& client, int level, int guestId);
     void answerInvitation(Client& client, int level, int hostId, bool accepted);
+    void answerForComputer(int hostId, int guestId);
+    void sendInvitation(int hostId, int guestId, const GameKind& kind, int stake);
+    // The host's room; a person who has none gets one.
     Room* hostRoom(int hostId);
 
     void enter(Client& client, Room& room);
@@ -41,6 +47,7 @@ private:
     RoomDirectory rooms_;
     std::set<Invitation> invitations_;
     std::map<Invitation, Timer> computerAnswers_;
+    Random random_;
 };
 
 }  // namespace tovin::server

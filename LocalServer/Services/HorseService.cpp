@@ -108,6 +108,8 @@ void HorseService::equip(Client& client, std::int64_t horseId) {
     const bool done = hub_.horses.equip(client.userId(), horseId);
     if (!done) client.refuse(kCannotEquip);
     client.send(Command::Hall, HorseCode::Equip, done, horseId);
+    // The stable waits for its horses before it lets the player try again.
+    if (!done) sendOwned(client);
 }
 
 void HorseService::unequip(Client& client, std::int64_t horseId) {

@@ -28,18 +28,11 @@ constexpr Event kEvents[] = {
       "商店里每个等级都有一种马正在特价。", "Im Laden ist aus jeder Klasse eine Rasse im Angebot."}},
 };
 
-constexpr int kSpinId = 3;
-constexpr Text kSpinName{"Lucky wheel", "Vòng quay may mắn", "幸运转盘", "Glücksrad"};
-// The menu puts this straight after its own sentence, hence the line break.
-constexpr Text kSpinDescription{"\nThe wheel is resting today.", "\nHôm nay vòng quay tạm nghỉ.", "\n转盘今天休息。",
-                                "\nDas Rad macht heute Pause."};
-
 }  // namespace
 
 LobbyService::LobbyService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Hall, HallCode::ChannelList, this, &LobbyService::sendChannels, Access::Anyone);
     hub.router.add(Command::Event, EventCode::AskList, this, &LobbyService::sendEvents, Access::Anyone);
-    hub.router.add(Command::Spin, SpinCode::Definition, this, &LobbyService::sendSpin, Access::Anyone);
     hub.router.add(Command::Hall, FarmCode::Clock, this, &LobbyService::sendFarmClock, Access::Anyone);
     addFixedAnswer(Command::Hall, FarmCode::KenRate, {kHurryKen, kHurrySeconds});
     addFixedAnswer(Command::Hall, FarmCode::HealingRate, {kHealedPoints, kHealingSeconds});
@@ -50,18 +43,14 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     }
     addFixedAnswer(Command::Hall, FarmCode::HorseMetas, {kEmptyList, kEmptyList});
     addFixedAnswer(Command::Hall, FarmCode::QuestMetas, {kEmptyList, kEmptyList});
-    addFixedAnswer(Command::Hall, MarketCode::SaleableHorses, {/*offers left*/ 0, kEmptyList});
-    addFixedAnswer(Command::Hall, MarketCode::GiftedHorses, {kEmptyList});
     addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
     addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
     addFixedAnswer(Command::LuckyBall, LuckyBallCode::Tournaments, {kEmptyList});
     addFixedAnswer(Command::LuckyBall, LuckyBallCode::Bets, {kEmptyList});
-    addFixedAnswer(Command::Store, StoreCode::Packages, {kEmptyList});
 }
 
 void LobbyService::languageChanged(Client& client) {
     sendEvents(client);
-    if (client.isSignedIn()) sendSpin(client);
 }
 
 void LobbyService::sendChannels(Client& client) {
@@ -79,16 +68,6 @@ void LobbyService::sendEvents(Client& client) {
         message.write(begin, end);
     });
     client.send(reply);
-}
-
-void LobbyService::sendSpin(Client& client) {
-    const auto reply = makeMessage(Command::Spin, SpinCode::Definition, kSpinId, /*cost*/ 0, /*new free spins*/ 0,
-                                   /*free spins*/ 0);
-    for (const Text& text : {kSpinName, kSpinDescription}) {
-        reply->write(text.english, client.local(text), text.chinese, text.german);
-    }
-    reply->write(/*picture*/ "", /*link*/ "", kEmptyList);
-    client.send(*reply);
 }
 
 void LobbyService::sendFarmClock(Client& client) {

@@ -15,7 +15,6 @@ private:
 
     void sendChannels(Client& client);
     void sendEvents(Client& client);
-    void sendSpin(Client& client);
     void sendFarmClock(Client& client);
 
     // Answers the request with these numbers, whoever asks.

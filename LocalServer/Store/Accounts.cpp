@@ -42,11 +42,15 @@ int Accounts::create(LoginKind kind, std::string_view secret) {
     return static_cast<int>(userId);
 }
 
+constexpr const char* kSelectAccounts =
+    "SELECT id, login_kind, name, gender, birthday, phone, email, avatar, ken, experience, wins, losses FROM accounts ";
+
 std::optional<Account> Accounts::find(int userId) {
-    return database_.first(readAccount,
-                           "SELECT id, login_kind, name, gender, birthday, phone, email, avatar, ken, experience, wins,"
-                           " losses FROM accounts WHERE id = ?",
-                           userId);
+    return database_.first(readAccount, fmt::format("{}WHERE id = ?", kSelectAccounts), userId);
+}
+
+std::vector<Account> Accounts::richest() {
+    return database_.all(readAccount, fmt::format("{}ORDER BY ken DESC, id", kSelectAccounts));
 }
 
 Account Accounts::get(int userId) {

@@ -48,6 +48,8 @@ public:
     std::optional<Account> find(int userId);
     // Throws when there is no such account.
     Account get(int userId);
+    // Everyone, the most KEN first.
+    std::vector<Account> richest();
     // The ids of the players whose name holds the text.
     std::vector<int> search(std::string_view part, int limit);
 

@@ -1,5 +1,6 @@
 #include "LocalServer/Store/Database.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "Engine/Base/Clock.h"
 #include "LocalServer/Store/Schema.h"
 
 namespace tovin::server {
@@ -34,7 +36,16 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::filesystem::path& folder) : file_(folder / "server.db") {
     lockFolder(folder);
+    try {
+        open();
+    } catch (const Damaged&) {
+        close();
+        moveAside();
+        open();
+    }
+}
 
+void Database::open() {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file_.c_str(), &connection);
     connection_.reset(connection);
@@ -44,7 +55,37 @@ Database::Database(const std::filesystem::path& folder) : file_(folder / "server
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA foreign_keys = ON");
+    // Reads every page once, which a player's few accounts make quick, so that damage shows now rather than in a race.
+    if (const auto verdict = first(&Row::nextText, "PRAGMA quick_check"); verdict != "ok") {
+        throw Damaged(fmt::format("{}: {}", file_.string(), verdict.value_or("no verdict")));
+    }
     createTables();
+}
+
+void Database::close() {
+    statements_.clear();
+    connection_.reset();
+}
+
+// The file and its write-ahead log go together, under the first free name of the day and time.
+void Database::moveAside() {
+    const auto stamp = std::chrono::system_clock::to_time_t(Clock::current().wallTime());
+    const auto dated = fmt::format("{}.damaged-{:%Y-%m-%d-%H%M%S}", file_.string(), fmt::localtime(stamp));
+    setAside_ = dated;
+    for (int copy = 2; std::filesystem::exists(setAside_) || std::filesystem::exists(setAside_.string() + "-wal");
+         ++copy) {
+        setAside_ = fmt::format("{}-{}", dated, copy);
+    }
+    std::error_code error;
+    std::filesystem::rename(file_, setAside_, error);
+    if (!error && std::filesystem::exists(file_.string() + "-wal")) {
+        std::filesystem::rename(file_.string() + "-wal", setAside_.string() + "-wal", error);
+    }
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("{} is damaged and cannot be set aside: {}", file_.string(), error.message()));
+    }
+    std::filesystem::remove(file_.string() + "-shm", error);
 }
 
 // The system drops the lock with the process, however that ends.
@@ -115,7 +156,10 @@ void Database::execute(std::string_view sql, std::initializer_list<Value> values
 
 void Database::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    throw std::runtime_error(fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get())));
+    const auto line = fmt::format("{}: {}", file_.string(), sqlite3_errmsg(connection_.get()));
+    const int kind = status & 0xFF;
+    if (kind == SQLITE_NOTADB || kind == SQLITE_CORRUPT) throw Damaged(line);
+    throw std::runtime_error(line);
 }
 
 int Database::changedRows() const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,12 @@ private:
 
 class Database {
 public:
-    // Makes the folder and the tables when they are missing. A folder serves one server at a time.
+    // Makes the folder and the tables when they are missing. A folder serves one server at a time. A file that SQLite
+    // finds damaged is set aside under a dated name, and a new one begun.
     explicit Database(const std::filesystem::path& folder);
+
+    // Where this start put a damaged file; empty when there was none.
+    const std::filesystem::path& setAside() const { return setAside_; }
 
     // Each statement is prepared once. Its `?` marks take the values, which are numbers or texts.
     // Returns the number of rows changed.
@@ -80,7 +85,15 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    // What SQLite reports as no database, or a malformed one.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     void lockFolder(const std::filesystem::path& folder);
+    void open();
+    void close();
+    void moveAside();
     void createTables();
     sqlite3_stmt* prepared(std::string_view sql);
     void execute(std::string_view sql, std::initializer_list<Value> values, const std::function<void(Row&)>& use);
@@ -89,6 +102,7 @@ private:
     std::int64_t lastRowId() const;
 
     std::filesystem::path file_;
+    std::filesystem::path setAside_;
     std::unique_ptr<std::FILE, Close> lock_;
     std::unique_ptr<sqlite3, Close> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> statements_;

@@ -38,6 +38,10 @@ std::vector<Horse> Horses::ownedBy(int owner) {
     return selectHorses(database_, "owner = ? ORDER BY id", owner);
 }
 
+std::vector<Horse> Horses::mostKicks() {
+    return selectHorses(database_, "kicks >= ? ORDER BY kicks DESC, kicked, id", 1);
+}
+
 std::vector<Horse> Horses::team(int owner) {
     auto owned = ownedBy(owner);
     std::vector<Horse> team;

@@ -30,6 +30,8 @@ public:
     Horse add(int owner, const Breed& breed);
     std::optional<Horse> find(std::int64_t horseId);
     std::vector<Horse> ownedBy(int owner);
+    // Every horse that has kicked, the most kicks first.
+    std::vector<Horse> mostKicks();
     // The horses that race, with the slots 1 to 4 in order. The oldest spare horses fill in for empty slots.
     std::vector<Horse> team(int owner);
 

@@ -60,6 +60,15 @@ constexpr std::array kSchemaSteps{
 
     CREATE TABLE avatar_uploads (id INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER NOT NULL REFERENCES accounts);
     )",
+    R"(
+    -- One row for each player of each finished game, for the rankings. The time is in seconds.
+    CREATE TABLE results (
+        user INTEGER NOT NULL REFERENCES accounts,
+        game INTEGER NOT NULL,
+        won INTEGER NOT NULL,
+        time INTEGER NOT NULL);
+    CREATE INDEX results_by_game ON results (game, time);
+    )",
 };
 
 }  // namespace tovin::server

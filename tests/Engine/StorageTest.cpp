@@ -73,14 +73,25 @@ TEST(UserDefault, KeepsValuesBetweenRunsForTheOwnerOnly) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(UserDefault, SetsADamagedStoreAside) {
+TEST(UserDefault, SetsEveryDamagedStoreAsideAndSavesAgain) {
     const TempFolder folder;
-    for (const std::string& damage : {R"({"day": 1)"s, "[1]"s, std::string(5000, '[')}) {
-        const std::string file = folder.write("settings.json", damage);
+    const fs::path file = folder.path() / "settings";
+    const std::string damages[] = {R"({"day": 1)", "[1]", std::string(5000, '[')};
+    for (const std::string& damage : damages) {
+        folder.write("settings", damage);
         UserDefault::open(file);
         EXPECT_EQ(UserDefault::getInt("day", 9), 9);
-        EXPECT_EQ(Files::read(file + ".damaged"), damage);
     }
+    fs::create_directories(file / "inside");
+    UserDefault::open(file);
+    UserDefault::setInt("day", 2);
+    UserDefault::open(file);
+    EXPECT_EQ(UserDefault::getInt("day"), 2);
+
+    EXPECT_EQ(Files::read(folder.path() / "settings.damaged"), damages[0]);
+    EXPECT_EQ(Files::read(folder.path() / "settings.damaged.2"), damages[1]);
+    EXPECT_EQ(Files::read(folder.path() / "settings.damaged.3"), damages[2]);
+    EXPECT_TRUE(fs::is_directory(folder.path() / "settings.damaged.4/inside"));
 }
 
 TEST(Zip, RefusesHostileArchives) {

@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <latch>
 #include <map>
 #include <mutex>
@@ -13,7 +14,8 @@
 
 namespace tovin::test {
 
-// Any path containing "cut" announces more than it sends, and one containing "stall" falls silent after one byte.
+// Any path containing "cut" announces more than it sends, and one containing "stall" falls silent after one byte. One
+// containing "held" is answered as served, but only once release() has been called.
 class LoopbackWeb {
 public:
     LoopbackWeb() {
@@ -26,6 +28,7 @@ public:
     LoopbackWeb& operator=(const LoopbackWeb&) = delete;
     ~LoopbackWeb() {
         closing_.count_down();
+        release();
         server_.stop();
     }
 
@@ -46,6 +49,11 @@ public:
 
     void waitUntilStalled() { stalled_.wait(); }
 
+    void release() {
+        released_ = true;
+        released_.notify_all();
+    }
+
 private:
     struct Page {
         std::string body = "not found";
@@ -53,6 +61,7 @@ private:
     };
 
     void answer(const std::string& path, httplib::Response& response) {
+        if (path.find("held") != std::string::npos) released_.wait(false);
         const std::scoped_lock lock(mutex_);
         requests_.push_back(path);
         const bool stalls = path.find("stall") != std::string::npos;
@@ -78,6 +87,7 @@ private:
     std::vector<std::string> requests_;
     std::latch stalled_{1};
     std::latch closing_{1};
+    std::atomic<bool> released_ = false;
     httplib::Server server_;
     int port_ = 0;
     std::jthread thread_;

@@ -1,7 +1,11 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/tcp.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <set>
 
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Net/FrameReader.h"
@@ -12,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr std::uint32_t kRoundConstant = 0x1234'5679;
@@ -21,6 +26,12 @@ const TEA kCipher(0x0102, kRoundConstant);
 Bytes operator+(Bytes head, const Bytes& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
+}
+
+std::optional<std::string> contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
 Bytes loginFrame() {
@@ -52,6 +63,21 @@ public:
         EXPECT_FALSE(count < 0 && errno == EAGAIN) << "the server stays silent";
         bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
         return bytes;
+    }
+
+    // Whether the server has not closed the connection. Never waits.
+    bool isOpen() const {
+        std::uint8_t byte = 0;
+        const auto count = recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return count > 0 || (count < 0 && errno == EAGAIN);
+    }
+
+    // Skips what comes before it; -1 at the end of the stream.
+    int awaitSubcommand(int subcommand) {
+        for (;;) {
+            const int next = nextSubcommand();
+            if (next == subcommand || next == -1) return next;
+        }
     }
 
     // -1 at the end of the stream.
@@ -114,6 +140,45 @@ TEST_F(ServerPorts, APolledServerJoinsSplitFramesAndRunsItsTimersByTheSteppedClo
     EXPECT_TRUE(server.game().hub().clients.signedIn().empty());
 }
 
+// The server learns of bytes, and of peers, when it is polled.
+TEST_F(ServerPorts, APeerMustOpenWithAFrameAndFinishEachOneWithinAMinuteThoughItMayBeSilentBetween) {
+    SteppedClock clock;
+    LocalServer server(options());
+    const auto wait = [&](Clock::Duration duration) {
+        clock.advance(duration);
+        server.poll();
+    };
+    const auto write = [&](const Peer& peer, const Bytes& bytes) {
+        peer.write(bytes);
+        server.poll();
+    };
+    Peer mute(server.gamePort());
+    Peer trickling(server.gamePort());
+    Peer player(server.gamePort());
+    const Bytes ping = makeMessage(10011, 129, 1)->exportData(kCipher);
+    const Bytes firstHalf(ping.begin(), ping.begin() + 6);
+    const Bytes secondHalf(ping.begin() + 6, ping.end());
+
+    write(trickling, kHandshake);
+    write(player, kHandshake + loginFrame());
+    wait(30s);
+    write(trickling, firstHalf);
+    wait(29s);
+    EXPECT_TRUE(mute.isOpen() && trickling.isOpen());
+    wait(1s);
+    EXPECT_EQ(mute.nextSubcommand(), -1);
+    EXPECT_EQ(trickling.nextSubcommand(), -1);
+
+    wait(10min);
+    write(player, firstHalf);
+    wait(59s);
+    write(player, secondHalf);
+    EXPECT_EQ(player.awaitSubcommand(129), 129);
+    write(player, firstHalf);
+    wait(60s);
+    EXPECT_EQ(player.awaitSubcommand(129), -1);
+}
+
 TEST_F(ServerPorts, AThreadedServerDropsGarbageAndComesBackOnTheSamePorts) {
     std::optional<LocalServer> server(std::in_place, options());
     server->startThread();
@@ -144,17 +209,63 @@ TEST_F(ServerPorts, AThreadedServerDropsGarbageAndComesBackOnTheSamePorts) {
 TEST_F(ServerPorts, WhatIsTakenOrBrokenGivesOneClearLine) {
     const LocalServer first(options());
     folder.write("file", "");
-    folder.write("broken/server.db", std::string(4096, 'x'));
+    { const LocalServer newer(options("newer")); }
+    sqlite3* newer = nullptr;
+    sqlite3_open((folder.path() / "newer/server.db").c_str(), &newer);
+    sqlite3_exec(newer, "PRAGMA user_version = 999", nullptr, nullptr, nullptr);
+    sqlite3_close(newer);
     const std::pair<ServerOptions, std::string> cases[] = {
         {options("other", first.gamePort()), fmt::format("game port {}: Address already in use", first.gamePort())},
         {options("other", 0, first.webPort()), fmt::format("web port {}: Address already in use", first.webPort())},
         {options(), "another server is using the data folder"},
         {options("file"), "cannot use the data folder"},
-        {options("broken"), "server.db: file is not a database"},
+        {options("newer"), "server.db was written by a newer version"},
     };
     for (const auto& each : cases) {
         EXPECT_THAT([&] { LocalServer{each.first}; },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(each.second)));
+    }
+}
+
+TEST_F(ServerPorts, PortsThatAnotherProgramHoldsAreGivenUpForFreeOnes) {
+    LocalServer holder(options());
+    auto wanted = options("other", holder.gamePort(), holder.webPort());
+    wanted.orFreePorts = true;
+    LocalServer server(wanted);
+    server.startThread();
+    EXPECT_NE(server.gamePort(), holder.gamePort());
+    EXPECT_NE(server.webPort(), holder.webPort());
+
+    Peer peer(server.gamePort());
+    peer.write(kHandshake + loginFrame());
+    EXPECT_EQ(peer.nextSubcommand(), 139);
+    EXPECT_EQ(get(server, "/api/getinfo.php"), "0");
+}
+
+// Garbage where the file should be, and a real file cut short, as a full disk or a power cut leaves one.
+TEST_F(ServerPorts, ADamagedDatabaseIsSetAsideUnderADatedNameAndANewOneBegins) {
+    const SteppedClock clock;
+    {
+        LocalServer server(options("cut"));
+        for (int guest = 0; guest < 20; ++guest) TestClient(server.game(), fmt::format("device {}", guest));
+    }
+    std::filesystem::resize_file(folder.path() / "cut/server.db", 3 * 4096);
+    const auto garbage = std::string(4096, 'x');
+
+    for (const std::string data : {"garbage", "cut"}) {
+        std::set<std::filesystem::path> setAside;
+        for (int start = 0; start < 2; ++start) {
+            if (data == "garbage" || start == 1) folder.write(data + "/server.db", garbage);
+            LocalServer server(options(data));
+            const auto aside = server.setAsideDatabase();
+            EXPECT_THAT(aside.filename().string(),
+                        MatchesRegex(R"(server\.db\.damaged-[0-9]{4}(-[0-9]{2}){2}-[0-9]{6}(-2)?)"));
+            EXPECT_TRUE(setAside.insert(aside).second) << "each damaged file is kept";
+            if (data == "garbage") {
+                EXPECT_EQ(contents(aside), garbage);
+            }
+            EXPECT_GT(TestClient(server.game(), "device").userId, 0);
+        }
     }
 }
 

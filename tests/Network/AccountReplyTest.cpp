@@ -113,6 +113,26 @@ TEST_F(AccountReplies, FriendNoticesMovePlayersBetweenTheLists) {
     EXPECT_EQ(friends.getFriend(40)->getAvatar(), 140);
 }
 
+TEST_F(AccountReplies, APlayerIsListedOnceHoweverOftenTheServerNamesThem) {
+    reply(10501, 88, 3, player(10), player(11), player(10));
+    for (const int subcommand : {85, 92, 93, 93}) reply(10501, subcommand, true, player(11));
+    reply(10501, 93, true, Record(30, "Mai", 5));
+    reply(10501, 92, true, Record(30, "Mai Tran", 6));
+    EXPECT_EQ(friends.getFriendIdList(), (std::vector{11, 10, 30}));
+    EXPECT_EQ(friends.getFriend(30)->getUserName(), "Mai Tran");
+
+    const Record request(40, 7, "a", 0);
+    reply(10501, 84, 3, request, Record(41, 7, "b", 0), request);
+    reply(10501, 83, 2, Record(7, 20, "c", 0), Record(7, 20, "c", 0));
+    for (const int subcommand : {80, 81, 80}) reply(10501, subcommand, true, player(42));
+    reply(10501, 89, 2, player(12), player(12));
+    reply(10501, 91, 3, player(13), player(14), player(13));
+    EXPECT_EQ(friends.getRequestList().size(), 3U);
+    EXPECT_EQ(friends.getInviteList().size(), 1U);
+    EXPECT_EQ(friends.getSuggestList().size(), 1U);
+    EXPECT_EQ(friends.getSearchList().size(), 2U);
+}
+
 TEST_F(AccountReplies, SuggestionsLeaveOutFriendsAndStatusMarksThem) {
     reply(10501, 88, 2, player(10), player(11));
     EXPECT_EQ(reply(10501, 89, 2, player(10), player(12)).getObject<ResultList>()->size(), 2U);
@@ -179,14 +199,18 @@ TEST_F(AccountReplies, OneThatIsCutShortLeavesTheAccountAsItWas) {
         Record(10099, 400001, 7, 61),
         Record(10011, 59, true, 6),
         Record(10011, 8898, "key"),
+        Record(10011, 139, 8, "Mai", "other key", 5, "other ref"),
+        Record(10011, 29, 9, "Jonas", "own key", 6, "own ref"),
     };
     const auto account = [&] {
         const auto* manager = QNSystemManager::getInstance();
-        return tuple(me->getUserId(), me->getKen(), me->getAvatar(), me->level, me->getFamePoint(),
-                     manager->getGameId(), manager->getReconnectKey());
+        return tuple(me->getUserId(), me->getUsername(), me->getKen(), me->getAvatar(), me->level, me->getFamePoint(),
+                     manager->getGameId(), manager->getReconnectKey(), manager->getProviderID(), manager->getRefcode(),
+                     QNItemManager::getInstance()->getUserItemsKey().size());
     };
     for (Record body : replies) {
         feed(body);
+        reply(10099, 36002, 1, Record(Long{5}, 1, Long{0}, Long{0}, -1));
         const auto whole = account();
         while (body.bytes.size() > 8) {
             body.bytes.pop_back();

@@ -1,6 +1,7 @@
 // What holds in every room, whatever is played in it.
 #include <limits>
 
+#include "Network/Race/QNGameRoomManager.h"
 #include "tests/Fixtures/LogCapture.h"
 #include "tests/Network/RoomFixture.h"
 
@@ -135,6 +136,54 @@ TEST_P(EveryRoom, MadeUpCountsAndNumbersDoNoHarm) {
                 EXPECT_EQ(feed(10001, subcommand, start, flood).size(), 1U) << subcommand;
             }
         }
+    }
+}
+
+using AnyRoom = RoomFixture;
+
+TEST_F(AnyRoom, AJoinThatIsCutShortLeavesTheRoomAsItWas) {
+    const Record elsewhere(2, 0, 44, 4, 1, 0, 0, 100, true, "Hill", "x");
+    const Record accepted(true, elsewhere, true, false, true, 4, Long{50});
+    struct Case {
+        int gameId;
+        int subcommand;
+        Record body;
+    };
+    // Race joins end with horses, background, match money and, for a player, the horses' looks.
+    const Case cases[] = {
+        {2, 10002,
+         Record(accepted, 1,
+                Record(Long{5}, 0, "Bay", 40, Long{}, 1, Long{}, 1, Long{}, Long{}, Long{}, Long{}, Long{}, Long{}), 6,
+                70, 1, Long{5}, 3)},
+        {6, 12002, Record(accepted, 0, 6, 70)},
+        {7, 12002, Record(false, 6, 70)},
+        {3, 10002, Record(true, elsewhere, 4, Long{50})},
+        {8, 10002, accepted},
+        {10, 12002, accepted},
+    };
+    for (const auto& [gameId, subcommand, body] : cases) {
+        SCOPED_TRACE(fmt::format("game {}, subcommand {}", gameId, subcommand));
+        play(gameId);
+        RoomState& room =
+            gameId == 3 ? *QNGameRoomManager::getInstance() : dynamic_cast<RoomState&>(*rosterOfGame(gameId));
+        if (gameId == 3) {
+            roomReply(10002, true, roomRecord(), 2, Long{1000});
+        } else {
+            roomReply(10002, joinRecord(2), GameId::isRace(gameId) ? Record(0, 1, 20, 0) : Record());
+        }
+        const auto before = [&] {
+            return std::tuple(room.getGameRoom(), room.getGameRoom()->getMatchMoney(), room.getBackground(),
+                              room.getObserverGame(), room.getGameBoardSynced(), room.getProfileKeys(),
+                              me()->getSeatNumber(), me()->getKen(), me()->getAuthor(), me()->observer);
+        };
+        const auto whole = before();
+        for (Record cut(10001, subcommand, body); cut.bytes.size() > 8;) {
+            cut.bytes.pop_back();
+            EXPECT_FALSE(feed(cut).at(0).getObject()) << cut;
+            ASSERT_EQ(before(), whole) << cut;
+        }
+        EXPECT_TRUE(feed(10001, subcommand, body).at(0).getObject());
+        EXPECT_NE(before(), whole);
     }
 }
 

@@ -36,6 +36,20 @@ TEST(Message, OverlongTextKeepsTheReaderInStep) {
     EXPECT_EQ(message.readInt(), 7);
 }
 
+TEST(Message, ACountIsBoundedAndOneWithNothingAfterItIsCutOff) {
+    const std::tuple<Record, int, bool> cases[] = {
+        {Record(0, 0, 2, 9), 2, false},
+        {Record(0, 0, 1), 0, true},
+        {Record(0, 0, 0), 0, false},
+        {Record(0, 0, -5, 9), 0, false},
+    };
+    for (const auto& [body, count, cutOff] : cases) {
+        Message message = body.toMessage();
+        EXPECT_EQ(message.readCount(), count) << body;
+        EXPECT_EQ(message.isCutOff(), cutOff) << body;
+    }
+}
+
 TEST(Cipher, ExportsTheKnownFrame) {
     const auto message = makeMessage(10011, 333, 2);
     EXPECT_EQ(message->exportData(kCipher), kLanguageFrame);

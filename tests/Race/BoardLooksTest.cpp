@@ -1,7 +1,10 @@
 // What the board shows besides where the horses stand: poses, effects, the dice and the camera.
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "GameLayer/Controls/QNDice.h"
+#include "GameLayer/GameLayerUI.h"
 #include "GameLayer/GetPointLayer.h"
 #include "Network/RoomSubcommand.h"
+#include "Support/QNSetting.h"
 #include "tests/Race/Board.h"
 
 namespace tovin::test {
@@ -83,6 +86,43 @@ TEST_F(Board, KickIsPlayedEvenInOneLongFrame) {
     EXPECT_EQ(posesOf(kMe).front(), "kick");
     finishReplay();
     EXPECT_EQ(std::pair(placeOf(kMe), placeOf(kRival)), std::pair(std::optional(31), std::optional(0)));
+}
+
+TEST_F(Board, EachPaymentOfADoubleKickShowsWhenItsCoinsFly) {
+    std::map<int, std::vector<std::string>> shown;
+    const auto note = [&] {
+        for (const auto& seat : DrawnBoard::all<QNPlayerProfileIngamePanel>(*scene)) {
+            for (const auto& label : DrawnBoard::all<BitmapLabel>(*seat)) {
+                // Not the change that rises over the seat.
+                if (label->getString().find_first_of("+-") != std::string::npos) continue;
+                auto& seen = shown[seat->getuserId()];
+                if (seen.empty() || seen.back() != label->getString()) seen.push_back(label->getString());
+            }
+        }
+    };
+    QNSetting::getInstance()->setGameID(2);
+    room.getPlayerProfile(kMe)->setKen(1000);
+    room.getPlayerProfile(kRival)->setKen(1000);
+    const auto hud = DrawnBoard::all<GameLayerUI>(*scene).at(0);
+    for (const int uid : {kMe, kRival}) hud->addPlayer(uid);
+    put(kMe, 0, 30);
+    put(kRival, 0, 31);
+    put(kRival, 1, 32);
+    note();
+    tell(ACTION, kMe,
+         pathOf(2, Record(Move, 30, 1, 31, Kick, kRival, 0, Ken, kMe, 1000, 100, 1100, kRival, 1000, -100, 900, Move,
+                          31, 1, 32, Kick, kRival, 1, Ken, kMe, 1100, 100, 1200, kRival, 900, -100, 800)));
+    // The own balance is refreshed from the record, which counts both payments, as soon as the move is known.
+    postSceneEvent(MessageCommand::GameRoom, UPDATE_KEN, makeRef<QNInteger>(kMe));
+    tick();
+    driver.waitUntil([&] {
+        note();
+        return !DrawnBoard().map->isReplaying();
+    });
+    driver.sleep(2);
+    note();
+    EXPECT_EQ(shown[kMe], (std::vector<std::string>{"1000", "1100", "1200"}));
+    EXPECT_EQ(shown[kRival], (std::vector<std::string>{"1000", "900", "800"}));
 }
 
 TEST_F(Board, BackupReplayPlaysOnlyTheFirstLeg) {

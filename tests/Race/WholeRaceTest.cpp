@@ -169,6 +169,8 @@ TEST_F(Race, CanBeWatchedAndLeftWithoutAQuestion) {
     driver.tap(driver.waitFor(Target::text("Sunday Derby"))->getWorldBox().center());
     driver.waitFor(driver.key("isviewer"));
     driver.sleep(2);
+    EXPECT_FALSE(driver.find(Target::picture("UI/ingame_shop.png")));
+    EXPECT_FALSE(driver.find(Target::picture("UI/ingame_invent.png")));
     while (replays < 5 && !HasFailure()) playThrow();
     EXPECT_FALSE(DrawnBoard().horse(me, 0));
 

@@ -123,6 +123,34 @@ TEST_F(Downloads, AHorseLooksLikeThePackagedOneUntilItsPackageArrives) {
     EXPECT_EQ(cache->getHorse(5), own);
 }
 
+TEST_F(Downloads, AHorseWhosePackageFailedIsAskedForAgainAfterAGrowingWait) {
+    using namespace std::chrono_literals;
+    SteppedClock clock;
+    const auto meta = makeRef<GameHorseMeta>();
+    meta->metaId = 7;
+    QNHorseManager::getInstance()->setHorseMeta(meta);
+    const auto requestsAfter = [&](Clock::Duration wait) {
+        clock.advance(wait);
+        cache->getHorse(7);
+        finishTransfers();
+        return web.takeRequests().size();
+    };
+    const std::size_t attempts = DownloadControler::kPackageAttempts;
+    const Clock::Duration longest = DownloadControler::kLongestRetryDelay;
+
+    EXPECT_EQ(requestsAfter({}), attempts);
+    EXPECT_EQ(requestsAfter({}), 0U);
+    for (Clock::Duration wait = DownloadControler::kFirstRetryDelay; wait < longest; wait *= 2) {
+        EXPECT_EQ(requestsAfter(wait - 1s), 0U);
+        EXPECT_EQ(requestsAfter(1s), attempts);
+    }
+    EXPECT_EQ(requestsAfter(longest - 1s), 0U) << "the wait grows no further";
+
+    web.serve(cache->getHorseURL(7).substr(web.url().size()), zipOf({{"horse7.json", "{}"}}));
+    EXPECT_EQ(requestsAfter(1s), 1U);
+    EXPECT_THAT(widget->finished, ElementsAre(7));
+}
+
 TEST_F(Downloads, AFailureIsSilentLeavesNothingAndForgetsItsVersion) {
     data.write(".tovins/folder/file", "");
     const std::vector<std::tuple<std::string, std::string, std::size_t>> failures{
@@ -182,9 +210,9 @@ TEST_F(Downloads, AnAvatarIsAskedForOnceAndCachedEvenIfItsWidgetWasDropped) {
 
 TEST_F(Downloads, AFileIsFetchedAgainUntilItsVersionHasArrived) {
     const auto fetches = [&] {
-        const bool sent = HttpDowndload::download(web.url("/file"), web.url("/v"), widget.get(), &Widget::keep, "");
+        HttpDowndload::download(web.url("/file"), web.url("/v"), widget.get(), &Widget::keep, "");
         finishTransfers();
-        return sent;
+        return std::ranges::count(web.takeRequests(), "/file") == 1;
     };
     web.serve("/file", "one");
     EXPECT_TRUE(fetches());
@@ -197,6 +225,23 @@ TEST_F(Downloads, AFileIsFetchedAgainUntilItsVersionHasArrived) {
     EXPECT_TRUE(fetches());
     EXPECT_FALSE(fetches());
     EXPECT_EQ(Files::read(cache->getPathFromURL(web.url("/file"))), "two");
+}
+
+// The version file is answered only after the call has returned: waiting for it there would never see it.
+TEST_F(Downloads, AVersionCheckLeavesTheCallerFreeAndShowsTheNewFileWhenItComes) {
+    web.serve("/face.png", "old");
+    HttpDowndload::download(web.url("/face.png"), web.url("/held-version"), widget.get(), &Widget::keep, "");
+    finishTransfers();
+    web.serve("/face.png", "new");
+    web.serve("/held-version", "2");
+
+    std::vector<std::string> shown;
+    const auto show = [&](const HttpResponse& response) { shown.push_back(response.body); };
+    EXPECT_FALSE(HttpDowndload::download(web.url("/face.png"), web.url("/held-version"), widget.get(), show, ""))
+        << "the cached copy is shown at once";
+    web.release();
+    finishTransfers();
+    EXPECT_THAT(shown, ElementsAre("new"));
 }
 
 TEST_F(Downloads, TheUpdaterSkipsAPackageThatIsCurrentAndComplete) {

@@ -59,6 +59,24 @@ void GameDriver::enterRace(const std::string& mode) {
     waitFor(Target::picture("UI/dicebase.png"));
 }
 
+void GameDriver::playCards() {
+    while (true) {
+        waitUntil([&] { return find(key("fire")) || find(key("new")); }, "the own turn or the result");
+        if (find(key("new"))) return;
+        tap(key("autoselect"));
+        sleep(1);
+        if (!find(key("fire"))) continue;
+        tap(key("fire"));
+        sleep(1);
+        // Nothing was picked, since nothing beats the table.
+        if (find(key("fire"))) {
+            tap(key("skip"));
+            tap(Target::picture("UI/okbtn.png"));
+        }
+        sleep(1);
+    }
+}
+
 // A field lies to the right of its caption.
 void GameDriver::fillIn(const std::string& caption, const std::string& text) {
     const Rect box = waitFor(key(caption))->getWorldBox();
@@ -71,6 +89,7 @@ void GameDriver::addSteps(Script& script) {
     addServerSteps(script);
     script.addStep("guest", [this](Words& words) { return [this, name = words.take()] { enterAsGuest(name); }; });
     script.addStep("race", [this](Words& words) { return [this, mode = words.take()] { enterRace(mode); }; });
+    script.addStep("cards", [this](Words&) { return [this] { playCards(); }; });
     script.addStep("language",
                    [](Words& words) { return [code = words.take()] { UserDefault::setString("lang", code); }; });
     script.addStep("drop", [](Words& words) {

@@ -22,11 +22,14 @@ public:
     void fillInNameForm(const std::string& name);
     // From the main menu, by a quick join, to the start of a race. A mode is "classic", "crazy" or "degree".
     void enterRace(const std::string& mode = "classic");
+    // At a card table, from the deal to the result: plays the own turns with the pick button, or passes.
+    void playCards();
 
     // Teaches a script the steps that need the game:
     //
     //     guest NAME                 enterAsGuest
     //     race MODE                  enterRace
+    //     cards                      playCards
     //     language CODE              stores en, vi, china or german; for the start of a script
     //     server stop|start|drop     `drop` cuts the connections only
     //     web PATH BODY              replaces a web file; `web PATH missing` takes it away

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The same seed gives the same game");
     app.add_option("script", scriptFile, "One step a line")->required()->check(CLI::ExistingFile);
 
-    return runProgram(app, argc, argv, [&] {
+    return runProgram(app, argc, argv, options, [&] {
         const TempFolder fresh;
         if (options.dataFolder.empty()) options.dataFolder = fresh.path();
         const auto launches = readLaunches(scriptFile);

@@ -36,7 +36,7 @@ Ref<QNFriendRequest> requestFrom(const QNFriend& player) {
 
 void QNFriendManager::syncSuggestList(List<QNNewFriend> list) {
     std::erase_if(list, [this](const auto& player) { return isExistFriend(player->getFriendID()); });
-    suggestList_ = std::move(list);
+    suggestList_ = withoutDoubles(list);
 }
 
 void QNFriendManager::removeFriendList(int id) {

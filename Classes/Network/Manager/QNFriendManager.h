@@ -1,7 +1,9 @@
 // Holds the friends, the requests to and from the player, and the players found or suggested.
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "Network/Manager/Manager.h"
 #include "Network/Model/GameModel/QNFriend.h"
@@ -17,14 +19,17 @@ public:
     List<QNNewFriend>& getSearchList() { return searchList_; }
     List<QNNewFriend> getSuggestList() const { return copyOf(suggestList_); }
 
-    void syncFriendList(List<QNFriend> list) { friendList_ = std::move(list); }
-    void syncRequestList(List<QNFriendRequest> list) { requestList_ = std::move(list); }
-    void syncInviteList(List<QNFriendRequest> list) { inviteList_ = std::move(list); }
-    void syncSearchList(List<QNNewFriend> list) { searchList_ = std::move(list); }
+    // A player is in each list once: the first of two entries for one player is kept. Requests are told apart by
+    // who sent them to whom.
+    void syncFriendList(const List<QNFriend>& list) { friendList_ = withoutDoubles(list); }
+    void syncRequestList(const List<QNFriendRequest>& list) { requestList_ = withoutDoubles(list); }
+    void syncInviteList(const List<QNFriendRequest>& list) { inviteList_ = withoutDoubles(list); }
+    void syncSearchList(const List<QNNewFriend>& list) { searchList_ = withoutDoubles(list); }
     // Leaves out those who are friends already.
     void syncSuggestList(List<QNNewFriend> list);
 
-    // These insert at the front, and ignore null.
+    // These insert at the front, and ignore null. A player who is listed already keeps the place, and takes the new
+    // name and avatar.
     void addFriendList(const Ref<QNFriend>& entry) { prepend(friendList_, entry); }
     void addRequestList(const Ref<QNFriendRequest>& entry) { prepend(requestList_, entry); }
     void addInviteList(const Ref<QNFriendRequest>& entry) { prepend(inviteList_, entry); }
@@ -58,9 +63,30 @@ public:
     void onFriendNotifiction(Code subcommand, const Ref<QNFriend>& player);
 
 private:
+    using Identity = std::pair<int, int>;
+    static Identity identityOf(const QNNewFriend& player) { return {player.getFriendID(), 0}; }
+    static Identity identityOf(const QNFriendRequest& request) { return {request.getUserID(), request.getRequestID()}; }
+
     template <class T>
     static void prepend(List<T>& list, const Ref<T>& entry) {
-        if (entry) list.insert(list.begin(), entry);
+        if (!entry) return;
+        const auto held = std::ranges::find(list, identityOf(*entry), [](const auto& it) { return identityOf(*it); });
+        if (held == list.end()) {
+            list.insert(list.begin(), entry);
+        } else {
+            (*held)->setUserName(entry->getUserName());
+            (*held)->setAvatar(entry->getAvatar());
+        }
+    }
+
+    template <class T>
+    static List<T> withoutDoubles(const List<T>& list) {
+        std::set<Identity> seen;
+        List<T> kept;
+        for (const auto& entry : list) {
+            if (entry && seen.insert(identityOf(*entry)).second) kept.push_back(entry);
+        }
+        return kept;
     }
 
     List<QNFriend> friendList_;

@@ -10,8 +10,10 @@ namespace {
 
 Ref<QNBaseModel> processJoin(Message& message, TableRoomState& table, JoinAs role) {
     const bool joined = message.readBool();
+    const OwnJoin own = joined ? readOwnJoin(message) : OwnJoin{};
+    if (message.isCutOff()) return nullptr;
     if (joined) {
-        readOwnJoin(message, table, role);
+        applyOwnJoin(own, table, role);
         // A watcher may have come in the middle of a game.
         table.setGameBoardSynced(role == JoinAs::Player);
     }

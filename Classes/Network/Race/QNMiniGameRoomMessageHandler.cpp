@@ -11,9 +11,12 @@ namespace {
 
 Ref<QNBaseModel> processJoin(Message& message, QNGameRoomManager& room) {
     const bool joined = message.readBool();
+    const auto gameRoom = joined ? GameRoom::parseRoomOld(message) : nullptr;
+    const OwnSeat own = joined ? readOwnSeat(message) : OwnSeat{};
+    if (message.isCutOff()) return nullptr;
     if (joined) {
-        room.setGameRoom(GameRoom::parseRoomOld(message));
-        room.setPlayerProfile(readOwnSeatAndKen(message));
+        room.setGameRoom(gameRoom);
+        room.setPlayerProfile(takeOwnSeat(own));
     }
     return makeRef<QNBool>(joined);
 }

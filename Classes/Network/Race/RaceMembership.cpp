@@ -54,46 +54,83 @@ std::pair<std::int64_t, int> readHorseIdAndNumber(Message& message) {
     return {horseId, message.readInt()};
 }
 
-void readRealMetaIds(Message& message, int userId, QNGameRoomManager& room) {
-    for (const auto& [horseId, metaId] : readList(message, readHorseIdAndNumber)) {
+using RealMetaIds = std::vector<std::pair<std::int64_t, int>>;
+
+void applyRealMetaIds(const RealMetaIds& metaIds, int userId, QNGameRoomManager& room) {
+    for (const auto& [horseId, metaId] : metaIds) {
         QNLog::writeLog("parse realMetaId %lld -> %d\n", static_cast<long long>(horseId), metaId);
         if (const auto horse = room.getUserHorse(userId, horseId)) horse->setRealMetaId(metaId);
     }
 }
 
-void readBackgroundAndMatchMoney(Message& message, QNGameRoomManager& room) {
-    room.setBackground(message.readInt());
-    const int matchMoney = message.readInt();
-    if (const auto current = room.getGameRoom()) current->setMatchMoney(matchMoney);
-    QNLog::writeLog("game background = %d\n", room.getBackground());
-    QNLog::writeLog("game match money = %d\n", matchMoney);
+void readRealMetaIds(Message& message, int userId, QNGameRoomManager& room) {
+    applyRealMetaIds(readList(message, readHorseIdAndNumber), userId, room);
 }
 
-void enterRoom(Message& message, QNGameRoomManager& room, JoinAs role) {
+struct Scenery {
+    int background = 0;
+    int matchMoney = 0;
+};
+
+Scenery readScenery(Message& message) {
+    Scenery scenery;
+    scenery.background = message.readInt();
+    scenery.matchMoney = message.readInt();
+    return scenery;
+}
+
+void applyScenery(const Scenery& scenery, QNGameRoomManager& room) {
+    room.setBackground(scenery.background);
+    if (const auto current = room.getGameRoom()) current->setMatchMoney(scenery.matchMoney);
+    QNLog::writeLog("game background = %d\n", room.getBackground());
+    QNLog::writeLog("game match money = %d\n", scenery.matchMoney);
+}
+
+struct RaceJoin {
+    bool joined = false;
+    OwnJoin own;
+    Horses horses;
+    Scenery scenery;
+    RealMetaIds realMetaIds;
+};
+
+RaceJoin readJoin(Message& message, JoinAs role) {
+    RaceJoin join;
+    join.joined = message.readBool();
+    if (join.joined) {
+        join.own = readOwnJoin(message);
+        join.horses = readHorses(message);
+    }
+    // A watcher is sent the scenery even when refused.
+    if (join.joined || role == JoinAs::Watcher) join.scenery = readScenery(message);
+    if (join.joined && role == JoinAs::Player) join.realMetaIds = readList(message, readHorseIdAndNumber);
+    return join;
+}
+
+void enterRoom(const RaceJoin& join, QNGameRoomManager& room, JoinAs role) {
     const int myId = QNProfileManager::getInstance()->getMyProfile()->getUserId();
-    readOwnJoin(message, room, role);
+    applyOwnJoin(join.own, room, role);
     room.setGameBoardSynced(false);
-    const auto horses = readHorses(message);
-    storeHorses(myId, horses, room);
+    storeHorses(myId, join.horses, room);
     if (role == JoinAs::Watcher) return;
 
-    equipOwnHorses(horses);
-    readBackgroundAndMatchMoney(message, room);
-    readRealMetaIds(message, myId, room);
+    equipOwnHorses(join.horses);
+    applyScenery(join.scenery, room);
+    applyRealMetaIds(join.realMetaIds, myId, room);
 }
 
 Ref<QNBaseModel> processJoin(Message& message, QNGameRoomManager& room, JoinAs role) {
     QNLog::writeLog("join mess");
-    const bool joined = message.readBool();
-    if (joined) enterRoom(message, room, role);
+    const RaceJoin join = readJoin(message, role);
+    if (message.isCutOff()) return nullptr;
+    if (join.joined) enterRoom(join, room, role);
     if (role == JoinAs::Watcher) {
-        // A watcher is sent these even when refused.
-        readBackgroundAndMatchMoney(message, room);
+        applyScenery(join.scenery, room);
     } else {
         QNLog::writeLog("finish join room\n");
     }
     QNLog::writeLog("end join mess");
-    return makeRef<QNBool>(joined);
+    return makeRef<QNBool>(join.joined);
 }
 
 Ref<QNBaseModel> processLeave(Message& message) {

@@ -21,17 +21,23 @@ void forgetPreviousAccount() {
     QNChatManager::getInstance()->clearAllChatMessages();
 }
 
+// Read whole before anything is applied: one that is cut short would log in a user 0 with no name.
 Ref<QNBaseModel> processLogin(Message& message) {
+    const int userId = message.readInt();
+    std::string userName = message.readStringUTF();
+    std::string reconnectKey = message.readStringUTF();
+    const int providerId = message.readInt();
+    std::string refcode = message.readStringUTF();
+    if (message.isCutOff()) return nullptr;
+
     auto* system = QNSystemManager::getInstance();
     const auto me = QNProfileManager::getInstance()->getMyProfile();
-    const int userId = message.readInt();
     if (userId != me->getUserId()) forgetPreviousAccount();
-
     me->setUserId(userId);
-    me->setUsername(message.readStringUTF());
-    system->setReconnectKey(message.readStringUTF());
-    system->setProviderID(message.readInt());
-    system->setRefcode(message.readStringUTF());
+    me->setUsername(std::move(userName));
+    system->setReconnectKey(std::move(reconnectKey));
+    system->setProviderID(providerId);
+    system->setRefcode(std::move(refcode));
     QNLog::writeLog("did login %d with provider = %d and rc = %s", userId, system->getProviderID(),
                     system->getRefcode().c_str());
     return copyOf(me);

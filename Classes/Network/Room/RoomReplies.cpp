@@ -111,28 +111,41 @@ Ref<QNBaseModel> processCommonRoomReply(Message& message, RoomState& state) {
     }
 }
 
-void readOwnJoin(Message& message, RoomState& state, JoinAs role) {
-    const bool watching = role == JoinAs::Watcher;
-    const auto room = GameRoom::parseRoomOld(message);
-    const bool ready = message.readBool();
-    const bool owner = message.readBool();
-    room->playing = message.readBool();
-    state.setGameRoom(room);
-    if (!watching) QNLog::writeLog("room is playing %d\n", room->playing);
+OwnJoin readOwnJoin(Message& message) {
+    OwnJoin join;
+    join.room = GameRoom::parseRoomOld(message);
+    join.ready = message.readBool();
+    join.owner = message.readBool();
+    join.room->playing = message.readBool();
+    join.own = readOwnSeat(message);
+    return join;
+}
 
-    const auto me = readOwnSeatAndKen(message);
+OwnSeat readOwnSeat(Message& message) {
+    OwnSeat own;
+    own.seat = message.readInt();
+    own.ken = message.readLong();
+    return own;
+}
+
+void applyOwnJoin(const OwnJoin& join, RoomState& state, JoinAs role) {
+    const bool watching = role == JoinAs::Watcher;
+    state.setGameRoom(join.room);
+    if (!watching) QNLog::writeLog("room is playing %d\n", join.room->playing);
+
+    const auto me = takeOwnSeat(join.own);
     if (watching) me->setSeatNumber(0);
-    me->ready = ready;
-    me->setAuthor(owner);
+    me->ready = join.ready;
+    me->setAuthor(join.owner);
     me->observer = watching;
     state.setPlayerProfile(me);
     state.setObserverGame(watching);
 }
 
-Ref<GamePlayerProfile> readOwnSeatAndKen(Message& message) {
+Ref<GamePlayerProfile> takeOwnSeat(const OwnSeat& own) {
     auto me = QNProfileManager::getInstance()->getMyProfile();
-    me->setSeatNumber(message.readInt());
-    me->setKen(message.readLong());
+    me->setSeatNumber(own.seat);
+    me->setKen(own.ken);
     QNLog::writeLog("seat Number %d uid %d\n", me->getSeatNumber(), me->getUserId());
     QNLog::writeLog("my ken %lld uid %d\n", static_cast<long long>(me->getKen()), me->getUserId());
     return me;

@@ -13,10 +13,27 @@ enum class JoinAs { Player, Watcher };
 // Kicks, ready flags, room settings, chat and invitations. Any other subcommand is left unread and has no result.
 Ref<QNBaseModel> processCommonRoomReply(Message& message, RoomState& state);
 
-// The body of an accepted join, up to the own KEN. The own profile itself goes into the room.
-void readOwnJoin(Message& message, RoomState& state, JoinAs role);
-// The seat and the KEN with which that body ends, into the own profile, which is returned.
-Ref<GamePlayerProfile> readOwnSeatAndKen(Message& message);
+// The seat and the KEN with which the body of an accepted join ends.
+struct OwnSeat {
+    int seat = 0;
+    Ken ken = 0;
+};
+
+// The body of an accepted join, up to the own KEN.
+struct OwnJoin {
+    Ref<GameRoom> room;
+    bool ready = false;
+    bool owner = false;
+    OwnSeat own;
+};
+
+// Joins are read whole before anything is applied, so that one cut short leaves the room as it was.
+OwnJoin readOwnJoin(Message& message);
+OwnSeat readOwnSeat(Message& message);
+// The room and the own profile, which itself goes into the room.
+void applyOwnJoin(const OwnJoin& join, RoomState& state, JoinAs role);
+// The own profile takes them, and is returned.
+Ref<GamePlayerProfile> takeOwnSeat(const OwnSeat& own);
 // When the user is the own player, the own profile takes the seat.
 void noteOwnSeat(int userId, int seat);
 void setRoomPlaying(const RoomState& state, bool playing);

@@ -65,6 +65,8 @@ std::string Message::readStringUTF() {
 
 int Message::readCount() {
     const int claimed = readInt();
+    // Every record takes a byte at least, so records claimed with nothing left for them were cut off.
+    if (claimed > 0 && bytesLeft() == 0) cutOff_ = true;
     return std::clamp(claimed, 0, static_cast<int>(bytesLeft()));
 }
 

@@ -67,7 +67,8 @@ public:
     std::uint16_t readUnsignedShort();
     // The text ends at its first zero byte.
     std::string readStringUTF();
-    // The length of a list, which the peer may have made up: never negative, never more than the bytes left.
+    // The length of a list, which the peer may have made up: never negative, never more than the bytes left. A count
+    // above zero with no byte after it marks the message as cut off.
     int readCount();
 
     std::size_t bytesLeft() const { return body_.size() - readPosition_; }

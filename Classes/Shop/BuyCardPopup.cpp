@@ -1,0 +1,52 @@
+#include "Shop/BuyCardPopup.h"
+
+#include "Network/QNSystemManager.h"
+#include "Shop/PaymentProvider.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kLongestField = 20;
+
+}  // namespace
+
+BuyCardPopup::BuyCardPopup(std::string cardName, std::string cardCode, std::string refcode)
+    : cardName_(std::move(cardName)), cardCode_(std::move(cardCode)), refcode_(std::move(refcode)) {}
+
+void BuyCardPopup::onEnter() {
+    DialogLayer::onEnter();
+    add(ui::picture("UI/loginpanel.png").scale(0.8F).at(ui::kCenter));
+    add(ui::label(cardName_, 30).color(ui::kTitleBrown).at(480, 458));
+    add(ui::closeButton().anchor(1, 1).at(680, 470).onTap(this, &BuyCardPopup::closeTouchUpInsideAction));
+    serialBox_ = addBox("Card Serial", 400);
+    codeBox_ = addBox("Card Code", 320);
+    add(ui::button("UI/newminibtn.png")
+            .pressed("UI/newminibtn_tap.png")
+            .size({160, 60})
+            .title(ui::label(ui::text("pay"), 28))
+            .at(480, 225)
+            .onTap(this, &BuyCardPopup::sendTouchUpInsideAction));
+}
+
+Ref<EditBox> BuyCardPopup::addBox(const std::string& placeholder, float y) {
+    auto box = makeRef<EditBox>(Size{300, 60}, "UI/text_box.png");
+    box->setFont(ui::kFont, 30);
+    box->setPlaceholder(placeholder);
+    box->setMaxLength(kLongestField);
+    box->setInputMode(InputMode::SingleLine);
+    box->setInputFlag(InputFlag::Sensitive);
+    box->setReturnKey(ReturnKey::Send);
+    return add(ui::place(box).at(480, y));
+}
+
+void BuyCardPopup::closeTouchUpInsideAction() {
+    ui::playButtonSound();
+    removeFromParent();
+}
+
+void BuyCardPopup::sendTouchUpInsideAction() {
+    ui::playButtonSound();
+    sendRequest(payment::cardRequest(cardCode_, serialBox_->getText(), codeBox_->getText(), refcode_));
+}
+
+}  // namespace tovin

@@ -1,0 +1,122 @@
+#include "Shop/SelectToGive.h"
+
+#include "Network/Manager/QNHorseManager.h"
+#include "Network/Market/MarketSubcommand.h"
+#include "Network/Market/QNMarketManager.h"
+#include "Network/Market/QNMarketMessageFactory.h"
+#include "Network/MessageCommand.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/ProfileMessageFactory.h"
+#include "Shop/KVItemGift.h"
+#include "Support/Utilities.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kItemTag = 1;
+constexpr int kShownName = 15;
+
+Ref<HorseForSale> horseAt(int row) {
+    const auto& horses = QNMarketManager::getInstance()->getHorseForSaleList();
+    return row >= 0 && row < std::ssize(horses) ? horses[row] : nullptr;
+}
+
+}  // namespace
+
+void SelectToGive::onEnter() {
+    DialogLayer::onEnter();
+    add(ui::picture("UI/popup.png").at(ui::kCenter));
+    title_ = add(ui::label(ui::text("choosegift"), 30).color(ui::kBodyNavy).at(480, 550));
+    // Kept for items and backgrounds, which cannot be given yet.
+    const char* tabs[] = {"UI/horse", "UI/item", "UI/decor"};
+    for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
+        const std::string file = tabs[tab];
+        tabs_[tab] = add(ui::checkBox(file + "_tap.png", file + ".png").hidden());
+        tabs_[tab]->setEnabled(false);
+    }
+    grid_ = KVGridView::create(this, {650, 200});
+    grid_->setDirection(ScrollDirection::Horizontal);
+    grid_->setVerticalFillOrder(FillOrder::TopDown);
+    grid_->setDelegate(this);
+    grid_->setTag(1);
+    add(ui::place(grid_).at(140, 290));
+    add(ui::picture("UI/ken.png").at(230, 210));
+    kenLabel_ = add(ui::label("0", 30).color(ui::kBodyNavy).anchor(0, 0.5F).at(255, 210));
+    slider_ = add(ui::place(QNControlSlider::create("UI/slide_ray.png", "UI/slide_ray.png", "UI/newredminibtn.png"))
+                      .at(480, 150));
+    slider_->setMinimumValue(1);
+    slider_->setMaximumValue(100);
+    slider_->setValue(1);
+    slider_->addHandler(ControlEvent::ValueChanged, [this] { showAmount(); });
+    add(ui::button("UI/newminibtn.png")
+            .pressed("UI/newminibtn_tap.png")
+            .size({160, 60})
+            .title(ui::label(ui::text("giveKEN"), 28))
+            .at(640, 210)
+            .onTap(this, &SelectToGive::giveKenTouchUpInsideAction));
+    add(ui::closeButton().anchor(1, 1).at(790, 583).z(1).onTap(this, &SelectToGive::closeTouchUpInsideAction));
+    showAmount();
+    sendRequest(QNMarketMessageFactory::getHorseAvailableForSaleMessage());
+}
+
+void SelectToGive::setName(const std::string& name) {
+    if (title_) title_->setString(ui::text("choosegift") + subString(name, kShownName));
+}
+
+void SelectToGive::setMAXKEN(int cap) {
+    cap_ = std::max(cap, 0);
+    if (slider_) slider_->setMaximumValue(static_cast<float>(cap_ / kStep));
+    showAmount();
+}
+
+int SelectToGive::getAmount() const {
+    if (!slider_) return 0;
+    const int amount = std::min(static_cast<int>(slider_->getValue()) * kStep, cap_);
+    return amount < kLeastGift ? 0 : amount;
+}
+
+void SelectToGive::showAmount() {
+    if (kenLabel_) kenLabel_->setString(std::to_string(getAmount()));
+}
+
+void SelectToGive::giveKenTouchUpInsideAction() {
+    ui::playButtonSound();
+    sendRequest(ProfileMessageFactory::sendKenMessage(receiverId_, getAmount(), ""));
+    removeFromParent();
+}
+
+void SelectToGive::closeTouchUpInsideAction() {
+    ui::playButtonSound();
+    removeFromParent();
+}
+
+void SelectToGive::onProcessReceive(const SceneEvent& event) {
+    if (event.is(MessageCommand::GameHall, MarketSubcommand::AvailableForSale)) grid_->reloadData();
+}
+
+int SelectToGive::numberOfCells(TableView& /*table*/) {
+    return static_cast<int>(QNMarketManager::getInstance()->getHorseForSaleList().size());
+}
+
+Ref<TableViewCell> SelectToGive::cellAtIndex(TableView& table, int index) {
+    Ref<TableViewCell> cell = table.dequeueCell();
+    if (!cell) {
+        cell = makeRef<TableViewCell>();
+        cell->add(ui::make<KVItemSelect>().scale(0.9F).anchor(0, 0).at(10, 24).tag(kItemTag));
+    }
+    cell->getChildByTag<KVItemSelect>(kItemTag)->setHorseItem(horseAt(index).get());
+    return cell;
+}
+
+// A horse goes at once, without a question: the player chose it in this dialog.
+void SelectToGive::tableCellTouched(TableView& /*table*/, TableViewCell& cell) {
+    const auto horse = horseAt(cell.getIdx());
+    if (!horse) return;
+    ui::playButtonSound();
+    lastHorseRow_ = cell.getIdx();
+    sendRequest(QNMarketMessageFactory::sendHorseAsGift(horse->horseId, receiverId_, ""));
+    QNHorseManager::getInstance()->removeUserHorse(horse->horseId);
+    removeFromParent();
+}
+
+}  // namespace tovin

@@ -1,0 +1,55 @@
+#include "Social/CheckListPopup.h"
+
+#include "Animation/QNAnimationBase.h"
+
+namespace tovin {
+
+void CheckListPopup::addFrame(const std::string& titleKey) {
+    add(ui::picture("UI/popup.png").at(ui::kCenter));
+    grid_ = add(ui::place(KVGridView::create(this, {650, 250})).at(140, 170).tag(1));
+    grid_->setDirection(ScrollDirection::Horizontal);
+    grid_->setIsZoonOnTouch(false);
+    grid_->setDelegate(this);
+    add(ui::label(ui::text(titleKey), 30).color(ui::kBodyNavy).at(480, 550));
+    add(ui::closeButton().anchor(1, 1).at(790, 583).z(1).onTap(this, &CheckListPopup::closeTouchUpInsideAction));
+    add(ui::button("UI/okbtn.png").anchor(0.5, 0).at(480, 90).z(1).onTap([this] {
+        ui::playButtonSound();
+        okTouchUpInsideAction();
+    }));
+    waitAnimation_ = add(
+        ui::animation("GameAnimation/wait.json", "GameAnimation/wait.atlas").looping("animation").at(ui::kCenter).z(2));
+    add(ui::label(ui::text("checkall"), 30).color(ui::kBodyNavy).anchor(1, 0).at(535, 450));
+    checkAll_ = add(ui::checkBox("UI/check_true.png", "UI/check_false.png").at(550, 450));
+    checkAll_->setIsChecked(false);
+    checkAll_->addHandler(ControlEvent::ValueChanged, [this] { checkAllValueChangedAction(); });
+}
+
+void CheckListPopup::setRowCount(int count) {
+    ticks_.assign(static_cast<std::size_t>(std::max(count, 0)), false);
+    grid_->reloadData();
+}
+
+void CheckListPopup::tableCellTouched(TableView& table, TableViewCell& cell) {
+    const int index = cell.getIdx();
+    if (index < 0 || index >= numberOfCells(table)) return;
+    ui::playButtonSound();
+    setTicked(index, !ticks_[index]);
+    ticksChanged();
+}
+
+void CheckListPopup::setTicked(int index, bool ticked) {
+    ticks_[index] = ticked;
+    if (TableViewCell* cell = grid_->getCell(index)) showTick(*cell, ticked);
+}
+
+void CheckListPopup::checkAllValueChangedAction() {
+    for (int index = 0; index < numberOfCells(*grid_); ++index) setTicked(index, checkAll_->getIsChecked());
+    ticksChanged();
+}
+
+void CheckListPopup::closeTouchUpInsideAction() {
+    ui::playButtonSound();
+    removeFromParent();
+}
+
+}  // namespace tovin

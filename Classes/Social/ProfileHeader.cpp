@@ -1,0 +1,64 @@
+#include "Social/ProfileHeader.h"
+
+#include "CustomControl/KVControlProgressBar.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Screen/Routes.h"
+#include "Support/QNSetting.h"
+#include "Support/Utilities.h"
+
+namespace tovin {
+namespace {
+
+using ui::kHeight;
+using ui::kWidth;
+
+void stretch(Node& picture, Size size) {
+    const Size own = picture.getContentSize();
+    if (own.width <= 0 || own.height <= 0) return;
+    picture.setScaleX(size.width / own.width);
+    picture.setScaleY(size.height / own.height);
+}
+
+float rightOf(const Node& node) {
+    return node.getBoundingBox().right() + 5;
+}
+
+}  // namespace
+
+void ProfileHeader::addBackdrop(Node& layer) {
+    stretch(*layer.add(ui::picture("UI/Main.jpg").at(ui::kCenter).z(-3)), {kWidth, kHeight});
+    stretch(*layer.add(ui::picture("UI/whiteslide.png").anchor(0, 0.5).at(250, kHeight / 2).z(-2)),
+            {kWidth + 340, kHeight + 40});
+    const auto header = layer.add(ui::picture("UI/header.png").anchor(0.5, 1).at(kWidth / 2, kHeight).z(-1));
+    stretch(*header, {kWidth, header->getContentSize().height});
+}
+
+void ProfileHeader::addTo(Node& layer) {
+    const auto& me = *QNProfileManager::getInstance()->getMyProfile();
+    const auto addKen = layer.add(ui::button("UI/Ken_add_big.png").anchor(0.5, 1).at(400, 630).z(4).onTap([&layer] {
+        ui::playButtonSound();
+        routes::openTopUp(layer);
+    }));
+    ken_ = layer.add(ui::label("", 40).anchor(0, 0.5).at(rightOf(*addKen), addKen->getBoundingBox().center().y).z(4));
+    ken_->setString(fmt::format("{}", me.getKen()));
+
+    const auto badge = layer.add(ui::button("UI/playerlvl_big.png")
+                                     .title(ui::label(intToString(me.level), 30))
+                                     .anchor(0.5, 1)
+                                     .at(650, 600)
+                                     .z(4));
+    badge->setTouchEnabled(false);
+    layer
+        .add(ui::place(KVControlProgressBar::create("UI/expBar.png", "UI/expBarmeter.png"))
+                 .anchor(0, 0)
+                 .at(rightOf(*badge), 570)
+                 .z(4))
+        ->setValue(me.levelProgress());
+}
+
+void ProfileHeader::refreshKen() const {
+    QNSetting::getInstance()->playEffectKEN();
+    if (ken_) ken_->setString(fmt::format("{}", QNProfileManager::getInstance()->getMyProfile()->getKen()));
+}
+
+}  // namespace tovin

@@ -1,0 +1,156 @@
+// The frame of every table: seats, chat, emoticons, buzz, the big start/ready button, the owner's stake, KEN, gifts,
+// kicks, leaving, and the replies that all room games share. A table adds its game area and its game's replies.
+#pragma once
+
+#include "CustomControl/KVControlProgressBar.h"
+#include "CustomControl/QNChatBox.h"
+#include "CustomControl/QNControlSlider.h"
+#include "CustomControl/QNEmoticon.h"
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
+#include "Engine/Controls/EditBox.h"
+#include "Network/MiniGames/TLMN/TLMNGameBoard.h"
+#include "Network/Model/GameModel/GamePlayerKick.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/Room/RoomState.h"
+#include "Screen/MainLayer.h"
+
+namespace tovin {
+
+class TableLayer : public MainLayer,
+                   public QNPlayerProfileIngamePanelCallback,
+                   public EditBoxDelegate,
+                   public EmoticonDelegate {
+public:
+    ~TableLayer() override;
+
+    void onEnter() override;
+    void onProcessReceive(const SceneEvent& event) override;
+
+    // Seats, by user id; -1 when the player is not shown.
+    int getSeatWithUserID(int userId) const;
+    void addPlayer(int userId, int seatNumber);
+    bool existUser(int userId);
+    void removePlayer(int userId);
+    void updatePlayer(int userId);
+    // Reloads every occupied seat, so that a new owner's mark shows.
+    void updateAllPlayer();
+    void ready(int userId);
+    void setKen(int userId);
+    void reloadPlayerList();
+    void chatPlayer(int userId, const std::string& text);
+    void setReadyBtn();
+
+    void startGame(bool synced);
+    void stopGame();
+    void newGame();
+    void syncBoard();
+    void setBet(int stake);
+    void setBetTool();
+    void showAnimKen(const TLMNKenResult* result);
+
+    // The close button and the back key.
+    void leaveTable(bool askEvenWhenFree);
+
+    // From the seats.
+    void showDetail(int /*userId*/) override {}
+    void sendGift(int userId) override;
+    void kickPlayer(int userId) override;
+    void addFriend(int userId) override;
+    void playerReady(int userId) override;
+    void addKen(int userId) override;
+    void startGame(int userId) override;
+    void finishTurn(int /*userId*/) override {}
+
+    void editBoxEditingDidBegin(EditBox& /*box*/) override {}
+    void editBoxEditingDidEnd(EditBox& box) override { box.setVisible(false); }
+    void editBoxTextChanged(EditBox& /*box*/, const std::string& /*text*/) override {}
+    void editBoxReturn(EditBox& box) override;
+    void onEmoticonTouch(const std::string& code) override;
+
+protected:
+    using Seat = QNPlayerProfileIngamePanel;
+
+    TableLayer(RoomState& room, int seats, std::string layerName, std::string namePicture);
+
+    RoomState& room() const { return room_; }
+    Ref<GamePlayerProfile> me() const;
+    Seat* seatOf(int userId) const;
+    Seat& seat(int drawn) const { return *seats_[drawn]; }
+    int stake() const;
+    bool isPlaying() const;
+    int ownKen() const { return ownKen_; }
+    Node& toolbar() const { return *toolbar_; }
+    void setFreeLeave(bool freeLeave) { freeLeave_ = freeLeave; }
+    // While the own player holds cards the toolbar shows and the own seat makes way.
+    void holdCards(bool holding);
+
+    virtual void addGameArea() = 0;
+    virtual void clearGameArea() = 0;
+    // Deals the own hand from the room's board; false when there is none to deal.
+    virtual bool dealFromBoard(bool animate) = 0;
+    // False for an event that the game does not know.
+    virtual bool onGameEvent(const SceneEvent& event) = 0;
+    virtual void onStopGame() {}
+    virtual void onNewGame() {}
+    virtual void requestKen() = 0;
+    virtual void showBetKEN(bool /*shown*/) {}
+    void onKenUpdate(int userId);
+
+private:
+    // Building: TableLayer.cpp.
+    void addBackground();
+    void addSeats();
+    void addChat();
+    void addStakeTool();
+    void addToolbar();
+    void addBuzz();
+    void addTuto();
+    void seatThoseInTheRoom();
+    void showWhetherWatching();
+    void renewOwnKen();
+    void labelBigButton(const std::string& key, float size);
+    void bigButtonTouchUpInsideAction();
+    void closeTouchUpInsideAction() { leaveTable(false); }
+    void buzzTouchUpInsideAction();
+    void stakeTouchUpInsideAction();
+    void stakeOkTouchUpInsideAction();
+    int stakeOnSlider() const;
+    void say(const std::string& text);
+    void sendLeave();
+
+    // Replies: TableLayerEvents.cpp.
+    void onRoomEvent(const SceneEvent& event);
+    void onPlayersAdded(const ResultList& players);
+    void onKicked(const GamePlayerKick& kick, const std::string& key);
+    void backToRoomList();
+
+    RoomState& room_;
+    std::string layerName_;
+    std::string namePicture_;
+    std::vector<Ref<Seat>> seats_;
+    std::vector<Ref<QNAnimationBase>> buzzes_;
+    Ref<Button> bigButton_;
+    Ref<Button> emoticonButton_;
+    Ref<Button> chatButton_;
+    Ref<Button> buzzButton_;
+    Ref<QNEmoticon> emoticons_;
+    Ref<EditBox> chatField_;
+    Ref<QNChatBox> ownBubble_;
+    Ref<Label> stakeLabel_;
+    Ref<Label> roomNumber_;
+    Ref<Node> stakePanel_;
+    Ref<Label> stakeValue_;
+    Ref<QNControlSlider> stakeSlider_;
+    Ref<Node> toolbar_;
+    Ref<Label> ownKenLabel_;
+    Ref<QNAnimationBase> arrow_;
+
+    int ownKen_ = 0;
+    bool tutorial_ = false;
+    bool gameOver_ = false;
+    bool joinAllowed_ = false;
+    bool freeLeave_ = true;
+    bool buzzReady_ = true;
+};
+
+}  // namespace tovin

@@ -1,0 +1,61 @@
+// The Tien Len table, plain or counting the cards left, and the scene that holds it.
+#pragma once
+
+#include "Screen/MainScene.h"
+#include "Tables/BoardCards.h"
+#include "Tables/MyCards.h"
+#include "Tables/TableLayer.h"
+
+namespace tovin {
+
+class TienLenLayer final : public TableLayer, public FireCardsDelegateProtocol {
+public:
+    TienLenLayer();
+
+    void setDemLa(bool counting) { counting_ = counting; }
+
+    void onFireCards(const List<TLMNCard>& cards) override;
+    void yourFireCards(const ResultList& result);
+
+private:
+    void addGameArea() override;
+    void clearGameArea() override { board_->removeCards(); }
+    bool dealFromBoard(bool animate) override;
+    bool onGameEvent(const SceneEvent& event) override;
+    void onStopGame() override;
+    void onNewGame() override;
+    void requestKen() override;
+
+    void addTurnButtons();
+    void onTurn(int userId, int seconds);
+    void onTurnOver();
+    void onRank(int userId, int rank);
+    void onResult(const ResultList& result);
+    void clearOwnHand();
+    void skipTouchUpInsideAction();
+    void autoSelectTouchUpInsideAction();
+
+    bool counting_ = false;
+    int countedTotal_ = 0;
+    int fireCounter_ = 0;
+    Ref<BoardCards> board_;
+    Ref<MyCards> hand_;
+    std::vector<Ref<Button>> turnButtons_;
+    Ref<KVControlProgressBar> timerBar_;
+    Ref<QNAnimationBase> turnBell_;
+};
+
+class TienLenScene final : public MainScene {
+public:
+    void setDemLa(bool counting) { counting_ = counting; }
+
+    void onEnter() override;
+    void onProcessReceive(const SceneEvent& event) override;
+    void keyBackClicked() override;
+
+private:
+    bool counting_ = false;
+    Ref<TienLenLayer> layer_;
+};
+
+}  // namespace tovin

@@ -1,0 +1,110 @@
+#include "LocalServer/SideGames/SpinService.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "LocalServer/Records.h"
+#include "LocalServer/SideGames/WheelPrizes.h"
+#include "LocalServer/Store/Secrets.h"
+
+namespace tovin::server {
+namespace {
+
+constexpr int kSpinId = 3;
+constexpr int kCost = 0;
+constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
+constexpr std::size_t kGiftCodeLength = 10;
+
+constexpr Text kSpinName{"Lucky cards", "Lật thẻ may mắn", "幸运翻牌", "Glückskarten"};
+// The menu puts this straight after its own sentence, hence the line break.
+constexpr Text kSpinDescription{"\nEvery day brings three free turns: pick a card and see what it hides.",
+                                "\nMỗi ngày có ba lượt miễn phí: chọn một thẻ và xem bên trong có gì.",
+                                "\n每天有三次免费机会：选一张牌，看看背后藏着什么。",
+                                "\nJeden Tag gibt es drei freie Runden: Wähle eine Karte und sieh, was sie verbirgt."};
+
+// Where a client that is told a text in one slot reads it in the others: see Client::local.
+void writeTexts(Message& message, const Client& client, const Text& text) {
+    message.write(text.english, client.local(text), text.chinese, text.german);
+}
+
+void writePrize(Message& message, const Client& client, const wheel::Prize& prize) {
+    message.write(prize.id, prize.kind == wheel::PrizeKind::GiftCode ? wheel::kGiftCodeMark : 0);
+    writeTexts(message, client, prize.name);
+    writeTexts(message, client, prize.description);
+    message.write(prize.picture, static_cast<int>(prize.kind), /*extra*/ "", prize.chance / 100, /*quantity*/ 1,
+                  /*slot*/ static_cast<int>(prize.id));
+}
+
+std::string makeGiftCode() {
+    std::string code = makeSecret().substr(0, kGiftCodeLength);
+    std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return code;
+}
+
+}  // namespace
+
+SpinService::SpinService(Hub& hub) : Service(hub), random_(hub.random.fork()) {
+    hub.router.add(Command::Spin, SpinCode::Definition, this, &SpinService::sendDefinition);
+    hub.router.add(Command::Spin, SpinCode::UseSpin, this, &SpinService::spin);
+    hub.router.add(Command::Spin, SpinCode::FreeSpins, this, &SpinService::sendFreeSpins);
+}
+
+void SpinService::languageChanged(Client& client) {
+    if (client.isSignedIn()) sendDefinition(client, kSpinId);
+}
+
+SpinService::Day& SpinService::today(int userId) {
+    const std::int64_t number = wallTimeIn<std::chrono::seconds>() / kSecondsADay;
+    Day& day = days_[userId];
+    if (day.number != number) day = {.number = number};
+    return day;
+}
+
+int SpinService::freeSpinsLeft(int userId) {
+    const Day& day = today(userId);
+    return kDailySpins + day.won - day.used;
+}
+
+// There is one wheel, whichever the client names.
+void SpinService::sendDefinition(Client& client, int /*spinId*/) {
+    const bool freshDay = today(client.userId()).used == 0;
+    Message reply(Command::Spin, SpinCode::Definition);
+    reply.write(kSpinId, kCost, freshDay ? kDailySpins : 0, freeSpinsLeft(client.userId()));
+    writeTexts(reply, client, kSpinName);
+    writeTexts(reply, client, kSpinDescription);
+    reply.write(/*picture*/ "", /*link*/ "");
+    writeList(reply, wheel::prizes(),
+              [&](Message& message, const wheel::Prize& prize) { writePrize(message, client, prize); });
+    client.send(reply);
+}
+
+void SpinService::spin(Client& client, int /*spinId*/, int /*kind*/) {
+    const int userId = client.userId();
+    Day& day = today(userId);
+    const bool allowed = freeSpinsLeft(userId) > 0;
+    const wheel::Prize* prize = nullptr;
+    if (allowed) {
+        ++day.used;
+        prize = &wheel::draw(random_);
+        if (prize->kind == wheel::PrizeKind::Ken) hub_.bank.transfer(kHouse, userId, prize->ken, "lucky cards");
+        if (prize->kind == wheel::PrizeKind::ExtraSpin) ++day.won;
+    }
+
+    // The balance has only 32 bits here, so the full one follows.
+    const Ken balance = hub_.bank.balance(userId);
+    Message reply(Command::Spin, SpinCode::UseSpin);
+    reply.write(static_cast<int>(std::min<Ken>(balance, INT_MAX)), kSpareInt, freeSpinsLeft(userId), allowed);
+    if (prize) {
+        writePrize(reply, client, *prize);
+        reply.write(prize->kind == wheel::PrizeKind::GiftCode ? makeGiftCode() : std::string());
+    }
+    client.send(reply);
+    client.send(Command::Profile, ProfileCode::Ken, balance);
+}
+
+void SpinService::sendFreeSpins(Client& client, int /*spinId*/, int /*kind*/) {
+    client.send(Command::Spin, SpinCode::FreeSpins, freeSpinsLeft(client.userId()));
+}
+
+}  // namespace tovin::server

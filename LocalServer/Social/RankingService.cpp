@@ -1,0 +1,102 @@
+#include "LocalServer/Social/RankingService.h"
+
+#include <algorithm>
+
+#include "LocalServer/Records.h"
+
+namespace tovin::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class RankingCode { TopKen = 10008, Week = 10009, Month = 10010, AllTime = 40002, TopHorses = 66009 };
+
+constexpr int kMostRows = 50;
+constexpr int kUnranked = -1;
+
+// The rows from `first` on, at most `count` and never more than a frame holds, then the own rank and row.
+template <class Entry, class IsMine, class WriteRow>
+void writeRanking(Message& message, const std::vector<Entry>& entries, int first, int count, IsMine isMine,
+                  WriteRow writeRow, const Entry& mine) {
+    const auto from = static_cast<std::size_t>(std::clamp(first, 0, static_cast<int>(entries.size())));
+    const auto rows = std::min(entries.size() - from, static_cast<std::size_t>(std::clamp(count, 0, kMostRows)));
+    writeList(message, std::span(entries).subspan(from, rows), writeRow);
+    const auto found = std::ranges::find_if(entries, isMine);
+    message.writeInt(found == entries.end() ? kUnranked : static_cast<int>(found - entries.begin()) + 1);
+    writeRow(message, found == entries.end() ? mine : *found);
+}
+
+std::int64_t daysAgo(int days) {
+    return wallTimeIn<std::chrono::seconds>() - std::chrono::seconds(std::chrono::days(days)).count();
+}
+
+}  // namespace
+
+RankingService::RankingService(Hub& hub) : Service(hub) {
+    hub.router.add(Command::Hall, RankingCode::TopKen, this, &RankingService::sendTopKen);
+    hub.router.add(Command::Hall, RankingCode::TopHorses, this, &RankingService::sendTopHorses);
+    hub.router.add(Command::Hall, RankingCode::Week, this, &RankingService::sendWeek);
+    hub.router.add(Command::Hall, RankingCode::Month, this, &RankingService::sendMonth);
+    hub.router.add(Command::Hall, RankingCode::AllTime, this, &RankingService::sendAllTime);
+}
+
+// This list counts its rows from 1.
+void RankingService::sendTopKen(Client& client, int first, int count) {
+    const auto accounts = hub_.accounts.richest();
+    Message reply(Command::Hall, RankingCode::TopKen);
+    writeRanking(
+        reply, accounts, first - 1, count, [&](const Account& each) { return each.id == client.userId(); },
+        [](Message& message, const Account& account) {
+            writeBadge(message, account);
+            message.writeLong(account.ken);
+        },
+        hub_.accounts.get(client.userId()));
+    client.send(reply);
+}
+
+// A horse is ranked by its kicks; a player who has no horse is unranked.
+void RankingService::sendTopHorses(Client& client, int first, int count) {
+    const auto horses = hub_.horses.mostKicks();
+    Message reply(Command::Hall, RankingCode::TopHorses);
+    const auto own = hub_.horses.ownedBy(client.userId());
+    const auto best = std::ranges::max_element(own, {}, &Horse::kicks);
+    const Horse mine = best == own.end() ? Horse{.owner = client.userId()} : *best;
+    writeRanking(
+        reply, horses, first, count, [&](const Horse& each) { return best != own.end() && each.id == best->id; },
+        [&](Message& message, const Horse& horse) {
+            writeBadge(message, hub_.accounts.get(horse.owner));
+            writeHorse(message, horse);
+            message.write(horse.kicks, horse.kicked);
+        },
+        mine);
+    client.send(reply);
+}
+
+void RankingService::sendWeek(Client& client, int first, int count, int gameId) {
+    sendPlayers(client, RankingCode::Week, gameId, daysAgo(7), first, count);
+}
+
+void RankingService::sendMonth(Client& client, int first, int count, int gameId) {
+    sendPlayers(client, RankingCode::Month, gameId, daysAgo(30), first, count);
+}
+
+void RankingService::sendAllTime(Client& client, int gameId, int first, int count) {
+    sendPlayers(client, RankingCode::AllTime, gameId, 0, first, count);
+}
+
+void RankingService::sendPlayers(Client& client, Code subcommand, int gameId, std::int64_t since, int first,
+                                 int count) {
+    const auto standings = hub_.results.standings(gameId, since);
+    Message reply(Command::Hall, subcommand);
+    writeRanking(
+        reply, standings, first, count, [&](const Standing& each) { return each.userId == client.userId(); },
+        [&](Message& message, const Standing& standing) {
+            const Account account = hub_.accounts.get(standing.userId);
+            writeBadge(message, account);
+            message.write(kSpareInt, account.level(), standing.wins, standing.losses);
+        },
+        Standing{client.userId()});
+    client.send(reply);
+}
+
+}  // namespace tovin::server

@@ -1,0 +1,25 @@
+// What the server does for friendship beyond the lists: computer players who now and then invite a player who waits
+// in a room list, and the note that a page of invitations went out on the social network.
+#pragma once
+
+#include "LocalServer/Rooms/RoomService.h"
+
+namespace tovin::server {
+
+class SocialService final : public Service {
+public:
+    SocialService(Hub& hub, RoomService& rooms);
+
+private:
+    void userArrived(Client& client) override;
+    void userLeft(int userId, Departure departure) override;
+
+    void planInvitation(int userId);
+    void acknowledgeInvitations(Client& client);
+
+    RoomService& rooms_;
+    Random random_;
+    std::map<int, Timer> invitations_;
+};
+
+}  // namespace tovin::server

@@ -1,0 +1,56 @@
+#include "LocalServer/Tables/TableGames.h"
+
+#include "LocalServer/Tables/TienLenRoom.h"
+
+namespace tovin::server {
+namespace {
+
+struct Layout {
+    const char* name;
+    int seats;
+    int computers;
+    int stake;
+    bool running = false;
+};
+
+constexpr Layout kTienLenRooms[] = {
+    {"Morning Tea", 4, 3, 100},  {"Two of Hearts", 2, 1, 100},       {"Market Square", 4, 2, 200},
+    {"Old Willow", 3, 2, 500},   {"Lantern Night", 4, 4, 500, true}, {"Duel at Dusk", 2, 1, 1000},
+    {"Silver Deck", 4, 3, 2000}, {"High Table", 4, 2, 5000},
+};
+
+constexpr Layout kCountingRooms[] = {
+    {"Count the Cards", 4, 3, 100}, {"Pair of Aces", 2, 1, 100},       {"Barn Dance", 4, 2, 200},
+    {"Straw Hats", 3, 2, 500},      {"Harvest Moon", 4, 4, 500, true}, {"Last Card", 2, 1, 1000},
+    {"Golden Jack", 4, 3, 2000},
+};
+
+template <std::size_t N>
+std::vector<Listing> listingsOf(const Layout (&layouts)[N]) {
+    std::vector<Listing> listings;
+    for (const Layout& layout : layouts) {
+        listings.push_back({{layout.name, layout.seats, layout.stake}, layout.computers, layout.running});
+    }
+    return listings;
+}
+
+// A player must hold the stake to sit down, and three stakes when the cards left are counted.
+GameKind tienLen(int gameId, int entryStakes, std::vector<Listing> listings) {
+    return {.gameId = gameId,
+            .mostSeats = tienlen::kSeats,
+            .matchStakes = 1,
+            .entryStakes = entryStakes,
+            .listings = std::move(listings),
+            .open = [](RoomSetup setup) { return std::make_unique<TienLenRoom>(std::move(setup)); }};
+}
+
+}  // namespace
+
+std::vector<GameKind> tableGames() {
+    return {
+        tienLen(8, 1, listingsOf(kTienLenRooms)),
+        tienLen(11, 3, listingsOf(kCountingRooms)),
+    };
+}
+
+}  // namespace tovin::server

@@ -1,0 +1,80 @@
+// Topping up with play KEN by each channel that the payment configuration offers.
+#include "Engine/Services/UserDefault.h"
+#include "Network/Manager/QNGameHallManager.h"
+#include "Screen/Routes.h"
+#include "Shop/BuyPopup.h"
+#include "Support/QNSetting.h"
+#include "tests/Shop/ShopTest.h"
+
+namespace tovin::test {
+namespace {
+
+class TopUp : public ShopTest {
+protected:
+    BuyPopup& open() {
+        // The dialog shows the packages that had arrived when it opened.
+        driver.waitUntil([] { return !QNGameHallManager::getInstance()->getAndroidIABItemList().empty(); },
+                         "the store's packages");
+        routes::openTopUp(*MainScene::running());
+        driver.waitFor(Target::node("BuyPopup"));
+        driver.sleep(1);
+        return *findNode<BuyPopup>();
+    }
+};
+
+TEST_F(TopUp, AStorePackageIsBoughtAndConsumed) {
+    enter();
+    const Ken before = myKen();
+    open();
+    driver.tap(Target::picture("UI/credit.png"));
+    // The first package's circle: its price hangs below it, over the next row.
+    driver.waitFor(Target::text("$0.99"));
+    driver.tap(Point{365, 440});
+    driver.waitUntil([&] { return myKen() == before + 50'000; }, "the package's KEN");
+    driver.waitFor(Target::text(std::to_string(before + 50'000)));
+    EXPECT_EQ(QNSetting::getInstance()->getPID(), "tovin.ken.small");
+    // Consumed, so that the next login does not buy it again.
+    EXPECT_EQ(UserDefault::getString("desktop.pendingpurchases"), "");
+}
+
+TEST_F(TopUp, AGoodCardCreditsOnceAndABadOneIsRefused) {
+    enter();
+    const Ken before = myKen();
+    open();
+    const auto payByCard = [&](const std::string& serial, const std::string& code) {
+        // The first card network's cell; cards show only their icon.
+        driver.tap(Point{285, 440});
+        typeInto("Card Serial", serial);
+        typeInto("Card Code", code);
+        driver.tap(driver.key("pay"));
+        driver.sleep(2);
+        driver.tap(Target::picture("UI/close.png"));
+        driver.sleep(1);
+    };
+    payByCard("1234567890", "987654321012345");
+    EXPECT_EQ(myKen(), before + 50'000);
+    for (const auto& [serial, code] : {std::pair{"1234567890", "111111111111"},
+                                       {"123456789", "1111111111"},
+                                       {"12345678901", "11111111111x"},
+                                       {"1234567890123456", "1111111111"}}) {
+        SCOPED_TRACE(serial);
+        payByCard(serial, code);
+        EXPECT_EQ(myKen(), before + 50'000);
+    }
+    EXPECT_EQ(serverKen(), before + 50'000);
+}
+
+TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOne) {
+    enter("en");
+    for (const auto& [answer, shown] : {std::pair{"1\n", false}, {"0", false}, {"1", true}}) {
+        SCOPED_TRACE(answer);
+        driver.server().replaceWebFile("/topup/api/getinfo.php", answer);
+        BuyPopup& popup = open();
+        driver.sleep(1);
+        EXPECT_EQ(popup.areTabsBuilt(), shown);
+        popup.closeTouchUpInsideAction();
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test

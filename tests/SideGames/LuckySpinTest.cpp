@@ -1,0 +1,126 @@
+// The lucky cards, opened from the menu and played against the local server.
+#include "LocalServer/GameServer.h"
+#include "LocalServer/SideGames/SpinService.h"
+#include "Network/LuckySpin/LSSpin.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Screen/Routes.h"
+#include "Social/LuckySpin/LuckyWheel.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class Listener : public RefCounted, public LuckySpinDelegateProtocol {
+public:
+    void onSpinClose() override { ++closed; }
+    int closed = 0;
+};
+
+class LuckySpin : public GameTest {
+protected:
+    LuckySpin() {
+        driver.enterAsGuest();
+        // The start-up replies go first: a dialog takes one event a tick.
+        driver.sleep(4);
+        me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
+    }
+
+    server::SpinService& spins() { return *driver.server().game().service<server::SpinService>(); }
+    Ken serverKen() { return driver.server().game().hub().bank.balance(me); }
+    static Ken ownKen() { return QNProfileManager::getInstance()->getMyProfile()->getKen(); }
+
+    LuckyWheel& openFromMenu() {
+        driver.tap(Target::picture("luckywheel/turnleft.png"));
+        driver.waitFor(Target::node("LuckyWheel"));
+        return *findNode<LuckyWheel>();
+    }
+
+    // Uses a spin and touches the card.
+    std::string pick(LuckyWheel& wheel, int card) {
+        driver.tap(Target::picture("UI/okbtn.png"));
+        driver.waitUntil([&] { return wheel.getBoard().isReady(); }, "the reward");
+        driver.tap(wheel.getBoard().convertToWorldSpace(LuckyCard::cardCenter(card)));
+        const auto* face = wheel.getBoard().getChildByTag<Node>(LuckyCard::kPictureTag + card);
+        return face ? face->shownPicture() : "";
+    }
+
+    int me = 0;
+};
+
+TEST_F(LuckySpin, ShowsTheWonRewardOnTheTouchedCardAndTheBalanceAfterwards) {
+    LuckyWheel& wheel = openFromMenu();
+    EXPECT_EQ(MainScene::running()->getSceneID(), SceneId::Shopping);
+
+    for (const int card : {5, 11}) {
+        SCOPED_TRACE(card);
+        const std::string shown = pick(wheel, card);
+        ASSERT_TRUE(wheel.getReward());
+        EXPECT_EQ(shown, LuckyCard::rewardPicture(wheel.getReward()->getAvatar()));
+        EXPECT_TRUE(wheel.getBoard().isOpened());
+        EXPECT_FALSE(wheel.isSpinning());
+        EXPECT_EQ(LSSpin::getInstance()->getFreeSpin(), spins().freeSpinsLeft(me));
+        driver.waitUntil([&] { return ownKen() == serverKen(); }, "the balance");
+        driver.waitFor(Target::text(std::to_string(serverKen())));
+        driver.waitUntil([&] { return !wheel.getBoard().isOpened(); }, "the cards to turn back");
+    }
+
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitUntilGone(Target::node("LuckyWheel"));
+    EXPECT_EQ(MainScene::running()->getSceneID(), SceneId::Ordinary);
+}
+
+TEST_F(LuckySpin, TheOtherCardsShowTheWheelsOtherRewards) {
+    LuckyWheel& wheel = openFromMenu();
+    pick(wheel, 0);
+    driver.sleep(1);
+    const auto& rewards = LSSpin::getInstance()->getRewardList();
+    std::multiset<std::string> expected;
+    for (std::size_t place = 1; place < rewards.size(); ++place) {
+        expected.insert(LuckyCard::rewardPicture(rewards[place]->getAvatar()));
+    }
+    std::multiset<std::string> others;
+    for (int card = 1; card < LuckyCard::kCards; ++card) {
+        others.insert(wheel.getBoard().getChildByTag<Node>(LuckyCard::kPictureTag + card)->shownPicture());
+    }
+    EXPECT_EQ(others, expected);
+}
+
+TEST_F(LuckySpin, TellsItsOwnSceneOnlyWhenItCloses) {
+    const auto listener = makeRef<Listener>();
+    WeakRef<LuckyWheel> wheel = LuckyWheel::open(listener.get()).get();
+    driver.frame();
+    EXPECT_EQ(MainScene::running()->getSceneID(), SceneId::Shopping);
+    wheel->closeTouchUpInsideAction();
+    driver.frame();
+    EXPECT_FALSE(wheel);
+    EXPECT_EQ(listener->closed, 1);
+    EXPECT_EQ(MainScene::running()->getSceneID(), SceneId::Ordinary);
+
+    // A lost connection takes the player to the login screen, whose id must stay.
+    wheel = LuckyWheel::open(listener.get()).get();
+    driver.frame();
+    routes::showLogin();
+    driver.waitUntil([&] { return !wheel; }, "the wheel to go with its scene");
+    EXPECT_EQ(listener->closed, 1);
+    EXPECT_EQ(MainScene::running()->getSceneID(), SceneId::Login);
+}
+
+TEST(LuckyCard, FindsTheCardUnderATouch) {
+    const std::pair<Point, int> cases[] = {
+        {{0, 0}, 0},      {{99, 149}, 0},   {{100, 0}, 1},   {{0, 150}, 4},
+        {{399, 449}, 11}, {{250, 300}, 10}, {{50, 460}, -1}, {{-150, 0}, -1},
+    };
+    for (const auto& [point, card] : cases) EXPECT_EQ(LuckyCard::cardAt(point), card) << point.x << "," << point.y;
+}
+
+TEST(LuckyCard, TakesOnlyPlainPictureNamesFromTheServer) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ken500", "reward/ken500.png"},    {"gift_code-2", "reward/gift_code-2.png"},
+        {"../UI/logo", "reward/empty.png"}, {"/etc/passwd", "reward/empty.png"},
+        {"", "reward/empty.png"},           {"a b", "reward/empty.png"},
+    };
+    for (const auto& [avatar, picture] : cases) EXPECT_EQ(LuckyCard::rewardPicture(avatar), picture) << avatar;
+}
+
+}  // namespace
+}  // namespace tovin::test

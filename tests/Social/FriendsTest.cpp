@@ -1,0 +1,110 @@
+// Friends through the social screen and the private chat, against the local server.
+#include "CustomControl/KVInvitePlay.h"
+#include "Network/Manager/QNFriendManager.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/ChatMessageFactory.h"
+#include "Social/QNFriendItem.h"
+#include "Social/QNListFriendChat.h"
+#include "tests/Social/SocialFixture.h"
+
+namespace tovin::test {
+namespace {
+
+using Friends = SocialTest;
+
+std::vector<std::string> namesIn(const List<QNFriend>& friends) {
+    std::vector<std::string> names;
+    for (const auto& each : friends) names.push_back(each->getUserName());
+    return names;
+}
+
+TEST_F(Friends, AreAddedFromSuggestionsAndRemovedFromTheirRow) {
+    openSocial();
+    const auto before = myFriends();
+    driver.tap({420, 78});
+    const Ref<Node> row = driver.waitFor(Target::node("KVInvitePlay"));
+    driver.tap(centreOf(*row));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.waitUntil([&] { return myFriends().size() == before.size() + 1; }, "a new friend");
+
+    std::vector<int> added;
+    std::ranges::set_difference(myFriends(), before, std::back_inserter(added));
+    ASSERT_EQ(added.size(), 1U);
+    const std::string name = hub().accounts.get(added[0]).name;
+    const Ref<Node> label = driver.waitFor(Target::text(name));
+    EXPECT_TRUE(QNFriendManager::getInstance()->isExistFriend(added[0]));
+
+    const Rect rowBox = label->getParent()->getWorldBox();
+    driver.tap(Point{rowBox.x + 195, rowBox.y + 100});
+    driver.waitUntilGone(Target::text(name));
+    driver.waitUntil([&] { return myFriends() == before; }, "the friendship to end");
+    EXPECT_FALSE(QNFriendManager::getInstance()->isExistFriend(added[0]));
+}
+
+TEST_F(Friends, PrivateLinesGoBothWaysAndTheUnreadFriendComesFirst) {
+    server::TestClient pal(driver.server().game(), "pal");
+    hub().friends.add(myId(), pal.userId);
+    openSocial();
+    driver.waitFor(Target::text(pal.name));
+
+    driver.tap(Target::picture("UI/Messagebtn1.png"));
+    auto* panel = findNode<QNListFriendChat>();
+    ASSERT_NE(panel, nullptr);
+    driver.sleep(1);
+    const auto tapRow = [&](int index) {
+        driver.tap(Point{panel->getWorldBox().x + 430, panel->getWorldBox().top() - 60 - 100.0F * index});
+    };
+    const auto friends = namesIn(panel->getFriends());
+    ASSERT_GE(friends.size(), 3U);
+
+    // A line from the pal while another friend is chosen marks the pal and brings them to the top.
+    tapRow(friends.front() == pal.name ? 1 : 0);
+    ASSERT_GT(panel->getSelectedFriend(), 0);
+    ASSERT_NE(panel->getSelectedFriend(), pal.userId);
+    pal.send(*ChatMessageFactory::sendUserChatMessage(myId(), "Race with me?"));
+    driver.sleep(2);
+    EXPECT_EQ(namesIn(panel->getFriends()).front(), pal.name);
+    EXPECT_TRUE(panel->getFriends().front()->getNotifyChat());
+
+    tapRow(0);
+    EXPECT_EQ(panel->getSelectedFriend(), pal.userId);
+    driver.waitFor(Target::text("Race with me?"));
+    pal.takeAll();
+    driver.tap(Point{panel->getWorldBox().x + 190, panel->getWorldBox().y + 35});
+    driver.type("On my way");
+    driver.press(Key::Return);
+    driver.waitFor(Target::text("On my way"));
+    driver.sleep(1);
+    const Message heard = pal.take(server::Command::Chat, server::ChatCode::Private);
+    EXPECT_TRUE(holds(heard, "On my way"));
+}
+
+TEST_F(Friends, ChatSearchIgnoresCaseAndKeepsUnreadFriends) {
+    openSocial();
+    driver.tap(Target::picture("UI/Messagebtn1.png"));
+    auto* panel = findNode<QNListFriendChat>();
+    ASSERT_NE(panel, nullptr);
+    driver.sleep(1);
+    auto everyone = QNFriendManager::getInstance()->getFriendList();
+    ASSERT_GE(everyone.size(), 3U);
+    const std::string wanted = everyone[0]->getUserName();
+    everyone[1]->setNotifyChat(true);
+
+    std::string query = wanted.substr(1, 2);
+    std::ranges::transform(query, query.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    driver.tap(Point{panel->getWorldBox().x + 430, panel->getWorldBox().y + 35});
+    driver.type(query);
+    driver.press(Key::Return);
+
+    const auto shown = namesIn(panel->getFriends());
+    EXPECT_EQ(shown.front(), everyone[1]->getUserName()) << "unread first";
+    EXPECT_TRUE(std::ranges::count(shown, wanted));
+    for (const auto& person : panel->getFriends()) {
+        std::string name = person->getUserName();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        EXPECT_TRUE(person->getNotifyChat() || name.find(query) != std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test

@@ -1,0 +1,161 @@
+// Whole Tien Len games by taps, through the real screens, socket and server.
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Rooms/RoomService.h"
+#include "LocalServer/Tables/TienLenRoom.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
+#include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
+#include "Screen/Routes.h"
+#include "Tables/MyCards.h"
+#include "Tables/TienLenScene.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class TienLen : public GameTest {
+protected:
+    TienLen() {
+        driver.enterAsGuest();
+        me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
+    }
+
+    server::TienLenRoom* room() {
+        auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
+        return dynamic_cast<server::TienLenRoom*>(rooms.roomOf(me));
+    }
+    bool isPlaying() { return room() && room()->isPlaying(); }
+    int mySeat() { return room()->find(me)->seat; }
+    bool isMyTurn() {
+        return isPlaying() && !server::tienlen::isOver(room()->game()) && room()->game().turn == mySeat();
+    }
+    std::size_t cardsInHand() { return findNode<MyCards>()->getCardIDs().size(); }
+    Ken balance() { return driver.server().game().hub().bank.balance(me); }
+
+    void sitDown(const std::string& gameKey) {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key(gameKey));
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+        driver.tap(driver.key("autojoin"));
+        driver.waitForScene("TienLenScene");
+    }
+
+    void getReady() {
+        driver.tap(driver.key("ready"));
+        driver.waitUntil([&] { return isPlaying(); }, "the deal");
+        driver.waitUntil([&] { return cardsInHand() == server::tienlen::kHand; }, "the own hand");
+    }
+
+    // Plays what the server suggests, or passes when it suggests nothing.
+    void playTurn() {
+        driver.waitFor(driver.key("fire"));
+        const auto held = cardsInHand();
+        const bool canBeat = !server::tienlen::weakestPlay(room()->game(), mySeat()).empty();
+        if (canBeat) {
+            driver.tap(driver.key("autoselect"));
+            driver.waitUntil([&] { return std::ranges::any_of(findNode<MyCards>()->getCards(), &Card::getSelectCard); },
+                             "the picked cards");
+            driver.tap(driver.key("fire"));
+            driver.waitUntil([&] { return cardsInHand() < held; }, "the play");
+            ++plays;
+        } else {
+            driver.tap(driver.key("skip"));
+            driver.tap(Target::picture("UI/okbtn.png"));
+            driver.waitUntil([&] { return !isMyTurn(); }, "the pass");
+        }
+    }
+
+    void playToTheEnd() {
+        while (isPlaying()) {
+            driver.waitUntil([&] { return isMyTurn() || !isPlaying(); }, "the own turn or the end");
+            if (isMyTurn()) playTurn();
+        }
+        driver.waitFor(driver.key("new"));
+    }
+
+    // The own KEN on the toolbar and in the seat are the server's.
+    void expectKenShown() {
+        driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
+                         "the new balance");
+        driver.waitFor(Target::text(std::to_string(balance())));
+    }
+
+    int me = 0;
+    int plays = 0;
+};
+
+TEST_F(TienLen, AWholeGameIsPlayedPaidAndPlayedAgain) {
+    sitDown("tlmn");
+    for (int game = 0; game < 2; ++game) {
+        getReady();
+        playToTheEnd();
+        expectKenShown();
+        driver.tap(driver.key("new"));
+    }
+    EXPECT_GT(plays, 2);
+}
+
+TEST_F(TienLen, TheCountingGameShowsTheCardsLeft) {
+    sitDown("tldl");
+    getReady();
+    playToTheEnd();
+    expectKenShown();
+    driver.waitFor(Target::node("BitmapLabel"));
+}
+
+TEST_F(TienLen, AnIllegalPlayIsRefusedWithTheHandIntact) {
+    sitDown("tlmn");
+    getReady();
+    driver.waitUntil([&] { return isMyTurn(); }, "the own turn");
+    driver.waitFor(driver.key("fire"));
+    // The weakest and the strongest card of a dealt hand make no combination.
+    MyCards& hand = *findNode<MyCards>();
+    hand.getCards().front()->setSelectCard(true, true);
+    hand.getCards().back()->setSelectCard(true, true);
+    driver.tap(driver.key("fire"));
+    driver.waitFor(Target::text("Those cards cannot be played now."));
+    EXPECT_EQ(cardsInHand(), server::tienlen::kHand);
+    EXPECT_TRUE(isMyTurn());
+}
+
+TEST_F(TienLen, ARoomAboveTheOwnKenCannotBeEntered) {
+    auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
+    rooms.open(*rooms.findGame(GameId::TienLen), {"Rich Table", 4, 200'000});
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("tlmn"));
+    driver.tap(Target::text("Rich Table"));
+    driver.waitFor(driver.key("notenoughken"));
+    EXPECT_FALSE(room());
+}
+
+TEST_F(TienLen, WhenTheOwnerLeavesTheMarkAndTheStartMoveOn) {
+    sitDown("tlmn");
+    const int owner = room()->ownerId();
+    ASSERT_NE(owner, me);
+    room()->remove(owner);
+    driver.waitFor(driver.key("start"));
+    const auto mark = driver.waitFor(Target::picture("UI/host.png"));
+    EXPECT_LT(mark->getWorldBox().y, 150) << "at the own seat";
+    driver.tap(driver.key("start"));
+    driver.waitUntil([&] { return isPlaying(); }, "the start");
+}
+
+TEST_F(TienLen, AWatcherTakesASeatAfterTheGame) {
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("tlmn"));
+    driver.tap(Target::text("Lantern Night"));
+    driver.waitForScene("TienLenScene");
+    ASSERT_TRUE(isPlaying());
+    EXPECT_FALSE(room()->find(me)->isSeated());
+    // The computer players deal again a few seconds after the result.
+    for (int waited = 0; isPlaying() && waited < 4000; ++waited) driver.sleep(0.1F);
+    driver.tap(driver.key("new"));
+    driver.tap(driver.key("join"));
+    driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "the seat");
+    driver.waitFor(driver.key("ready"));
+    getReady();
+}
+
+}  // namespace
+}  // namespace tovin::test
