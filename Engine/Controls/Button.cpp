@@ -143,7 +143,7 @@ ButtonState Button::getState() const {
 }
 
 void Button::setHighlighted(bool highlighted) {
-    highlighted_ = highlighted;
+    changeTo(highlighted_, highlighted);
     colorTitle();
 }
 

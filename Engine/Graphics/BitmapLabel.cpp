@@ -47,6 +47,7 @@ BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile, float wr
 void BitmapLabel::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    noteChange();
     layOut();
 }
 

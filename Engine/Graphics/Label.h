@@ -40,6 +40,7 @@ private:
         field = value;
         measured_.reset();
         image_ = {};
+        noteChange();
     }
 
     std::string text_;

@@ -31,6 +31,12 @@ ParticleSystem::ParticleSystem(const Dictionary& description, const std::string&
     scheduleUpdate();
 }
 
+// A burst, such as the stars of a kick, is part of what happens; a fountain that never stops is ambient.
+void ParticleSystem::update(float dt) {
+    if (!emitter_.isEndless() && (emitter_.isActive() || !emitter_.getParticles().empty())) noteChange();
+    emitter_.advance(dt);
+}
+
 void ParticleSystem::draw(DrawList& list, const DrawState& state) {
     if (!texture_) return;
     const Blend blend = emitter_.isAdditive() ? Blend::Additive : Blend::Normal;

@@ -20,7 +20,7 @@ public:
     bool isActive() const { return emitter_.isActive(); }
     int getParticleCount() const { return static_cast<int>(emitter_.getParticles().size()); }
 
-    void update(float dt) override { emitter_.advance(dt); }
+    void update(float dt) override;
 
 protected:
     void draw(DrawList& list, const DrawState& state) override;

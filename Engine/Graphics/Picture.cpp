@@ -76,11 +76,18 @@ Picture middleSquare(const Picture& source, int side) {
 Picture::Picture(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
-std::optional<Picture> Picture::decode(std::string_view bytes) {
+std::optional<std::pair<int, int>> Picture::measure(std::string_view bytes) {
     const auto header = readHeader(bytes);
-    if (!header || std::max(header->width, header->height) > kMaxSide || header->width * header->height > kMaxPixels) {
+    if (!header || header->width == 0 || header->height == 0 || std::max(header->width, header->height) > kMaxSide ||
+        header->width * header->height > kMaxPixels) {
         return std::nullopt;
     }
+    return std::pair(static_cast<int>(header->width), static_cast<int>(header->height));
+}
+
+std::optional<Picture> Picture::decode(std::string_view bytes) {
+    if (!measure(bytes)) return std::nullopt;
+    const auto header = readHeader(bytes);
     if (header->isJpeg) {
         Picture picture(static_cast<int>(header->width), static_cast<int>(header->height));
         // Without any transparency there is nothing to multiply.
@@ -98,6 +105,25 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
     return picture;
+}
+
+bool Picture::decodeInBands(std::string_view bytes, int rows,
+                            const std::function<void(Picture& band, int firstRow)>& take) {
+    const auto size = measure(bytes);
+    if (!size) return false;
+    if (!readHeader(bytes)->isJpeg) {
+        auto whole = decode(bytes);
+        if (whole) take(*whole, 0);
+        return whole.has_value();
+    }
+    Picture band(size->first, std::min(rows, size->second));
+    const int bandRows = band.height;
+    return decodeJpegInBands(bytes, size->second, band, [&](int firstRow, int filled) {
+        band.height = filled;
+        band.premultiplied = true;
+        take(band, firstRow);
+        band.height = bandRows;
+    });
 }
 
 void Picture::premultiply() {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tovin {
@@ -12,6 +14,13 @@ namespace tovin {
 struct Picture {
     // Recognises the format by content, and refuses an unreasonable size before it allocates anything.
     static std::optional<Picture> decode(std::string_view bytes);
+    // For a big picture without a copy of it whole: a JPEG comes a band of `rows` at a time, and anything else in one
+    // band. Each band is handed to `take` with the number of its first row, and may be changed there. False when the
+    // bytes are broken, which may show only after some bands.
+    static bool decodeInBands(std::string_view bytes, int rows,
+                              const std::function<void(Picture& band, int firstRow)>& take);
+    // Width and height from the header alone, with the same checks; none for bytes that decode() would refuse outright.
+    static std::optional<std::pair<int, int>> measure(std::string_view bytes);
 
     Picture() = default;
     // Clear all over.

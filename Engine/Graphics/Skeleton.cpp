@@ -84,13 +84,22 @@ void Skeleton::setAnimation(const std::string& name, bool loop) {
     if (!playing_) return;
     animation_ = &data_->getRig().animations.at(name);
     time_ = 0;
+    held_ = 0;
     loop_ = loop;
+    noteChange();
 }
 
 void Skeleton::update(float dt) {
     if (!playing_) return;
-    time_ += std::max(0.0f, dt * timeScale_);
+    // A looping animation is ambient, unless its figure is on the move; one that plays once, such as a kick, is not.
+    const float passed = std::max(0.0f, dt * timeScale_) + std::exchange(held_, 0.0f);
+    if (loop_ && isRunning() && !Motion::isAmbientTurn() && !hasChangedLately()) {
+        held_ = passed;
+        return;
+    }
+    time_ += passed;
     const float duration = animation_->duration;
+    if (!loop_ && !complete_) noteChange();
     if (time_ < duration) return;
     complete_ = true;
     time_ = loop_ && duration > 0 ? std::fmod(time_, duration) : duration;

@@ -66,6 +66,8 @@ private:
     float timeScale_ = 1;
     bool playing_ = false;
     bool loop_ = false;
+    // Time that ambient motion has yet to catch up on.
+    float held_ = 0;
     bool complete_ = true;
     Pose pose_;
 };

@@ -19,12 +19,13 @@ Sprite::Sprite(Ref<Texture> texture, const Rect& rect) : Sprite(std::move(textur
 }
 
 void Sprite::setTexture(Ref<Texture> texture) {
+    if (texture != texture_) noteChange();
     texture_ = std::move(texture);
     setTextureRect(texture_ ? Rect::of({}, texture_->getSize()) : Rect{});
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    rect_ = rect;
+    changeTo(rect_, rect);
     Node::setContentSize(rect.size());
 }
 

@@ -21,7 +21,7 @@ public:
     // In design units from the texture's top left. The sprite takes the rectangle's size.
     Rect getTextureRect() const { return rect_; }
     void setTextureRect(const Rect& rect);
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedX(bool flipped) { changeTo(flippedX_, flipped); }
 
     std::string shownPicture() const override;
 

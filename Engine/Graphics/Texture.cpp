@@ -6,10 +6,15 @@
 
 namespace tovin {
 
-Ref<Texture> Texture::decode(std::string_view bytes) {
-    auto picture = Picture::decode(bytes);
-    return picture ? makeRef<Texture>(std::move(*picture)) : nullptr;
+Ref<Texture> Texture::decode(std::string bytes, float scale, std::string file) {
+    const auto size = Picture::measure(bytes);
+    if (!size) return nullptr;
+    const Size pixels{static_cast<float>(size->first), static_cast<float>(size->second)};
+    return makeRef<Texture>(Encoded{std::move(bytes), pixels}, scale, std::move(file));
 }
+
+Texture::Texture(Encoded encoded, float scale, std::string file)
+    : encoded_(std::move(encoded.bytes)), pixelSize_(encoded.pixelSize), scale_(scale), file_(std::move(file)) {}
 
 Texture::Texture(Picture picture, float scale, std::string file)
     : picture_(std::move(picture)),
@@ -33,14 +38,14 @@ TextureCache* TextureCache::getInstance() {
 Ref<Texture> TextureCache::load(const std::string& file) {
     if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
     const auto found = Files::find(file);
-    const auto bytes = Files::read(file);
+    auto bytes = Files::read(file);
     if (!found || !bytes) return nullptr;
-    auto picture = Picture::decode(*bytes);
-    if (!picture) {
+    auto texture = Texture::decode(std::move(*bytes), found->scale, file);
+    if (!texture) {
         Log::write("not a usable picture: {}", file);
         return nullptr;
     }
-    return textures_[file] = makeRef<Texture>(std::move(*picture), found->scale, file);
+    return textures_[file] = std::move(texture);
 }
 
 void TextureCache::remove(const std::string& file) {

@@ -13,10 +13,17 @@ namespace tovin {
 
 class Texture : public RefCounted {
 public:
-    // Null for bytes that are no picture.
-    static Ref<Texture> decode(std::string_view bytes);
+    // Null for bytes that are no picture. The pixels are decoded when the texture is first drawn, so a picture that
+    // nobody shows costs only its file; a body that turns out broken then draws nothing.
+    static Ref<Texture> decode(std::string bytes, float scale = 1, std::string file = "");
     // `scale` is the pixels per design unit.
     explicit Texture(Picture picture, float scale = 1, std::string file = "");
+    // A file whose header decode() has read.
+    struct Encoded {
+        std::string bytes;
+        Size pixelSize;
+    };
+    Texture(Encoded encoded, float scale, std::string file);
 
     // In design units: the pixels divided by the scale at which the file was found.
     Size getSize() const { return pixelSize_ * (1 / scale_); }
@@ -29,7 +36,10 @@ public:
 private:
     friend class Renderer;
 
-    // The pixels wait here until the first frame that shows them, and then live in the renderer alone.
+    // The pixels wait here, still encoded or already decoded, until the first frame that shows them, and then live in
+    // the renderer alone.
+    std::string encoded_;
+    // Decoded from encoded_, or given.
     Picture picture_;
     std::shared_ptr<void> uploaded_;
     Size pixelSize_;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "Engine/Base/Log.h"
 #include "Engine/Graphics/Damage.h"
 #include "Engine/Graphics/DrawCounters.h"
 #include "Engine/Services/Files.h"
@@ -16,8 +17,10 @@ SDL_BlendMode premultipliedMode(SDL_BlendFactor destination) {
 }
 
 // Past this many regions, or this share of the window, drawing it all costs no more.
-constexpr std::size_t kMostRegions = 24;
+constexpr std::size_t kMostRegions = 64;
 constexpr float kMostShare = 0.6F;
+// Rows of a big picture that are decoded and uploaded at a time.
+constexpr int kBandRows = 64;
 // Filtering reaches a pixel or so past the edge of a quad.
 constexpr float kFringe = 2;
 
@@ -232,20 +235,37 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
                        static_cast<int>(drawn * 6));
 }
 
+// The pixels go over a band at a time, so that a big picture is never held twice: decoded, and in the renderer.
 SDL_Texture* Renderer::upload(Texture& texture) {
-    if (!texture.picture_.pixels.empty()) {
-        Picture picture = std::exchange(texture.picture_, {});
-        if (premultiplies_) picture.premultiply();
-        SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              picture.width, picture.height);
-        if (!made) return nullptr;
-        SDL_UpdateTexture(made, nullptr, picture.pixels.data(), picture.pitch());
-        texture.uploaded_ = std::shared_ptr<SDL_Texture>(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* dead) {
-            if (!owner.expired()) SDL_DestroyTexture(dead);
-        });
-        ++drawCounters.textureUploads;
+    if (texture.encoded_.empty() && texture.picture_.pixels.empty()) {
+        return static_cast<SDL_Texture*>(texture.uploaded_.get());
     }
-    return static_cast<SDL_Texture*>(texture.uploaded_.get());
+    const Size size = texture.getPixelSize();
+    SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!made) return nullptr;
+    const auto fill = [&](Picture& band, int firstRow) {
+        if (premultiplies_) band.premultiply();
+        const SDL_Rect rows{0, firstRow, band.width, band.height};
+        SDL_UpdateTexture(made, &rows, band.pixels.data(), band.pitch());
+    };
+    bool filled = true;
+    if (!texture.encoded_.empty()) {
+        filled = Picture::decodeInBands(std::exchange(texture.encoded_, {}), kBandRows, fill);
+    } else {
+        Picture picture = std::exchange(texture.picture_, {});
+        fill(picture, 0);
+    }
+    if (!filled) {
+        SDL_DestroyTexture(made);
+        Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
+        return nullptr;
+    }
+    texture.uploaded_ = std::shared_ptr<SDL_Texture>(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* dead) {
+        if (!owner.expired()) SDL_DestroyTexture(dead);
+    });
+    ++drawCounters.textureUploads;
+    return made;
 }
 
 SDL_BlendMode Renderer::blendMode(Blend blend) const {

@@ -7,6 +7,9 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/Renderer.h"
@@ -33,9 +36,19 @@ std::string takeText(char* text) {
     return text ? text : "";
 }
 
+// A decoded picture lives only until it is uploaded. Once the first big one was freed, glibc would raise the size from
+// which it maps memory of its own, and keep the memory of the later ones in the heap; a fixed size hands each back.
+void handBackPictures() {
+#ifdef __GLIBC__
+    constexpr int kMapFrom = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kMapFrom);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    handBackPictures();
     auto window = std::make_unique<Window>(options);
     if (options.offscreen) return window;
 

@@ -21,6 +21,7 @@ void Node::attach(Node& child) {
     child.parent_ = this;
     children_.emplace_back(&child);
     childrenSorted_ = false;
+    noteChange();
     if (running_) child.onEnter();
 }
 
@@ -30,6 +31,7 @@ void Node::removeFromParent() {
     leave();
     // Leaving may already have done it.
     if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, self);
+    noteChange();
     Reprieve::keep(self);
 }
 
@@ -68,7 +70,9 @@ Node* Node::findChild(int tag) const {
 }
 
 void Node::setZOrder(int z) {
+    if (z_ == z) return;
     z_ = z;
+    noteChange();
     if (parent_) parent_->childrenSorted_ = false;
 }
 
@@ -90,7 +94,14 @@ void Node::onExit() {
 // Place and look.
 
 void Node::setOpacity(int opacity) {
-    color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    changeTo(color_.a, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
+}
+
+bool Node::hasChangedLately() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->changedFrame_ >= Motion::frame() - 1) return true;
+    }
+    return false;
 }
 
 bool Node::isShown() const {

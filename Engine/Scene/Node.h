@@ -11,6 +11,7 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Scene/Action.h"
+#include "Engine/Scene/Motion.h"
 #include "Engine/Scene/Touch.h"
 
 namespace tovin {
@@ -86,32 +87,35 @@ public:
     // Place and look. Children are placed from the lower left corner of their parent's box.
 
     Point getPosition() const { return position_; }
-    void setPosition(Point position) { position_ = position; }
+    void setPosition(Point position) { changeTo(position_, position); }
     // In fractions of the size: the point that lies at the position, and about which the node scales and turns.
     Point getAnchorPoint() const { return anchor_; }
-    void setAnchorPoint(Point anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Point anchor) { changeTo(anchor_, anchor); }
     // As layers and plain controls are: the position is that of the lower left corner, whatever the anchor.
     void setPlacedByCorner(bool byCorner) { placedByCorner_ = byCorner; }
     virtual Size getContentSize() const { return size_; }
-    virtual void setContentSize(Size size) { size_ = size; }
+    virtual void setContentSize(Size size) { changeTo(size_, size); }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScaleX(float scale) { changeTo(scaleX_, scale); }
+    void setScaleY(float scale) { changeTo(scaleY_, scale); }
+    void setScale(float scale) {
+        changeTo(scaleX_, scale);
+        changeTo(scaleY_, scale);
+    }
     // Degrees, clockwise.
     float getRotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { changeTo(rotation_, degrees); }
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { changeTo(visible_, visible); }
     // Visible, and so are all its ancestors.
     bool isShown() const;
     // Opacity (0 to 255) and tint apply to the node and everything in it.
     int getOpacity() const { return color_.a; }
     void setOpacity(int opacity);
     Color getTint() const { return color_.withAlpha(255); }
-    void setTint(Color tint) { color_ = tint.withAlpha(color_.a); }
+    void setTint(Color tint) { changeTo(color_, tint.withAlpha(color_.a)); }
 
     Affine toParent() const;
     Affine toWorld() const;
@@ -180,6 +184,19 @@ protected:
     // For a subclass that dictates the drawing order: the list may be rearranged, and stays so until a child is added
     // or a z order changes, which sorts it by z again and leaves ties as they stand.
     std::vector<Ref<Node>>& childrenToArrange();
+    // Sets a field that the drawing depends on, and tells Motion when that is a change.
+    template <class T>
+    void changeTo(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        noteChange();
+    }
+    void noteChange() {
+        if (Motion::noteChange()) changedFrame_ = Motion::frame();
+    }
+    // Whether the node or one around it has changed other than ambiently in this frame or the last: then its own
+    // ambient motion goes with it at the full rate.
+    bool hasChangedLately() const;
 
 private:
     friend class Scheduler;
@@ -213,6 +230,7 @@ private:
     bool leaving_ = false;
     bool clipping_ = false;
     bool backKeyEnabled_ = false;
+    long changedFrame_ = -2;
 };
 
 }  // namespace tovin

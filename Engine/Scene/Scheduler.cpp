@@ -1,6 +1,8 @@
 #include "Engine/Scene/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "Engine/Base/Immortal.h"
 
@@ -78,6 +80,9 @@ void Schedule::advance(Node& node, float dt) {
 void Schedule::advanceActions(Node& node, float dt) {
     for (const auto& entry : std::vector(actions_)) {
         if (entry->stopped) continue;
+        // What an endless action does is ambient motion.
+        const std::optional<Motion::Ambient> ambient =
+            std::isinf(entry->action->getDuration()) ? std::optional<Motion::Ambient>(std::in_place) : std::nullopt;
         if (!std::exchange(entry->started, true)) entry->action->start(node);
         entry->action->step(node, dt);
         if (entry->action->isDone()) std::erase(actions_, entry);

@@ -163,6 +163,7 @@ void Stage::step(float dt) {
     if (!state_->animating) return;
     if (state_->next) changeScene();
     const Reprieve reprieve;
+    Motion::nextFrame();
     Scheduler::advance(dt);
 }
 
@@ -179,9 +180,14 @@ bool Stage::drawFrame() {
     const bool changed = buildDrawList() != state_->shown;
     if (!state_->window) return false;
     const bool damaged = state_->window->takeDamage();
-    if (!damaged && !changed) return false;
+    if (!damaged && !changed) {
+        Motion::clear();
+        return false;
+    }
+    if (!damaged && !Motion::isLively() && !Motion::isAmbientTurn()) return false;
     state_->window->present(state_->current, damaged);
     std::swap(state_->current, state_->shown);
+    Motion::clear();
     return true;
 }
 
@@ -192,21 +198,25 @@ bool Stage::saveScreenshot(const std::filesystem::path& png) {
 // Input.
 
 void Stage::beginTouch(int id, Point location) {
+    Motion::noteChange();
     const Reprieve reprieve;
     state_->touches.begin(state_->roots(), id, location);
 }
 
 void Stage::moveTouch(int id, Point location) {
+    Motion::noteChange();
     const Reprieve reprieve;
     state_->touches.move(id, location);
 }
 
 void Stage::endTouch(int id, Point location) {
+    Motion::noteChange();
     const Reprieve reprieve;
     state_->touches.end(id, location);
 }
 
 void Stage::cancelTouch(int id) {
+    Motion::noteChange();
     const Reprieve reprieve;
     state_->touches.cancel(id);
 }
@@ -225,11 +235,13 @@ Node* Stage::getTouchHolder(int id) const {
 }
 
 void Stage::turnWheel(Point location, float notches) {
+    Motion::noteChange();
     const Reprieve reprieve;
     state_->touches.turnWheel(state_->roots(), location, notches);
 }
 
 void Stage::pressBackKey() {
+    Motion::noteChange();
     const Reprieve reprieve;
     if (TextInput* input = state_->textInput) {
         setTextInput(nullptr);
@@ -240,16 +252,19 @@ void Stage::pressBackKey() {
 }
 
 void Stage::typeText(const std::string& utf8) {
+    Motion::noteChange();
     const Reprieve reprieve;
     if (state_->textInput) state_->textInput->onText(utf8);
 }
 
 void Stage::composeText(const std::string& utf8) {
+    Motion::noteChange();
     const Reprieve reprieve;
     if (state_->textInput) state_->textInput->onComposition(utf8);
 }
 
 void Stage::pressKey(Key key) {
+    Motion::noteChange();
     const Reprieve reprieve;
     if (state_->textInput) state_->textInput->onKey(key);
 }

@@ -165,78 +165,83 @@ Figures launches(const VirtualDisplay& display) {
             {"ratio", median / percentile(bareMs, 50)}};
 }
 
-struct Yardstick {
-    double cpuPercent;
-    double peakMiB;
+// The bare window runs beside the game the whole time, so that both meet the same machine at the same moment.
+class SideBySide {
+public:
+    explicit SideBySide(const VirtualDisplay& display) : display_(display) { std::this_thread::sleep_for(2s); }
+
+    const VirtualDisplay& display() const { return display_; }
+    double bareMiB() const { return bare_->memoryMiB("VmHWM"); }
+
+    // The game's share of a core over the same seconds as the bare window's, and the two side by side.
+    Figures cpu(const Process& game) const {
+        const double gameBefore = game.cpuSeconds();
+        const double bareBefore = bare_->cpuSeconds();
+        std::this_thread::sleep_for(kCpuSpan);
+        const double gameCpu = game.cpuSeconds() - gameBefore;
+        const double bareCpu = bare_->cpuSeconds() - bareBefore;
+        const double seconds = std::chrono::duration<double>(kCpuSpan).count();
+        return {{"cpu_pct", 100 * gameCpu / seconds},
+                {"bare_cpu_pct", 100 * bareCpu / seconds},
+                {"cpu_of_bare", gameCpu / bareCpu}};
+    }
+
+private:
+    const VirtualDisplay& display_;
+    std::unique_ptr<Process> bare_ = bareWindow();
 };
 
-Yardstick measureBareWindow() {
-    const auto bare = bareWindow();
-    std::this_thread::sleep_for(2s);
-    const double cpu = bare->cpuPercentOver(kCpuSpan);
-    return {cpu, bare->memoryMiB("VmHWM")};
-}
-
-// Each figure of the game with the bare window's beside it, measured in the same run on the same display.
 template <class Measure>
 Figures onDesktop(const Measure& measure) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const VirtualDisplay display(kWidth, kHeight);
-    const Yardstick bare = measureBareWindow();
-    Figures figures = measure(display, bare);
-    figures["bare_cpu_pct"] = bare.cpuPercent;
-    figures["bare_MiB"] = bare.peakMiB;
-    return figures;
+    return measure(display);
 }
 
-// With TOVIN_BENCH_SHOTS set to a folder, the screen goes there too.
+// With TOVIN_BENCH_SHOTS set to a folder, the screen goes there too. The bare window lies under the game.
 void keepScreen(const VirtualDisplay& display, const std::string& name) {
     if (const char* folder = std::getenv("TOVIN_BENCH_SHOTS")) display.saveScreen(std::filesystem::path(folder) / name);
 }
 
-Figures cpuAt(const VirtualDisplay& display, Place place, const Yardstick& bare, const std::string& name) {
-    const Watched game(place);
-    std::this_thread::sleep_for(1s);
-    const double cpu = game.process.cpuPercentOver(kCpuSpan);
-    keepScreen(display, name + ".png");
-    return {{"cpu_pct", cpu}, {"cpu_of_bare", cpu / bare.cpuPercent}};
-}
-
 const Benchmark kLobby("desktopLobby", [] {
-    return onDesktop([](const VirtualDisplay& display, const Yardstick& bare) {
+    return onDesktop([](const VirtualDisplay& display) {
+        const SideBySide bare(display);
         const Watched lobby(Place::Lobby);
         std::this_thread::sleep_for(kLobbyMemoryAt - kCpuSpan);
-        const double cpu = lobby.process.cpuPercentOver(kCpuSpan);
+        Figures figures = bare.cpu(lobby.process);
         keepScreen(display, "lobby.png");
-        return Figures{{"cpu_pct", cpu},
-                       {"cpu_of_bare", cpu / bare.cpuPercent},
-                       {"above_MiB", lobby.process.memoryMiB("VmHWM") - bare.peakMiB}};
+        figures["above_MiB"] = lobby.process.memoryMiB("VmHWM") - bare.bareMiB();
+        return figures;
     });
 });
 
 const Benchmark kRoomList("desktopRoomList", [] {
-    return onDesktop([](const VirtualDisplay& display, const Yardstick& bare) {
-        return cpuAt(display, Place::RoomList, bare, "rooms");
+    return onDesktop([](const VirtualDisplay& display) {
+        const SideBySide bare(display);
+        const Watched rooms(Place::RoomList);
+        std::this_thread::sleep_for(1s);
+        Figures figures = bare.cpu(rooms.process);
+        keepScreen(display, "rooms.png");
+        return figures;
     });
 });
 
 const Benchmark kRace("desktopRace", [] {
-    return onDesktop([](const VirtualDisplay& display, const Yardstick& bare) {
+    return onDesktop([](const VirtualDisplay& display) {
+        const SideBySide bare(display);
         const Watched race(Place::Race);
         std::this_thread::sleep_for(1s);
-        const double cpu = race.process.cpuPercentOver(kCpuSpan);
+        Figures figures = bare.cpu(race.process);
         keepScreen(display, "race.png");
         std::this_thread::sleep_for(kRaceSpan);
         keepScreen(display, "race-later.png");
-        return Figures{{"cpu_pct", cpu},
-                       {"cpu_of_bare", cpu / bare.cpuPercent},
-                       {"above_MiB", race.process.memoryMiB("VmHWM") - bare.peakMiB}};
+        figures["above_MiB"] = race.process.memoryMiB("VmHWM") - bare.bareMiB();
+        return figures;
     });
 });
 
-const Benchmark kLaunch("desktopLaunch", [] {
-    return onDesktop([](const VirtualDisplay& display, const Yardstick&) { return launches(display); });
-});
+const Benchmark kLaunch("desktopLaunch",
+                        [] { return onDesktop([](const VirtualDisplay& display) { return launches(display); }); });
 
 }  // namespace
 }  // namespace tovin::bench

@@ -45,6 +45,8 @@ public:
     void stop() { active_ = false; }
 
     bool isActive() const { return active_; }
+    // It emits until it is stopped.
+    bool isEndless() const { return duration_ < 0; }
     bool isAdditive() const { return additive_; }
     const std::vector<Particle>& getParticles() const { return particles_; }
 
