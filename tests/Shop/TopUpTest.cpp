@@ -64,6 +64,25 @@ TEST_F(TopUp, AGoodCardCreditsOnceAndABadOneIsRefused) {
     EXPECT_EQ(serverKen(), before + 50'000);
 }
 
+TEST_F(TopUp, AnSmsToAShortNumberBringsItsKenOnce) {
+    enter();
+    const Ken before = myKen();
+    BuyPopup& popup = open();
+    driver.waitUntil([&] { return popup.getSmsTarget().size() >= 9; }, "a target for the message");
+    driver.tap(Target::picture("UI/sms.png"));
+    // The operators are offered in the reverse of the file's order: the bamboo one comes first.
+    driver.tap(Point{285, 400});
+    driver.waitFor(Target::node("BuySMSPopup"));
+    driver.waitFor(Target::text("$1"));
+    const auto denomination = Point{345, 450};
+    driver.tap(denomination);
+    driver.waitUntil([&] { return myKen() == before + 10'000; }, "the message's KEN");
+    // The target went with the first message, so a second tap sends nothing.
+    driver.tap(denomination);
+    driver.sleep(6);
+    EXPECT_EQ(serverKen(), before + 10'000);
+}
+
 TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOne) {
     enter("en");
     for (const auto& [answer, shown] : {std::pair{"1\n", false}, {"0", false}, {"1", true}}) {
