@@ -1,8 +1,12 @@
 // The stable: four horses race, one board is the player's, and horses are given, received and sold.
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/Shop/StableService.h"
 #include "Network/Manager/QNFriendManager.h"
 #include "Network/Manager/QNHorseManager.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Race/QNGameRoomManager.h"
+#include "Network/Request/GameHorseMessageFactory.h"
 #include "Screen/Routes.h"
 #include "Shop/InventMini.h"
 #include "Shop/SelectToGive.h"
@@ -15,6 +19,12 @@ namespace {
 
 class Stable : public ShopTest {
 protected:
+    template <class T>
+    static void collect(Node* root, std::vector<T*>& found) {
+        if (auto* match = dynamic_cast<T*>(root)) found.push_back(match);
+        for (const Ref<Node>& child : root->getChildren()) collect(child.get(), found);
+    }
+
     server::Hub& hub() { return driver.server().game().hub(); }
 
     server::Horse give(int breed) {
@@ -59,6 +69,21 @@ TEST_F(Stable, FourHorsesRaceAndAFifthWaitsForAFreeSlot) {
     driver.waitFor(Target::text("4/4"));
     EXPECT_TRUE(std::ranges::any_of(hub().horses.ownedBy(myId()),
                                     [](const server::Horse& horse) { return horse.breed == 5 && horse.slot > 0; }));
+
+    // A horse taken off elsewhere frees a slot as soon as the stable hears of it.
+    const auto owned = hub().horses.ownedBy(myId());
+    const auto pinto = std::ranges::find(owned, 5, &server::Horse::breed)->id;
+    hub().horses.unequip(myId(), pinto);
+    sendRequest(GameHorseMessageFactory::getMyHorseListMessage());
+    driver.waitFor(Target::text("3/4"));
+    tapHorse("Pinto");
+    driver.waitFor(Target::text("4/4"));
+
+    // And the pinto races.
+    driver.tap(Target::picture("UI/close.png"));
+    driver.enterRace();
+    const auto team = QNGameRoomManager::getInstance()->getUserHorses(myId());
+    EXPECT_TRUE(std::ranges::any_of(team, [](const auto& horse) { return horse->metaId == 5; }));
 }
 
 TEST_F(Stable, ABoughtBoardIsEquippedFromTheStable) {
@@ -138,6 +163,42 @@ TEST_F(Stable, AGiftOfKenFromARoomIsCappedAndRoundedDown) {
     findNode<QNControlSlider>()->setValue(800);
     driver.tap(driver.key("giveKEN"));
     driver.waitUntil([&] { return hub().bank.balance(receiver) == theirs + 80'000; }, "the gift");
+}
+
+// A rich player's KEN is shown whole, and the cap of a gift in a room stays a positive 32-bit amount.
+TEST_F(Stable, ThreeBillionKenIsShownWholeAndGiftsFromARoomStayPositive) {
+    enter("en");
+    setKen(3'000'000'000);
+    for (const auto open :
+         {+[] { routes::openTopUp(*MainScene::running()); }, +[] { routes::openInventory(*MainScene::running()); }}) {
+        open();
+        driver.waitFor(Target::text("3000000000"));
+        driver.tap(Target::picture("UI/close.png"));
+        driver.sleep(1);
+    }
+    driver.enterRace();
+    std::vector<QNPlayerProfileIngamePanel*> seats;
+    collect(MainScene::running(), seats);
+    SelectToGive* dialog = nullptr;
+    for (QNPlayerProfileIngamePanel* seat : seats) {
+        if (!seat->getHasUser() || dialog) continue;
+        driver.tap(seat->getWorldBox().center());
+        driver.sleep(0.2F);
+        if (!driver.find(Target::picture("UI/gift.png"))) continue;
+        driver.tap(Target::picture("UI/gift.png"));
+        dialog = findNode<SelectToGive>();
+    }
+    ASSERT_TRUE(dialog);
+    driver.sleep(1);
+    auto* slider = findNode<QNControlSlider>(dialog);
+    slider->setValue(slider->getMaximumValue());
+    EXPECT_GT(dialog->getAmount(), 2'000'000'000);
+    const int receiver = dialog->getUserid();
+    const Ken theirs = hub().bank.balance(receiver);
+    slider->setValue(800);
+    driver.tap(driver.key("giveKEN"));
+    // Kicks in the race move a KEN or two meanwhile.
+    driver.waitUntil([&] { return hub().bank.balance(receiver) >= theirs + 79'000; }, "the gift");
 }
 
 // Between two players, on the server alone: only a horse of level 40 goes, and it waits until it is opened.
