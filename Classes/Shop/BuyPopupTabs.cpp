@@ -24,7 +24,7 @@ void BuyPopup::loadCardUI() {
     addCardTab();
     addSmsTab();
     selectTab(kCardTab);
-    if (payment::hasOwnChannel()) {
+    if (PaymentProvider::hasOwnChannel()) {
         tabBoxes_[kStoreTab]->setVisible(false);
         tabIcons_[kStoreTab]->setVisible(false);
         tabBoxes_[kCardTab]->setPosition({kTabColumns[kStoreTab], kTabRow});
@@ -166,8 +166,8 @@ void BuyPopup::typeContentTouchUpInsideAction() {
 
 void BuyPopup::sendSMSTouchUpInsideAction() {
     if (smsTarget_.size() > kLongestUselessTarget) {
-        payment::composeSMS(*this, smsShortNumber_, smsSyntax_ + smsTarget_);
-        sendRequest(payment::smsTargetRequest(QNSystemManager::getInstance()->getRefcode()));
+        PaymentProvider::composeSMS(*this, smsShortNumber_, smsSyntax_ + smsTarget_);
+        sendRequest(PaymentProvider::smsTargetRequest(QNSystemManager::getInstance()->getRefcode()));
         showInstruction();
     }
     smsTarget_.clear();

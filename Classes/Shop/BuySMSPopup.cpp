@@ -58,9 +58,9 @@ void BuySMSPopup::tableCellTouched(TableView& /*table*/, TableViewCell& cell) {
     if (!denomination) return;
     if (smsTarget_.size() >= kShortestTarget) {
         const std::string text = denomination->syntax + smsTarget_;
-        if (!payment::hasOwnChannel()) lastSMSText_ = text;
-        payment::composeSMS(*this, denomination->shortNumber, text);
-        sendRequest(payment::smsTargetRequest(refcode_));
+        if (!PaymentProvider::hasOwnChannel()) lastSMSText_ = text;
+        PaymentProvider::composeSMS(*this, denomination->shortNumber, text);
+        sendRequest(PaymentProvider::smsTargetRequest(refcode_));
     }
     ui::playButtonSound();
     smsTarget_.clear();

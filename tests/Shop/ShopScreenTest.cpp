@@ -22,6 +22,20 @@ protected:
         return breeds;
     }
 
+    // The dapple grey lists at 5,000 and sells at 4,000. Returns how many the player had.
+    long pickDappleGreyWith(Ken ken) {
+        enter("en");
+        setKen(ken);
+        const auto owned = std::ranges::count(ownedBreeds(), kDappleGrey);
+        openShop();
+        driver.tap(driver.key("socap"));
+        driver.tap(Target::text("Dapple grey"));
+        driver.waitFor(Target::text("5000"));
+        return owned;
+    }
+
+    static constexpr int kDappleGrey = 3;
+
     void buy(const std::string& questionKey) {
         driver.tap(driver.key("buy"));
         driver.waitFor(driver.key(questionKey));
@@ -49,33 +63,22 @@ TEST_F(Shop, OpensOnTheTopClassAndEveryClassHasHorses) {
     }
 }
 
-// The dapple grey lists at 5,000 and sells at 4,000: what is charged is what must be at hand.
+// What is charged is what must be at hand.
 TEST_F(Shop, AHorseOnSaleIsBoughtWithItsSellingPrice) {
-    enter("en");
-    setKen(4'500);
-    const auto owned = std::ranges::count(ownedBreeds(), 3);
-    openShop();
-    driver.tap(driver.key("socap"));
-    driver.tap(Target::text("Dapple grey"));
-    driver.waitFor(Target::text("5000"));
+    const auto owned = pickDappleGreyWith(4'500);
     buy("confirmbuy");
     driver.waitUntil([&] { return myKen() == 500; }, "the price taken");
     driver.waitFor(driver.key("buysuccess"));
-    EXPECT_EQ(std::ranges::count(ownedBreeds(), 3), owned + 1);
+    EXPECT_EQ(std::ranges::count(ownedBreeds(), kDappleGrey), owned + 1);
 }
 
 TEST_F(Shop, TooLittleKenOffersATopUpInstead) {
-    enter("en");
-    setKen(3'999);
-    const auto owned = std::ranges::count(ownedBreeds(), 3);
-    openShop();
-    driver.tap(driver.key("socap"));
-    driver.tap(Target::text("Dapple grey"));
+    const auto owned = pickDappleGreyWith(3'999);
     driver.tap(driver.key("buy"));
     driver.waitFor(driver.key("notenoughken"));
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitFor(Target::node("BuyPopup"));
-    EXPECT_EQ(std::ranges::count(ownedBreeds(), 3), owned);
+    EXPECT_EQ(std::ranges::count(ownedBreeds(), kDappleGrey), owned);
 }
 
 TEST_F(Shop, ABoardBackgroundIsBought) {
