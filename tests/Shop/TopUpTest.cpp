@@ -3,6 +3,8 @@
 #include "Network/Manager/QNGameHallManager.h"
 #include "Screen/Routes.h"
 #include "Shop/BuyPopup.h"
+#include "Shop/KVItemBuy.h"
+#include "Support/Endpoints.h"
 #include "Support/QNSetting.h"
 #include "tests/Shop/ShopTest.h"
 
@@ -11,6 +13,12 @@ namespace {
 
 class TopUp : public ShopTest {
 protected:
+    template <class T>
+    static void collect(Node* root, std::vector<T*>& found) {
+        if (auto* match = dynamic_cast<T*>(root)) found.push_back(match);
+        for (const Ref<Node>& child : root->getChildren()) collect(child.get(), found);
+    }
+
     BuyPopup& open() {
         // The dialog shows the packages that had arrived when it opened.
         driver.waitUntil([] { return !QNGameHallManager::getInstance()->getAndroidIABItemList().empty(); },
@@ -83,6 +91,25 @@ TEST_F(TopUp, AnSmsToAShortNumberBringsItsKenOnce) {
     EXPECT_EQ(serverKen(), before + 10'000);
 }
 
+// The configuration comes from a server, so its names never lead out of the icons' folder.
+TEST_F(TopUp, IconNamesFromTheServerStayInTheirFolder) {
+    const std::string configuration =
+        R"({"cards": ["Up,Deep,Sunny", "../UI/close,a/b,SUNNY", "x"], "sms": [], "flag": 1, "version": 71})";
+    for (const char* file : {"/resource/tovin/1pay_payment.txt", "/resource/tovin/1pay_payment_vardune_flag.txt",
+                             "/resource/tovin/mword_payment.txt"}) {
+        driver.server().replaceWebFile(file, configuration);
+    }
+    enter();
+    open();
+    std::vector<std::string> icons;
+    std::vector<KVItemBuy*> cells;
+    collect(findNode<BuyPopup>(), cells);
+    for (const KVItemBuy* cell : cells) icons.push_back(cell->getIconURL());
+    EXPECT_EQ(std::ranges::count_if(icons, [](const std::string& url) { return url.ends_with("/SUNNY.png"); }), 1);
+    EXPECT_TRUE(std::ranges::none_of(icons, [](const std::string& url) { return url.find("..") != url.npos; }));
+    EXPECT_TRUE(std::ranges::none_of(icons, [](const std::string& url) { return url.find("a/b") != url.npos; }));
+}
+
 TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOne) {
     enter("en");
     for (const auto& [answer, shown] : {std::pair{"1\n", false}, {"0", false}, {"1", true}}) {
@@ -93,6 +120,11 @@ TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOn
         EXPECT_EQ(popup.areTabsBuilt(), shown);
         popup.closeTouchUpInsideAction();
     }
+    // The check's host is a setting, and is asked only over the web.
+    Endpoints::getInstance()->paymentCheckBase = "file:///etc";
+    BuyPopup& popup = open();
+    driver.sleep(2);
+    EXPECT_FALSE(popup.areTabsBuilt());
 }
 
 }  // namespace
