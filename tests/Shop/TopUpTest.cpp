@@ -1,6 +1,7 @@
 // Topping up with play KEN by each channel that the payment configuration offers.
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNGameHallManager.h"
+#include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
 #include "Shop/BuyPopup.h"
 #include "Shop/KVItemBuy.h"
@@ -108,6 +109,25 @@ TEST_F(TopUp, IconNamesFromTheServerStayInTheirFolder) {
     EXPECT_EQ(std::ranges::count_if(icons, [](const std::string& url) { return url.ends_with("/SUNNY.png"); }), 1);
     EXPECT_TRUE(std::ranges::none_of(icons, [](const std::string& url) { return url.find("..") != url.npos; }));
     EXPECT_TRUE(std::ranges::none_of(icons, [](const std::string& url) { return url.find("a/b") != url.npos; }));
+}
+
+// The provider with a channel of its own sells no store packages, and takes its cards itself.
+TEST_F(TopUp, TheOwnChannelProviderOpensOnCardsAndTakesThem) {
+    enter();
+    QNSystemManager::getInstance()->setProviderID(7);
+    const Ken before = myKen();
+    open();
+    std::vector<KVControlCheckBox*> tabs;
+    collect(findNode<BuyPopup>(), tabs);
+    ASSERT_EQ(tabs.size(), 3U);
+    EXPECT_FALSE(tabs[0]->isVisible());
+    EXPECT_EQ(tabs[1]->getPosition(), (Point{120, 80}));
+    EXPECT_TRUE(tabs[1]->getIsChecked());
+    driver.tap(Point{285, 440});
+    typeInto("Card Serial", "5555555555");
+    typeInto("Card Code", "5555555555");
+    driver.tap(driver.key("pay"));
+    driver.waitUntil([&] { return myKen() == before + 50'000; }, "the card's KEN");
 }
 
 TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOne) {
