@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "LocalServer/GameServer.h"
 #include "LocalServer/Net/GamePort.h"
 #include "LocalServer/Net/WebPort.h"
+#include "LocalServer/Shop/TopUpService.h"
 
 namespace tovin::server {
 
@@ -44,6 +46,16 @@ LocalServer::LocalServer(const ServerOptions& options)
       webFiles_(std::make_unique<WebFiles>(options.webRoot, options.dataFolder)),
       webPort_(listen(options.webPort, options.orFreePorts,
                       [&](int port) { return std::make_unique<WebPort>(*webFiles_, port); })) {}
+      webPort_(std::make_unique<WebPort>(*webFiles_, options.webPort)) {
+    // An SMS provider reports each message that reached a short number.
+    webPort_->handle("/topup/sms", [this](const WebPort::Query& query) {
+        const auto field = [&](const char* name) { return query.contains(name) ? query.at(name) : ""; };
+        post([this, number = field("to"), text = field("text")] {
+            game_->service<TopUpService>()->receiveSms(number, text);
+        });
+        return std::string("1");
+    });
+}
 
 LocalServer::~LocalServer() = default;
 
@@ -72,12 +84,31 @@ void LocalServer::startThread() {
         const std::stop_callback wake(stop, [this] { gamePort_->interrupt(); });
         while (!stop.stop_requested()) {
             gamePort_->wait(game_->hub().timers.timeToNext());
+            runPosted();
             game_->runDueTimers();
         }
     });
 }
 
+void LocalServer::post(std::function<void()> work) {
+    {
+        const std::scoped_lock lock(postedMutex_);
+        posted_.push_back(std::move(work));
+    }
+    gamePort_->interrupt();
+}
+
+void LocalServer::runPosted() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::scoped_lock lock(postedMutex_);
+        due.swap(posted_);
+    }
+    for (const auto& work : due) work();
+}
+
 void LocalServer::poll() {
+    runPosted();
     do {
         gamePort_->poll();
     } while (game_->runDueTimers());

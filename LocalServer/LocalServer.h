@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -62,10 +64,16 @@ public:
     GameServer& game() { return *game_; }
 
 private:
+    // Hands work from the web port's threads to the game's.
+    void post(std::function<void()> work);
+    void runPosted();
+
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<GamePort> gamePort_;
     std::unique_ptr<WebFiles> webFiles_;
     std::unique_ptr<WebPort> webPort_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
     std::jthread thread_;
 };
 

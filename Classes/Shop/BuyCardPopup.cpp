@@ -46,7 +46,7 @@ void BuyCardPopup::closeTouchUpInsideAction() {
 
 void BuyCardPopup::sendTouchUpInsideAction() {
     ui::playButtonSound();
-    sendRequest(payment::cardRequest(cardCode_, serialBox_->getText(), codeBox_->getText(), refcode_));
+    sendRequest(PaymentProvider::cardRequest(cardCode_, serialBox_->getText(), codeBox_->getText(), refcode_));
 }
 
 }  // namespace tovin

@@ -71,7 +71,7 @@ void BuyPopup::showKen() {
 void BuyPopup::requestConfiguration() {
     HttpDowndload::download(ObjectPayment::configurationURL(QNSystemManager::getInstance()->getProviderID()), this,
                             &BuyPopup::onConfiguration);
-    sendRequest(payment::smsTargetRequest(QNSystemManager::getInstance()->getRefcode()));
+    sendRequest(PaymentProvider::smsTargetRequest(QNSystemManager::getInstance()->getRefcode()));
 }
 
 void BuyPopup::onConfiguration(const HttpResponse& response) {

@@ -24,7 +24,7 @@ void BuyPopup::loadCardUI() {
     addCardTab();
     addSmsTab();
     selectTab(kCardTab);
-    if (payment::hasOwnChannel()) {
+    if (PaymentProvider::hasOwnChannel()) {
         tabBoxes_[kStoreTab]->setVisible(false);
         tabIcons_[kStoreTab]->setVisible(false);
         tabBoxes_[kCardTab]->setPosition({kTabColumns[kStoreTab], kTabRow});
@@ -65,18 +65,19 @@ void BuyPopup::addSmsTab() {
 }
 
 void BuyPopup::addSmsForm() {
-    smsNode_->add(ui::label(ui::text("nhamang"), 25).color(ui::kTitleBrown).anchor(0, 0).at(140, 400));
-    operatorLabel_ = addChooserBox({230, 60}, {255, 370}, &BuyPopup::typesmsTouchUpInsideAction);
+    // Each box on a row of its own, with its caption to the left.
+    smsNode_->add(ui::label(ui::text("nhamang"), 25).color(ui::kTitleBrown).anchor(0, 0.5F).at(160, 440));
+    operatorLabel_ = addChooserBox({230, 60}, {390, 440}, &BuyPopup::typesmsTouchUpInsideAction);
     if (!payment_.operators.empty()) operatorLabel_->setString(payment_.operators.front().name);
-    smsNode_->add(ui::label(ui::text("menhgia"), 25).color(ui::kTitleBrown).at(480, 400));
-    denominationLabel_ = addChooserBox({410, 60}, {480, 340}, &BuyPopup::typeContentTouchUpInsideAction);
+    smsNode_->add(ui::label(ui::text("menhgia"), 25).color(ui::kTitleBrown).anchor(0, 0.5F).at(160, 360));
+    denominationLabel_ = addChooserBox({410, 60}, {480, 360}, &BuyPopup::typeContentTouchUpInsideAction);
     selectedOperatorIndex_ = 0;
     chooseDenomination(0);
     smsNode_->add(ui::button("UI/newminibtn.png")
                       .pressed("UI/newminibtn_tap.png")
                       .size({160, 60})
                       .title(ui::label(ui::text("pay"), 28))
-                      .at(480, 290)
+                      .at(480, 280)
                       .onTap(this, &BuyPopup::sendSMSTouchUpInsideAction));
     auto other = ui::button("UI/mess_circle.png")
                      .size({410, 60})
@@ -166,8 +167,8 @@ void BuyPopup::typeContentTouchUpInsideAction() {
 
 void BuyPopup::sendSMSTouchUpInsideAction() {
     if (smsTarget_.size() > kLongestUselessTarget) {
-        payment::composeSMS(*this, smsShortNumber_, smsSyntax_ + smsTarget_);
-        sendRequest(payment::smsTargetRequest(QNSystemManager::getInstance()->getRefcode()));
+        PaymentProvider::composeSMS(*this, smsShortNumber_, smsSyntax_ + smsTarget_);
+        sendRequest(PaymentProvider::smsTargetRequest(QNSystemManager::getInstance()->getRefcode()));
         showInstruction();
     }
     smsTarget_.clear();

@@ -28,7 +28,10 @@ BuySMSPopup::BuySMSPopup(std::string operatorName, std::string smsTarget, std::s
 
 void BuySMSPopup::onEnter() {
     DialogLayer::onEnter();
-    add(ui::ninePatch("UI/whiteslide.png").size({500, 500}).anchor(0.5, 0.5).at(ui::kCenter.x, ui::kCenter.y + 50));
+    const Point middle{ui::kCenter.x, ui::kCenter.y + 50};
+    // The veil alone would let the dialog beneath show through.
+    add(ui::ninePatch("UI/bigpanel.png").size({500, 500}).anchor(0.5, 0.5).at(middle));
+    add(ui::ninePatch("UI/whiteslide.png").size({500, 500}).anchor(0.5, 0.5).at(middle));
     add(ui::label(operatorName_, 30).color(ui::kTitleBrown).anchor(0.5, 1).at(480, 580));
     add(ui::closeButton().at(680, 555).onTap(this, &BuySMSPopup::closeTouchUpInsideAction));
     grid_ = KVGridView::create(this, {400, 360});
@@ -55,9 +58,9 @@ void BuySMSPopup::tableCellTouched(TableView& /*table*/, TableViewCell& cell) {
     if (!denomination) return;
     if (smsTarget_.size() >= kShortestTarget) {
         const std::string text = denomination->syntax + smsTarget_;
-        if (!payment::hasOwnChannel()) lastSMSText_ = text;
-        payment::composeSMS(*this, denomination->shortNumber, text);
-        sendRequest(payment::smsTargetRequest(refcode_));
+        if (!PaymentProvider::hasOwnChannel()) lastSMSText_ = text;
+        PaymentProvider::composeSMS(*this, denomination->shortNumber, text);
+        sendRequest(PaymentProvider::smsTargetRequest(refcode_));
     }
     ui::playButtonSound();
     smsTarget_.clear();

@@ -123,14 +123,13 @@ void InventMini::addGrids() {
 }
 
 void InventMini::addTabs() {
-    const std::array<std::pair<std::string, void (InventMini::*)()>, 3> tabs{
-        std::pair{std::string("UI/horse"), &InventMini::tabHorseTouchUpInsideAction},
-        {"UI/red", &InventMini::tabGiftTouchUpInsideAction},
-        {"UI/decor", &InventMini::tabDecoTouchUpInsideAction}};
+    const std::array<std::pair<shop::TabLook, void (InventMini::*)()>, 3> tabs{
+        std::pair{shop::kHorseTab, &InventMini::tabHorseTouchUpInsideAction},
+        {shop::TabLook{"UI/red_tap.png", "UI/red.png"}, &InventMini::tabGiftTouchUpInsideAction},
+        {shop::kBackgroundTab, &InventMini::tabDecoTouchUpInsideAction}};
     const Point places[] = {{120, 60}, {590, 50}, {355, 60}};
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
-        const std::string& file = tabs[tab].first;
-        auto box = add(ui::checkBox(file + "_tap.png", file + ".png").at(places[tab]).z(1));
+        auto box = add(ui::checkBox(tabs[tab].first.picked, tabs[tab].first.plain).at(places[tab]).z(1));
         box->addHandler(ControlEvent::TouchUpInside, [this, action = tabs[tab].second] { (this->*action)(); });
         tabs_[tab] = std::move(box);
     }

@@ -34,7 +34,7 @@ KVItemInvent::KVItemInvent() {
     readyMark_ = add(ui::picture("UI/ready.png").at(size.width - 20, 40).z(3).hidden());
     nameLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(0.5F, 0).at(size.width / 2, size.height + 4));
     descriptionLabel_ =
-        add(ui::label("", 15).color(ui::kBodyNavy).box(220, 80).anchor(0.5F, 1).at(size.width / 2, -24));
+        add(ui::label("", 15).color(ui::kBodyNavy).box(220, 80).anchor(0.5F, 1).at(size.width / 2, -32));
     progressBar_ =
         add(ui::place(KVControlProgressBar::create("UI/Hexpbase.png", "UI/Hexpwide.png")).at(size.width / 2, -20));
     giftButton_ =

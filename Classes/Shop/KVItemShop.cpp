@@ -15,6 +15,8 @@ KVItemShop::KVItemShop() {
     initFromSprites(ui::picture("UI/item_circle_pick.png").node(), ui::picture("UI/item_circle.png").node(), nullptr,
                     nullptr, "");
     KVControlCheckBox::setIsChecked(false);
+    // The list picks a cell: the box only shows it.
+    setTouchEnabled(false);
     const Size size = getContentSize();
     kenIcon_ = add(ui::picture("UI/ken.png").anchor(0.7F, 0.5F).at(size.width, 0).z(2));
     nameLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(1, 0).at(size.width, size.height));

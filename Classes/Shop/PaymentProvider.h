@@ -4,17 +4,20 @@
 #include "Engine/Scene/Node.h"
 #include "Network/Wire/Message.h"
 
-namespace tovin::payment {
+namespace tovin {
 
-// This provider has no store packages, and a channel of its own.
-inline constexpr int kOwnChannelProvider = 7;
+class PaymentProvider {
+public:
+    // This provider has no store packages, and a channel of its own.
+    static constexpr int kOwnChannelProvider = 7;
 
-bool hasOwnChannel();
-// The referral code that the login handed out goes with each.
-MessagePtr smsTargetRequest(const std::string& refcode);
-MessagePtr cardRequest(const std::string& network, const std::string& serial, const std::string& code,
-                       const std::string& refcode);
-// Opens the device's SMS composer, and asks the server for KEN 5 seconds later while `owner` is still on the stage.
-void composeSMS(Node& owner, const std::string& shortNumber, const std::string& text);
+    static bool hasOwnChannel();
+    // The referral code that the login handed out goes with each.
+    static MessagePtr smsTargetRequest(const std::string& refcode);
+    static MessagePtr cardRequest(const std::string& network, const std::string& serial, const std::string& code,
+                                  const std::string& refcode);
+    // Opens the device's SMS composer, and asks the server for KEN 5 seconds later while `owner` is on the stage.
+    static void composeSMS(Node& owner, const std::string& shortNumber, const std::string& text);
+};
 
-}  // namespace tovin::payment
+}  // namespace tovin

@@ -25,7 +25,7 @@ Ref<TableViewCell> ChooserList::cellAtIndex(TableView& table, int index) {
     cell->removeAllChildren();
     const Point middle{rowSize_.width / 2, rowSize_.height / 2};
     if (const std::string picture = rowPicture(); !picture.empty()) {
-        cell->add(ui::ninePatch(picture).size(rowSize_).at(0, 0));
+        cell->add(ui::ninePatch(picture).size(rowSize_).anchor(0, 0));
     }
     cell->add(ui::label(items_[index], 25).centeredIn(rowSize_.width, rowSize_.height).at(middle));
     return cell;
@@ -46,7 +46,7 @@ Ref<QNSelectCardType> QNSelectCardType::create(std::vector<std::string> items, i
 
 QNSelectCardType::QNSelectCardType(std::vector<std::string> items, Size size)
     : ChooserList(std::move(items), size, {size.width - 20, size.height - 5}, {size.width - 20, kRowHeight}) {
-    add(ui::ninePatch("UI/chatbox.png").size(size).at(0, 0).z(-1));
+    add(ui::ninePatch("UI/chatbox.png").size(size).anchor(0, 0).z(-1));
     setTouchEnabled(true);
 }
 

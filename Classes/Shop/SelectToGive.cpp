@@ -8,6 +8,7 @@
 #include "Network/QNSystemManager.h"
 #include "Network/Request/ProfileMessageFactory.h"
 #include "Shop/KVItemGift.h"
+#include "Shop/ShopCatalogue.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -28,10 +29,9 @@ void SelectToGive::onEnter() {
     add(ui::picture("UI/popup.png").at(ui::kCenter));
     title_ = add(ui::label(ui::text("choosegift"), 30).color(ui::kBodyNavy).at(480, 550));
     // Kept for items and backgrounds, which cannot be given yet.
-    const char* tabs[] = {"UI/horse", "UI/item", "UI/decor"};
+    const shop::TabLook tabs[] = {shop::kHorseTab, shop::kItemTab, shop::kBackgroundTab};
     for (std::size_t tab = 0; tab < tabs_.size(); ++tab) {
-        const std::string file = tabs[tab];
-        tabs_[tab] = add(ui::checkBox(file + "_tap.png", file + ".png").hidden());
+        tabs_[tab] = add(ui::checkBox(tabs[tab].picked, tabs[tab].plain).hidden());
         tabs_[tab]->setEnabled(false);
     }
     grid_ = KVGridView::create(this, {650, 200});

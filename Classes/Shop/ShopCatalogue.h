@@ -11,6 +11,15 @@ namespace tovin::shop {
 // A board background; other items are not sold yet.
 inline constexpr int kBackgroundType = 2;
 
+// The tabs of horses, items and backgrounds, which every screen of the shop has: the picked and the plain picture.
+struct TabLook {
+    const char* picked;
+    const char* plain;
+};
+inline constexpr TabLook kHorseTab{"UI/horse_tap.png", "UI/horse.png"};
+inline constexpr TabLook kItemTab{"UI/item_tap.png", "UI/item.png"};
+inline constexpr TabLook kBackgroundTab{"UI/decor_tap.png", "UI/decor.png"};
+
 struct ItemLists {
     std::vector<int> items;
     std::vector<int> backgrounds;

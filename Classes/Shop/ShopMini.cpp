@@ -70,14 +70,13 @@ void ShopMini::addPanel() {
 }
 
 void ShopMini::addTabs() {
-    const std::array<std::pair<const char*, void (ShopMini::*)()>, 3> tabs{
-        std::pair{"UI/horse", &ShopMini::tabHorseTouchUpInsideAction},
-        {"UI/item", &ShopMini::tabItemTouchUpInsideAction},
-        {"UI/decor", &ShopMini::tabDecoTouchUpInsideAction}};
+    const std::array<std::pair<shop::TabLook, void (ShopMini::*)()>, 3> tabs{
+        std::pair{shop::kHorseTab, &ShopMini::tabHorseTouchUpInsideAction},
+        {shop::kItemTab, &ShopMini::tabItemTouchUpInsideAction},
+        {shop::kBackgroundTab, &ShopMini::tabDecoTouchUpInsideAction}};
     const float xs[] = {120, 360, 364};
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
-        const std::string file = tabs[tab].first;
-        auto box = add(ui::checkBox(file + "_tap.png", file + ".png").at(xs[tab], 45).z(1));
+        auto box = add(ui::checkBox(tabs[tab].first.picked, tabs[tab].first.plain).at(xs[tab], 45).z(1));
         box->addHandler(ControlEvent::TouchUpInside, [this, action = tabs[tab].second] { (this->*action)(); });
         tabs_[tab] = std::move(box);
     }

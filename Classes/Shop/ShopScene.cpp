@@ -21,13 +21,17 @@ constexpr float kHeaderHeight = 156;
 
 struct ClassLook {
     const char* key;
-    const char* picture;
+    const char* picked;
+    const char* plain;
     Point place;
 };
 
 constexpr ClassLook kClassLooks[ShopLayer::kClasses] = {
-    {"socap", "fresher", {772, 95}},       {"trungcap", "junior", {590, 100}}, {"caocap", "senior", {390, 100}},
-    {"thuongcap", "superior", {185, 105}}, {"sieucap", "premier", {0, 100}},
+    {"socap", "UI/fresher1.png", "UI/fresher.png", {772, 95}},
+    {"trungcap", "UI/junior1.png", "UI/junior.png", {590, 100}},
+    {"caocap", "UI/senior1.png", "UI/senior.png", {390, 100}},
+    {"thuongcap", "UI/superior1.png", "UI/superior.png", {185, 105}},
+    {"sieucap", "UI/premier1.png", "UI/premier.png", {0, 100}},
 };
 
 }  // namespace
@@ -80,14 +84,13 @@ void ShopLayer::addBackdrop() {
 }
 
 void ShopLayer::addTabs() {
-    const std::array<std::pair<const char*, void (ShopLayer::*)()>, 3> tabs{
-        std::pair{"UI/horse", &ShopLayer::tabHorseTouchUpInsideAction},
-        {"UI/item", &ShopLayer::tabItemTouchUpInsideAction},
-        {"UI/decor", &ShopLayer::tabDecoTouchUpInsideAction}};
+    const std::array<std::pair<shop::TabLook, void (ShopLayer::*)()>, 3> tabs{
+        std::pair{shop::kHorseTab, &ShopLayer::tabHorseTouchUpInsideAction},
+        {shop::kItemTab, &ShopLayer::tabItemTouchUpInsideAction},
+        {shop::kBackgroundTab, &ShopLayer::tabDecoTouchUpInsideAction}};
     const float xs[] = {47, 367, 687};
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
-        const std::string file = tabs[tab].first;
-        auto box = add(ui::checkBox(file + "_tap.png", file + ".png").z(1));
+        auto box = add(ui::checkBox(tabs[tab].first.picked, tabs[tab].first.plain).z(1));
         box->setPosition({xs[tab], ui::kHeight - kHeaderHeight - box->getContentSize().height + 6});
         box->addHandler(ControlEvent::TouchUpInside, [this, action = tabs[tab].second] { (this->*action)(); });
         tabs_[tab] = std::move(box);
@@ -154,10 +157,9 @@ void ShopLayer::addClasses() {
         &ShopLayer::tabHorse4TouchUpInsideAction};
     for (int horseClass = 0; horseClass < kClasses; ++horseClass) {
         const ClassLook& look = kClassLooks[horseClass];
-        const std::string picture = std::string("UI/") + look.picture;
         auto label = ui::label(ui::text(look.key), 22).outline(ui::kTitleBrown, 2).node();
-        auto box = KVControlCheckBox::create(ui::picture(picture + "1.png").node(),
-                                             ui::picture(picture + ".png").node(), nullptr, label, "");
+        auto box = KVControlCheckBox::create(ui::picture(look.picked).node(), ui::picture(look.plain).node(), nullptr,
+                                             label, "");
         box->addHandler(ControlEvent::TouchUpInside, [this, action = actions[horseClass]] { (this->*action)(); });
         classBoxes_[horseClass] = add(ui::place(box).at(look.place).z(2));
     }

@@ -7,6 +7,7 @@
 #include "Host/Desktop/AvatarPicker.h"
 #include "Host/Desktop/ChildProcess.h"
 #include "Host/Desktop/GuestSerial.h"
+#include "Host/Desktop/DesktopSms.h"
 #include "Support/Host.h"
 
 namespace tovin {
@@ -41,6 +42,7 @@ public:
     void buyProduct(Text productId) override;
     void syncPurchases(int userId) override;
     void consumeProduct(Text productId) override;
+    void composeSMS(Text number, Text text) override { DesktopSms::compose(number, text); }
 
     void callPlatformCommand(int type, Text text) override;
 

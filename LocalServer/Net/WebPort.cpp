@@ -30,6 +30,14 @@ void answer(const WebFiles& files, const httplib::Request& request, httplib::Res
 
 struct WebPort::Listener {
     httplib::Server server;
+    std::mutex mutex;
+    std::map<std::string, Handler> handlers;
+
+    Handler find(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        const auto found = handlers.find(path);
+        return found == handlers.end() ? Handler() : found->second;
+    }
     std::atomic<bool> ended = false;
     std::jthread thread;
 };
@@ -42,10 +50,17 @@ WebPort::WebPort(const WebFiles& files, int port) : listener_(std::make_unique<L
     // An idle connection would hold a worker, and delay the server's end.
     server.set_keep_alive_max_count(1);
     server.set_keep_alive_timeout(1);
-    server.set_pre_routing_handler([&files](const httplib::Request& request, httplib::Response& response) {
-        answer(files, request, response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    server.set_pre_routing_handler(
+        [&files, listener = listener_.get()](const httplib::Request& request, httplib::Response& response) {
+            if (const auto handler = listener->find(request.path)) {
+                Query query;
+                for (const auto& [name, value] : request.params) query.emplace(name, value);
+                response.set_content(handler(query), "text/plain");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            answer(files, request, response);
+            return httplib::Server::HandlerResponse::Handled;
+        });
 
     port_ = port == 0 ? server.bind_to_any_port(kLoopback) : server.bind_to_port(kLoopback, port) ? port : -1;
     if (port_ < 0)
@@ -57,6 +72,11 @@ WebPort::WebPort(const WebFiles& files, int port) : listener_(std::make_unique<L
     });
     // A stop before the server runs would be lost.
     while (!server.is_running() && !listener_->ended) std::this_thread::yield();
+}
+
+void WebPort::handle(const std::string& path, Handler handler) {
+    const std::scoped_lock lock(listener_->mutex);
+    listener_->handlers[path] = std::move(handler);
 }
 
 WebPort::~WebPort() {

@@ -31,7 +31,7 @@ const Breed* tradableBreed(const Horse& horse, int least) {
 }  // namespace
 
 StableService::StableService(Hub& hub) : Service(hub) {
-    // A horse on its way to a player belongs to the house until it is opened.
+    // A horse on its way belongs to its receiver already, and waits in this table until it is opened.
     hub.database.run(
         "CREATE TABLE IF NOT EXISTS horse_gifts (horse INTEGER PRIMARY KEY, sender INTEGER NOT NULL, "
         "receiver INTEGER NOT NULL, note TEXT NOT NULL, time INTEGER NOT NULL)");
@@ -71,7 +71,7 @@ void StableService::sellToHouse(Client& client, std::int64_t horseId) {
     sendOwned(client.userId());
 }
 
-void StableService::giveHorse(Client& client, std::int64_t horseId, int receiverId, const std::string& message) {
+void StableService::giveHorse(Client& client, int receiverId, std::int64_t horseId, const std::string& message) {
     const auto horse = hub_.horses.find(horseId);
     const bool mine = horse && horse->owner == client.userId() && tradableBreed(*horse, kGiftLevel);
     if (!mine || receiverId == client.userId() || !hub_.accounts.find(receiverId)) {
@@ -79,7 +79,7 @@ void StableService::giveHorse(Client& client, std::int64_t horseId, int receiver
         return sendOwned(client.userId());
     }
     hub_.database.atomically([&] {
-        hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", kHouse, horseId);
+        hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", receiverId, horseId);
         hub_.database.run("INSERT INTO horse_gifts (horse, sender, receiver, note, time) VALUES (?, ?, ?, ?, ?)",
                           horseId, client.userId(), receiverId, tidy(message, kMaxNote),
                           wallTimeIn<std::chrono::milliseconds>());
@@ -115,7 +115,6 @@ void StableService::openGift(Client& client, std::int64_t horseId) {
     const int opened =
         hub_.database.run("DELETE FROM horse_gifts WHERE horse = ? AND receiver = ?", horseId, client.userId());
     if (opened == 0) return client.refuse(kNoSuchGift);
-    hub_.database.run("UPDATE horses SET owner = ? WHERE id = ?", client.userId(), horseId);
     client.send(Command::Hall, MarketCode::OpenGift, 1);
 }
 

@@ -20,7 +20,8 @@ public:
 private:
     void sendSaleable(Client& client);
     void sellToHouse(Client& client, std::int64_t horseId);
-    void giveHorse(Client& client, std::int64_t horseId, int receiverId, const std::string& message);
+    // The receiver comes first on the wire.
+    void giveHorse(Client& client, int receiverId, std::int64_t horseId, const std::string& message);
     void sendGifts(Client& client);
     void openGift(Client& client, std::int64_t horseId);
     void toggleHidden(Client& client, std::int64_t horseId);

@@ -105,7 +105,8 @@ void TopUpService::verifyCard(Client& client, Code channel, const std::string& s
 void TopUpService::sendSmsTarget(Client& client, Code channel) {
     std::string target;
     do {
-        target = fmt::format("{}{:06}", client.userId(), hub_.random.between(0, 999'999));
+        // Long enough for the client, which takes a shorter one for none.
+        target = fmt::format("TV{}{:06}", client.userId(), hub_.random.between(0, 999'999));
     } while (smsTargets_.contains(target));
     smsTargets_[target] = client.userId();
     client.send(channel, CardCode::SmsTarget, true, target);

@@ -53,6 +53,11 @@ constexpr Screen kScreens[] = {
     {"VipRoomList", [] { routes::showRoomList(GameId::VipRace); }},
     {"Race", [] { newRace(); }},
     {"RoomInfo", [] { newRace().addChild(makeRef<InfoRoom>(), ui::kDialogZ); }},
+    {"Shop", [] { routes::showShop(); }},
+    {"ShopPopup", [] { routes::openShopPopup(newRace()); }},
+    {"Stable", [] { routes::openInventory(newMenu()); }},
+    {"TopUp", [] { routes::openTopUp(newMenu()); }},
+    {"Gift", [] { routes::openGift(newRace(), 1, "Mai", 1'000'000); }},
 };
 
 class StrayReplies : public GameTest, public testing::WithParamInterface<Screen> {

@@ -1,6 +1,7 @@
 // A player in the main menu, with the shop's screens one tap away.
 #pragma once
 
+#include "Engine/Services/UserDefault.h"
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "tests/Fixtures/GameTest.h"

@@ -1,8 +1,11 @@
 // Topping up with play KEN by each channel that the payment configuration offers.
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNGameHallManager.h"
+#include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
 #include "Shop/BuyPopup.h"
+#include "Shop/KVItemBuy.h"
+#include "Support/Endpoints.h"
 #include "Support/QNSetting.h"
 #include "tests/Shop/ShopTest.h"
 
@@ -11,6 +14,12 @@ namespace {
 
 class TopUp : public ShopTest {
 protected:
+    template <class T>
+    static void collect(Node* root, std::vector<T*>& found) {
+        if (auto* match = dynamic_cast<T*>(root)) found.push_back(match);
+        for (const Ref<Node>& child : root->getChildren()) collect(child.get(), found);
+    }
+
     BuyPopup& open() {
         // The dialog shows the packages that had arrived when it opened.
         driver.waitUntil([] { return !QNGameHallManager::getInstance()->getAndroidIABItemList().empty(); },
@@ -64,6 +73,63 @@ TEST_F(TopUp, AGoodCardCreditsOnceAndABadOneIsRefused) {
     EXPECT_EQ(serverKen(), before + 50'000);
 }
 
+TEST_F(TopUp, AnSmsToAShortNumberBringsItsKenOnce) {
+    enter();
+    const Ken before = myKen();
+    BuyPopup& popup = open();
+    driver.waitUntil([&] { return popup.getSmsTarget().size() >= 9; }, "a target for the message");
+    driver.tap(Target::picture("UI/sms.png"));
+    // The operators are offered in the reverse of the file's order: the bamboo one comes first.
+    driver.tap(Point{285, 400});
+    driver.waitFor(Target::node("BuySMSPopup"));
+    driver.waitFor(Target::text("$1"));
+    const auto denomination = Point{345, 450};
+    driver.tap(denomination);
+    driver.waitUntil([&] { return myKen() == before + 10'000; }, "the message's KEN");
+    // The target went with the first message, so a second tap sends nothing.
+    driver.tap(denomination);
+    driver.sleep(6);
+    EXPECT_EQ(serverKen(), before + 10'000);
+}
+
+// The configuration comes from a server, so its names never lead out of the icons' folder.
+TEST_F(TopUp, IconNamesFromTheServerStayInTheirFolder) {
+    const std::string configuration =
+        R"({"cards": ["Up,Deep,Sunny", "../UI/close,a/b,SUNNY", "x"], "sms": [], "flag": 1, "version": 71})";
+    for (const char* file : {"/resource/tovin/1pay_payment.txt", "/resource/tovin/1pay_payment_vardune_flag.txt",
+                             "/resource/tovin/mword_payment.txt"}) {
+        driver.server().replaceWebFile(file, configuration);
+    }
+    enter();
+    open();
+    std::vector<std::string> icons;
+    std::vector<KVItemBuy*> cells;
+    collect(findNode<BuyPopup>(), cells);
+    for (const KVItemBuy* cell : cells) icons.push_back(cell->getIconURL());
+    EXPECT_EQ(std::ranges::count_if(icons, [](const std::string& url) { return url.ends_with("/SUNNY.png"); }), 1);
+    EXPECT_TRUE(std::ranges::none_of(icons, [](const std::string& url) { return url.find("..") != url.npos; }));
+    EXPECT_TRUE(std::ranges::none_of(icons, [](const std::string& url) { return url.find("a/b") != url.npos; }));
+}
+
+// The provider with a channel of its own sells no store packages, and takes its cards itself.
+TEST_F(TopUp, TheOwnChannelProviderOpensOnCardsAndTakesThem) {
+    enter();
+    QNSystemManager::getInstance()->setProviderID(7);
+    const Ken before = myKen();
+    open();
+    std::vector<KVControlCheckBox*> tabs;
+    collect(findNode<BuyPopup>(), tabs);
+    ASSERT_EQ(tabs.size(), 3U);
+    EXPECT_FALSE(tabs[0]->isVisible());
+    EXPECT_EQ(tabs[1]->getPosition(), (Point{120, 80}));
+    EXPECT_TRUE(tabs[1]->getIsChecked());
+    driver.tap(Point{285, 440});
+    typeInto("Card Serial", "5555555555");
+    typeInto("Card Code", "5555555555");
+    driver.tap(driver.key("pay"));
+    driver.waitUntil([&] { return myKen() == before + 50'000; }, "the card's KEN");
+}
+
 TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOne) {
     enter("en");
     for (const auto& [answer, shown] : {std::pair{"1\n", false}, {"0", false}, {"1", true}}) {
@@ -74,6 +140,11 @@ TEST_F(TopUp, CardsAndSmsStayHiddenForAnEnglishPlayerUnlessTheCheckSaysExactlyOn
         EXPECT_EQ(popup.areTabsBuilt(), shown);
         popup.closeTouchUpInsideAction();
     }
+    // The check's host is a setting, and is asked only over the web.
+    Endpoints::getInstance()->paymentCheckBase = "file:///etc";
+    BuyPopup& popup = open();
+    driver.sleep(2);
+    EXPECT_FALSE(popup.areTabsBuilt());
 }
 
 }  // namespace

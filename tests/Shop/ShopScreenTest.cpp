@@ -1,0 +1,111 @@
+// Buying from the catalogue, on the shop screen and in the race's shop popup.
+#include "Engine/Services/UserDefault.h"
+#include "LocalServer/GameServer.h"
+#include "Screen/Routes.h"
+#include "Shop/ShopScene.h"
+#include "tests/Shop/ShopTest.h"
+
+namespace tovin::test {
+namespace {
+
+class Shop : public ShopTest {
+protected:
+    void openShop() {
+        routes::showShop();
+        driver.waitFor(Target::node("ShopLayer"));
+        driver.sleep(1);
+    }
+
+    std::vector<int> ownedBreeds() {
+        std::vector<int> breeds;
+        for (const auto& horse : driver.server().game().hub().horses.ownedBy(myId())) breeds.push_back(horse.breed);
+        return breeds;
+    }
+
+    // The dapple grey lists at 5,000 and sells at 4,000. Returns how many the player had.
+    long pickDappleGreyWith(Ken ken) {
+        enter("en");
+        setKen(ken);
+        const auto owned = std::ranges::count(ownedBreeds(), kDappleGrey);
+        openShop();
+        driver.tap(driver.key("socap"));
+        driver.tap(Target::text("Dapple grey"));
+        driver.waitFor(Target::text("5000"));
+        return owned;
+    }
+
+    static constexpr int kDappleGrey = 3;
+
+    void buy(const std::string& questionKey) {
+        driver.tap(driver.key("buy"));
+        driver.waitFor(driver.key(questionKey));
+        driver.tap(Target::picture("UI/okbtn.png"));
+    }
+};
+
+TEST_F(Shop, HorsesAreSortedIntoTheFiveClassesByLevel) {
+    for (const auto& [level, expected] :
+         {std::pair{1, 0}, {10, 0}, {11, 1}, {44, 1}, {45, 2}, {99, 2}, {100, 3}, {119, 3}, {120, 4}, {150, 4}}) {
+        EXPECT_EQ(ShopLayer::classOf(level), expected) << level;
+    }
+}
+
+TEST_F(Shop, OpensOnTheTopClassAndEveryClassHasHorses) {
+    enter("en");
+    openShop();
+    auto* shop = findNode<ShopLayer>();
+    EXPECT_EQ(shop->getSelectedClass(), 4);
+    driver.waitFor(Target::text("Pegasus"));
+    for (const char* key : {"socap", "trungcap", "caocap", "thuongcap", "sieucap"}) {
+        driver.tap(driver.key(key));
+        driver.sleep(1);
+        EXPECT_GT(findNode<KVGridView>()->getContainer().getChildren().size(), 0U) << key;
+    }
+}
+
+// What is charged is what must be at hand.
+TEST_F(Shop, AHorseOnSaleIsBoughtWithItsSellingPrice) {
+    const auto owned = pickDappleGreyWith(4'500);
+    buy("confirmbuy");
+    driver.waitUntil([&] { return myKen() == 500; }, "the price taken");
+    driver.waitFor(driver.key("buysuccess"));
+    EXPECT_EQ(std::ranges::count(ownedBreeds(), kDappleGrey), owned + 1);
+}
+
+TEST_F(Shop, TooLittleKenOffersATopUpInstead) {
+    const auto owned = pickDappleGreyWith(3'999);
+    driver.tap(driver.key("buy"));
+    driver.waitFor(driver.key("notenoughken"));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.waitFor(Target::node("BuyPopup"));
+    EXPECT_EQ(std::ranges::count(ownedBreeds(), kDappleGrey), owned);
+}
+
+TEST_F(Shop, ABoardBackgroundIsBought) {
+    enter("en");
+    openShop();
+    driver.tap(Target::picture("UI/decor.png"));
+    driver.waitFor(Target::text("Autumn fair"));
+    const Ken before = myKen();
+    buy("confirmbuybg");
+    driver.waitUntil([&] { return myKen() == before - 15'000; }, "the course's price");
+    EXPECT_EQ(driver.server().game().hub().items.ownedBy(myId()).size(), 1U);
+}
+
+TEST_F(Shop, TheRacesShopPopupSellsAllHorsesInOneList) {
+    enter("en");
+    driver.enterRace();
+    routes::openShopPopup(*MainScene::running());
+    driver.waitFor(Target::node("ShopMini"));
+    driver.waitFor(Target::text("Chestnut"));
+    const Ken before = myKen();
+    buy("confirmbuy");
+    driver.waitUntil([&] { return myKen() == before - 2'000; }, "the chestnut's price");
+    const auto chestnuts = std::ranges::count(ownedBreeds(), 1);
+    buy("confirmbuy");
+    driver.waitUntil([&] { return std::ranges::count(ownedBreeds(), 1) == chestnuts + 1; }, "a new chestnut");
+    driver.waitFor(driver.key("buysuccess"));
+}
+
+}  // namespace
+}  // namespace tovin::test
