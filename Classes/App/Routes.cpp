@@ -9,6 +9,7 @@
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
 #include "Social/QNListFriendChat.h"
+#include "Social/RankingScene.h"
 #include "Social/RequestInvite.h"
 #include "Social/SocialScene.h"
 #include "Support/QNLog.h"
@@ -99,6 +100,10 @@ void showFarm() {
     noScreen("MapFarmScene");
 }
 
+void visitFarm(int /*userId*/) {
+    noScreen("MapFarmScene");
+}
+
 void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*/, const std::string& /*text*/) {
     noScreen("QNNotifyFarm");
 }
@@ -110,7 +115,7 @@ void showSocial() {
 }
 
 void showRanking() {
-    noScreen("RankingScene");
+    MainScene::show<RankingScene>();
 }
 
 void showLuckyBall() {
