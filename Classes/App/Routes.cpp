@@ -12,6 +12,7 @@
 #include "Social/RankingScene.h"
 #include "Social/RequestInvite.h"
 #include "Social/SocialScene.h"
+#include "Social/TaskInvite.h"
 #include "Support/QNLog.h"
 
 namespace tovin::routes {
@@ -131,8 +132,8 @@ bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& 
     return false;
 }
 
-void openDailyInviteTask(Node& /*parent*/) {
-    noScreen("TaskInvite");
+void openDailyInviteTask(Node& parent) {
+    TaskInvite::create(parent);
 }
 
 void openAuctionPrizes(Node& /*parent*/) {

@@ -20,7 +20,8 @@ void stretch(Node& picture, Size size) {
 }
 
 // Greyed while not chosen, so that the chosen one stands out.
-constexpr Color kNotChosen{205, 195, 185};
+constexpr Color kNotChosen{190, 175, 165};
+constexpr int kNotChosenOpacity = 150;
 
 float rightOf(const Node& node) {
     return node.getBoundingBox().right() + 5;
@@ -87,7 +88,8 @@ Ref<KVControlCheckBox> ProfileHeader::tab(const std::string& key, const std::str
 namespace tovin {
 
 ui::Builder<KVControlCheckBox> ProfileHeader::toggle(const std::string& on, const std::string& off) {
-    auto box = KVControlCheckBox::create(ui::picture(on).node(), ui::picture(off).tint(kNotChosen).node(), nullptr,
+    auto box = KVControlCheckBox::create(ui::picture(on).node(),
+                                         ui::picture(off).tint(kNotChosen).opacity(kNotChosenOpacity).node(), nullptr,
                                          nullptr, "");
     return ui::place(box);
 }
