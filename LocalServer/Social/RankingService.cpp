@@ -10,6 +10,8 @@ namespace {
 using namespace std::chrono_literals;
 
 enum class RankingCode { TopKen = 10008, Week = 10009, Month = 10010, AllTime = 40002, TopHorses = 66009 };
+// Of all time, of another period, of the month and of the week.
+constexpr int kLuckyBallRankings[] = {20, 21, 22, 23};
 
 constexpr int kMostRows = 50;
 constexpr int kUnranked = -1;
@@ -38,6 +40,26 @@ RankingService::RankingService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Hall, RankingCode::Week, this, &RankingService::sendWeek);
     hub.router.add(Command::Hall, RankingCode::Month, this, &RankingService::sendMonth);
     hub.router.add(Command::Hall, RankingCode::AllTime, this, &RankingService::sendAllTime);
+    for (const int period : kLuckyBallRankings) {
+        hub.router.add(Command::LuckyBall, period, [this, period](Client& client, Message& request) {
+            const int first = request.readInt();
+            sendLuckyBall(client, period, first, request.readInt());
+        });
+    }
+}
+
+// Nobody has won on the lucky ball while this server does not run it. These lists count their rows from 1.
+void RankingService::sendLuckyBall(Client& client, int period, int first, int count) {
+    const std::vector<Standing> winners;
+    Message reply(Command::LuckyBall, period);
+    writeRanking(
+        reply, winners, first - 1, count, [](const Standing&) { return false; },
+        [&](Message& message, const Standing& standing) {
+            writeBadge(message, hub_.accounts.get(standing.userId));
+            message.writeLong(standing.wins);
+        },
+        Standing{client.userId()});
+    client.send(reply);
 }
 
 // This list counts its rows from 1.
