@@ -101,7 +101,7 @@ void showFarm() {
     noScreen("MapFarmScene");
 }
 
-void visitFarm(int /*userId*/) {
+void goFriend(int /*userId*/) {
     noScreen("MapFarmScene");
 }
 

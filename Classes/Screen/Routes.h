@@ -35,7 +35,7 @@ void openGift(Node& parent, int userId, const std::string& name, int maxKen);
 // The farm.
 void showFarm();
 // Another player's farm.
-void visitFarm(int userId);
+void goFriend(int userId);
 void openFarmNotice(Node& parent, int first, int count, int third, const std::string& text);
 
 // Friends, rankings and side games.

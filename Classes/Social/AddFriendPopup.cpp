@@ -14,7 +14,7 @@ constexpr int kSuggestions = 20;
 
 void AddFriendPopup::onEnter() {
     DialogLayer::onEnter();
-    addFrame("addfriend");
+    addFrame(ui::text("addfriend"));
     sendRequest(FriendMessageFactory::suggestFriendListMessage(kSuggestions));
 }
 

@@ -4,13 +4,13 @@
 
 namespace tovin {
 
-void CheckListPopup::addFrame(const std::string& titleKey) {
+void CheckListPopup::addFrame(const std::string& title) {
     add(ui::picture("UI/popup.png").at(ui::kCenter));
     grid_ = add(ui::place(KVGridView::create(this, {650, 250})).at(140, 170).tag(1));
     grid_->setDirection(ScrollDirection::Horizontal);
     grid_->setIsZoonOnTouch(false);
     grid_->setDelegate(this);
-    add(ui::label(ui::text(titleKey), 30).color(ui::kBodyNavy).at(480, 550));
+    add(ui::label(title, 30).color(ui::kBodyNavy).at(480, 550));
     add(ui::closeButton().anchor(1, 1).at(790, 583).z(1).onTap(this, &CheckListPopup::closeTouchUpInsideAction));
     add(ui::button("UI/okbtn.png").anchor(0.5, 0).at(480, 90).z(1).onTap([this] {
         ui::playButtonSound();
@@ -33,7 +33,11 @@ void CheckListPopup::tableCellTouched(TableView& table, TableViewCell& cell) {
     const int index = cell.getIdx();
     if (index < 0 || index >= numberOfCells(table)) return;
     ui::playButtonSound();
-    setTicked(index, !ticks_[index]);
+    if (isSingleChoice()) {
+        for (int each = 0; each < numberOfCells(table); ++each) setTicked(each, each == index);
+    } else {
+        setTicked(index, !ticks_[index]);
+    }
     ticksChanged();
 }
 
@@ -43,6 +47,7 @@ void CheckListPopup::setTicked(int index, bool ticked) {
 }
 
 void CheckListPopup::checkAllValueChangedAction() {
+    if (isSingleChoice()) return;
     for (int index = 0; index < numberOfCells(*grid_); ++index) setTicked(index, checkAll_->getIsChecked());
     ticksChanged();
 }

@@ -16,8 +16,8 @@ public:
 protected:
     static constexpr int kRowTag = 1;
 
-    // Builds the frame; `okTouchUpInsideAction` runs on OK.
-    void addFrame(const std::string& titleKey);
+    // Builds the frame under that title; `okTouchUpInsideAction` runs on OK.
+    void addFrame(const std::string& title);
     // Forgets the old rows and shows that many unticked.
     void setRowCount(int count);
     void setWaiting(bool waiting) { waitAnimation_->setVisible(waiting); }
@@ -30,6 +30,8 @@ protected:
     // Tells a row on screen of its new state.
     virtual void showTick(TableViewCell& cell, bool ticked) = 0;
     virtual void ticksChanged() {}
+    // Whether ticking one row unticks the others; "check all" then does nothing.
+    virtual bool isSingleChoice() const { return false; }
 
 private:
     void setTicked(int index, bool ticked);

@@ -154,7 +154,7 @@ void KVRankingPlayerItem::farmScore(const std::string& picture) {
 
 void KVRankingPlayerItem::visitTouchUpInsideAction() {
     ui::playButtonSound();
-    routes::visitFarm(getUserId());
+    routes::goFriend(getUserId());
 }
 
 void KVRankingPlayerItem::addFriendTouchUpInsideAction() {
