@@ -9,6 +9,7 @@
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
 #include "Social/QNListFriendChat.h"
+#include "Social/RankingFarmLayer.h"
 #include "Social/RankingScene.h"
 #include "Social/RequestInvite.h"
 #include "Social/SocialScene.h"
@@ -17,6 +18,9 @@
 
 namespace tovin::routes {
 namespace {
+
+// The farm's own dialogs lie above its heads-up display.
+constexpr int kFarmDialogZ = 1000;
 
 void noScreen(const char* screen) {
     QNLog::writeLog("This build has no %s", screen);
@@ -103,6 +107,10 @@ void showFarm() {
 
 void goFriend(int /*userId*/) {
     noScreen("MapFarmScene");
+}
+
+void openFarmRankings(Node& parent) {
+    parent.addChild(makeRef<RankingFarmLayer>(), kFarmDialogZ);
 }
 
 void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*/, const std::string& /*text*/) {

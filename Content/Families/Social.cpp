@@ -84,6 +84,10 @@ void levelPlate(Canvas& canvas) {
     canvas.shape(pill(canvas.box().inset(2)), shaded(kPurple), kInk, 1.5);
 }
 
+Drawing farmTab(Color color, const std::string& symbol, Press press) {
+    return [=](Canvas& canvas) { iconButton(canvas, canvas.box().inset(2), color, symbol, press); };
+}
+
 void build(const Site& site) {
     const struct {
         std::string file;
@@ -124,6 +128,15 @@ void build(const Site& site) {
         {"ranking/kick3rd.png", {36, 36}, kickBadge(kOrange.darker(0.2))},
         {"ranking/defen.png", {50, 50}, pictogram("🛡️")},
         {"UI/horselvl.png", {66, 34}, levelPlate},
+        {"farm/bgpopup.png", {700, 500}, [](Canvas& canvas) { panel(canvas, canvas.box()); }},
+        {"farm/exit.png", {56, 56}, farmTab(kRed, "✖️", Press::Up)},
+        {"farm/star.png", {40, 40}, pictogram("⭐", 0.9)},
+        {"farm/icondefen.png", {90, 90}, farmTab(kBlue, "🛡️", Press::Up)},
+        {"farm/icondefen_select.png", {90, 90}, farmTab(kBlue, "🛡️", Press::Down)},
+        {"farm/attack.png", {90, 90}, farmTab(kRed, "⚔️", Press::Up)},
+        {"farm/attack_select.png", {90, 90}, farmTab(kRed, "⚔️", Press::Down)},
+        {"farm/eventicon.png", {90, 90}, farmTab(kGreen, "🎪", Press::Up)},
+        {"farm/eventicon_select.png", {90, 90}, farmTab(kGreen, "🎪", Press::Down)},
     };
     for (const auto& [file, size, drawing] : pictures) site.package().picture(file, size, drawing);
 }

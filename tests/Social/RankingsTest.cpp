@@ -101,5 +101,17 @@ TEST_F(Rankings, NoInvitationIsShownOrAnsweredThere) {
     EXPECT_FALSE(std::ranges::any_of(host.inbox, [](const Message& message) { return holds(message, "declined"); }));
 }
 
+TEST_F(Rankings, TheFarmPopupOpensOnDefenceAndHidesAnEventWithoutRows) {
+    routes::openFarmRankings(*MainScene::running());
+    driver.waitFor(driver.key("topdefen"));
+    driver.sleep(2);
+    EXPECT_FALSE(driver.find(Target::picture("farm/eventicon.png"))) << "the event list holds only the own row";
+    EXPECT_FALSE(driver.find(Target::text("This is not available on this server.")));
+    driver.tap(Target::picture("farm/attack.png"));
+    driver.waitFor(driver.key("topattack"));
+    driver.tap(Target::picture("farm/exit.png"));
+    driver.waitUntilGone(driver.key("topattack"));
+}
+
 }  // namespace
 }  // namespace tovin::test
