@@ -18,8 +18,9 @@ void CheckListPopup::addFrame(const std::string& title) {
     }));
     waitAnimation_ = add(
         ui::animation("GameAnimation/wait.json", "GameAnimation/wait.atlas").looping("animation").at(ui::kCenter).z(2));
-    add(ui::label(ui::text("checkall"), 30).color(ui::kBodyNavy).anchor(1, 0).at(535, 450));
-    checkAll_ = add(ui::checkBox("UI/check_true.png", "UI/check_false.png").at(550, 450));
+    // A list of one choice has no use for it.
+    add(ui::label(ui::text("checkall"), 30).color(ui::kBodyNavy).anchor(1, 0).at(535, 450).visible(!isSingleChoice()));
+    checkAll_ = add(ui::checkBox("UI/check_true.png", "UI/check_false.png").at(550, 450).visible(!isSingleChoice()));
     checkAll_->setIsChecked(false);
     checkAll_->addHandler(ControlEvent::ValueChanged, [this] { checkAllValueChangedAction(); });
 }

@@ -10,7 +10,7 @@ class TaskInvite final : public DialogLayer {
 public:
     // Made on the parent.
     static Ref<TaskInvite> create(Node& parent);
-    TaskInvite() { setOpacity(155); }
+    TaskInvite() { setFill(kBlack.withAlpha(155)); }
 
     void onEnter() override;
 
