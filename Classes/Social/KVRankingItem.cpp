@@ -5,6 +5,7 @@
 #include "Network/QNSystemManager.h"
 #include "Network/Request/FriendMessageFactory.h"
 #include "Screen/Routes.h"
+#include "Social/AvatarFetch.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/Utilities.h"
 
@@ -67,9 +68,7 @@ void KVRankingItem::showAvatar(int avatar) {
     avatarNumber_ = avatar;
     setAvatar(kDefaultAvatar);
     if (!hasOwnAvatar(avatar)) return;
-    const std::string cached = QNFileCacheManager::getInstance()->getPathFromURL(avatarURL(avatar));
-    setAvatar(cached);
-    fetchAvatar(*this, avatar, [this, avatar](const std::string& path) {
+    fetchAvatarQuietly(*this, avatar, [this, avatar](const std::string& path) {
         if (avatar == avatarNumber_) setAvatar(path);
     });
 }

@@ -100,5 +100,20 @@ TEST_F(SocialServer, AComputerPlayerInvitesAndTheJoinFollowsTheGame) {
     EXPECT_FALSE(server().service<RoomService>()->inviteByComputer(me.userId)) << "not while in a room";
 }
 
+// The client adds whoever a notice names, so befriending a friend again must name nobody.
+TEST_F(SocialServer, BefriendingAFriendAgainAddsNobody) {
+    TestClient me(server(), "me");
+    const int other = hub().computerPlayers.back();
+    Message first = me.ask(Command::Friend, 93, other);
+    EXPECT_TRUE(first.readBool());
+    EXPECT_EQ(first.readInt(), other);
+    me.takeAll();
+
+    Message again = me.ask(Command::Friend, 93, other);
+    EXPECT_FALSE(again.readBool());
+    EXPECT_EQ(me.takeAll(), "");
+    EXPECT_EQ(std::ranges::count(hub().friends.of(me.userId), other), 1);
+}
+
 }  // namespace
 }  // namespace tovin::server
