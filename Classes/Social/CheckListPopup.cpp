@@ -1,6 +1,7 @@
 #include "Social/CheckListPopup.h"
 
 #include "Animation/QNAnimationBase.h"
+#include "CustomControl/KVInvitePlay.h"
 
 namespace tovin {
 
@@ -56,6 +57,27 @@ void CheckListPopup::checkAllValueChangedAction() {
 void CheckListPopup::closeTouchUpInsideAction() {
     ui::playButtonSound();
     removeFromParent();
+}
+
+void PlayerCheckListPopup::showPlayers(List<QNNewFriend> players) {
+    players_ = std::move(players);
+    setRowCount(static_cast<int>(players_.size()));
+}
+
+Ref<TableViewCell> PlayerCheckListPopup::cellAtIndex(TableView& table, int index) {
+    Ref<TableViewCell> cell = table.dequeueCell();
+    if (!cell) {
+        cell = makeRef<TableViewCell>();
+        cell->add(ui::make<KVInvitePlay>().tag(kRowTag));
+    }
+    auto* row = cell->getChildByTag<KVInvitePlay>(kRowTag);
+    row->setUserInfo(players_.at(index).get());
+    row->setIsChecked(isTicked(index));
+    return cell;
+}
+
+void PlayerCheckListPopup::showTick(TableViewCell& cell, bool ticked) {
+    cell.getChildByTag<KVInvitePlay>(kRowTag)->setIsChecked(ticked);
 }
 
 }  // namespace tovin

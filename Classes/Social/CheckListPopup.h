@@ -3,6 +3,7 @@
 
 #include "CustomControl/KVControlCheckBox.h"
 #include "CustomControl/KVGridView.h"
+#include "Network/Model/GameModel/QNFriend.h"
 #include "Screen/DialogLayer.h"
 
 namespace tovin {
@@ -42,6 +43,20 @@ private:
     Ref<KVGridView> grid_;
     Ref<Node> waitAnimation_;
     Ref<KVControlCheckBox> checkAll_;
+};
+
+// The same over players of the game, each a KVInvitePlay row.
+class PlayerCheckListPopup : public CheckListPopup {
+public:
+    Ref<TableViewCell> cellAtIndex(TableView& table, int index) override;
+
+protected:
+    void showPlayers(List<QNNewFriend> players);
+    const List<QNNewFriend>& players() const { return players_; }
+    void showTick(TableViewCell& cell, bool ticked) override;
+
+private:
+    List<QNNewFriend> players_;
 };
 
 }  // namespace tovin

@@ -26,6 +26,16 @@ ui::Builder<Button> smallButton() {
 
 }  // namespace
 
+Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag) {
+    auto grid = KVGridView::create(std::move(rows), {680, 370});
+    grid->setTag(tag);
+    grid->setDirection(ScrollDirection::Vertical);
+    grid->setVerticalFillOrder(FillOrder::TopDown);
+    grid->setIsZoonOnTouch(false);
+    grid->reloadData();
+    return grid;
+}
+
 KVRankingItem::KVRankingItem() {
     setContentSize(kRowSize);
     const auto plate = add(ui::picture("ranking/bgitem.png").at(kRowSize.width / 2, kMiddle));

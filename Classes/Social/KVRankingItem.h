@@ -2,11 +2,15 @@
 // figure, and a button that asks the player for friendship. Numbered 0, a row shows the player's own entry.
 #pragma once
 
+#include "CustomControl/KVGridView.h"
 #include "Network/Model/GameModel/QNRankingProfile.h"
 #include "Screen/Ui.h"
 #include "Support/MessageDownload.h"
 
 namespace tovin {
+
+// A ranking's list of rows, 680 by 370, top down.
+Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag);
 
 class KVRankingItem : public Control {
 public:

@@ -41,15 +41,7 @@ void RankingFarmLayer::onEnter() {
     add(ui::picture("farm/bgpopup.png").at(ui::kCenter).z(1));
     title_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 800).anchor(0.6F, 0).at(480, 520).z(2));
     add(ui::picture("ranking/dottedline.png").at(480, 165).z(1));
-    for (int tag = 1; tag <= 3; ++tag) {
-        auto grid = KVGridView::create(this, {680, 370});
-        grid->setTag(tag);
-        grid->setDirection(ScrollDirection::Vertical);
-        grid->setVerticalFillOrder(FillOrder::TopDown);
-        grid->setIsZoonOnTouch(false);
-        grid->reloadData();
-        grids_[tag - 1] = add(ui::place(grid).at(160, 170).z(2));
-    }
+    for (int tag = 1; tag <= 3; ++tag) grids_[tag - 1] = add(ui::place(rankingGrid(this, tag)).at(160, 170).z(2));
     addTabs();
     add(ui::button("farm/exit.png").at(830, 570).z(3).onTap([this] {
         ui::playButtonSound();

@@ -166,7 +166,7 @@ void RankingLayer::addGames() {
 }
 
 void RankingLayer::addGrids() {
-    for (int tag = 1; tag <= 3; ++tag) grids_[tag - 1] = add(ui::place(makeGrid(tag)).at(285, 110).z(2));
+    for (int tag = 1; tag <= 3; ++tag) grids_[tag - 1] = add(ui::place(rankingGrid(this, tag)).at(285, 110).z(2));
     ownRows_[HorseGrid] = makeRef<KVRankingHorseItem>();
     ownRows_[KenGrid] = makeRef<KVRankingKenItem>();
     ownRows_[PlayerGrid] = makeRef<KVRankingPlayerItem>();
@@ -174,16 +174,6 @@ void RankingLayer::addGrids() {
         row->setIndex(0);
         add(ui::place(row).at(285, -20).z(2).hidden());
     }
-}
-
-Ref<KVGridView> RankingLayer::makeGrid(int tag) {
-    auto grid = KVGridView::create(this, {680, 370});
-    grid->setTag(tag);
-    grid->setDirection(ScrollDirection::Vertical);
-    grid->setVerticalFillOrder(FillOrder::TopDown);
-    grid->setIsZoonOnTouch(false);
-    grid->reloadData();
-    return grid;
 }
 
 void RankingLayer::setStatus(int state) {
@@ -303,7 +293,7 @@ void RankingLayer::onPlayers(bool replaceGrid) {
     if (replaceGrid) {
         const bool shown = grids_[PlayerGrid]->isVisible();
         grids_[PlayerGrid]->removeFromParent();
-        grids_[PlayerGrid] = add(ui::place(makeGrid(3)).at(285, 110).z(2).visible(shown));
+        grids_[PlayerGrid] = add(ui::place(rankingGrid(this, 3)).at(285, 110).z(2).visible(shown));
     } else {
         grids_[PlayerGrid]->reloadData();
     }

@@ -47,7 +47,6 @@ private:
     void addTabs();
     void addGames();
     void addGrids();
-    Ref<KVGridView> makeGrid(int tag);
     void applyGameCardFlags();
 
     void chooseGame(int state);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Engine/Controls/EditBox.h"
-#include "Network/Model/GameModel/QNFriend.h"
 #include "Social/CheckListPopup.h"
 
 namespace tovin {
@@ -14,22 +13,19 @@ public:
     virtual void onSelectFriend(const QNNewFriend& /*chosen*/) {}
 };
 
-class SelectFriendOnline final : public CheckListPopup {
+class SelectFriendOnline final : public PlayerCheckListPopup {
 public:
     void onEnter() override;
     void onProcessReceive(const SceneEvent& event) override;
-    Ref<TableViewCell> cellAtIndex(TableView& table, int index) override;
 
     void setSelectDelegate(WeakRef<SelectFriendDelegateProtocol> delegate) { delegate_ = std::move(delegate); }
     void searchTouchUpInsideAction();
 
 private:
     void okTouchUpInsideAction() override;
-    void showTick(TableViewCell& cell, bool ticked) override;
     bool isSingleChoice() const override { return true; }
-    void show(List<QNNewFriend> players);
+    void showOnline();
 
-    List<QNNewFriend> players_;
     Ref<EditBox> search_;
     WeakRef<SelectFriendDelegateProtocol> delegate_;
 };
