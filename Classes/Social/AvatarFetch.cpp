@@ -7,7 +7,7 @@
 
 namespace tovin {
 
-void fetchAvatarQuietly(RefCounted& owner, int avatar, std::function<void(const std::string& path)> show) {
+void fetchAvatarQuietly(RefCounted& owner, int avatar, const std::function<void(const std::string& path)>& show) {
     const std::string url = avatarURL(avatar);
     const std::string versionURL = avatarVersionURL(avatar);
     const std::string path = QNFileCacheManager::getInstance()->getPathFromURL(url);

@@ -10,6 +10,6 @@
 namespace tovin {
 
 // `show` gets the cached file's path whenever it is worth showing. The owner is kept alive until the answers are in.
-void fetchAvatarQuietly(RefCounted& owner, int avatar, std::function<void(const std::string& path)> show);
+void fetchAvatarQuietly(RefCounted& owner, int avatar, const std::function<void(const std::string& path)>& show);
 
 }  // namespace tovin

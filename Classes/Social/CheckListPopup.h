@@ -1,6 +1,8 @@
 // The frame that the add-friend and invite popups share: a title, a row of people to tick, "check all", OK and close.
 #pragma once
 
+#include <algorithm>
+
 #include "CustomControl/KVControlCheckBox.h"
 #include "CustomControl/KVGridView.h"
 #include "Network/Model/GameModel/QNFriend.h"

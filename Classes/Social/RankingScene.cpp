@@ -93,6 +93,7 @@ void RankingLayer::onEnter() {
     addGames();
     addGrids();
     header_.addTo(*this);
+    showChat(0, 40);
     applyGameCardFlags();
     setStatus(Riders);
     selectPeriod(Period::Week);
