@@ -15,14 +15,20 @@
 #include "Shop/ShopScene.h"
 #include "Social/LuckySpin/LuckyWheel.h"
 #include "Social/QNListFriendChat.h"
+#include "Social/RankingFarmLayer.h"
+#include "Social/RankingScene.h"
 #include "Social/RequestInvite.h"
 #include "Social/SocialScene.h"
+#include "Social/TaskInvite.h"
 #include "Support/QNLog.h"
 #include "Tables/CardSelectRoomScene.h"
 #include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
 namespace {
+
+// The farm's own dialogs lie above its heads-up display.
+constexpr int kFarmDialogZ = 1000;
 
 void noScreen(const char* screen) {
     QNLog::writeLog("This build has no %s", screen);
@@ -117,6 +123,14 @@ void showFarm() {
     noScreen("MapFarmScene");
 }
 
+void goFriend(int /*userId*/) {
+    noScreen("MapFarmScene");
+}
+
+void openFarmRankings(Node& parent) {
+    parent.addChild(makeRef<RankingFarmLayer>(), kFarmDialogZ);
+}
+
 void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*/, const std::string& /*text*/) {
     noScreen("QNNotifyFarm");
 }
@@ -128,7 +142,7 @@ void showSocial() {
 }
 
 void showRanking() {
-    noScreen("RankingScene");
+    MainScene::show<RankingScene>();
 }
 
 void showLuckyBall() {
@@ -144,8 +158,8 @@ bool openLuckyWheel(Node& /*parent*/, const WeakRef<LuckySpinDelegateProtocol>& 
     return LuckyWheel::open(delegate) != nullptr;
 }
 
-void openDailyInviteTask(Node& /*parent*/) {
-    noScreen("TaskInvite");
+void openDailyInviteTask(Node& parent) {
+    TaskInvite::create(parent);
 }
 
 void openAuctionPrizes(Node& /*parent*/) {

@@ -31,6 +31,8 @@ void KVInvitePlay::setUserInfo(const QNNewFriend* player) {
     if (!hasOwnAvatar(player->getAvatar())) return;
     avatarURL_ = avatarURL(player->getAvatar());
     versionURL_ = avatarVersionURL(player->getAvatar());
+    // A reused row must not keep the face of the player before, while the version is on its way.
+    showCachedAvatar();
     // A version is asked for only once in a run.
     if (!HttpDowndload::download(versionURL_, this, &KVInvitePlay::onVersion, "version")) showCachedAvatar();
 }

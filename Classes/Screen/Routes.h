@@ -34,6 +34,10 @@ void openGift(Node& parent, int userId, const std::string& name, int maxKen);
 
 // The farm.
 void showFarm();
+// Another player's farm.
+void goFriend(int userId);
+// The farm's rankings.
+void openFarmRankings(Node& parent);
 void openFarmNotice(Node& parent, int first, int count, int third, const std::string& text);
 
 // Friends, rankings and side games.

@@ -19,6 +19,10 @@ void stretch(Node& picture, Size size) {
     picture.setScaleY(size.height / own.height);
 }
 
+// Greyed while not chosen, so that the chosen one stands out.
+constexpr Color kNotChosen{190, 175, 165};
+constexpr int kNotChosenOpacity = 150;
+
 float rightOf(const Node& node) {
     return node.getBoundingBox().right() + 5;
 }
@@ -59,6 +63,35 @@ void ProfileHeader::addTo(Node& layer) {
 void ProfileHeader::refreshKen() const {
     QNSetting::getInstance()->playEffectKEN();
     if (ken_) ken_->setString(fmt::format("{}", QNProfileManager::getInstance()->getMyProfile()->getKen()));
+}
+
+}  // namespace tovin
+
+namespace tovin {
+
+// The word shrinks to fit beside the icon, since some languages are longer.
+Ref<KVControlCheckBox> ProfileHeader::tab(const std::string& key, const std::string& icon) {
+    constexpr float kScale = 0.72F;
+    constexpr float kRoomForWord = 150;
+    auto box = toggle("UI/red_tap.png", "UI/red.png").scale(kScale).node();
+    const Size size = box->getContentSize();
+    box->add(ui::picture(icon).at(42, size.height / 2 + 2).z(3));
+    const auto word = box->add(ui::label(ui::text(key), 40).anchor(0, 0.5).at(80, size.height / 2 + 3).z(3));
+    const float width = word->getContentSize().width;
+    if (width > kRoomForWord) word->setScale(kRoomForWord / width);
+    box->setIsChecked(false);
+    return box;
+}
+
+}  // namespace tovin
+
+namespace tovin {
+
+ui::Builder<KVControlCheckBox> ProfileHeader::toggle(const std::string& on, const std::string& off) {
+    auto box = KVControlCheckBox::create(ui::picture(on).node(),
+                                         ui::picture(off).tint(kNotChosen).opacity(kNotChosenOpacity).node(), nullptr,
+                                         nullptr, "");
+    return ui::place(box);
 }
 
 }  // namespace tovin

@@ -2,7 +2,7 @@
 // the experience bar.
 #pragma once
 
-#include "Screen/Ui.h"
+#include "CustomControl/KVControlCheckBox.h"
 
 namespace tovin {
 
@@ -14,6 +14,11 @@ public:
     void addTo(Node& layer);
     // With the coin sound.
     void refreshKen() const;
+
+    // A tab down the left side: a red plate with an icon and a word.
+    static Ref<KVControlCheckBox> tab(const std::string& key, const std::string& icon);
+    // A check box whose off picture is greyed.
+    static ui::Builder<KVControlCheckBox> toggle(const std::string& on, const std::string& off);
 
 private:
     Ref<Label> ken_;

@@ -2,6 +2,7 @@
 
 #include "CustomControl/RemotePicture.h"
 #include "Screen/MainScene.h"
+#include "Social/AvatarFetch.h"
 #include "Social/InvitableFriendPopup.h"
 
 namespace tovin {
@@ -41,7 +42,7 @@ void QNMessItem::fill(int avatar, const std::string& title, const std::string& t
     title_->setString(title);
     text_->setString(text);
     if (!hasOwnAvatar(avatar)) return setAvatar(kDefaultAvatar);
-    fetchAvatar(*this, avatar, [this](const std::string& path) { setAvatar(path); });
+    fetchAvatarQuietly(*this, avatar, [this](const std::string& path) { setAvatar(path); });
 }
 
 void QNMessItem::setAvatar(const std::string& path) {

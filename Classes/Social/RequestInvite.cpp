@@ -4,6 +4,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameRoomMessageFactory.h"
+#include "Social/AvatarFetch.h"
 
 namespace tovin {
 namespace {
@@ -117,7 +118,7 @@ void RequestInvite::showInviter() {
     kickAmount_->setString(stakes.kickText);
     winAmount_->setString(stakes.winText);
     if (hasOwnAvatar(inviter_->getAvatar())) {
-        fetchAvatar(*this, inviter_->getAvatar(), [this](const std::string& path) { setAvatar(path); });
+        fetchAvatarQuietly(*this, inviter_->getAvatar(), [this](const std::string& path) { setAvatar(path); });
     }
 }
 

@@ -26,20 +26,11 @@ constexpr int kMessageTable = 1;
 constexpr int kFriendTable = 2;
 constexpr int kEventTable = 3;
 constexpr int kRowTag = 123;
-constexpr float kTabScale = 0.72F;
 // These two events come with a button that leads to inviting friends.
 constexpr int kInviteEvents[] = {1, 2};
 
 int myId() {
     return QNProfileManager::getInstance()->getMyProfile()->getUserId();
-}
-
-Ref<KVControlCheckBox> tab(const std::string& key, const std::string& icon) {
-    auto box = ui::checkBox("UI/red_tap.png", "UI/red.png").scale(kTabScale).node();
-    const Size size = box->getContentSize();
-    box->add(ui::picture(icon).at(42, size.height / 2 + 2).z(3));
-    box->add(ui::label(ui::text(key), 40).anchor(0, 0.5).at(80, size.height / 2 + 3).z(3));
-    return box;
 }
 
 ui::Builder<Button> blueButton(const std::string& icon, const std::string& badge = "") {
@@ -130,7 +121,7 @@ void SocialLayer::addTabs() {
         {"event", "market/gifticon.png", 200, &SocialLayer::tabEventTouchUpInsideAction},
     };
     for (int index = 0; const auto& [key, icon, y, action] : tabs) {
-        tabs_[index] = add(ui::place(tab(key, icon)).at(80, y).z(index == 0 ? 2 : 1));
+        tabs_[index] = add(ui::place(ProfileHeader::tab(key, icon)).at(80, y).z(index == 0 ? 2 : 1));
         tabs_[index]->setIsChecked(index == 0);
         tabs_[index]->addHandler(ControlEvent::TouchUpInside, [this, action] { (this->*action)(); });
         ++index;

@@ -40,6 +40,7 @@ void RoomService::userLeft(int userId, Departure departure) {
     const auto involves = [&](const Invitation& each) { return each.first == userId || each.second == userId; };
     std::erase_if(invitations_, involves);
     std::erase_if(computerAnswers_, [&](const auto& entry) { return involves(entry.first); });
+    std::erase_if(invitedRooms_, [&](const auto& entry) { return involves(entry.first); });
 
     if (departure == Departure::LoggedOut) return leaveRoom(userId);
     if (Room* room = rooms_.roomOf(userId)) room->lineLost(userId);
@@ -187,6 +188,8 @@ bool RoomService::inviteByComputer(int guestId) {
         const auto host = std::ranges::find_if(players, [](const Member* each) { return each->isComputer; });
         if (host == players.end()) continue;
         sendInvitation((*host)->userId, guestId, *kind, room->settings().stake);
+        // A computer player may sit in several rooms.
+        invitedRooms_[{(*host)->userId, guestId}] = {kind, room->id()};
         return true;
     }
     return false;
@@ -196,15 +199,26 @@ bool RoomService::inviteByComputer(int guestId) {
 void RoomService::answerInvitation(Client& client, int /*level*/, int hostId, bool accepted) {
     const bool wasInvited = invitations_.erase({hostId, client.userId()}) > 0;
     if (!accepted) {
+        invitedRooms_.erase({hostId, client.userId()});
         const Client* host = hub_.clients.find(hostId);
         if (wasInvited && host) host->refuse(refusal::kInvitationDeclined);
         return;
     }
-    Room* room = wasInvited ? hostRoom(hostId) : nullptr;
+    Room* room = wasInvited ? invitedRoom({hostId, client.userId()}) : nullptr;
     if (!room) return refuseEntry(client, refusal::kInvitationLapsed);
     // The client reads the join as a message of the game it was last told of.
     hub_.enterGame(client, room->kind().gameId);
     enter(client, *room);
+}
+
+Room* RoomService::invitedRoom(const Invitation& invitation) {
+    const auto found = invitedRooms_.find(invitation);
+    if (found == invitedRooms_.end()) return hostRoom(invitation.first);
+    const auto [kind, roomId] = found->second;
+    invitedRooms_.erase(found);
+    const auto rooms = rooms_.roomsOf(*kind);
+    const auto room = std::ranges::find(rooms, roomId, &Room::id);
+    return room == rooms.end() ? nullptr : *room;
 }
 
 // A host who invited from the list gets a room when the first guest accepts.

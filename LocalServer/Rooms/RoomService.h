@@ -38,6 +38,8 @@ private:
     void answerInvitation(Client& client, int level, int hostId, bool accepted);
     void answerForComputer(int hostId, int guestId);
     void sendInvitation(int hostId, int guestId, const GameKind& kind, int stake);
+    // The room that the invitation is for.
+    Room* invitedRoom(const Invitation& invitation);
     // The host's room; a person who has none gets one.
     Room* hostRoom(int hostId);
 
@@ -47,6 +49,8 @@ private:
     RoomDirectory rooms_;
     std::set<Invitation> invitations_;
     std::map<Invitation, Timer> computerAnswers_;
+    // The rooms of invitations from computer players.
+    std::map<Invitation, std::pair<const GameKind*, int>> invitedRooms_;
     Random random_;
 };
 

@@ -11,9 +11,6 @@ namespace {
 constexpr int kMaxRows = 500;
 constexpr int kSearchRows = 20;
 
-constexpr Text kAlreadyFriends{"You are friends already.", "Hai bạn đã là bạn bè.", "你们已经是好友了。",
-                               "Ihr seid schon befreundet."};
-
 std::size_t atMost(int wanted, std::size_t available) {
     return std::min(static_cast<std::size_t>(std::max(wanted, 0)), available);
 }
@@ -69,7 +66,8 @@ void FriendService::search(Client& client, const std::string& name) {
 
 void FriendService::add(Client& client, int otherId) {
     if (otherId == client.userId() || !hub_.accounts.find(otherId)) return client.refuse(refusal::kNoSuchPlayer);
-    if (!hub_.friends.add(client.userId(), otherId)) return client.refuse(kAlreadyFriends);
+    // The client adds whoever a notice names, so a friend already is answered with an empty one.
+    if (!hub_.friends.add(client.userId(), otherId)) return client.send(Command::Friend, FriendCode::Add, false);
     notify(client.userId(), FriendCode::Add, otherId);
     notify(otherId, FriendCode::Add, client.userId());
 }

@@ -10,6 +10,9 @@ namespace {
 using namespace std::chrono_literals;
 
 enum class RankingCode { TopKen = 10008, Week = 10009, Month = 10010, AllTime = 40002, TopHorses = 66009 };
+// Of all time, of another period, of the month and of the week.
+constexpr int kLuckyBallRankings[] = {20, 21, 22, 23};
+enum class FarmRankingCode { Attack = 400021, Defence = 9000101, Event = 9000102 };
 
 constexpr int kMostRows = 50;
 constexpr int kUnranked = -1;
@@ -38,6 +41,67 @@ RankingService::RankingService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Hall, RankingCode::Week, this, &RankingService::sendWeek);
     hub.router.add(Command::Hall, RankingCode::Month, this, &RankingService::sendMonth);
     hub.router.add(Command::Hall, RankingCode::AllTime, this, &RankingService::sendAllTime);
+    hub.router.add(Command::Hall, FarmRankingCode::Attack, this, &RankingService::sendFarmAttackers);
+    hub.router.add(Command::Hall, FarmRankingCode::Defence, this, &RankingService::sendFarmDefenders);
+    hub.router.add(Command::Hall, FarmRankingCode::Event, this, &RankingService::sendFarmEvent);
+    for (const int period : kLuckyBallRankings) {
+        hub.router.add(Command::LuckyBall, period, [this, period](Client& client, Message& request) {
+            const int first = request.readInt();
+            sendLuckyBall(client, period, first, request.readInt());
+        });
+    }
+}
+
+// Nobody has fought on a farm while this server has none: the lists are empty, and the asker is unranked.
+void RankingService::sendFarmAttackers(Client& client, int first, int count) {
+    Message reply(Command::Hall, FarmRankingCode::Attack);
+    const auto writeRow = [&](Message& message, const Standing& standing) {
+        const Account account = hub_.accounts.get(standing.userId);
+        writeBadge(message, account);
+        message.write(kSpareInt, account.level(), standing.wins, standing.losses, /*fame*/ 0);
+    };
+    writeRanking(
+        reply, std::vector<Standing>(), first, count, [](const Standing&) { return false; }, writeRow,
+        Standing{client.userId()});
+    client.send(reply);
+}
+
+void RankingService::sendFarmDefenders(Client& client, int first, int count) {
+    Message reply(Command::Hall, FarmRankingCode::Defence);
+    writeFarmPoints(reply, client, first, count);
+    client.send(reply);
+}
+
+// No farm event runs, so it has no name either.
+void RankingService::sendFarmEvent(Client& client, int first, int count) {
+    Message reply(Command::Hall, FarmRankingCode::Event);
+    reply.write("", "");
+    writeFarmPoints(reply, client, first, count);
+    client.send(reply);
+}
+
+void RankingService::writeFarmPoints(Message& reply, const Client& client, int first, int count) {
+    const auto writeRow = [&](Message& message, const Standing& standing) {
+        writeBadge(message, hub_.accounts.get(standing.userId));
+        message.writeInt(static_cast<int>(standing.wins));
+    };
+    writeRanking(
+        reply, std::vector<Standing>(), first, count, [](const Standing&) { return false; }, writeRow,
+        Standing{client.userId()});
+}
+
+// Nobody has won on the lucky ball while this server does not run it. These lists count their rows from 1.
+void RankingService::sendLuckyBall(Client& client, int period, int first, int count) {
+    const std::vector<Standing> winners;
+    Message reply(Command::LuckyBall, period);
+    writeRanking(
+        reply, winners, first - 1, count, [](const Standing&) { return false; },
+        [&](Message& message, const Standing& standing) {
+            writeBadge(message, hub_.accounts.get(standing.userId));
+            message.writeLong(standing.wins);
+        },
+        Standing{client.userId()});
+    client.send(reply);
 }
 
 // This list counts its rows from 1.

@@ -93,10 +93,16 @@ TEST_F(Shell, FirstVisitOfADayOffersTheInviteTask) {
     inviteEvent->setEventId(1);
     QNGameHallManager::getInstance()->getEventList().push_back(inviteEvent);
 
-    const LogCapture log;
     routes::showMainMenu();
-    driver.frame();
-    EXPECT_TRUE(log.holds("TaskInvite"));
+    driver.waitFor(Target::node("TaskInvite"));
+    driver.tap(Target::picture("UI/cancelbtn.png"));
+    driver.waitUntilGone(Target::node("TaskInvite"));
+
+    routes::showSocial();
+    driver.waitForScene("SocialScene");
+    routes::showMainMenu();
+    driver.sleep(2);
+    EXPECT_FALSE(driver.find(Target::node("TaskInvite"))) << "once a day, also after the social screen";
 }
 
 TEST_F(Shell, LevelBarIsEmptyBeforeTheGameProfileArrives) {

@@ -1,8 +1,10 @@
 // Friends through the social screen and the private chat, against the local server.
 #include "CustomControl/KVInvitePlay.h"
+#include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNFriendManager.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/ChatMessageFactory.h"
+#include "Social/InvitableFriendPopup.h"
 #include "Social/QNFriendItem.h"
 #include "Social/QNListFriendChat.h"
 #include "tests/Social/SocialFixture.h"
@@ -104,6 +106,28 @@ TEST_F(Friends, ChatSearchIgnoresCaseAndKeepsUnreadFriends) {
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         EXPECT_TRUE(person->getNotifyChat() || name.find(query) != std::string::npos) << name;
     }
+}
+
+// The desktop host knows one page of three friends on the social network.
+TEST_F(Friends, SocialNetworkInvitationsLeaveTheListOnlyOnceTheHostConfirms) {
+    openSocial();
+    driver.tap({770, 78});
+    auto* popup = [&] {
+        driver.waitFor(Target::node("KVInviteFBPlay"));
+        return findNode<InvitableFriendPopup>();
+    }();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getFriends().size(), 3U);
+
+    driver.tap(Target::picture("UI/check_false.png"));
+    driver.waitFor(Target::text(ui::text("select_friends") + "3"));
+    EXPECT_EQ(UserDefault::getString("request_fb"), "");
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.sleep(2);
+    EXPECT_EQ(UserDefault::getString("request_fb"), "1,2,3");
+    EXPECT_TRUE(popup->getFriends().empty());
+    EXPECT_FALSE(driver.find(Target::node("KVInviteFBPlay")));
+    EXPECT_TRUE(driver.find(Target::picture("UI/okbtn.png"))) << "the popup stays open";
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// The rankings screen, over results and accounts that the server holds.
+#include "LocalServer/Core/Timers.h"
+#include "Network/Manager/QNGameHallManager.h"
+#include "Network/Request/GameHallMessageFactory.h"
+#include "Network/Request/GameRoomMessageFactory.h"
+#include "Network/Request/SystemMessageFactory.h"
+#include "Screen/DialogLayer.h"
+#include "Social/RankingScene.h"
+#include "tests/Social/SocialFixture.h"
+
+namespace tovin::test {
+namespace {
+
+constexpr int kClassicRace = 2;
+
+class Rankings : public SocialTest {
+protected:
+    // Twelve computer players with one to twelve wins this week, and the player with a loss.
+    void recordRaces(std::int64_t age = 0) {
+        const auto now = server::wallTimeIn<std::chrono::seconds>() - age;
+        for (int place = 0; place < 12; ++place) {
+            const int rider = hub().computerPlayers.at(place);
+            for (int win = 0; win <= place; ++win) hub().results.record(kClassicRace, rider, true, now);
+        }
+        hub().results.record(kClassicRace, myId(), false, now);
+    }
+
+    RankingLayer& openRankings() {
+        routes::showRanking();
+        driver.waitForScene("RankingScene");
+        driver.sleep(2);
+        return *findNode<RankingLayer>();
+    }
+
+    std::string best(int place) {
+        const auto standings = hub().results.standings(kClassicRace, 0);
+        return hub().accounts.get(standings.at(place).userId).name;
+    }
+};
+
+TEST_F(Rankings, RidersShowTenRowsAndTheOwnPlaceBelow) {
+    recordRaces();
+    openRankings();
+    EXPECT_EQ(QNGameHallManager::getInstance()->getTopPlayerList().size(), 11U);
+    driver.waitFor(Target::text("1: " + best(0)));
+    driver.waitFor(Target::text("13: Lan"));
+    EXPECT_TRUE(driver.find(Target::text(ui::text("win") + " 12")));
+}
+
+TEST_F(Rankings, EveryTabShowsItsOwnRowOnlyWhenRanked) {
+    recordRaces();
+    auto& layer = openRankings();
+    const int myKenRank = [&] {
+        const auto richest = hub().accounts.richest();
+        return static_cast<int>(std::ranges::find(richest, myId(), &server::Account::id) - richest.begin()) + 1;
+    }();
+
+    driver.tap(driver.key("topken"));
+    EXPECT_EQ(layer.getStatus(), RankingLayer::Ken);
+    driver.waitFor(Target::text(std::to_string(myKenRank) + ": Lan"));
+    EXPECT_FALSE(driver.find(Target::text("13: Lan")));
+
+    driver.tap(driver.key("tophorse"));
+    driver.sleep(1);
+    EXPECT_FALSE(driver.find(Target::text("Lan")) != nullptr) << "no kicks, so unranked";
+
+    driver.tap(driver.key("topmini"));
+    driver.tap(driver.key("tlmn"));
+    driver.sleep(2);
+    EXPECT_EQ(layer.getLoadedKind(), 4);
+    EXPECT_FALSE(driver.find(Target::text("Lan"))) << "no Tien Len played";
+    EXPECT_TRUE(driver.find(driver.key("back")));
+
+    driver.tap(driver.key("back"));
+    EXPECT_EQ(layer.getStatus(), RankingLayer::Games);
+    driver.tap(driver.key("topplayer"));
+    driver.waitFor(Target::text("13: Lan"));
+    EXPECT_EQ(layer.getLoadedKind(), 1);
+}
+
+TEST_F(Rankings, OlderResultsCountForTheMonthButNotTheWeek) {
+    recordRaces(std::chrono::seconds(std::chrono::days(10)).count());
+    openRankings();
+    EXPECT_FALSE(driver.find(Target::text("1: " + best(0))));
+    driver.tap(driver.key("month"));
+    driver.waitFor(Target::text("1: " + best(0)));
+    driver.waitFor(Target::text("13: Lan"));
+    driver.tap(driver.key("week"));
+    driver.waitUntilGone(Target::text("13: Lan"));
+}
+
+TEST_F(Rankings, NoInvitationIsShownOrAnsweredThere) {
+    server::TestClient host(driver.server().game(), "host");
+    openRankings();
+    host.send(*SystemMessageFactory::setGameTypeMessage(GameId::ClassicRace));
+    host.send(*GameHallMessageFactory::createNewRoomMessage(1, 0, "Hideout", "", 4, 10));
+    host.takeAll();
+    host.send(*GameRoomMessageFactory::inviteRoomMessage(0, myId()));
+    driver.sleep(20);
+    for (const auto& child : MainScene::running()->getChildren()) EXPECT_NE(child->getTag(), TAG_INVITATION);
+    EXPECT_FALSE(std::ranges::any_of(host.inbox, [](const Message& message) { return holds(message, "declined"); }));
+}
+
+TEST_F(Rankings, TheFarmPopupOpensOnDefenceAndHidesAnEventWithoutRows) {
+    routes::openFarmRankings(*MainScene::running());
+    driver.waitFor(driver.key("topdefen"));
+    driver.sleep(2);
+    EXPECT_FALSE(driver.find(Target::picture("farm/eventicon.png"))) << "the event list holds only the own row";
+    EXPECT_FALSE(driver.find(Target::text("This is not available on this server.")));
+    driver.tap(Target::picture("farm/attack.png"));
+    driver.waitFor(driver.key("topattack"));
+    driver.tap(Target::picture("farm/exit.png"));
+    driver.waitUntilGone(driver.key("topattack"));
+}
+
+}  // namespace
+}  // namespace tovin::test
