@@ -8,6 +8,7 @@
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
+#include "Social/LuckyBall/SelectTour.h"
 #include "Social/LuckySpin/LuckyWheel.h"
 #include "Support/QNLog.h"
 
@@ -112,11 +113,11 @@ void showRanking() {
 }
 
 void showLuckyBall() {
-    noScreen("SelectTour");
+    MainScene::show<SelectTour>();
 }
 
-void showLuckyBallMatches(int /*tournamentKey*/) {
-    noScreen("SelectMatch");
+void showLuckyBallMatches(int tournamentKey) {
+    MainScene::show<SelectMatch>(tournamentKey);
 }
 
 // The wheel lies on the running scene, whoever opens it.

@@ -78,7 +78,7 @@ enum class ChatCode { Inbox = 110, Private = 113, Global = 119, History = 120 };
 enum class EventCode { List = 8888, AskList = 9999 };
 enum class AuctionCode { NewPrizes = 80010 };
 enum class SpinCode { UseSpin = 2, FreeSpins = 8, Definition = 8888 };
-enum class LuckyBallCode { Tournaments = 1, Bets = 4 };
+enum class LuckyBallCode { Tournaments = 1, Matches = 2, Rates = 3, Bets = 4, Bet = 18 };
 enum class StoreCode { Packages = 10000 };
 
 // The game that a client is in until it names another: the classic race.

@@ -47,8 +47,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Hall, MarketCode::GiftedHorses, {kEmptyList});
     addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
     addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
-    addFixedAnswer(Command::LuckyBall, LuckyBallCode::Tournaments, {kEmptyList});
-    addFixedAnswer(Command::LuckyBall, LuckyBallCode::Bets, {kEmptyList});
     addFixedAnswer(Command::Store, StoreCode::Packages, {kEmptyList});
 }
 
