@@ -12,6 +12,7 @@
 #include "LocalServer/Services/LobbyService.h"
 #include "LocalServer/Services/LoginService.h"
 #include "LocalServer/Services/ProfileService.h"
+#include "LocalServer/SideGames/AuctionService.h"
 #include "LocalServer/SideGames/LuckyBallService.h"
 #include "LocalServer/SideGames/SpinService.h"
 
@@ -42,6 +43,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<LobbyService>(hub_));
     services_.push_back(std::make_unique<SpinService>(hub_));
     services_.push_back(std::make_unique<LuckyBallService>(hub_));
+    services_.push_back(std::make_unique<AuctionService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

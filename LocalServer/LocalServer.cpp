@@ -26,7 +26,9 @@ LocalServer::LocalServer(const ServerOptions& options)
     : game_(std::make_unique<GameServer>(options.dataFolder, options.seed.value_or(std::random_device()()))),
       gamePort_(std::make_unique<GamePort>(*game_, options.gamePort, options.roundConstant)),
       webFiles_(std::make_unique<WebFiles>(options.webRoot, options.dataFolder)),
-      webPort_(std::make_unique<WebPort>(*webFiles_, options.webPort)) {}
+      webPort_(std::make_unique<WebPort>(*webFiles_, options.webPort)) {
+    game_->hub().webUrl = webUrl();
+}
 
 LocalServer::~LocalServer() = default;
 

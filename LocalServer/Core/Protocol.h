@@ -76,7 +76,17 @@ enum class ProfileCode { Get = 91, Update = 92, Email = 98, Avatar = 100, Ken = 
 enum class ChatCode { Inbox = 110, Private = 113, Global = 119, History = 120 };
 
 enum class EventCode { List = 8888, AskList = 9999 };
-enum class AuctionCode { NewPrizes = 80010 };
+enum class AuctionCode {
+    Lots = 80002,
+    Bid = 80004,
+    Ranking = 80005,
+    MyBids = 80006,
+    NewPrizes = 80010,
+    ClosedLots = 80011,
+    PrizeDetail = 80012,
+    Numbers = 80013,
+    Standing = 80014,
+};
 enum class SpinCode { UseSpin = 2, FreeSpins = 8, Definition = 8888 };
 enum class LuckyBallCode { Tournaments = 1, Matches = 2, Rates = 3, Bets = 4, Bet = 18 };
 enum class StoreCode { Packages = 10000 };

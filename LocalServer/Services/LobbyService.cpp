@@ -46,7 +46,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Hall, MarketCode::SaleableHorses, {/*offers left*/ 0, kEmptyList});
     addFixedAnswer(Command::Hall, MarketCode::GiftedHorses, {kEmptyList});
     addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
-    addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
     addFixedAnswer(Command::Store, StoreCode::Packages, {kEmptyList});
 }
 

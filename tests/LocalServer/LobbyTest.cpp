@@ -55,7 +55,7 @@ TEST_F(Lobby, EveryRequestOnTheWayToTheMenuIsAnsweredInTheClientsLayout) {
         {makeMessage(10501, 94, 10, true), "[isi]"},
         {makeMessage(33333, 1, 0, 100, 0, 0, true, true), "[iiisss[iiiiiissssss[iiiis]]]"},
         {makeMessage(33333, 4, 0, 500, 0, 0), "[]"},
-        {makeMessage(10071, 80010), "[]"},
+        {makeMessage(10071, 80010), "[isssli]"},
         {makeMessage(88888, 10000, 2), "[]"},
         {makeMessage(10099, 90091), "[][]"},
         {makeMessage(10099, 90011), "[]"},
