@@ -8,6 +8,7 @@
 #include "Shell/LoginLayerScene.h"
 #include "Shell/MainMenuScene.h"
 #include "Shell/TutoTovin.h"
+#include "Social/Auction/AuctionPopups.h"
 #include "Social/LuckyBall/SelectTour.h"
 #include "Social/LuckySpin/LuckyWheel.h"
 #include "Support/QNLog.h"
@@ -129,8 +130,8 @@ void openDailyInviteTask(Node& /*parent*/) {
     noScreen("TaskInvite");
 }
 
-void openAuctionPrizes(Node& /*parent*/) {
-    noScreen("NotifyWin");
+void openAuctionPrizes(Node& parent) {
+    parent.addChild(makeRef<NotifyWin>(), ui::kDialogZ);
 }
 
 void openPlayInvitation(Node& /*parent*/, const GamePlayerProfile& /*inviter*/) {

@@ -202,7 +202,8 @@ void AuctionService::sendMyBids(Client& client, std::int64_t lotId) {
     client.send(reply);
 }
 
-// The lots that the player has won and that are still on show, and the ticket that everybody holds.
+// The lots that the player has won and that are still on show. The first time in a run that a player asks, a ticket
+// to the auction comes with them, since the notice of prizes is the auction's door.
 void AuctionService::sendMyPrizes(Client& client) {
     struct Won {
         int id;
@@ -215,13 +216,15 @@ void AuctionService::sendMyPrizes(Client& client) {
             won.push_back({lot.id, &prizes()[lot.prize], lot.awards.front().price});
         }
     }
+    const bool ticket = ticketHolders_.insert(client.userId()).second;
     Message reply(Command::Auction, AuctionCode::NewPrizes);
-    reply.writeInt(static_cast<int>(won.size()) + 1);
+    reply.writeInt(static_cast<int>(won.size()) + (ticket ? 1 : 0));
     for (const Won& each : won) {
         reply.write(each.id, each.prize->name.english, client.local(each.prize->name), pictureURL(each.prize->picture));
         reply.write(static_cast<double>(each.price), 1);
     }
-    reply.write(kTicketId, kTicketName.english, client.local(kTicketName), pictureURL("ticket.png"), 0.0, 0);
+    if (ticket)
+        reply.write(kTicketId, kTicketName.english, client.local(kTicketName), pictureURL("ticket.png"), 0.0, 0);
     client.send(reply);
 }
 

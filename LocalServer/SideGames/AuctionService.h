@@ -2,6 +2,8 @@
 // who bid too, and the prizes paid when a lot closes. Like the league, it runs no timer while nobody is signed in.
 #pragma once
 
+#include <set>
+
 #include "LocalServer/Hub.h"
 #include "LocalServer/SideGames/AuctionHouse.h"
 
@@ -36,6 +38,7 @@ private:
 
     auction::AuctionHouse house_;
     Random random_;
+    std::set<int> ticketHolders_;
     Timer closing_;
     Timer bidding_;
 };
