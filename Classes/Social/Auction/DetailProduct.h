@@ -26,6 +26,7 @@ public:
     void warningPopup(const std::string& text);
     void placeprice();
 
+    const QNAuctionProduct& getProduct() const { return *product_; }
     EditBox& priceBox() const { return *priceBox_; }
     EditBox& rangeStartBox() const { return *rangeStartBox_; }
     EditBox& rangeEndBox() const { return *rangeEndBox_; }
