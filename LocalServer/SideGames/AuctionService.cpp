@@ -74,16 +74,19 @@ void AuctionService::schedule() {
     if (!bidding_.isPending()) bidding_ = hub_.timers.after(kComputerBidsEvery, [this] { computerBids(); });
 }
 
+// Computer players bid with the house's money, so their prizes stay with the house too.
 void AuctionService::closeDue() {
     for (const Lot& lot : house_.close(nowMillis())) {
-        for (const Award& award : lot.awards) hub_.bank.transfer(kHouse, award.userId, award.ken, "auction prize");
+        for (const Award& award : lot.awards) {
+            if (!hub_.isComputer(award.userId)) hub_.bank.transfer(kHouse, award.userId, award.ken, "auction prize");
+        }
         if (lot.awards.empty()) continue;
         if (Client* winner = hub_.clients.find(lot.awards.front().userId)) sendMyPrizes(*winner);
     }
     schedule();
 }
 
-// A computer player bids now and then, a low price or a few in a row, as people do.
+// A computer player bids now and then, a low price or a few in a row, as people do. It pays nothing.
 void AuctionService::computerBids() {
     const std::int64_t now = nowMillis();
     std::vector<int> open;
@@ -95,10 +98,7 @@ void AuctionService::computerBids() {
         const int bidder = random_.pick(hub_.computerPlayers);
         const int low = random_.between(1, kComputerHighestPrice);
         const int high = random_.oneIn(3) ? low + random_.between(1, 4) : low;
-        if (!house_.checkBid(lotId, low, high, now)) {
-            hub_.bank.transfer(bidder, kHouse, AuctionHouse::costOf(low, high), "auction bid",
-                               [&] { house_.placeBid(lotId, bidder, low, high, now); });
-        }
+        if (!house_.checkBid(lotId, low, high, now)) house_.placeBid(lotId, bidder, low, high, now);
     }
     bidding_ = hub_.timers.after(kComputerBidsEvery, [this] { computerBids(); });
 }
@@ -202,8 +202,9 @@ void AuctionService::sendMyBids(Client& client, std::int64_t lotId) {
     client.send(reply);
 }
 
-// The lots that the player has won and that are still on show. The first time in a run that a player asks, a ticket
-// to the auction comes with them, since the notice of prizes is the auction's door.
+// The lots that the player has won and that are still on show. The first time in a run that a player with a whole
+// profile asks, a ticket to the auction comes with them, since the notice of prizes is the auction's door. A newcomer
+// fills in the profile first, which the notice would cover.
 void AuctionService::sendMyPrizes(Client& client) {
     struct Won {
         int id;
@@ -216,7 +217,8 @@ void AuctionService::sendMyPrizes(Client& client) {
             won.push_back({lot.id, &prizes()[lot.prize], lot.awards.front().price});
         }
     }
-    const bool ticket = ticketHolders_.insert(client.userId()).second;
+    const bool ticket =
+        !hub_.accounts.get(client.userId()).email.empty() && ticketHolders_.insert(client.userId()).second;
     Message reply(Command::Auction, AuctionCode::NewPrizes);
     reply.writeInt(static_cast<int>(won.size()) + (ticket ? 1 : 0));
     for (const Won& each : won) {

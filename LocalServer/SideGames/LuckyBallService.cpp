@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "LocalServer/Records.h"
 
 namespace tovin::server {
@@ -124,8 +126,11 @@ void LuckyBallService::settleNow() {
     for (const Payout& payout : settlement.payouts) {
         hub_.bank.transfer(kHouse, payout.userId, payout.amount, "lucky ball win");
     }
-    if (settlement.matches > 0) {
-        for (const auto& [userId, client] : hub_.clients.signedIn()) sendTournaments(*client, 0, 0, 0, 0, true, true);
+    // The bettors see their results at once; everybody else the next time they ask.
+    std::set<int> bettors;
+    for (const int userId : settlement.bettors) bettors.insert(userId);
+    for (const int userId : bettors) {
+        if (Client* client = hub_.clients.find(userId)) sendTournaments(*client, 0, 0, 0, 0, true, true);
     }
     scheduleSettling();
 }

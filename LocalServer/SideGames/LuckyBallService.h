@@ -1,5 +1,5 @@
 // The lucky ball: betting on the final score of the league's matches, which are played and settled on the server's
-// clock. Every client that is signed in is sent the whole league again when a match has been settled. While nobody is
+// clock. Those who bet on a match are sent the whole league again when it has been settled. While nobody is
 // signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives.
 #pragma once
 

@@ -113,9 +113,8 @@ TEST_F(Auction, BidsCostTheirPricesAndTheWinnerIsPaidAndTold) {
     service().house().closeEarly(lot, wallTimeIn<std::chrono::milliseconds>());
     service().closeDue();
     EXPECT_EQ(hub().bank.balance(lan.userId), 100'000 - 33 + prize);
-    // With the ticket that the first notice of a run brings.
     auto prizes = lan.take(10071, 80010);
-    EXPECT_EQ(prizes.readInt(), 2);
+    EXPECT_EQ(prizes.readInt(), 1);
     EXPECT_EQ(prizes.readInt(), lot);
 
     auto detail = tom.ask(10071, 80012, std::int64_t{lot});
@@ -136,8 +135,11 @@ TEST_F(Auction, RefusedBidsCostNothing) {
     EXPECT_EQ(hub().bank.balance(client.userId), 10);
 }
 
-TEST_F(Auction, EveryPlayerFindsATicketAtTheFirstLoginOfARun) {
+TEST_F(Auction, APlayerWithAProfileFindsATicketOnceARun) {
     TestClient client(server(), "device");
+    client.takeAll();
+    EXPECT_EQ(client.ask(10071, 80010).readInt(), 0) << "over the newcomer's form";
+    client.send(13001, 98, "", "lan@example.com");
     client.takeAll();
     EXPECT_EQ(client.ask(10071, 80010).readInt(), 1);
     EXPECT_EQ(client.ask(10071, 80010).readInt(), 0);

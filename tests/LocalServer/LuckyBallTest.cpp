@@ -103,7 +103,7 @@ protected:
     LuckyBallService& service() { return *server().service<LuckyBallService>(); }
 };
 
-TEST_F(LuckyBall, PaysTheRightScoreAtItsRateAndTellsEveryone) {
+TEST_F(LuckyBall, PaysTheRightScoreAtItsRateAndTellsTheBettors) {
     TestClient winner(server(), "winner");
     TestClient loser(server(), "loser");
     const auto now = wallTimeIn<std::chrono::seconds>();

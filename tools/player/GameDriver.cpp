@@ -39,11 +39,6 @@ server::LocalServer& GameDriver::server() {
 void GameDriver::enterAsGuest(const std::string& name) {
     waitForScene("LoginLayerScene");
     tap(key("notnow"));
-    // The local server hands every newcomer a ticket to the auction, whose notice covers the form.
-    if (game_.localServer()) {
-        waitFor(Target::node("NotifyWin"));
-        tap(Target::picture("UI/close.png"));
-    }
     fillInNameForm(name);
     waitForScene("MainMenuScene");
 }
