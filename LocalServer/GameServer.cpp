@@ -14,6 +14,8 @@
 #include "LocalServer/Services/ProfileService.h"
 #include "LocalServer/Shop/StableService.h"
 #include "LocalServer/Shop/TopUpService.h"
+#include "LocalServer/SideGames/AuctionService.h"
+#include "LocalServer/SideGames/LuckyBallService.h"
 #include "LocalServer/SideGames/SpinService.h"
 #include "LocalServer/Social/RankingService.h"
 #include "LocalServer/Social/SocialService.h"
@@ -47,6 +49,8 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<SpinService>(hub_));
     services_.push_back(std::make_unique<TopUpService>(hub_));
     services_.push_back(std::make_unique<StableService>(hub_));
+    services_.push_back(std::make_unique<LuckyBallService>(hub_));
+    services_.push_back(std::make_unique<AuctionService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

@@ -46,6 +46,8 @@ struct Hub {
 
     // Their user ids.
     std::vector<int> computerPlayers;
+    // Where the web server is, for the replies that name pictures by their whole address.
+    std::string webUrl = "http://127.0.0.1:3006";
 };
 
 // A part of the server that answers requests. It enters its routes when it is made and lives as long as the hub.

@@ -55,6 +55,7 @@ LocalServer::LocalServer(const ServerOptions& options)
         });
         return std::string("1");
     });
+    game_->hub().webUrl = webUrl();
 }
 
 LocalServer::~LocalServer() = default;

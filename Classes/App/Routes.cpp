@@ -13,6 +13,8 @@
 #include "Shop/SelectToGive.h"
 #include "Shop/ShopMini.h"
 #include "Shop/ShopScene.h"
+#include "Social/Auction/AuctionPopups.h"
+#include "Social/LuckyBall/SelectTour.h"
 #include "Social/LuckySpin/LuckyWheel.h"
 #include "Social/QNListFriendChat.h"
 #include "Social/RankingFarmLayer.h"
@@ -146,11 +148,11 @@ void showRanking() {
 }
 
 void showLuckyBall() {
-    noScreen("SelectTour");
+    MainScene::show<SelectTour>();
 }
 
-void showLuckyBallMatches(int /*tournamentKey*/) {
-    noScreen("SelectMatch");
+void showLuckyBallMatches(int tournamentKey) {
+    MainScene::show<SelectMatch>(tournamentKey);
 }
 
 // The wheel lies on the running scene, whoever opens it.
@@ -162,8 +164,8 @@ void openDailyInviteTask(Node& parent) {
     TaskInvite::create(parent);
 }
 
-void openAuctionPrizes(Node& /*parent*/) {
-    noScreen("NotifyWin");
+void openAuctionPrizes(Node& parent) {
+    parent.addChild(makeRef<NotifyWin>(), ui::kDialogZ);
 }
 
 void openPlayInvitation(Node& parent, const GamePlayerProfile& inviter) {

@@ -82,10 +82,12 @@ void build(const Site& site) {
     const Output& out = site.package();
     out.picture("reward/card1.png", kCard, cardBack);
     const Face faces[] = {
-        {"ken50", "🪙", "50", kYellow},    {"ken100", "🪙", "100", kYellow}, {"ken200", "💰", "200", kOrange},
-        {"ken500", "💰", "500", kOrange},     {"ken1000", "💎", "1000", kTeal},    {"ken5000", "💎", "5000", kBlue},
-        {"ken20000", "👑", "20000", kPurple}, {"spin", "🔄", "+1", kGreen},        {"giftcode", "🎁", "", kPink},
-        {"horseshoe", "🧲", "", kGrey},    {"carrot", "🥕", "", kGrass},     {"clover", "🍀", "", kLeaf},
+        {"ken50", "🪙", "50", kYellow},    {"ken100", "🪙", "100", kYellow},
+        {"ken200", "💰", "200", kOrange},     {"ken500", "💰", "500", kOrange},
+        {"ken1000", "💎", "1000", kTeal},     {"ken5000", "💎", "5000", kBlue},
+        {"ken20000", "👑", "20000", kPurple}, {"spin", "🔄", "+1", kGreen},
+        {"giftcode", "🎁", "", kPink},        {"hay", "🌾", "", kSand},
+        {"carrot", "🥕", "", kGrass},      {"clover", "🍀", "", kLeaf},
         {"empty", "🌫️", "", kGrey},
     };
     for (const Face& face : faces) {

@@ -87,11 +87,23 @@ enum class ProfileCode { Get = 91, Update = 92, Email = 98, Avatar = 100, Ken = 
 enum class ChatCode { Inbox = 110, Private = 113, Global = 119, History = 120 };
 
 enum class EventCode { List = 8888, AskList = 9999 };
-enum class AuctionCode { NewPrizes = 80010 };
+enum class AuctionCode {
+    Lots = 80002,
+    Bid = 80004,
+    Ranking = 80005,
+    MyBids = 80006,
+    NewPrizes = 80010,
+    ClosedLots = 80011,
+    PrizeDetail = 80012,
+    Numbers = 80013,
+    Standing = 80014,
+};
 enum class SpinCode { UseSpin = 2, FreeSpins = 8, Definition = 8888 };
 enum class LuckyBallCode { Tournaments = 1, Bets = 4 };
 enum class StoreCode { Packages = 10000, Verify = 10001, Consume = 10002 };
 enum class CardCode { Verify = 10000, SmsTarget = 10001 };
+enum class LuckyBallCode { Tournaments = 1, Matches = 2, Rates = 3, Bets = 4, Bet = 18 };
+enum class StoreCode { Packages = 10000 };
 
 // The game that a client is in until it names another: the classic race.
 constexpr int kDefaultGameId = 2;

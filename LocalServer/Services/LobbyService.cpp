@@ -47,6 +47,7 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
     addFixedAnswer(Command::LuckyBall, LuckyBallCode::Tournaments, {kEmptyList});
     addFixedAnswer(Command::LuckyBall, LuckyBallCode::Bets, {kEmptyList});
+    addFixedAnswer(Command::Store, StoreCode::Packages, {kEmptyList});
 }
 
 void LobbyService::languageChanged(Client& client) {

@@ -53,10 +53,12 @@ TEST_F(Lobby, EveryRequestOnTheWayToTheMenuIsAnsweredInTheClientsLayout) {
         {makeMessage(10501, 88, 0, 500), "[isi]"},
         {makeMessage(10501, 90, 2, 1, 999), "[ib]"},
         {makeMessage(10501, 94, 10, true), "[isi]"},
-        {makeMessage(33333, 1, 0, 100, 0, 0, true, true), "[]"},
+        {makeMessage(33333, 1, 0, 100, 0, 0, true, true), "[iiisss[iiiiiissssss[iiiis]]]"},
         {makeMessage(33333, 4, 0, 500, 0, 0), "[]"},
         {makeMessage(10071, 80010), "[]"},
         {makeMessage(88888, 10000, 2), "[sisssssl]"},
+        {makeMessage(10071, 80010), "[isssli]"},
+        {makeMessage(88888, 10000, 2), "[]"},
         {makeMessage(10099, 90091), "[][]"},
         {makeMessage(10099, 90011), "[]"},
         {makeMessage(10099, 90016), "[]"},
@@ -208,7 +210,9 @@ TEST_F(Lobby, ComputerPlayersChatSeldomAndAlikeForTheSameSeed) {
         TestClient client(server(), "device");
         wait(10min);
         std::vector<std::string> speakers;
-        for (const auto& line : client.inbox) speakers.push_back(textAfter(line, "bii"));
+        for (const auto& line : client.inbox) {
+            if (line.getCommand() == 99999) speakers.push_back(textAfter(line, "bii"));
+        }
         return speakers;
     };
     const auto speakers = listen();

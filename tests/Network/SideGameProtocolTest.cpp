@@ -61,6 +61,23 @@ TEST_F(Auction, WinnersAndPrizesAreReadInStep) {
     EXPECT_EQ(detail.getObject<QNAuctionPrizeDetail>()->getPrizes().at(0)->getKen(), 500);
 }
 
+// The reply names no lot, so each is filed under the lot that was asked for first and is not yet answered.
+TEST_F(Auction, PrizeDetailsAreFiledUnderTheLotsAskedForInOrder) {
+    auto* auction = QNAuctionManager::getInstance();
+    EXPECT_FALSE(auction->getWinnerDetail(7));
+    EXPECT_FALSE(auction->getWinnerDetail(8));
+    const auto detail = [](const char* winner) { return Record(winner, 101, "", Long{1000}, 30.0, "", 1, 0); };
+    reply(10071, 80012, detail("Lan"));
+    reply(10071, 80012, detail("Minh"));
+    reply(10071, 80012, detail("Stray"));
+
+    EXPECT_EQ(auction->findWinnerDetail(7)->getPrimary()->getUserName(), "Lan");
+    EXPECT_EQ(auction->findWinnerDetail(8)->getPrimary()->getUserName(), "Minh");
+    EXPECT_EQ(sent, (std::vector{Record(10071, 80012, Long{7}), Record(10071, 80012, Long{8})}));
+    EXPECT_TRUE(auction->getWinnerDetail(7));
+    EXPECT_EQ(sent.size(), 2U);
+}
+
 TEST_F(LuckyBall, BetsFindTheirMatchesThroughTheirRates) {
     const auto match = [](int id) {
         return Record(id, 1, 0, 0, -1, -1, "", "", "A", "B", "", "", 1, id * 10, id, 2, 1, "1:5");

@@ -16,6 +16,8 @@ void QNAuctionManager::clearAll() {
     winnerDetails_.clear();
     bidLogs_.clear();
     reloadProducts_ = true;
+    const std::scoped_lock lock(askedMutex_);
+    askedDetails_.clear();
 }
 
 void QNAuctionManager::addProduct(const Ref<QNAuctionProduct>& product) {
@@ -46,8 +48,25 @@ void QNAuctionManager::addWinnerDetail(Ref<QNAuctionPrizeDetail> detail, std::in
 
 Ref<QNAuctionPrizeDetail> QNAuctionManager::getWinnerDetail(std::int64_t productId) {
     if (const auto known = winnerDetails_.find(keyOf(productId)); known != winnerDetails_.end()) return known->second;
+    {
+        const std::scoped_lock lock(askedMutex_);
+        askedDetails_.push_back(productId);
+    }
     sendRequest(AuctionMessageFactory::getPrizeDetailMessage(productId));
     return nullptr;
+}
+
+Ref<QNAuctionPrizeDetail> QNAuctionManager::findWinnerDetail(std::int64_t productId) const {
+    const auto known = winnerDetails_.find(keyOf(productId));
+    return known == winnerDetails_.end() ? nullptr : known->second;
+}
+
+std::optional<std::int64_t> QNAuctionManager::takeAskedDetail() {
+    const std::scoped_lock lock(askedMutex_);
+    if (askedDetails_.empty()) return std::nullopt;
+    const std::int64_t productId = askedDetails_.front();
+    askedDetails_.pop_front();
+    return productId;
 }
 
 void QNAuctionManager::addBidLog(const Ref<QNUserAuctionAction>& bid, std::int64_t productId) {

@@ -1,7 +1,10 @@
 // The client's copy of the auction: products, winners, and the player's bids and prizes.
 #pragma once
 
+#include <deque>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "Network/Auction/AuctionBids.h"
 #include "Network/Auction/AuctionPrizes.h"
@@ -31,6 +34,10 @@ public:
     void addWinnerDetail(Ref<QNAuctionPrizeDetail> detail, std::int64_t productId);
     // Asks the server for one that is not there, and gives null.
     Ref<QNAuctionPrizeDetail> getWinnerDetail(std::int64_t productId);
+    // Null when it has not come yet; asks nothing.
+    Ref<QNAuctionPrizeDetail> findWinnerDetail(std::int64_t productId) const;
+    // The reply names no product, so replies are paired with the requests in the order they were sent.
+    std::optional<std::int64_t> takeAskedDetail();
 
     void addBidLog(const Ref<QNUserAuctionAction>& bid, std::int64_t productId);
     void setBidLog(List<QNUserAuctionAction> bids, std::int64_t productId);
@@ -53,6 +60,9 @@ private:
     std::map<int, Ref<QNAuctionPrizeDetail>> winnerDetails_;
     std::map<int, List<QNUserAuctionAction>> bidLogs_;
     bool reloadProducts_ = true;
+    // Asked for on the main thread, answered on the socket thread.
+    std::mutex askedMutex_;
+    std::deque<std::int64_t> askedDetails_;
 };
 
 }  // namespace tovin

@@ -72,6 +72,14 @@ Result processBidNumbers(Message& message) {
     return bid;
 }
 
+// Filed under the product that was asked for first and not yet answered.
+Result processPrizeDetail(Message& message) {
+    const auto detail = readWhole<QNAuctionPrizeDetail>(message);
+    const auto productId = auction().takeAskedDetail();
+    if (detail && productId) auction().addWinnerDetail(detail, *productId);
+    return detail;
+}
+
 Result process(Message& message) {
     using enum AuctionSubcommand;
     switch (static_cast<AuctionSubcommand>(message.getSubcommand())) {
@@ -84,7 +92,7 @@ Result process(Message& message) {
         case AllWinners: return listOf<QNAuctionWinnerDetail>(message);
         case MyNewPrizes: auction().setMyPrizes(readList(message, QNMyAuctionPrize::parseMess)); break;
         case AllNewPrizes: auction().setAllTopWinners(readList(message, QNAuctionPrize::parseMess)); break;
-        case PrizeDetail: return readWhole<QNAuctionPrizeDetail>(message);
+        case PrizeDetail: return processPrizeDetail(message);
         case ProductNumbers: return readWhole<QNAuctionProductNumbers>(message);
         case BidNumbers: return processBidNumbers(message);
     }

@@ -1,0 +1,93 @@
+#include "Social/LuckyBall/SideGameLayer.h"
+
+#include "Network/Manager/QNChatManager.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/Subcommands.h"
+#include "Screen/Routes.h"
+#include "Support/QNSetting.h"
+
+namespace tovin {
+namespace {
+
+void stretch(Node& picture, Size size) {
+    const Size own = picture.getContentSize();
+    if (own.width <= 0 || own.height <= 0) return;
+    picture.setScaleX(size.width / own.width);
+    picture.setScaleY(size.height / own.height);
+}
+
+}  // namespace
+
+void SideGameLayer::addBackdrop() {
+    stretch(*add(ui::picture("UI/Main.jpg").at(ui::kCenter).z(-1)), {ui::kWidth, ui::kHeight});
+    stretch(*add(ui::picture("UI/whiteslide.png").at(ui::kCenter).z(-1)), {ui::kWidth + 40, ui::kHeight + 40});
+}
+
+void SideGameLayer::addKen(Point button) {
+    const auto addKen = add(
+        ui::button("UI/Ken_add_big.png").anchor(0.5, 1).at(button).onTap(this, &SideGameLayer::kenTouchUpInsideAction));
+    const Rect box = addKen->getBoundingBox();
+    kenLabel_ = add(ui::label("", 40).anchor(0, 0.5).at(box.right() + 5, box.center().y));
+    showKen();
+}
+
+void SideGameLayer::addChats() {
+    chatButton_ = add(ui::button("UI/Messagebtn.png")
+                          .anchor(0, 0.5)
+                          .at(0, 300)
+                          .onTap(this, &SideGameLayer::chatboxTouchUpInsideAction));
+    globalChat_ = add(ui::place(QNListChat::create()).at(0, 120).z(5));
+    globalChat_->setDelegate(this);
+    globalChat_->hideChat();
+    showChat(0, 220);
+    ui::startPulse(*chatButton_);
+    lastChatSeen_ = newestChatLine();
+}
+
+void SideGameLayer::showKen() {
+    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+}
+
+void SideGameLayer::kenTouchUpInsideAction() {
+    ui::playButtonSound();
+    routes::openTopUp(*this);
+}
+
+void SideGameLayer::chatboxTouchUpInsideAction() {
+    globalChat_->showChat();
+    chatButton_->setVisible(false);
+    ui::stopPulse(*chatButton_);
+}
+
+int SideGameLayer::newestChatLine() const {
+    const int game = QNSetting::getInstance()->getGameID();
+    return static_cast<int>(QNChatManager::getInstance()->getGlobalChatMessages(game).size()) - 1;
+}
+
+void SideGameLayer::onProcessReceive(const SceneEvent& event) {
+    if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
+        QNSetting::getInstance()->playEffectKEN();
+        showKen();
+    } else if (event.is(MessageCommand::Chat, ChatSubcommand::UserMessage)) {
+        onPrivateMessage();
+    } else if (event.is(MessageCommand::Chat, ChatSubcommand::GlobalMessage) ||
+               event.is(MessageCommand::Chat, ChatSubcommand::GlobalHistory)) {
+        if (!globalChat_) return;
+        globalChat_->updateChatList();
+        if (const int newest = newestChatLine(); std::exchange(lastChatSeen_, newest) != newest) {
+            ui::startPulse(*chatButton_);
+        }
+    }
+}
+
+void SideGameLayer::onOpen() {
+    MainLayer::onOpen();
+    if (chatButton_) chatButton_->setVisible(false);
+}
+
+void SideGameLayer::onClose() {
+    MainLayer::onClose();
+    if (chatButton_) chatButton_->setVisible(true);
+}
+
+}  // namespace tovin

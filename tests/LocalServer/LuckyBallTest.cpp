@@ -1,0 +1,153 @@
+#include "LocalServer/SideGames/LuckyBallService.h"
+#include "tests/LocalServer/TestClient.h"
+
+namespace tovin::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace league;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+const Match* firstOpenMatch(const League& league, std::int64_t now) {
+    for (const auto& tournament : league.tournaments()) {
+        for (const auto& match : tournament.matches) {
+            if (now + kBettingCloses < match.kickOff) return &match;
+        }
+    }
+    return nullptr;
+}
+
+TEST(League, OffersEveryScoreOnceWithRatesThatPayMoreForTheLessLikely) {
+    const League league(Random(7), kNow);
+    std::set<int> rateIds;
+    for (const auto& tournament : league.tournaments()) {
+        EXPECT_EQ(tournament.matches.size(), static_cast<std::size_t>(kComing));
+        for (const auto& match : tournament.matches) {
+            EXPECT_NE(match.teamA, match.teamB);
+            EXPECT_FALSE(match.isSettled());
+            std::set<std::pair<int, int>> scores;
+            for (const auto& rate : match.rates) {
+                rateIds.insert(rate.id);
+                scores.insert({rate.goalsA, rate.goalsB});
+            }
+            EXPECT_EQ(scores.size(), 16U);
+            const auto payout = [&](int a, int b) {
+                return std::ranges::find_if(match.rates, [&](const Rate& r) { return r.goalsA == a && r.goalsB == b; })
+                    ->payoutTenths;
+            };
+            EXPECT_LT(payout(1, 1), payout(3, 3));
+        }
+    }
+    EXPECT_EQ(rateIds.size(), 16U * kComing * league.tournaments().size());
+    EXPECT_EQ(payoutText(70), "x7");
+    EXPECT_EQ(payoutText(115), "x11.5");
+    EXPECT_EQ(payoutOf(333, 115), 3829);
+}
+
+TEST(League, TakesBetsUntilTenMinutesBeforeKickOff) {
+    League league(Random(7), kNow);
+    const Match& match = *firstOpenMatch(league, kNow);
+    const int rate = match.rates.front().id;
+    struct Case {
+        int stake;
+        std::int64_t time;
+        std::optional<BetRefusal> refusal;
+    };
+    const Case cases[] = {
+        {0, kNow, BetRefusal::BadStake},
+        {-5, kNow, BetRefusal::BadStake},
+        {kMaxStake + 1, kNow, BetRefusal::BadStake},
+        {100, match.kickOff - kBettingCloses, BetRefusal::TooLate},
+        {100, match.kickOff - kBettingCloses - 1, std::nullopt},
+    };
+    for (const auto& [stake, time, refusal] : cases) {
+        EXPECT_EQ(league.checkBet(1, rate, stake, time), refusal) << stake << " at " << time - match.kickOff;
+    }
+    EXPECT_EQ(league.checkBet(1, 4711, 100, kNow), BetRefusal::NoSuchRate);
+
+    // Stakes on one score add up to one bet, under the same limit.
+    const Bet first = league.placeBet(1, rate, kMaxStake - 100, kNow);
+    const Bet again = league.placeBet(1, rate, 100, kNow + 5);
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(again.stake, kMaxStake);
+    EXPECT_EQ(league.checkBet(1, rate, 1, kNow), BetRefusal::BadStake);
+    EXPECT_EQ(league.checkBet(2, rate, 1, kNow), std::nullopt);
+}
+
+TEST(League, PlaysMatchesOnTheClockAndKeepsMoreComing) {
+    League league(Random(7), kNow);
+    std::int64_t now = kNow;
+    for (int round = 0; round < 12; ++round) {
+        now = league.nextSettling();
+        league.settle(now);
+    }
+    for (const auto& tournament : league.tournaments()) {
+        const auto played = std::ranges::count_if(tournament.matches, &Match::isSettled);
+        EXPECT_EQ(played, kPlayedShown);
+        EXPECT_EQ(tournament.matches.size() - played, static_cast<std::size_t>(kComing));
+        for (const auto& match : tournament.matches) {
+            if (match.isSettled()) {
+                EXPECT_LE(match.end, now);
+                EXPECT_LE(match.resultA, kMaxGoals);
+            } else {
+                EXPECT_GT(match.end, now);
+            }
+        }
+    }
+    EXPECT_TRUE(firstOpenMatch(league, now));
+}
+
+class LuckyBall : public ServerTest {
+protected:
+    LuckyBallService& service() { return *server().service<LuckyBallService>(); }
+};
+
+TEST_F(LuckyBall, PaysTheRightScoreAtItsRateAndTellsTheBettors) {
+    TestClient winner(server(), "winner");
+    TestClient loser(server(), "loser");
+    const auto now = wallTimeIn<std::chrono::seconds>();
+    const Match& match = *firstOpenMatch(service().league(), now);
+    const Rate& twoOne =
+        *std::ranges::find_if(match.rates, [](const Rate& r) { return r.goalsA == 2 && r.goalsB == 1; });
+    const int matchId = match.id;
+
+    for (auto* client : {&winner, &loser}) client->takeAll();
+    auto reply = winner.ask(Command::LuckyBall, LuckyBallCode::Bet, twoOne.id, 1'000);
+    EXPECT_TRUE(reply.readBool());
+    const std::int64_t betId = reply.readLong();
+    EXPECT_EQ(reply.readInt(), twoOne.id);
+    EXPECT_EQ(reply.readInt(), 1'000);
+    EXPECT_TRUE(loser.ask(Command::LuckyBall, LuckyBallCode::Bet, twoOne.id + 1, 1'000).readBool());
+    EXPECT_EQ(hub().bank.balance(winner.userId), 99'000);
+
+    auto bets = winner.ask(Command::LuckyBall, LuckyBallCode::Bets, 0, 500, 0, 0);
+    EXPECT_EQ(bets.readInt(), 1);
+    EXPECT_EQ(bets.readLong(), betId);
+
+    service().league().rig(matchId, 2, 1, now);
+    service().settleNow();
+    EXPECT_EQ(hub().bank.balance(winner.userId), 99'000 + payoutOf(1'000, twoOne.payoutTenths));
+    EXPECT_EQ(hub().bank.balance(loser.userId), 99'000);
+    for (auto* client : {&winner, &loser}) client->take(Command::LuckyBall, LuckyBallCode::Tournaments);
+}
+
+TEST_F(LuckyBall, RefusesLateBetsAndStakesThatCannotBePaid) {
+    TestClient client(server(), "device");
+    const auto now = wallTimeIn<std::chrono::seconds>();
+    const auto& first = service().league().tournaments().front().matches.front();
+    ASSERT_LE(first.kickOff, now + kBettingCloses);
+    const int open = firstOpenMatch(service().league(), now)->rates.front().id;
+    ASSERT_TRUE(hub().bank.transfer(client.userId, kHouse, 99'950, "test"));
+    client.takeAll();
+
+    for (const auto& [rate, stake] : {std::pair{first.rates.front().id, 10}, {open, 100}, {open, 0}, {4711, 10}}) {
+        client.send(Command::LuckyBall, LuckyBallCode::Bet, rate, stake);
+        EXPECT_EQ(client.takeAll(), "10011/49 33333/18") << rate << ", " << stake;
+    }
+    EXPECT_EQ(hub().bank.balance(client.userId), 50);
+    EXPECT_EQ(client.ask(Command::LuckyBall, LuckyBallCode::Bets, 0, 500, 0, 0).readInt(), 0);
+}
+
+}  // namespace
+}  // namespace tovin::server

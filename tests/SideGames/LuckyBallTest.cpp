@@ -1,0 +1,139 @@
+// A bet on a football match, from the games menu to the payout, against the local server.
+#include "LocalServer/GameServer.h"
+#include "LocalServer/SideGames/LuckyBallService.h"
+#include "Network/LuckyBall/LuckyBallManager.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Social/LuckyBall/BetLog.h"
+#include "Social/LuckyBall/BetRate.h"
+#include "Social/LuckyBall/DeviceClock.h"
+#include "Social/LuckyBall/FootballCells.h"
+#include "Social/LuckyBall/SelectRate.h"
+#include "Social/LuckyBall/SelectTour.h"
+#include "Support/QNLanguageManager.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class LuckyBall : public GameTest {
+protected:
+    LuckyBall() {
+        driver.enterAsGuest();
+        driver.sleep(3);
+        me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
+    }
+
+    server::LuckyBallService& league() { return *driver.server().game().service<server::LuckyBallService>(); }
+    Ken serverKen() { return driver.server().game().hub().bank.balance(me); }
+    static Ken ownKen() { return QNProfileManager::getInstance()->getMyProfile()->getKen(); }
+
+    // Taps the cell of a grid, on show, that holds this index.
+    template <class Holder>
+    void tapCell(int gridTag, int index) {
+        KVGridView* grid = nullptr;
+        driver.waitUntil(
+            [&] {
+                Holder* holder = findNode<Holder>();
+                grid = holder ? findGrid(gridTag, holder) : nullptr;
+                return grid && grid->getCell(index);
+            },
+            "the cell");
+        // A list that has just been filled is still settling, and takes no tap.
+        driver.sleep(0.5F);
+        driver.tap(grid->getCell(index)->getChildren().front()->getWorldBox().center());
+    }
+
+    static KVGridView* findGrid(int tag, Node* root) {
+        if (auto* grid = dynamic_cast<KVGridView*>(root); grid && grid->getTag() == tag && grid->isShown()) return grid;
+        for (const Ref<Node>& child : root->getChildren()) {
+            if (auto* found = findGrid(tag, child.get())) return found;
+        }
+        return nullptr;
+    }
+
+    int me = 0;
+};
+
+TEST_F(LuckyBall, ABetOnTheRightScoreIsPaidAtItsRateWhenTheMatchIsPlayed) {
+    driver.tap(Target::picture("UI/mini.png"));
+    driver.tap(Target::picture("luckyball/gl4.png"));
+    driver.waitForScene("SelectTour");
+    tapCell<SelectTourLayer>(2, 0);
+    driver.waitForScene("SelectMatch");
+
+    LuckyBallManager& cache = *LuckyBallManager::getInstance();
+    const int tourId = cache.getAllKeysTournament().front();
+    const List<LBMatch>& matches = *cache.getMatchList(tourId);
+    const auto open = std::ranges::find_if(matches, [](const Ref<LBMatch>& match) {
+        return deviceSeconds() + SelectRate::kBettingCloses < match->getStartTime();
+    });
+    ASSERT_NE(open, matches.end());
+    const int matchId = (*open)->getMatchID();
+    tapCell<SelectMatchLayer>(2, static_cast<int>(open - matches.begin()));
+    driver.waitFor(Target::node("SelectRate"));
+
+    const List<LBRate>& rates = (*open)->getRateList();
+    const auto twoOne =
+        std::ranges::find_if(rates, [](const Ref<LBRate>& r) { return r->getRateA() == 2 && r->getRateB() == 1; });
+    tapCell<SelectRate>(1, static_cast<int>(twoOne - rates.begin()));
+    driver.waitFor(Target::text(langText("betrate", 2, 1)));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.waitUntil([&] { return cache.getBetHistory().size() == 1; }, "the bet");
+    EXPECT_EQ(cache.getBetHistory().front()->getBet(), 100);
+    EXPECT_EQ(cache.getBetHistory().front()->getmatchID(), matchId);
+    EXPECT_EQ(serverKen(), 100'000 - 100);
+
+    league().league().rig(matchId, 2, 1, deviceSeconds());
+    league().settleNow();
+    driver.waitUntil([&] { return cache.getMatchInfo(matchId) && cache.getMatchInfo(matchId)->getResultA() == 2; },
+                     "the result");
+    const std::string payout = (*twoOne)->getRateStr();
+    const Ken paid = std::llround(std::stod(payout.substr(1)) * 10) * 100 / 10;
+    driver.waitUntil([&] { return ownKen() == 100'000 - 100 + paid; }, "the payout");
+    EXPECT_EQ(serverKen(), ownKen());
+
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitUntilGone(Target::node("SelectRate"));
+    driver.tap(driver.key("betlog"));
+    driver.waitFor(Target::node("BetLog"));
+    driver.waitFor(Target::text("2 - 1"));
+    driver.waitFor(Target::node("KVRateBetLog"));
+    EXPECT_TRUE(findNode<KVRateBetLog>()->isWinning());
+}
+
+TEST_F(LuckyBall, TheStakeFollowsTheSliderAndNeverPassesTheBalance) {
+    const std::tuple<float, Ken, int> cases[] = {
+        {1, 100'000, 100},  {1.99F, 100'000, 100}, {4, 3'000, 1'000},           {5, 3'000, 3'000},
+        {10, 3'000, 3'000}, {10, 100'000, 50'000}, {10, 3'000'000'000, 50'000},
+    };
+    for (const auto& [value, ken, stake] : cases)
+        EXPECT_EQ(BetRate::stakeFor(value, ken), stake) << value << " " << ken;
+}
+
+TEST_F(LuckyBall, TheMatchClockCountsToKickOffThenSinceItAndShowsTheResultOnceKnown) {
+    const auto match = makeRef<LBMatch>();
+    match->setStartTime(1'000'000);
+    match->setEndTime(1'000'000 + 120);
+    match->setResultA(-1);
+    match->setResultB(-1);
+    const std::tuple<std::int64_t, std::string, bool> cases[] = {
+        {1'000'000 - 90'061, "1 days 1:1:1", false},
+        {1'000'000 - 86'400, "1 days 0:0:0", false},
+        {1'000'000 - 86'399, "23:59:59", false},
+        {1'000'000 - 59, "0:0:59", false},
+        {1'000'000 + 300, "0:5:0", true},
+    };
+    for (const auto& [now, text, closed] : cases) {
+        const MatchClock clock = MatchClock::at(*match, now);
+        EXPECT_EQ(clock.text, text) << now;
+        EXPECT_EQ(clock.closed, closed) << now;
+    }
+    // Over, but not yet settled: the clock goes on rather than show a score that is none.
+    EXPECT_EQ(MatchClock::at(*match, 1'000'000 + 600).text, "0:10:0");
+    match->setResultA(2);
+    match->setResultB(1);
+    EXPECT_EQ(MatchClock::at(*match, 1'000'000 + 300).text, "2 - 1");
+}
+
+}  // namespace
+}  // namespace tovin::test
