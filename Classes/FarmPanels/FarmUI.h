@@ -1,0 +1,155 @@
+// The farm's heads-up display: the top bar of KEN, level and fame, the buttons around the edge, the option bar and the
+// status bubble over a cell, and the doors to every farm panel. It hears no scene events: the farm map hears them and
+// calls it, and it drives the grid through the listeners that the loader hands it.
+#pragma once
+
+#include "Engine/Graphics/BitmapLabel.h"
+#include "Engine/Graphics/Label.h"
+#include "FarmWorld/FarmListeners.h"
+#include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/Model/QNFarmBattle.h"
+#include "Network/Farm/Model/QNFarmItem.h"
+#include "Screen/MainLayer.h"
+
+namespace tovin {
+
+class KVControlProgressBar;
+
+class FarmUI final : public MainLayer, public EventListener, public WeasponListener {
+public:
+    static constexpr int kTag = 100;
+
+    FarmUI(int userId, bool attacker, bool revenge);
+    void onEnter() override;
+    void onProcessReceive(const SceneEvent& /*event*/) override {}
+
+    int getUserID() const { return userId_; }
+    void setUserID(int userId) { userId_ = userId; }
+    bool getAttacker() const { return attacker_; }
+    void setAttacker(bool attacker) { attacker_ = attacker; }
+    bool getStartBattle() const { return startBattle_; }
+    void setStartBattle(bool started) { startBattle_ = started; }
+    bool getEndBattle() const { return endBattle_; }
+    void setEndBattle(bool ended) { endBattle_ = ended; }
+    void setRevengeBattleId(long long battleId) { revengeBattleId_ = battleId; }
+
+    // The loader wires the grid in through these.
+    void setControlStatusListener(ControlStatusListener* listener) { statusListener_ = listener; }
+    void setControlOptionListener(ControlOptionListener* listener) { optionListener_ = listener; }
+    void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
+    void setTutoListener(TuToListener* listener) { tutoListener_ = listener; }
+    void setRecipsListener(WeasponListener* listener) { recipsListener_ = listener; }
+
+    // Over a cell, at a point of the map layer.
+    void showControlStatus(const QNCell& cell, float x, float y);
+    void hideControlStatus();
+    void showControlOption(const QNCell& cell, float x, float y);
+    void showLongClick(const QNCell& cell, float x, float y);
+    void showControlExpand(float x, float y, int landId, int price);
+    void hideControlOption();
+    void moveControl(float x, float y);
+
+    // The panels; those of the own farm do nothing on another.
+    void showShop();
+    void showInvent(const QNCell& cell);
+    void showHouse(const QNCell& cell);
+    void showBarn(const QNCell& cell);
+    void showProductionTask(const QNFarmItem& item);
+    void showAddDefender(const QNCell& cell);
+    void showAddAttack(int targetId, long long battleId);
+    void showConsume();
+    void showRank();
+    void openMarket();
+    void openMinigames();
+    void openHorseGame();
+    void goLuckyArena();
+    void showBattleResult(const QNFarmBattle& battle);
+    void showHistoryBattle();
+    void hideHistoryBattle();
+    void reloadHistoryBattle();
+    void reloadShop();
+    void reloadDataHouse();
+    void reloadRecips();
+    void closeRecips();
+    void reduceRecips(long long metaId, int type);
+
+    // What changed on the server.
+    void updateKEN();
+    void updateFamePoint();
+    void updateEXP();
+    void setKENSearch();
+
+    // Asks first; on yes the item leaves the farm and the map is told.
+    void removeItem(int itemId);
+    void notConsum(const std::string& text, int type);
+    void notVege(const std::string& text, int seedMetaId);
+
+    // Battle.
+    void showWarningAddBarn();
+    void showWarningFullInvent();
+    void startBattle();
+    void setBattle();
+    void configattack();
+    void addAttacker(long long horseId);
+    void unSelectHorseAttack();
+    bool isAddedAllHorse() const;
+    void updateMyHorse_EXP(long long horseId, int metaId, int exp);
+    void updateDefenHorse_EXP(long long horseId, int metaId, int exp);
+    void addReward(Point point, int type, int metaId, long long id, int amount);
+    void setcountdown(int seconds);
+    // The battle id and target that a warning keeps for the retry.
+    void setWarningBattle(long long battleId, int targetUserId);
+
+    // Pictures flying from a point of the map.
+    void animAddKEN(long long amount, float x, float y);
+    void animAddEXP(long long amount, float x, float y);
+    void showAnimItemToInvent(float x, float y, int count, const std::string& picture, int type);
+    void showAnimItemToInventTovin(float x, float y, int count, const std::string& picture, int type);
+    void showAnimItemToShop(float x, float y, float count, const std::string& picture, int type);
+
+    // Tutorial.
+    void finishTuto(int step);
+    void checkAndShowTuto();
+
+    // From the attack bar and the weapon tray.
+    void onEvent(long long id, int kind) override;
+    void onEventWeaspon(long long metaId, int metaType, Touch& touch) override;
+    void onSelectWea(long long metaId, int metaType, bool selected) override;
+
+    void exitTouchUpInsideAction();
+    void homeTouchUpInsideAction();
+    void kenTouchUpInsideAction();
+
+private:
+    bool isOwnFarm() const;
+    void addTopBar();
+    void addEdgeButtons();
+    void flyLabel(const std::string& text, Point from, Node* target);
+
+    int userId_;
+    bool attacker_;
+    bool revenge_;
+    bool startBattle_ = false;
+    bool endBattle_ = false;
+    long long revengeBattleId_ = 0;
+    long long warningBattleId_ = 0;
+    int warningTargetId_ = 0;
+    long long removeItemId_ = -1;
+    int lastLevel_ = 0;
+
+    ControlStatusListener* statusListener_ = nullptr;
+    ControlOptionListener* optionListener_ = nullptr;
+    EventListener* attackerListener_ = nullptr;
+    TuToListener* tutoListener_ = nullptr;
+    WeasponListener* recipsListener_ = nullptr;
+
+    Ref<Button> kenButton_;
+    Ref<BitmapLabel> kenLabel_;
+    Ref<Sprite> levelBadge_;
+    Ref<Label> levelLabel_;
+    Ref<KVControlProgressBar> expBar_;
+    Ref<BitmapLabel> expLabel_;
+    Ref<BitmapLabel> fameLabel_;
+};
+
+}  // namespace tovin
