@@ -45,8 +45,7 @@ LocalServer::LocalServer(const ServerOptions& options)
                        [&](int port) { return std::make_unique<GamePort>(*game_, port, options.roundConstant); })),
       webFiles_(std::make_unique<WebFiles>(options.webRoot, options.dataFolder)),
       webPort_(listen(options.webPort, options.orFreePorts,
-                      [&](int port) { return std::make_unique<WebPort>(*webFiles_, port); })) {}
-      webPort_(std::make_unique<WebPort>(*webFiles_, options.webPort)) {
+                      [&](int port) { return std::make_unique<WebPort>(*webFiles_, port); })) {
     // An SMS provider reports each message that reached a short number.
     webPort_->handle("/topup/sms", [this](const WebPort::Query& query) {
         const auto field = [&](const char* name) { return query.contains(name) ? query.at(name) : ""; };

@@ -6,8 +6,8 @@
 
 #include "Host/Desktop/AvatarPicker.h"
 #include "Host/Desktop/ChildProcess.h"
-#include "Host/Desktop/GuestSerial.h"
 #include "Host/Desktop/DesktopSms.h"
+#include "Host/Desktop/GuestSerial.h"
 #include "Support/Host.h"
 
 namespace tovin {

@@ -99,11 +99,9 @@ enum class AuctionCode {
     Standing = 80014,
 };
 enum class SpinCode { UseSpin = 2, FreeSpins = 8, Definition = 8888 };
-enum class LuckyBallCode { Tournaments = 1, Bets = 4 };
+enum class LuckyBallCode { Tournaments = 1, Matches = 2, Rates = 3, Bets = 4, Bet = 18 };
 enum class StoreCode { Packages = 10000, Verify = 10001, Consume = 10002 };
 enum class CardCode { Verify = 10000, SmsTarget = 10001 };
-enum class LuckyBallCode { Tournaments = 1, Matches = 2, Rates = 3, Bets = 4, Bet = 18 };
-enum class StoreCode { Packages = 10000 };
 
 // The game that a client is in until it names another: the classic race.
 constexpr int kDefaultGameId = 2;

@@ -44,10 +44,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Hall, FarmCode::HorseMetas, {kEmptyList, kEmptyList});
     addFixedAnswer(Command::Hall, FarmCode::QuestMetas, {kEmptyList, kEmptyList});
     addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
-    addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
-    addFixedAnswer(Command::LuckyBall, LuckyBallCode::Tournaments, {kEmptyList});
-    addFixedAnswer(Command::LuckyBall, LuckyBallCode::Bets, {kEmptyList});
-    addFixedAnswer(Command::Store, StoreCode::Packages, {kEmptyList});
 }
 
 void LobbyService::languageChanged(Client& client) {
