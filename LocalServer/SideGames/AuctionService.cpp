@@ -167,7 +167,7 @@ void AuctionService::placeBid(Client& client, Message& request) {
     Message reply(Command::Auction, AuctionCode::Bid);
     reply.write(true);
     writeList(reply, placed, [&](Message& out, const Bid& bid) {
-        const Standing standing = house_.standingOf(lot, bid.price);
+        const auction::Standing standing = house_.standingOf(lot, bid.price);
         out.write(static_cast<std::int64_t>(lotId), bid.createdMillis, static_cast<double>(bid.price),
                   standing.position, standing.same);
     });
@@ -262,7 +262,7 @@ void AuctionService::sendStanding(Client& client, Message& request) {
     const double amount = request.readDouble();
     const std::int64_t createDate = request.readLong();
     if (request.isCutOff()) return client.refuse(refusal::kBadRequest);
-    Standing standing{-1, -1};
+    auction::Standing standing{-1, -1};
     const Lot* lot = house_.find(lotIdOf(lotId));
     if (lot && isWhole(amount) && amount >= 1 && amount <= std::numeric_limits<int>::max()) {
         standing = house_.standingOf(*lot, static_cast<int>(amount));

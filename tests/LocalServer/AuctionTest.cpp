@@ -25,7 +25,7 @@ TEST(AuctionHouse, TheLowestUniquePriceLeadsAndRangesAreOneBidAPrice) {
     // Prices 1, 3, 4, 5, 6 were bid; 1 and 3 twice.
     const std::tuple<int, int, int> standings[] = {{1, 1, 1}, {3, 2, 1}, {4, 3, 0}, {6, 5, 0}, {2, 2, 0}, {9, 6, 0}};
     for (const auto& [price, position, same] : standings) {
-        const Standing standing = house.standingOf(bids, price);
+        const auction::Standing standing = house.standingOf(bids, price);
         EXPECT_EQ(standing.position, position) << price;
         EXPECT_EQ(standing.same, same) << price;
     }
