@@ -48,6 +48,26 @@ std::optional<Header> readHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Whether the file runs to its end: a PNG through its chunks to IEND with some image data on the way, a JPEG through
+// its segments to the start of a scan and on to the end marker. A download cut short is refused before anything is
+// decoded; damage inside the compressed data shows only when decoding.
+bool runsToItsEnd(std::string_view bytes, bool isJpeg) {
+    if (isJpeg) {
+        for (std::size_t at = 2; at + 4 <= bytes.size() && numberAt(bytes, at, 1) == 0xFF;
+             at += 2 + numberAt(bytes, at + 2, 2)) {
+            if (numberAt(bytes, at + 1, 1) == 0xDA) return bytes.find("\xFF\xD9", at) != std::string_view::npos;
+        }
+        return false;
+    }
+    bool hasData = false;
+    for (std::size_t at = 8; at + 12 <= bytes.size(); at += 12 + numberAt(bytes, at, 4)) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IEND") return hasData;
+        hasData = hasData || type == "IDAT";
+    }
+    return false;
+}
+
 // Each new pixel is the mean of those it covers.
 Picture middleSquare(const Picture& source, int side) {
     const int span = std::min(source.width, source.height);
@@ -79,7 +99,7 @@ Picture::Picture(int width, int height)
 std::optional<std::pair<int, int>> Picture::measure(std::string_view bytes) {
     const auto header = readHeader(bytes);
     if (!header || header->width == 0 || header->height == 0 || std::max(header->width, header->height) > kMaxSide ||
-        header->width * header->height > kMaxPixels) {
+        header->width * header->height > kMaxPixels || !runsToItsEnd(bytes, header->isJpeg)) {
         return std::nullopt;
     }
     return std::pair(static_cast<int>(header->width), static_cast<int>(header->height));

@@ -19,7 +19,8 @@ struct Picture {
     // bytes are broken, which may show only after some bands.
     static bool decodeInBands(std::string_view bytes, int rows,
                               const std::function<void(Picture& band, int firstRow)>& take);
-    // Width and height from the header alone, with the same checks; none for bytes that decode() would refuse outright.
+    // Width and height, from the header and a walk through the file's parts, with the same checks as decode(); none for
+    // bytes that are no picture, one of an unreasonable size, or a file cut short.
     static std::optional<std::pair<int, int>> measure(std::string_view bytes);
 
     Picture() = default;

@@ -199,6 +199,35 @@ TEST(Pictures, AreKnownByContentAndRefusedWhenBad) {
     }
 }
 
+TEST_F(Drawing, PicturesAreDecodedWhenFirstDrawnAndADamagedOneDrawsNothing) {
+    const std::string png = squares({kGreen}, 1, 8).toPng();
+    place(*scene, Sprite::create(folder.write("green", png)), {20, 20});
+    // The chunks are whole; what they hold is not.
+    const LogCapture log;
+    const auto damaged = Sprite::create(folder.write("damaged", std::string(png).replace(41, 10, 10, 'x')));
+    ASSERT_TRUE(damaged);
+    place(*scene, damaged, {60, 20})->setScale(4);
+    const long uploads = drawCounters.textureUploads;
+    stage.drawFrame();
+    EXPECT_EQ(drawCounters.textureUploads, uploads + 1);
+    expectPixels({{{20, 20}, kGreen}, {{60, 20}, kNothing}});
+    EXPECT_TRUE(log.holds("damaged"));
+}
+
+TEST(Pictures, AJpegComesInBandsThatMakeUpTheWhole) {
+    const std::string jpeg = Files::read("UI/BG.jpg").value();
+    const Picture whole = Picture::decode(jpeg).value();
+    std::vector<std::uint32_t> joined;
+    int bands = 0;
+    EXPECT_TRUE(Picture::decodeInBands(jpeg, 64, [&](Picture& band, int firstRow) {
+        EXPECT_EQ(std::ssize(joined), firstRow * whole.width);
+        joined.insert(joined.end(), band.pixels.begin(), band.pixels.begin() + band.width * band.height);
+        ++bands;
+    }));
+    EXPECT_EQ(joined, whole.pixels);
+    EXPECT_EQ(bands, (whole.height + 63) / 64);
+}
+
 TEST(Pictures, ShrinkToTheirMiddleSquare) {
     const std::string wide = squares({kRed, kGreen, kBlue}, 3, 40).toPng();
     const Picture square = Picture::decode(shrinkToFit(wide, 16, 1000).value()).value();
