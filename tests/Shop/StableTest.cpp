@@ -39,6 +39,14 @@ protected:
         return *findNode<InventMini>();
     }
 
+    // New rows get ids beyond 32 bits, which requests must carry whole.
+    void useLongIds(const char* table) {
+        const std::int64_t start = 5'000'000'000;
+        if (hub().database.run("UPDATE sqlite_sequence SET seq = ? WHERE name = ?", start, table) == 0) {
+            hub().database.run("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)", table, start);
+        }
+    }
+
     int equipped() {
         return static_cast<int>(std::ranges::count_if(hub().horses.ownedBy(myId()),
                                                       [](const server::Horse& horse) { return horse.slot > 0; }));
@@ -52,7 +60,8 @@ protected:
 
 TEST_F(Stable, FourHorsesRaceAndAFifthWaitsForAFreeSlot) {
     enter("en");
-    give(5);
+    useLongIds("horses");
+    ASSERT_GT(give(5).id, std::int64_t{1} << 32);
     InventMini& stable = open();
     driver.waitFor(Target::text("4/4"));
     EXPECT_EQ(stable.getEquippedCount(), 4);
@@ -88,6 +97,7 @@ TEST_F(Stable, FourHorsesRaceAndAFifthWaitsForAFreeSlot) {
 
 TEST_F(Stable, ABoughtBoardIsEquippedFromTheStable) {
     enter("en");
+    useLongIds("items");
     routes::showShop();
     driver.tap(Target::picture("UI/decor.png"));
     driver.waitFor(Target::text("Autumn fair"));

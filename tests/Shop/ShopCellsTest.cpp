@@ -1,0 +1,63 @@
+// The cells of the shop's lists, by themselves.
+#include "CustomControl/KVControlProgressBar.h"
+#include "Shop/KVItemBuy.h"
+#include "Shop/KVItemInvent.h"
+#include "tests/Shop/ShopTest.h"
+
+namespace tovin::test {
+namespace {
+
+class ShopCells : public ShopTest {
+protected:
+    ShopCells() { enter("en"); }
+
+    template <class T>
+    static std::vector<T*> partsOf(Node& root) {
+        std::vector<T*> found;
+        for (const Ref<Node>& child : root.getChildren()) {
+            if (auto* match = dynamic_cast<T*>(child.get())) found.push_back(match);
+        }
+        return found;
+    }
+};
+
+TEST_F(ShopCells, TheFirstFiveStoreRowsShowAPileAndAPriceAndLaterOnesNeither) {
+    for (const int index : {-1, 0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(index);
+        auto item = makeRef<KVItemBuy>();
+        item->setItem("Handful", 9900 / 10000.0F, "tovin.ken.small");
+        item->setIndex(index);
+        std::vector<std::string> piles;
+        bool circle = false;
+        std::string price;
+        for (const Sprite* part : partsOf<Sprite>(*item)) {
+            if (!part->isVisible()) continue;
+            if (part->shownPicture() == "UI/item_circle.png") circle = true;
+            if (part->shownPicture().starts_with("UI/ken")) piles.push_back(part->shownPicture());
+        }
+        for (const Label* label : partsOf<Label>(*item)) {
+            if (label->getString().starts_with("$") || label->getString().empty()) price = label->getString();
+        }
+        const bool shown = index >= 0 && index < 5;
+        EXPECT_EQ(piles, shown ? std::vector{fmt::format("UI/ken{}.png", index + 1)} : std::vector<std::string>{});
+        EXPECT_EQ(circle, shown);
+        EXPECT_EQ(price, shown ? "$0.99" : "");
+    }
+}
+
+TEST_F(ShopCells, AHorseWithoutAnExperienceSpanShowsAnEmptyBar) {
+    GameHorseProfile horse;
+    horse.horseId = 7;
+    horse.metaId = 1;
+    horse.exp = 500;
+    horse.expLevelStart = 500;
+    horse.expLevelRange = 0;
+    auto cell = makeRef<KVItemInvent>();
+    cell->setHorseItem(&horse);
+    const auto bars = partsOf<KVControlProgressBar>(*cell);
+    ASSERT_EQ(bars.size(), 1U);
+    EXPECT_EQ(bars.front()->getPercent(), 0);
+}
+
+}  // namespace
+}  // namespace tovin::test
