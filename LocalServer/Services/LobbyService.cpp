@@ -52,7 +52,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Hall, FarmCode::QuestMetas, {kEmptyList, kEmptyList});
     addFixedAnswer(Command::Hall, MarketCode::SaleableHorses, {/*offers left*/ 0, kEmptyList});
     addFixedAnswer(Command::Hall, MarketCode::GiftedHorses, {kEmptyList});
-    addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
     addFixedAnswer(Command::Auction, AuctionCode::NewPrizes, {kEmptyList});
     addFixedAnswer(Command::LuckyBall, LuckyBallCode::Tournaments, {kEmptyList});
     addFixedAnswer(Command::LuckyBall, LuckyBallCode::Bets, {kEmptyList});
