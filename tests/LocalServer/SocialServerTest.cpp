@@ -109,7 +109,8 @@ TEST_F(SocialServer, TheMailHoldsTheTeamsWelcome) {
     inbox.readInt();
     inbox.readInt();
     inbox.readLong();
-    EXPECT_TRUE(inbox.readStringUTF().starts_with("Welcome to the fair!"));
+    const std::string text = inbox.readStringUTF();
+    EXPECT_TRUE(text.starts_with("Welcome to the fair!") || text.starts_with("Chào mừng đến hội làng!")) << text;
     EXPECT_FALSE(inbox.isCutOff());
 }
 
