@@ -13,6 +13,7 @@
 #include "Shell/LoadingScene.h"
 #include "Shell/LogoScene.h"
 #include "Shell/Setting.h"
+#include "Social/AddFriendPopup.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -53,6 +54,10 @@ constexpr Screen kScreens[] = {
     {"VipRoomList", [] { routes::showRoomList(GameId::VipRace); }},
     {"Race", [] { newRace(); }},
     {"RoomInfo", [] { newRace().addChild(makeRef<InfoRoom>(), ui::kDialogZ); }},
+    {"Social", [] { routes::showSocial(); }},
+    {"AddFriend", [] { newMenu().addChild(makeRef<AddFriendPopup>(), ui::kDialogZ); }},
+    {"Rankings", [] { routes::showRanking(); }},
+    {"FarmRankings", [] { routes::openFarmRankings(newMenu()); }},
 };
 
 class StrayReplies : public GameTest, public testing::WithParamInterface<Screen> {
