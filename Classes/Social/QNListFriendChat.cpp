@@ -181,7 +181,7 @@ Ref<TableViewCell> QNListFriendChat::cellAtIndex(TableView& table, int index) {
     if (!cell) {
         cell = makeRef<TableViewCell>();
         if (isFriend) {
-            cell->add(ui::make<QNAvatarFriend>().at(18, 22).tag(kRowWidget));
+            cell->add(ui::make<QNAvatarFriend>().at(14, 10).tag(kRowWidget));
         } else {
             cell->add(ui::place(QNItemChat::create()).tag(kRowWidget))->setTouchEnabled(false);
         }

@@ -6,6 +6,12 @@
 #include "Social/InvitableFriendPopup.h"
 
 namespace tovin {
+namespace {
+
+constexpr float kDefaultAvatarSide = 64;
+constexpr float kButtonRoom = 130;
+
+}  // namespace
 
 QNMessItem::QNMessItem() {
     const Size size = add(ui::picture("UI/mess_circle.png").anchor(0, 0))->getContentSize();
@@ -39,6 +45,12 @@ void QNMessItem::setDoitInfo(int avatar, const std::string& title, const std::st
 }
 
 void QNMessItem::fill(int avatar, const std::string& title, const std::string& text) {
+    // The button, when there is one, takes the right end.
+    const Size size = getContentSize();
+    const float room = std::min(size.width - kDefaultAvatarSide - 25, size.width - text_->getPosition().x - 16);
+    const float width = room - (doit_->isVisible() ? kButtonRoom : 0);
+    text_->setDimensions({width, size.height - 30});
+    text_->setAlignment(HAlign::Left, VAlign::Top);
     title_->setString(title);
     text_->setString(text);
     if (!hasOwnAvatar(avatar)) return setAvatar(kDefaultAvatar);

@@ -43,7 +43,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     }
     addFixedAnswer(Command::Hall, FarmCode::HorseMetas, {kEmptyList, kEmptyList});
     addFixedAnswer(Command::Hall, FarmCode::QuestMetas, {kEmptyList, kEmptyList});
-    addFixedAnswer(Command::Chat, ChatCode::Inbox, {kEmptyList});
 }
 
 void LobbyService::languageChanged(Client& client) {

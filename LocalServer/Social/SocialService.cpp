@@ -1,5 +1,7 @@
 #include "LocalServer/Social/SocialService.h"
 
+#include "LocalServer/Records.h"
+
 namespace tovin::server {
 namespace {
 
@@ -8,10 +10,29 @@ constexpr int kInvitationsSent = 40005;
 constexpr int kFewestSeconds = 120;
 constexpr int kMostSeconds = 240;
 
+constexpr std::int64_t kWelcomeId = 1;
+constexpr Text kWelcome{
+    "Welcome to the fair! Make friends from the suggestions, chat with them, and invite them to a race from their "
+    "card.",
+    "Chào mừng đến hội làng! Kết bạn từ danh sách gợi ý, trò chuyện và mời bạn bè đua ngựa ngay trên thẻ của họ.",
+    "欢迎来到集市！从推荐中结交好友，和他们聊天，并在好友卡片上邀请他们赛马。",
+    "Willkommen auf dem Jahrmarkt! Finde Freunde unter den Vorschlägen, schreib ihnen und lade sie über ihre Karte zu "
+    "einem Rennen ein."};
+
 }  // namespace
 
 SocialService::SocialService(Hub& hub, RoomService& rooms) : Service(hub), rooms_(rooms), random_(hub.random.fork()) {
     hub.router.add(Command::Hall, kInvitationsSent, this, &SocialService::acknowledgeInvitations);
+    hub.router.add(Command::Chat, ChatCode::Inbox, this, &SocialService::sendInbox);
+}
+
+// The game's team writes only this one.
+void SocialService::sendInbox(Client& client) {
+    Message reply(Command::Chat, ChatCode::Inbox);
+    reply.writeInt(1);
+    reply.write(kWelcomeId, kSpareLong, kSpareInt, kSpareInt, wallTimeIn<std::chrono::milliseconds>());
+    reply.write(client.local(kWelcome));
+    client.send(reply);
 }
 
 void SocialService::userArrived(Client& client) {

@@ -1,5 +1,5 @@
-// What the server does for friendship beyond the lists: computer players who now and then invite a player who waits
-// in a room list, and the note that a page of invitations went out on the social network.
+// What the server does for friendship beyond the lists: computer players who now and then invite a player who is in
+// no room, the team's messages, and the note that a page of invitations went out on the social network.
 #pragma once
 
 #include "LocalServer/Rooms/RoomService.h"
@@ -16,6 +16,7 @@ private:
 
     void planInvitation(int userId);
     void acknowledgeInvitations(Client& client);
+    void sendInbox(Client& client);
 
     RoomService& rooms_;
     Random random_;

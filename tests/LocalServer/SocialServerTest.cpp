@@ -100,6 +100,20 @@ TEST_F(SocialServer, AComputerPlayerInvitesAndTheJoinFollowsTheGame) {
     EXPECT_FALSE(server().service<RoomService>()->inviteByComputer(me.userId)) << "not while in a room";
 }
 
+TEST_F(SocialServer, TheMailHoldsTheTeamsWelcome) {
+    TestClient me(server(), "me");
+    Message inbox = me.ask(Command::Chat, 110, 0, 10);
+    ASSERT_EQ(inbox.readInt(), 1);
+    inbox.readLong();
+    inbox.readLong();
+    inbox.readInt();
+    inbox.readInt();
+    inbox.readLong();
+    const std::string text = inbox.readStringUTF();
+    EXPECT_TRUE(text.starts_with("Welcome to the fair!") || text.starts_with("Chào mừng đến hội làng!")) << text;
+    EXPECT_FALSE(inbox.isCutOff());
+}
+
 // The client adds whoever a notice names, so befriending a friend again must name nobody.
 TEST_F(SocialServer, BefriendingAFriendAgainAddsNobody) {
     TestClient me(server(), "me");

@@ -13,6 +13,7 @@
 #include "Shell/LoadingScene.h"
 #include "Shell/LogoScene.h"
 #include "Shell/Setting.h"
+#include "Social/AddFriendPopup.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -58,6 +59,10 @@ constexpr Screen kScreens[] = {
     {"Stable", [] { routes::openInventory(newMenu()); }},
     {"TopUp", [] { routes::openTopUp(newMenu()); }},
     {"Gift", [] { routes::openGift(newRace(), 1, "Mai", 1'000'000); }},
+    {"Social", [] { routes::showSocial(); }},
+    {"AddFriend", [] { newMenu().addChild(makeRef<AddFriendPopup>(), ui::kDialogZ); }},
+    {"Rankings", [] { routes::showRanking(); }},
+    {"FarmRankings", [] { routes::openFarmRankings(newMenu()); }},
 };
 
 class StrayReplies : public GameTest, public testing::WithParamInterface<Screen> {
