@@ -29,6 +29,8 @@ void show(QNAnimationBase& animation, const std::string& action, bool loop) {
 }
 
 constexpr float kBoardScale = 0.85F;
+// The horse stands on the far half of its ring, so that the number of the cell shows in front of its hooves.
+constexpr Point kStance{0, 18};
 
 bool isHigherBreed(int metaId, int thanMetaId) {
     const auto meta = QNHorseManager::getInstance()->getHorseMeta(metaId);
@@ -69,6 +71,7 @@ void HorseAnimationNode::showBreed(int metaId) {
     figure_ = addChild(QNAnimationNode::createWithData(QNFileCacheManager::getInstance()->getHorse(metaId)), kFigureZ);
     figure_->setIdle(true);
     figure_->flip(facingRight);
+    figure_->setPosition(kStance);
 }
 
 void HorseAnimationNode::addIcon(bool mine) {
