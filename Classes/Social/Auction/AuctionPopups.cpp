@@ -2,6 +2,7 @@
 
 #include "Animation/QNAnimationBase.h"
 #include "CustomControl/QNAvatarFriend.h"
+#include "Engine/Base/MainThread.h"
 #include "Network/Auction/AuctionSubcommand.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/Subcommands.h"
@@ -174,7 +175,22 @@ void NotifyWin::onEnter() {
     QNSetting::getInstance()->playEffect("sound/win.mp3");
 }
 
+void NotifyWin::closeTouchUpInsideAction() {
+    answered_ = true;
+    removeFromParent();
+}
+
+// Left with its screen, unanswered: the next screen shows it again once it runs.
+void NotifyWin::onExit() {
+    DialogLayer::onExit();
+    if (answered_ || !getParent() || getParent() != MainScene::running()) return;
+    MainThread::post([] {
+        if (MainScene* next = MainScene::running()) routes::openAuctionPrizes(*next);
+    });
+}
+
 void NotifyWin::okTouchUpInsideAction() {
+    answered_ = true;
     const auto list = makeRef<SelectProduct>();
     list->setlectWon();
     list->showScene();
