@@ -180,10 +180,12 @@ void NotifyWin::closeTouchUpInsideAction() {
     removeFromParent();
 }
 
-// Left with its screen, unanswered: the next screen shows it again once it runs.
+// Left unanswered with a start-up screen: the screen after it shows it again once it runs.
 void NotifyWin::onExit() {
     DialogLayer::onExit();
-    if (answered_ || !getParent() || getParent() != MainScene::running()) return;
+    MainScene* scene = MainScene::running();
+    if (answered_ || !scene || getParent() != scene) return;
+    if (scene->getSceneID() != SceneId::Loading && scene->getSceneID() != SceneId::Login) return;
     MainThread::post([] {
         if (MainScene* next = MainScene::running()) routes::openAuctionPrizes(*next);
     });

@@ -75,7 +75,7 @@ private:
     Ref<Label> date_;
 };
 
-// A notice that comes while the game starts follows the player from the start-up screen to the menu.
+// A notice that comes while the game starts follows the player from the start-up screens to the menu.
 class NotifyWin final : public DialogLayer, public TableViewDataSource {
 public:
     void onEnter() override;
