@@ -28,9 +28,28 @@ void showProductPicture(Node& cell, PictureSlot& slot, const std::string& imageP
     slot.show(cell, url, "auction", centredAt(at));
 }
 
+// Pictures that other screens share come in their own sizes, so each is fitted to its place here.
+void fitTo(Node& picture, Size size) {
+    const Size own = picture.getContentSize();
+    if (own.width <= 0 || own.height <= 0) return;
+    picture.setScaleX(size.width / own.width);
+    picture.setScaleY(size.height / own.height);
+}
+
+ui::Builder<Sprite> fitted(const std::string& file, Size size) {
+    auto picture = ui::picture(file);
+    fitTo(*picture.node(), size);
+    return picture;
+}
+
 void addPlinth(Node& cell, float y) {
-    cell.add(ui::picture("market/item_circle.png").at(120, y + 10));
-    cell.add(ui::picture("market/plank.png").at(120, y));
+    cell.add(fitted("market/item_circle.png", {200, 64}).at(120, y + 10));
+    cell.add(fitted("market/plank.png", {190, 40}).at(120, y));
+}
+
+// A row's plate, a little lower than the row.
+ui::Builder<Sprite> rowPlate(const std::string& file, Size row) {
+    return fitted(file, {row.width, row.height * 0.8F}).at(row.width / 2, row.height / 2);
 }
 
 ui::Builder<Label> navy(float size) {
@@ -116,8 +135,7 @@ void KVMyWinner::setWinnerInfo(const QNMyAuctionPrize* prize) {
 
 RankedRow::RankedRow(Size size, float nameSize, float nameX, float nameY) {
     setContentSize(size);
-    const auto background = add(ui::picture("ranking/bgitem.png").at(size.width / 2, size.height / 2));
-    background->setScaleY(size.height * 0.8F / std::max(background->getContentSize().height, 1.0F));
+    add(rowPlate("ranking/bgitem.png", size));
     add(ui::picture("UI/avatarframe.png").anchor(0, 0.5).at(15, size.height / 2).z(2));
     rank_ = add(ui::bitmapLabel("", kDigits).scale(0.7F).at(95, size.height / 2));
     name_ = add(navy(nameSize).anchor(0, 0.5).at(nameX, nameY));
@@ -165,9 +183,7 @@ void KVRankingPrize::setPrize(const QNAuctionSecondaryPrize* prize, int position
 
 BidLogItem::BidLogItem() {
     setContentSize(kSize);
-    const auto background = add(ui::picture("UI/mess_circle.png").at(kSize.width / 2, kSize.height / 2));
-    background->setScaleX(kSize.width / std::max(background->getContentSize().width, 1.0F));
-    background->setScaleY(kSize.height * 0.8F / std::max(background->getContentSize().height, 1.0F));
+    add(rowPlate("UI/mess_circle.png", kSize));
     price_ = add(navy(30).anchor(0, 0.5).at(30, 35));
     date_ = add(navy(25).anchor(0, 0.5).at(100, 35));
     same_ = add(navy(25).anchor(0, 0.5).at(380, 35));
@@ -197,15 +213,13 @@ void BidLogItem::rankTouchUpInsideAction() {
 
 KVPlaceResultItem::KVPlaceResultItem() {
     setContentSize(kSize);
-    const auto background = add(ui::picture("UI/mess_circle.png").at(kSize.width / 2, kSize.height / 2));
-    background->setScaleX(kSize.width / std::max(background->getContentSize().width, 1.0F));
-    background->setScaleY(kSize.height * 0.8F / std::max(background->getContentSize().height, 1.0F));
+    add(rowPlate("UI/mess_circle.png", kSize));
     price_ = add(navy(30).anchor(0, 0.5).at(30, 35));
     rank_ = add(ui::bitmapLabel("", kDigits).scale(0.7F).at(260, 35));
     same_ = add(navy(30).anchor(0, 0.5).at(430, 35));
     const char* medals[] = {"ranking/1st.png", "ranking/2nd.png", "ranking/3rd.png"};
     for (std::size_t place = 0; place < medals_.size(); ++place) {
-        medals_[place] = add(ui::picture(medals[place]).scale(0.5F).at(place == 2 ? 220 : 260, 35).z(1).hidden());
+        medals_[place] = add(fitted(medals[place], {40, 40}).at(place == 2 ? 220 : 260, 35).z(1).hidden());
     }
 }
 
@@ -221,8 +235,7 @@ void KVPlaceResultItem::setAuctionAction(const QNAuctionActionDetail* bid) {
 
 TitleRow::TitleRow(std::initializer_list<Column> columns) {
     setContentSize({600, 70});
-    const auto background = add(ui::picture("ranking/bgitem.png").at(300, 35));
-    background->setScaleX(600 / std::max(background->getContentSize().width, 1.0F));
+    add(fitted("ranking/bgitem.png", {600, 70}).at(300, 35));
     for (const Column& column : columns) {
         keys_.emplace_back(add(ui::label("", column.size).color(ui::kTitleBrown).anchor(0, 0.5).at(column.x, 35)),
                            column.key);

@@ -2,6 +2,7 @@
 
 #include "Animation/QNAnimationBase.h"
 #include "CustomControl/QNAvatarFriend.h"
+#include "Engine/Base/MainThread.h"
 #include "Network/Auction/AuctionSubcommand.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/Subcommands.h"
@@ -174,7 +175,24 @@ void NotifyWin::onEnter() {
     QNSetting::getInstance()->playEffect("sound/win.mp3");
 }
 
+void NotifyWin::closeTouchUpInsideAction() {
+    answered_ = true;
+    removeFromParent();
+}
+
+// Left unanswered with a start-up screen: the screen after it shows it again once it runs.
+void NotifyWin::onExit() {
+    DialogLayer::onExit();
+    MainScene* scene = MainScene::running();
+    if (answered_ || !scene || getParent() != scene) return;
+    if (scene->getSceneID() != SceneId::Loading && scene->getSceneID() != SceneId::Login) return;
+    MainThread::post([] {
+        if (MainScene* next = MainScene::running()) routes::openAuctionPrizes(*next);
+    });
+}
+
 void NotifyWin::okTouchUpInsideAction() {
+    answered_ = true;
     const auto list = makeRef<SelectProduct>();
     list->setlectWon();
     list->showScene();

@@ -75,10 +75,12 @@ private:
     Ref<Label> date_;
 };
 
+// A notice that comes while the game starts follows the player from the start-up screens to the menu.
 class NotifyWin final : public DialogLayer, public TableViewDataSource {
 public:
     void onEnter() override;
-    void closeTouchUpInsideAction() { removeFromParent(); }
+    void onExit() override;
+    void closeTouchUpInsideAction();
     void okTouchUpInsideAction();
 
     int numberOfCells(TableView& /*table*/) override { return static_cast<int>(prizes_.size()); }
@@ -87,6 +89,7 @@ public:
 
 private:
     List<QNMyAuctionPrize> prizes_;
+    bool answered_ = false;
 };
 
 }  // namespace tovin
