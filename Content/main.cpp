@@ -21,9 +21,13 @@ void build(const Site& site, const std::vector<std::string>& names) {
     for (const auto& name : names) {
         if (!Family::all().contains(name)) throw std::runtime_error("there is no family " + name);
         Family::all().at(name)(site);
+        site.writeManifest(name);
     }
     if (!names.empty()) return;
-    for (const auto& [name, buildFamily] : Family::all()) buildFamily(site);
+    for (const auto& [name, buildFamily] : Family::all()) {
+        buildFamily(site);
+        site.writeManifest(name);
+    }
 }
 
 }  // namespace

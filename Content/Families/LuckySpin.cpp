@@ -49,11 +49,6 @@ void cardFace(Canvas& canvas, const Face& face) {
     }
 }
 
-void infoPanel(Canvas& canvas) {
-    const Path box = roundRect(canvas.box().inset(2), 18);
-    canvas.shape(box, linear({0, 0}, {0, 72}, kCream, kParchment), kWood, 3);
-}
-
 void wheel(Canvas& canvas) {
     const Point hub{282, 282};
     canvas.shadow(circle(hub, 270));
@@ -93,7 +88,6 @@ void build(const Site& site) {
     for (const Face& face : faces) {
         out.picture("reward/" + face.name + ".png", kCard, [&face](Canvas& canvas) { cardFace(canvas, face); });
     }
-    out.picture("UI/path_Info.png", {72, 72}, infoPanel);
     out.picture("luckywheel/Wheel.png", {564, 564}, wheel);
     pointer().write(out, "luckywheel/point");
     Sound().notes(0, 0.14, "E5 C5 A4:3", voices::kPluck, 0.12).write(out, "sound/lose.mp3");

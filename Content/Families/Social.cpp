@@ -35,10 +35,6 @@ void networkBadge(Canvas& canvas) {
     sticker(canvas, "🌐", box.center(), box.height * 0.7, kWhite);
 }
 
-void giftButton(Canvas& canvas) {
-    iconButton(canvas, canvas.box().inset(2), kPink, "🎁");
-}
-
 // A light tile for a game, with room beneath its picture for the game's name.
 Drawing gameTile(const std::string& symbol, Color color) {
     return [=](Canvas& canvas) {
@@ -80,10 +76,6 @@ void dottedLine(Canvas& canvas) {
     canvas.dashed(svg(fmt::format("M4 {0}H{1}", box.height / 2, box.width - 4)), kWood, 3, 10, 8);
 }
 
-void levelPlate(Canvas& canvas) {
-    canvas.shape(pill(canvas.box().inset(2)), shaded(kPurple), kInk, 1.5);
-}
-
 Drawing farmTab(Color color, const std::string& symbol, Press press) {
     return [=](Canvas& canvas) { iconButton(canvas, canvas.box().inset(2), color, symbol, press); };
 }
@@ -102,7 +94,6 @@ void build(const Site& site) {
         {"UI/invites.png", {40, 40}, pictogram("🏇", 0.9)},
         {"UI/mess_circle.png", {500, 110}, messageCard},
         {"UI/Find_icon.png", {56, 56}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kTeal, "🔍"); }},
-        {"market/gift.png", {48, 48}, giftButton},
         {"ranking/rank.png", {250, 96}, titlePlate("🏆", "🏅")},
         {"ranking/dottedline.png", {680, 8}, dottedLine},
         {"ranking/bgitem.png", {680, 78}, rowPlate},
@@ -127,7 +118,6 @@ void build(const Site& site) {
         {"ranking/kick2nd.png", {36, 36}, kickBadge(kCream.darker(0.2))},
         {"ranking/kick3rd.png", {36, 36}, kickBadge(kOrange.darker(0.2))},
         {"ranking/defen.png", {50, 50}, pictogram("🛡️")},
-        {"UI/horselvl.png", {66, 34}, levelPlate},
         {"farm/bgpopup.png", {700, 500}, [](Canvas& canvas) { panel(canvas, canvas.box()); }},
         {"farm/exit.png", {56, 56}, farmTab(kRed, "✖️", Press::Up)},
         {"farm/star.png", {40, 40}, pictogram("⭐", 0.9)},

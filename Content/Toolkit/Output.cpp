@@ -63,8 +63,10 @@ void Output::file(const std::string& name, const std::string& bytes) const {
 }
 
 Output::Folder Site::folder(const std::string& path, double scale, bool takesPlainFiles) const {
-    const auto write = [prefix = root_ + "/" + path](const std::string& name, const std::string& bytes) {
-        writeFile(prefix + name, bytes);
+    const auto write = [root = root_ + "/", path, written = written_](const std::string& name,
+                                                                      const std::string& bytes) {
+        writeFile(root + path + name, bytes);
+        written->insert(path + name);
     };
     return {scale, write, takesPlainFiles};
 }
@@ -84,7 +86,14 @@ void Site::zip(const std::string& name, const std::function<void(const Output&)>
         std::map<std::string, std::string> entries;
         fill(Output({{scale, [&](const std::string& entry, const std::string& bytes) { entries[entry] = bytes; }}}));
         writeZip(root_ + "/web/" + path, entries);
+        written_->insert("web/" + path);
     }
+}
+
+void Site::writeManifest(const std::string& family) const {
+    std::string lines;
+    for (const auto& name : takeWritten()) lines += name + '\n';
+    writeFile(root_ + "/manifests/" + family, lines);
 }
 
 std::string readFile(const std::string& path) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Content/Toolkit/Canvas.h"
@@ -44,6 +47,12 @@ public:
 
     explicit Site(std::string root) : root_(std::move(root)) {}
 
+    // What has been written since the last call, from the root: one family's files, so that no two families write
+    // the same one and leave it to the build order which picture the game shows.
+    std::set<std::string> takeWritten() const { return std::exchange(*written_, {}); }
+    // Lists, in the root's manifests/ folder, the files that the family wrote.
+    void writeManifest(const std::string& family) const;
+
     Output package() const;
     // A folder of the web tree. "{}" in it stands for each size folder in turn; without it there is only scale 1.
     Output web(const std::string& folder = "") const { return web(folder, {}); }
@@ -55,6 +64,7 @@ private:
     Output::Folder folder(const std::string& path, double scale, bool takesPlainFiles = true) const;
 
     std::string root_;
+    std::shared_ptr<std::set<std::string>> written_ = std::make_shared<std::set<std::string>>();
 };
 
 std::string readFile(const std::string& path);
