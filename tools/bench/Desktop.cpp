@@ -175,4 +175,8 @@ std::filesystem::path programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::unique_ptr<Process> startBareWindow() {
+    return std::make_unique<Process>([] {}, std::vector<std::string>{programFolder() / "tovin-bare-window"});
+}
+
 }  // namespace tovin::bench

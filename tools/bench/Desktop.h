@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,5 +76,11 @@ private:
 
 // This program's folder, where the game and the yardstick lie too.
 std::filesystem::path programFolder();
+
+// The bare window that the game is measured against, on the display in DISPLAY.
+std::unique_ptr<Process> startBareWindow();
+
+// The window of the game in this process, on that display.
+void openGameWindow(int width, int height);
 
 }  // namespace tovin::bench

@@ -78,8 +78,7 @@ private:
 void playAt(Place place, const Signal& arrived) {
     const TempFolder folder;
     GameDriver driver({.dataFolder = folder.path(), .windowSize = {kWidth, kHeight}}, true);
-    std::string error;
-    if (!stage().openWindow({.title = "Tovin", .size = {kWidth, kHeight}}, error)) throw std::runtime_error(error);
+    openGameWindow(kWidth, kHeight);
     driver.enterAsGuest();
     if (place == Place::RoomList) {
         routes::openRaceModePicker(*stage().getRunningScene());
@@ -114,10 +113,6 @@ struct Watched {
     Signal arrived;
     Process process;
 };
-
-std::unique_ptr<Process> bareWindow() {
-    return std::make_unique<Process>([] {}, std::vector<std::string>{programFolder() / "tovin-bare-window"});
-}
 
 // Its own network, so that the built-in server may take its usual ports without meeting anybody.
 void ownLoopback() {
@@ -188,7 +183,7 @@ public:
 
 private:
     const VirtualDisplay& display_;
-    std::unique_ptr<Process> bare_ = bareWindow();
+    std::unique_ptr<Process> bare_ = startBareWindow();
 };
 
 template <class Measure>

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSprites = 1000;
 constexpr int kFrames = 600;
+constexpr int kRounds = 1000;
 constexpr int kSide = 32;
 constexpr Size kScreen{960, 640};
 constexpr float kFrameSeconds = 1.0F / 60;
@@ -36,7 +37,8 @@ public:
         for (int i = 0; i < kSprites; ++i) {
             const auto sprite = scene_->addChild(makeRef<Sprite>(texture));
             sprite->setPosition(homeOf(i));
-            sprite->runAction(act::forever(act::sequence(act::moveBy(1, kStride), act::moveBy(1, -kStride))));
+            // Not endless, so that every frame is shown, as a move is; endless motion would be shown in every other.
+            sprite->runAction(act::repeat(act::sequence(act::moveBy(1, kStride), act::moveBy(1, -kStride)), kRounds));
         }
         std::string error;
         stage_.openWindow({.size = kScreen, .offscreen = true}, error);

@@ -1,6 +1,8 @@
 // The whole game against the local server: start, frames, screens and memory.
 #include <SDL.h>
 
+#include <thread>
+
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/GlobalService.h"
 #include "Network/Manager/QNGameHallManager.h"
@@ -10,6 +12,7 @@
 #include "Screen/MainScene.h"
 #include "Screen/Routes.h"
 #include "tests/Fixtures/TempFolder.h"
+#include "tools/bench/Desktop.h"
 #include "tools/bench/Measure.h"
 #include "tools/player/GameDriver.h"
 
@@ -141,9 +144,18 @@ const Benchmark kScreens("screens", [] {
     return figures;
 });
 
+// Two minutes of a race on a real window of a virtual desktop, against the bare window on the same desktop.
 const Benchmark kRaceMemory("raceMemory", [] {
-    const double bare = inOwnProcess(bareWindow).at("MiB");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const VirtualDisplay display(1280, 800);
+    double bare = 0;
+    {
+        const auto window = startBareWindow();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        bare = window->memoryMiB("VmHWM");
+    }
     Visit visit;
+    openGameWindow(1280, 800);
     visit.playAndDraw(60);
     visit.driver.enterRace("crazy");
     visit.playAndDraw(120 * 60);

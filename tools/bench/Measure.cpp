@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "Engine/Scene/Stage.h"
 #include "tests/Fixtures/TempFolder.h"
+#include "tools/bench/Desktop.h"
 
 namespace tovin::bench {
 
@@ -49,6 +51,12 @@ void finishFrame(SDL_Renderer* renderer) {
     const SDL_Rect corner{0, 0, 1, 1};
     std::uint32_t pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void openGameWindow(int width, int height) {
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    std::string error;
+    if (!Stage::getInstance()->openWindow({.title = "Tovin", .size = size}, error)) throw std::runtime_error(error);
 }
 
 double percentile(std::vector<double> samples, double percent) {
