@@ -10,6 +10,7 @@
 #include "Shell/TutoTovin.h"
 #include "Support/QNLog.h"
 #include "Tables/CardSelectRoomScene.h"
+#include "Tables/MauBinhScene.h"
 #include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
@@ -69,7 +70,7 @@ void showTable(int gameId) {
             table->showScene();
             break;
         }
-        case GameId::MauBinh: noScreen("MauBinhScene"); break;
+        case GameId::MauBinh: MainScene::show<MauBinhScene>(); break;
         case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<GameLayerScene>(); break;
     }

@@ -222,6 +222,30 @@ void TableLayer::holdCards(bool holding) {
     }
 }
 
+std::vector<Ref<Button>> TableLayer::addGameButtons(std::initializer_list<GameButton> buttons) {
+    std::vector<Ref<Button>> made;
+    for (const GameButton& each : buttons) {
+        made.push_back(toolbar_->add(ui::button("card/Bigredbtn.png")
+                                         .pressed("card/Bigredbtn_tap.png")
+                                         .title(ui::label(ui::text(each.key), 18).outline(kOwnKenColor, 2))
+                                         .titleAnchor(0.5F, 0.3F)
+                                         .anchor(0, 0)
+                                         .at(each.x, 2)
+                                         .hidden()
+                                         .onTap(each.action)));
+    }
+    return made;
+}
+
+Ref<KVControlProgressBar> TableLayer::addTimerBar() {
+    auto bar = toolbar_->add(ui::place(KVControlProgressBar::create("card/countdownbase.png", "card/countdown.png"))
+                                 .anchor(0.5, 0)
+                                 .at(870, 20));
+    bar->stopTimer();
+    bar->add(ui::picture("card/clock.png").at(0, 12));
+    return bar;
+}
+
 // The big button.
 
 void TableLayer::labelBigButton(const std::string& key, float size) {
@@ -239,6 +263,7 @@ void TableLayer::labelBigButton(const std::string& key, float size) {
 }
 
 void TableLayer::setReadyBtn() {
+    if (holdsBigButton()) return;
     bigButton_->setVisible(false);
     if (arrow_) arrow_->setVisible(false);
     const auto own = room_.getPlayerProfile(me()->getUserId());

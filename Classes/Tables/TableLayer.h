@@ -94,6 +94,18 @@ protected:
     virtual void onNewGame() {}
     virtual void requestKen() = 0;
     virtual void showBetKEN(bool /*shown*/) {}
+    // While it holds the button, setReadyBtn leaves it as it is.
+    virtual bool holdsBigButton() const { return false; }
+    virtual bool showsRanks() const { return true; }
+
+    // The game's buttons on the toolbar, hidden, and the bar that counts a turn down.
+    struct GameButton {
+        const char* key;
+        float x;
+        std::function<void()> action;
+    };
+    std::vector<Ref<Button>> addGameButtons(std::initializer_list<GameButton> buttons);
+    Ref<KVControlProgressBar> addTimerBar();
     void onKenUpdate(int userId);
 
 private:

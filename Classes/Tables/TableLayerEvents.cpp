@@ -231,7 +231,11 @@ void TableLayer::stopGame() {
         seat->setUpdateKen();
         seat->setStartGame(false);
         if (seat->getuserId() == 0) continue;
-        if (const auto profile = room_.getPlayerProfile(seat->getuserId())) seat->setRank(profile->matchRank);
+        if (!showsRanks()) {
+            seat->reload();
+        } else if (const auto profile = room_.getPlayerProfile(seat->getuserId())) {
+            seat->setRank(profile->matchRank);
+        }
     }
     onStopGame();
     gameOver_ = true;

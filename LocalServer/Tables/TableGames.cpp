@@ -1,5 +1,6 @@
 #include "LocalServer/Tables/TableGames.h"
 
+#include "LocalServer/Tables/MauBinhRoom.h"
 #include "LocalServer/Tables/TienLenRoom.h"
 
 namespace tovin::server {
@@ -23,6 +24,12 @@ constexpr Layout kCountingRooms[] = {
     {"Count the Cards", 4, 3, 100}, {"Pair of Aces", 2, 1, 100},       {"Barn Dance", 4, 2, 200},
     {"Straw Hats", 3, 2, 500},      {"Harvest Moon", 4, 4, 500, true}, {"Last Card", 2, 1, 1000},
     {"Golden Jack", 4, 3, 2000},
+};
+
+constexpr Layout kMauBinhRooms[] = {
+    {"Three Rows", 4, 3, 100},    {"Face to Face", 2, 1, 100},     {"Orchard Gate", 4, 2, 200},
+    {"Copper Kettle", 3, 2, 500}, {"Full House", 4, 4, 500, true}, {"Royal Flush", 2, 1, 1000},
+    {"Mill Pond", 4, 3, 2000},
 };
 
 template <std::size_t N>
@@ -50,6 +57,12 @@ std::vector<GameKind> tableGames() {
     return {
         tienLen(8, 1, listingsOf(kTienLenRooms)),
         tienLen(11, 3, listingsOf(kCountingRooms)),
+        {.gameId = 9,
+         .mostSeats = maubinh::kSeats,
+         .matchStakes = 1,
+         .entryStakes = 3,
+         .listings = listingsOf(kMauBinhRooms),
+         .open = [](RoomSetup setup) { return std::make_unique<MauBinhRoom>(std::move(setup)); }},
     };
 }
 
