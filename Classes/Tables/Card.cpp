@@ -4,6 +4,7 @@
 
 #include "Screen/Ui.h"
 #include "Support/QNLog.h"
+#include "Support/Utilities.h"
 
 namespace tovin {
 namespace {
@@ -18,7 +19,8 @@ constexpr std::array<const char*, 13> kRanks{"2", "3", "4", "5", "6", "7", "8", 
 }  // namespace
 
 std::string Card::pictureOf(int rank, int suit) {
-    return std::string("card/") + kRanks[static_cast<std::size_t>(rank)] + std::to_string(suit + 1) + ".png";
+    const std::string face = kRanks[static_cast<std::size_t>(rank)] + std::to_string(suit + 1);
+    return formatText("card/%s.png", face.c_str());
 }
 
 std::string Card::getName(CardId card) {

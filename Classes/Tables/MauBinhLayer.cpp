@@ -5,8 +5,6 @@
 #include "Network/MiniGames/MauBinh/MauBinhSubcommand.h"
 #include "Network/QNSystemManager.h"
 #include "Network/RoomSubcommand.h"
-#include "Network/Subcommands.h"
-#include "Support/QNSetting.h"
 #include "Tables/MauBinhScene.h"
 
 namespace tovin {
@@ -206,24 +204,6 @@ void MauBinhLayer::onNewGame() {
 
 void MauBinhLayer::requestKen() {
     sendRequest(MBGameMessageFactory::updateKenMessage());
-}
-
-void MauBinhScene::onEnter() {
-    MainScene::onEnter();
-    layer_ = makeRef<MauBinhLayer>();
-    addChild(layer_);
-    QNSetting::getInstance()->stopMusic();
-}
-
-// The layer hears the rest. A lost line is the scene's, or the table would wait for ever for a leave reply.
-void MauBinhScene::onProcessReceive(const SceneEvent& event) {
-    if (event.is(MessageCommand::Admin) || event.is(MessageCommand::System, SystemSubcommand::Disconnected)) {
-        MainScene::onProcessReceive(event);
-    }
-}
-
-void MauBinhScene::keyBackClicked() {
-    if (layer_) layer_->leaveTable(true);
 }
 
 }  // namespace tovin

@@ -1,10 +1,10 @@
 // The Mau Binh table and the scene that holds it.
 #pragma once
 
-#include "Screen/MainScene.h"
 #include "Tables/MBBoardCards.h"
 #include "Tables/MBMyCards.h"
 #include "Tables/TableLayer.h"
+#include "Tables/TableScene.h"
 
 namespace tovin {
 
@@ -45,14 +45,6 @@ private:
     bool finished_ = false;
 };
 
-class MauBinhScene final : public MainScene {
-public:
-    void onEnter() override;
-    void onProcessReceive(const SceneEvent& event) override;
-    void keyBackClicked() override;
-
-private:
-    Ref<MauBinhLayer> layer_;
-};
+class MauBinhScene final : public TableScene<MauBinhLayer> {};
 
 }  // namespace tovin
