@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "LocalServer/Tables/MauBinhRules.h"
+#include "tests/LocalServer/CardFaces.h"
 
 namespace tovin::server::maubinh {
 namespace {
 
-// A card by its face: rank text and suit letter, as in "2s", "10h" or "Ad".
-int card(const std::string& face) {
-    static const std::string kRanks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-    const std::string rank = face.substr(0, face.size() - 1);
-    const int suit = static_cast<int>(std::string("scdh").find(face.back()));
-    return static_cast<int>(std::ranges::find(kRanks, rank) - std::begin(kRanks)) * 4 + suit;
-}
-
 Cards cards(std::initializer_list<const char*> faces) {
-    Cards result;
-    for (const char* face : faces) result.push_back(card(face));
-    return result;
+    return cardsOf(faces, kMauBinhRanks);
 }
 
 TEST(MauBinhRules, RowsAreRatedInPokerOrder) {
