@@ -1,5 +1,6 @@
 #include "LocalServer/Tables/TableGames.h"
 
+#include "LocalServer/Tables/LotoRoom.h"
 #include "LocalServer/Tables/MauBinhRoom.h"
 #include "LocalServer/Tables/TienLenRoom.h"
 
@@ -32,6 +33,11 @@ constexpr Layout kMauBinhRooms[] = {
     {"Mill Pond", 4, 3, 2000},
 };
 
+constexpr Layout kLotoRooms[] = {
+    {"Lucky Seven", 7, 5, 100},       {"Corner Shop", 4, 3, 100}, {"Two Tickets", 2, 1, 200},
+    {"Fair Ground", 7, 6, 500, true}, {"Big Wheel", 5, 4, 1000},  {"Gold Rush", 7, 4, 2000},
+};
+
 template <std::size_t N>
 std::vector<Listing> listingsOf(const Layout (&layouts)[N]) {
     std::vector<Listing> listings;
@@ -52,6 +58,15 @@ GameKind tienLen(int gameId, int entryStakes, std::vector<Listing> listings) {
 }
 
 }  // namespace
+
+GameKind lotoGame() {
+    return {.gameId = 10,
+            .mostSeats = 7,
+            .matchStakes = 1,
+            .entryStakes = 1,
+            .listings = listingsOf(kLotoRooms),
+            .open = [](RoomSetup setup) { return std::make_unique<LotoRoom>(std::move(setup)); }};
+}
 
 std::vector<GameKind> tableGames() {
     return {

@@ -1,7 +1,7 @@
 // Many table games in a row at the server, with a person whose turns all run out: the KEN total stays as it was.
 #include "LocalServer/Rooms/RoomService.h"
-#include "LocalServer/Tables/MauBinhRoom.h"
-#include "LocalServer/Tables/TienLenRoom.h"
+#include "LocalServer/Tables/LotoRoom.h"
+#include "LocalServer/Tables/TableGames.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -11,6 +11,12 @@ using namespace std::chrono_literals;
 
 class TableMarathon : public ServerTest {
 protected:
+    // The pot of Loto tickets lies with the house while the numbers are called.
+    Ken heldByTheTable() {
+        const auto* loto = dynamic_cast<LotoRoom*>(roomOfLan());
+        return loto ? loto->pot() : 0;
+    }
+
     Room* roomOfLan() { return server().service<RoomService>()->rooms().roomOf(lan.userId); }
 
     // Lan owns a room of computer players at a stake high enough for purses to run dry.
@@ -28,7 +34,7 @@ protected:
             const Ken lacking = roomOfLan()->entryKen() - hub().bank.balance(lan.userId);
             if (lacking > 0) hub().bank.transfer(kHouse, lan.userId, lacking, "top up");
             lan.send(Command::Room, RoomCode::Start, kGroupId, kChannelId, roomOfLan()->id());
-            const Ken total = hub().bank.total();
+            const Ken total = hub().bank.total() + heldByTheTable();
             ASSERT_TRUE(roomOfLan()->isPlaying()) << "game " << game << ": " << lan.takeAll();
             for (int steps = 0; roomOfLan()->isPlaying() && steps < 10'000; ++steps) wait(*hub().timers.timeToNext());
             ASSERT_FALSE(roomOfLan()->isPlaying()) << "game " << game;
@@ -49,6 +55,12 @@ TEST_F(TableMarathon, AThousandTienLenGamesKeepTheKenTotal) {
 
 TEST_F(TableMarathon, AThousandCountingGamesKeepTheKenTotal) {
     openRoom(11, 20'000);
+    playGames(1000);
+}
+
+TEST_F(TableMarathon, AThousandLotoGamesKeepTheKenTotal) {
+    server().service<RoomService>()->rooms().addGame(lotoGame());
+    openRoom(10, 20'000);
     playGames(1000);
 }
 
