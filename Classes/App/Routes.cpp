@@ -10,6 +10,7 @@
 #include "Shell/TutoTovin.h"
 #include "Support/QNLog.h"
 #include "Tables/CardSelectRoomScene.h"
+#include "Tables/LotoScene.h"
 #include "Tables/MauBinhScene.h"
 #include "Tables/TienLenScene.h"
 
@@ -71,7 +72,7 @@ void showTable(int gameId) {
             break;
         }
         case GameId::MauBinh: MainScene::show<MauBinhScene>(); break;
-        case GameId::Loto: noScreen("LotoScene"); break;
+        case GameId::Loto: MainScene::show<LotoScene>(); break;
         default: MainScene::show<GameLayerScene>(); break;
     }
 }

@@ -176,7 +176,7 @@ void TableLayer::addBuzz() {
 }
 
 void TableLayer::addTuto() {
-    tutorial_ = UserDefault::getBool(layerName_, true);
+    tutorial_ = pointsAtBigButton() && UserDefault::getBool(layerName_, true);
     if (tutorial_) arrow_ = add(ui::hintArrow().at(100, 40).z(kArrowZ).hidden());
 }
 
@@ -194,7 +194,7 @@ void TableLayer::showWhetherWatching() {
     const bool watching = me()->observer;
     emoticonButton_->setVisible(!watching);
     chatButton_->setVisible(!watching);
-    buzzButton_->setVisible(!watching);
+    if (buzzButton_) buzzButton_->setVisible(!watching);
     if (watching) {
         emoticons_->hide();
         showToast(ui::text("isviewer"));
@@ -207,7 +207,7 @@ void TableLayer::showWhetherWatching() {
 void TableLayer::renewOwnKen() {
     ownKen_ = saturate(me()->getKen());
     ownKenLabel_->setString(intToString(ownKen_));
-    stakeSlider_->setMaximumValue(static_cast<float>(calculatorMaxSlider(ownKen_ / 2)));
+    if (stakeSlider_) stakeSlider_->setMaximumValue(static_cast<float>(calculatorMaxSlider(ownKen_ / 2)));
 }
 
 void TableLayer::holdCards(bool holding) {
@@ -315,6 +315,7 @@ int TableLayer::stakeOnSlider() const {
 }
 
 void TableLayer::stakeTouchUpInsideAction() {
+    if (!stakePanel_) return;
     const auto own = room_.getPlayerProfile(me()->getUserId());
     if (!own || !own->getAuthor() || isPlaying()) return;
     ui::playButtonSound();
@@ -327,7 +328,7 @@ void TableLayer::stakeOkTouchUpInsideAction() {
 }
 
 void TableLayer::setBet(int newStake) {
-    stakeLabel_->setString(intToString(newStake));
+    if (stakeLabel_) stakeLabel_->setString(intToString(newStake));
     if (const auto room = room_.getGameRoom()) {
         sendRequest(GameRoomMessageFactory::setBetMoneyMessage(room->groupId, room->channelId, room->roomId, newStake));
     }
@@ -400,7 +401,7 @@ void TableLayer::leaveTable(bool askEvenWhenFree) {
     ui::playButtonSound();
     if (!isPlaying() || me()->observer || (freeLeave_ && !askEvenWhenFree)) return sendLeave();
     Node& parent = askEvenWhenFree && getParent() ? *getParent() : *this;
-    Popup::createMessage(parent, TAG_POPUP_EXIT, ui::text("warningexit"))->addButtonYesAndNo([this] {
+    Popup::createMessage(parent, TAG_POPUP_EXIT, ui::text(leaveWarningKey()))->addButtonYesAndNo([this] {
         sendLeave();
         backToRoomList();
     });

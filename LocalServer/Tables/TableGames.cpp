@@ -78,6 +78,7 @@ std::vector<GameKind> tableGames() {
          .entryStakes = 3,
          .listings = listingsOf(kMauBinhRooms),
          .open = [](RoomSetup setup) { return std::make_unique<MauBinhRoom>(std::move(setup)); }},
+        lotoGame(),
     };
 }
 

@@ -6,7 +6,6 @@
 namespace tovin::server {
 
 std::vector<GameKind> tableGames();
-// Not yet among them: its table has no screen.
 GameKind lotoGame();
 
 }  // namespace tovin::server

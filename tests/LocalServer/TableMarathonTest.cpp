@@ -1,7 +1,6 @@
 // Many table games in a row at the server, with a person whose turns all run out: the KEN total stays as it was.
 #include "LocalServer/Rooms/RoomService.h"
 #include "LocalServer/Tables/LotoRoom.h"
-#include "LocalServer/Tables/TableGames.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -59,7 +58,6 @@ TEST_F(TableMarathon, AThousandCountingGamesKeepTheKenTotal) {
 }
 
 TEST_F(TableMarathon, AThousandLotoGamesKeepTheKenTotal) {
-    server().service<RoomService>()->rooms().addGame(lotoGame());
     openRoom(10, 20'000);
     playGames(1000);
 }
