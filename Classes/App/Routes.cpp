@@ -24,6 +24,8 @@
 #include "Social/TaskInvite.h"
 #include "Support/QNLog.h"
 #include "Tables/CardSelectRoomScene.h"
+#include "Tables/LotoScene.h"
+#include "Tables/MauBinhScene.h"
 #include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
@@ -88,8 +90,8 @@ void showTable(int gameId) {
             table->showScene();
             break;
         }
-        case GameId::MauBinh: noScreen("MauBinhScene"); break;
-        case GameId::Loto: noScreen("LotoScene"); break;
+        case GameId::MauBinh: MainScene::show<MauBinhScene>(); break;
+        case GameId::Loto: MainScene::show<LotoScene>(); break;
         default: MainScene::show<GameLayerScene>(); break;
     }
 }

@@ -21,8 +21,8 @@ bool isTwo(CardId card) {
     return card >= kFirstTwo && card < kFirstTwo + 4;
 }
 
-ui::Builder<QNAnimationBase> effect(const std::string& name) {
-    return ui::animation("card/anim/" + name + ".json", "card/anim/" + name + ".atlas").z(kEffectZ).hidden();
+ui::Builder<QNAnimationBase> effect(const std::string& json, const std::string& atlas) {
+    return ui::animation(json, atlas).z(kEffectZ).hidden();
 }
 
 void play(QNAnimationBase& animation, const std::string& action) {
@@ -36,11 +36,14 @@ Ref<BoardCards> BoardCards::create() {
     auto board = makeRef<BoardCards>();
     board->setContentSize({kWidth, 640});
     board->cards_ = board->add(ui::make<Node>());
-    board->twos_ = {board->add(effect("baibay").at(580, 320)), board->add(effect("baibay").at(680, 320))};
-    board->chatheo_ = board->add(effect("chatheo").at(680, 320));
-    board->chatde_ = board->add(effect("chatde").at(630, 220));
+    const auto fallingTwo = [] { return effect("card/anim/baibay.json", "card/anim/baibay.atlas"); };
+    board->twos_ = {board->add(fallingTwo().at(580, 320)), board->add(fallingTwo().at(680, 320))};
+    board->chatheo_ = board->add(effect("card/anim/chatheo.json", "card/anim/chatheo.atlas").at(680, 320));
+    board->chatde_ = board->add(effect("card/anim/chatde.json", "card/anim/chatde.atlas").at(630, 220));
     board->chatde_->setTimeScale(0.8F);
-    for (auto& chayheo : board->chayheo_) chayheo = board->add(effect("chayheo").scale(kTableScale));
+    for (auto& chayheo : board->chayheo_) {
+        chayheo = board->add(effect("card/anim/chayheo.json", "card/anim/chayheo.atlas").scale(kTableScale));
+    }
     return board;
 }
 

@@ -1,4 +1,5 @@
-// One Tien Len card as the own hand shows it: picked cards are greyed while a finger is on them, kept ones raised.
+// One card as an own hand shows it: picked cards are greyed while a finger is on them, kept ones raised. The two card
+// games read a card's number differently; Card reads it as Tien Len does, where the 2 is highest.
 #pragma once
 
 #include "Engine/Graphics/Sprite.h"
@@ -30,10 +31,22 @@ public:
     void moveCard(Point point);
     bool isTouchInside(Point inParent) const { return getBoundingBox().contains(inParent); }
 
+protected:
+    // The same picture files serve both games.
+    static std::string pictureOf(int rank, int suit);
+    void build(const std::string& picture, bool opaque);
+
 private:
     Ref<Sprite> sprite_;
     bool highLight_ = false;
     bool selected_ = false;
+};
+
+// A Mau Binh card, where the 2 is lowest and the ace highest.
+class MBCardUI : public Card {
+public:
+    static Ref<MBCardUI> create(CardId card, bool opaque);
+    static std::string getName(CardId card);
 };
 
 }  // namespace tovin

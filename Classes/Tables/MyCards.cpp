@@ -70,6 +70,11 @@ void MyCards::addCards(const List<TLMNCard>& cards, bool deal) {
     shine->runAction(act::sequence(act::delay(1.2F), act::moveTo(1.3F, {1000, 70}), act::removeSelf()));
 }
 
+void MyCards::setCardIDs(List<TLMNCard> cards) {
+    cardIds_ = std::move(cards);
+    refreshPositionCards();
+}
+
 void MyCards::removeAllCards() {
     cardIds_.clear();
     cards_.clear();

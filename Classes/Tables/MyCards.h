@@ -22,7 +22,10 @@ public:
     static Ref<MyCards> create();
 
     const List<TLMNCard>& getCardIDs() const { return cardIds_; }
+    // Orders the shown cards as the list says, without dealing them again.
+    void setCardIDs(List<TLMNCard> cards);
     const std::vector<Ref<Card>>& getCards() const { return cards_; }
+    void setCards(std::vector<Ref<Card>> cards) { cards_ = std::move(cards); }
     void setDelegate(WeakRef<FireCardsDelegateProtocol> delegate) { delegate_ = std::move(delegate); }
 
     // Replaces the hand, dealt one card after another when `deal` is set.

@@ -176,7 +176,7 @@ void TableLayer::addBuzz() {
 }
 
 void TableLayer::addTuto() {
-    tutorial_ = UserDefault::getBool(layerName_, true);
+    tutorial_ = pointsAtBigButton() && UserDefault::getBool(layerName_, true);
     if (tutorial_) arrow_ = add(ui::hintArrow().at(100, 40).z(kArrowZ).hidden());
 }
 
@@ -194,7 +194,7 @@ void TableLayer::showWhetherWatching() {
     const bool watching = me()->observer;
     emoticonButton_->setVisible(!watching);
     chatButton_->setVisible(!watching);
-    buzzButton_->setVisible(!watching);
+    if (buzzButton_) buzzButton_->setVisible(!watching);
     if (watching) {
         emoticons_->hide();
         showToast(ui::text("isviewer"));
@@ -207,7 +207,7 @@ void TableLayer::showWhetherWatching() {
 void TableLayer::renewOwnKen() {
     ownKen_ = saturate(me()->getKen());
     ownKenLabel_->setString(intToString(ownKen_));
-    stakeSlider_->setMaximumValue(static_cast<float>(calculatorMaxSlider(ownKen_ / 2)));
+    if (stakeSlider_) stakeSlider_->setMaximumValue(static_cast<float>(calculatorMaxSlider(ownKen_ / 2)));
 }
 
 void TableLayer::holdCards(bool holding) {
@@ -220,6 +220,30 @@ void TableLayer::holdCards(bool holding) {
     } else {
         freeLeave_ = true;
     }
+}
+
+std::vector<Ref<Button>> TableLayer::addGameButtons(std::initializer_list<GameButton> buttons) {
+    std::vector<Ref<Button>> made;
+    for (const GameButton& each : buttons) {
+        made.push_back(toolbar_->add(ui::button("card/Bigredbtn.png")
+                                         .pressed("card/Bigredbtn_tap.png")
+                                         .title(ui::label(ui::text(each.key), 18).outline(kOwnKenColor, 2))
+                                         .titleAnchor(0.5F, 0.3F)
+                                         .anchor(0, 0)
+                                         .at(each.x, 2)
+                                         .hidden()
+                                         .onTap(each.action)));
+    }
+    return made;
+}
+
+Ref<KVControlProgressBar> TableLayer::addTimerBar() {
+    auto bar = toolbar_->add(ui::place(KVControlProgressBar::create("card/countdownbase.png", "card/countdown.png"))
+                                 .anchor(0.5, 0)
+                                 .at(870, 20));
+    bar->stopTimer();
+    bar->add(ui::picture("card/clock.png").at(0, 12));
+    return bar;
 }
 
 // The big button.
@@ -239,6 +263,7 @@ void TableLayer::labelBigButton(const std::string& key, float size) {
 }
 
 void TableLayer::setReadyBtn() {
+    if (holdsBigButton()) return;
     bigButton_->setVisible(false);
     if (arrow_) arrow_->setVisible(false);
     const auto own = room_.getPlayerProfile(me()->getUserId());
@@ -290,6 +315,7 @@ int TableLayer::stakeOnSlider() const {
 }
 
 void TableLayer::stakeTouchUpInsideAction() {
+    if (!stakePanel_) return;
     const auto own = room_.getPlayerProfile(me()->getUserId());
     if (!own || !own->getAuthor() || isPlaying()) return;
     ui::playButtonSound();
@@ -302,7 +328,7 @@ void TableLayer::stakeOkTouchUpInsideAction() {
 }
 
 void TableLayer::setBet(int newStake) {
-    stakeLabel_->setString(intToString(newStake));
+    if (stakeLabel_) stakeLabel_->setString(intToString(newStake));
     if (const auto room = room_.getGameRoom()) {
         sendRequest(GameRoomMessageFactory::setBetMoneyMessage(room->groupId, room->channelId, room->roomId, newStake));
     }
@@ -375,7 +401,7 @@ void TableLayer::leaveTable(bool askEvenWhenFree) {
     ui::playButtonSound();
     if (!isPlaying() || me()->observer || (freeLeave_ && !askEvenWhenFree)) return sendLeave();
     Node& parent = askEvenWhenFree && getParent() ? *getParent() : *this;
-    Popup::createMessage(parent, TAG_POPUP_EXIT, ui::text("warningexit"))->addButtonYesAndNo([this] {
+    Popup::createMessage(parent, TAG_POPUP_EXIT, ui::text(leaveWarningKey()))->addButtonYesAndNo([this] {
         sendLeave();
         backToRoomList();
     });

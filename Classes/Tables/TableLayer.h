@@ -27,7 +27,7 @@ public:
     void onProcessReceive(const SceneEvent& event) override;
 
     // Seats, by user id; -1 when the player is not shown.
-    int getSeatWithUserID(int userId) const;
+    virtual int getSeatWithUserID(int userId) const;
     void addPlayer(int userId, int seatNumber);
     bool existUser(int userId);
     void removePlayer(int userId);
@@ -82,7 +82,15 @@ protected:
     Node& toolbar() const { return *toolbar_; }
     void setFreeLeave(bool freeLeave) { freeLeave_ = freeLeave; }
     // While the own player holds cards the toolbar shows and the own seat makes way.
-    void holdCards(bool holding);
+    virtual void holdCards(bool holding);
+    // Where a player who has that seat at the server is drawn; -1 for nowhere.
+    virtual int drawnSeatFor(int userId, int seatNumber) const;
+    std::vector<Ref<Seat>>& seatList() { return seats_; }
+    const std::vector<Ref<Seat>>& seatList() const { return seats_; }
+    virtual void addBackground();
+    virtual void addSeats();
+    virtual void addStakeTool();
+    virtual void addBuzz();
 
     virtual void addGameArea() = 0;
     virtual void clearGameArea() = 0;
@@ -94,16 +102,27 @@ protected:
     virtual void onNewGame() {}
     virtual void requestKen() = 0;
     virtual void showBetKEN(bool /*shown*/) {}
+    // While it holds the button, setReadyBtn leaves it as it is.
+    virtual bool holdsBigButton() const { return false; }
+    virtual bool showsRanks() const { return true; }
+    // Whether the tutorial's arrow points at the big button.
+    virtual bool pointsAtBigButton() const { return true; }
+    virtual std::string leaveWarningKey() const { return "warningexit"; }
+
+    // The game's buttons on the toolbar, hidden, and the bar that counts a turn down.
+    struct GameButton {
+        const char* key;
+        float x;
+        std::function<void()> action;
+    };
+    std::vector<Ref<Button>> addGameButtons(std::initializer_list<GameButton> buttons);
+    Ref<KVControlProgressBar> addTimerBar();
     void onKenUpdate(int userId);
 
 private:
     // Building: TableLayer.cpp.
-    void addBackground();
-    void addSeats();
     void addChat();
-    void addStakeTool();
     void addToolbar();
-    void addBuzz();
     void addTuto();
     void seatThoseInTheRoom();
     void showWhetherWatching();

@@ -109,7 +109,9 @@ void TableLayer::onRoomEvent(const SceneEvent& event) {
             joinAllowed_ = true;
             setReadyBtn();
             break;
-        case RoomSubcommand::SET_ROOM_BET_MONEY: stakeLabel_->setString(intToString(stake())); break;
+        case RoomSubcommand::SET_ROOM_BET_MONEY:
+            if (stakeLabel_) stakeLabel_->setString(intToString(stake()));
+            break;
         default: break;
     }
 }
@@ -137,10 +139,15 @@ void TableLayer::onKicked(const GamePlayerKick& kick, const std::string& key) {
 int TableLayer::getSeatWithUserID(int userId) const {
     const auto profile = room_.getCopyPlayerProfile(userId);
     if (!profile || profile->observer) return -1;
+    const int drawn = drawnSeatFor(userId, profile->getSeatNumber());
+    QNLog::writeLog("getSeatWithUserID seat %d %d", profile->getSeatNumber(), drawn);
+    return drawn;
+}
+
+int TableLayer::drawnSeatFor(int /*userId*/, int seatNumber) const {
     const auto own = room_.getPlayerProfile(me()->getUserId());
     const int ownSeat = own && !own->observer ? own->getSeatNumber() : 0;
-    const int drawn = realSeatNumber(ownSeat, profile->getSeatNumber(), static_cast<int>(seats_.size()));
-    QNLog::writeLog("getSeatWithUserID seat %d %d", profile->getSeatNumber(), drawn);
+    const int drawn = realSeatNumber(ownSeat, seatNumber, static_cast<int>(seats_.size()));
     return drawn >= 0 && drawn < std::ssize(seats_) ? drawn : -1;
 }
 
@@ -154,9 +161,7 @@ TableLayer::Seat* TableLayer::seatOf(int userId) const {
 
 void TableLayer::addPlayer(int userId, int seatNumber) {
     existUser(userId);
-    const auto own = room_.getPlayerProfile(me()->getUserId());
-    const int ownSeat = own && !own->observer ? own->getSeatNumber() : 0;
-    const int drawn = realSeatNumber(ownSeat, seatNumber, static_cast<int>(seats_.size()));
+    const int drawn = drawnSeatFor(userId, seatNumber);
     if (drawn >= 0 && drawn < std::ssize(seats_)) {
         seats_[drawn]->setUserId(userId, true);
         seats_[drawn]->clearRank();
@@ -231,7 +236,11 @@ void TableLayer::stopGame() {
         seat->setUpdateKen();
         seat->setStartGame(false);
         if (seat->getuserId() == 0) continue;
-        if (const auto profile = room_.getPlayerProfile(seat->getuserId())) seat->setRank(profile->matchRank);
+        if (!showsRanks()) {
+            seat->reload();
+        } else if (const auto profile = room_.getPlayerProfile(seat->getuserId())) {
+            seat->setRank(profile->matchRank);
+        }
     }
     onStopGame();
     gameOver_ = true;

@@ -15,7 +15,6 @@ namespace {
 
 // Announces that a new round begins; the table centre is cleared by the next play.
 constexpr int kNewRound = 41;
-constexpr Color kButtonText{60, 13, 4};
 
 List<TLMNCard> cardsIn(const ResultList* list) {
     List<TLMNCard> cards;
@@ -51,30 +50,12 @@ bool TienLenLayer::dealFromBoard(bool animate) {
 // The toolbar's buttons are made with the first hand, when the toolbar has its size.
 void TienLenLayer::addTurnButtons() {
     if (!turnButtons_.empty()) return;
-    const struct {
-        const char* key;
-        float x;
-        std::function<void()> action;
-    } buttons[] = {
+    turnButtons_ = addGameButtons({
         {"fire", 360, [this] { hand_->fire(); }},
         {"skip", 495, [this] { skipTouchUpInsideAction(); }},
         {"autoselect", 630, [this] { autoSelectTouchUpInsideAction(); }},
-    };
-    for (const auto& each : buttons) {
-        turnButtons_.push_back(toolbar().add(ui::button("card/Bigredbtn.png")
-                                                 .pressed("card/Bigredbtn_tap.png")
-                                                 .title(ui::label(ui::text(each.key), 18).outline(kButtonText, 2))
-                                                 .titleAnchor(0.5F, 0.3F)
-                                                 .anchor(0, 0)
-                                                 .at(each.x, 2)
-                                                 .hidden()
-                                                 .onTap(each.action)));
-    }
-    timerBar_ = toolbar().add(ui::place(KVControlProgressBar::create("card/countdownbase.png", "card/countdown.png"))
-                                  .anchor(0.5, 0)
-                                  .at(870, 20));
-    timerBar_->stopTimer();
-    timerBar_->add(ui::picture("card/clock.png").at(0, 12));
+    });
+    timerBar_ = addTimerBar();
 }
 
 void TienLenLayer::onFireCards(const List<TLMNCard>& cards) {

@@ -1,10 +1,10 @@
 // The Tien Len table, plain or counting the cards left, and the scene that holds it.
 #pragma once
 
-#include "Screen/MainScene.h"
 #include "Tables/BoardCards.h"
 #include "Tables/MyCards.h"
 #include "Tables/TableLayer.h"
+#include "Tables/TableScene.h"
 
 namespace tovin {
 
@@ -45,17 +45,15 @@ private:
     Ref<QNAnimationBase> turnBell_;
 };
 
-class TienLenScene final : public MainScene {
+class TienLenScene final : public TableScene<TienLenLayer> {
 public:
+    // Whether the cards left are counted; before the scene is shown.
     void setDemLa(bool counting) { counting_ = counting; }
 
-    void onEnter() override;
-    void onProcessReceive(const SceneEvent& event) override;
-    void keyBackClicked() override;
-
 private:
+    void prepare(TienLenLayer& layer) override { layer.setDemLa(counting_); }
+
     bool counting_ = false;
-    Ref<TienLenLayer> layer_;
 };
 
 }  // namespace tovin

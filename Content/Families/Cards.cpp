@@ -211,6 +211,14 @@ void build(const Site& site) {
     out.picture("card/newbase.png", {880, 470}, felt);
     out.picture("card/tienlen.png", {360, 200}, gameName("TIẾN LÊN", "🃏"));
     out.picture("card/demla.png", {360, 200}, gameName("ĐẾM LÁ", "🔢"));
+    out.picture("card/mauthauicon2.png", {360, 200}, gameName("MẬU BINH", "♥️"));
+    out.picture("card/mauthauwaiting.png", {128, 124}, [](Canvas& canvas) {
+        for (int each = 0; each < 3; ++each) {
+            canvas.at({40.0 + 24 * each, 66.0 - 4 * each}, 0.5, -18.0 + 18 * each, [&] {
+                canvas.at({-47, -70}, [&] { drawCard(canvas, 11 - each, each + 1); });
+            });
+        }
+    });
     out.picture("card/Toolbar.png", {960, 72}, toolbar);
     out.picture("card/Bigredbtn.png", {130, 58}, [](Canvas& canvas) { button(canvas, canvas.box(), kRed); });
     out.picture("card/Bigredbtn_tap.png", {130, 58},

@@ -121,6 +121,8 @@ protected:
     virtual void writeUpdateExtras(Message&, const Member&) const {}
     // Whether a chat line is only the client's way of keeping its connection alive.
     virtual bool isKeepAlive(std::string_view /*line*/) const { return false; }
+    // Whether the speaker hears their own chat line back; a table shows it at once instead.
+    virtual bool echoesChat() const { return true; }
     // Whether a subcommand is the game's own, also where the race gives it another meaning.
     virtual bool ownsCode(int /*subcommand*/) const { return false; }
     virtual void warnNotEnoughKen(Client& client) const;

@@ -29,7 +29,8 @@ void Room::broadcast(const Message& message, int exceptUserId) const {
 }
 
 void Room::say(int userId, std::string_view line) {
-    broadcast(RoomCode::Chat, userId, hub_.accounts.get(userId).name, line);
+    broadcast(*makeMessage(Command::Room, RoomCode::Chat, userId, hub_.accounts.get(userId).name, line),
+              echoesChat() ? 0 : userId);
 }
 
 void Room::expel(int userId, RoomCode notice) {

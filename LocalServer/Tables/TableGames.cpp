@@ -1,5 +1,7 @@
 #include "LocalServer/Tables/TableGames.h"
 
+#include "LocalServer/Tables/LotoRoom.h"
+#include "LocalServer/Tables/MauBinhRoom.h"
 #include "LocalServer/Tables/TienLenRoom.h"
 
 namespace tovin::server {
@@ -25,6 +27,17 @@ constexpr Layout kCountingRooms[] = {
     {"Golden Jack", 4, 3, 2000},
 };
 
+constexpr Layout kMauBinhRooms[] = {
+    {"Three Rows", 4, 3, 100},    {"Face to Face", 2, 1, 100},     {"Orchard Gate", 4, 2, 200},
+    {"Copper Kettle", 3, 2, 500}, {"Full House", 4, 4, 500, true}, {"Royal Flush", 2, 1, 1000},
+    {"Mill Pond", 4, 3, 2000},
+};
+
+constexpr Layout kLotoRooms[] = {
+    {"Lucky Seven", 7, 5, 100},       {"Corner Shop", 4, 3, 100}, {"Two Tickets", 2, 1, 200},
+    {"Fair Ground", 7, 6, 500, true}, {"Big Wheel", 5, 4, 1000},  {"Gold Rush", 7, 4, 2000},
+};
+
 template <std::size_t N>
 std::vector<Listing> listingsOf(const Layout (&layouts)[N]) {
     std::vector<Listing> listings;
@@ -46,10 +59,26 @@ GameKind tienLen(int gameId, int entryStakes, std::vector<Listing> listings) {
 
 }  // namespace
 
+GameKind lotoGame() {
+    return {.gameId = 10,
+            .mostSeats = 7,
+            .matchStakes = 1,
+            .entryStakes = 1,
+            .listings = listingsOf(kLotoRooms),
+            .open = [](RoomSetup setup) { return std::make_unique<LotoRoom>(std::move(setup)); }};
+}
+
 std::vector<GameKind> tableGames() {
     return {
         tienLen(8, 1, listingsOf(kTienLenRooms)),
         tienLen(11, 3, listingsOf(kCountingRooms)),
+        {.gameId = 9,
+         .mostSeats = maubinh::kSeats,
+         .matchStakes = 1,
+         .entryStakes = 3,
+         .listings = listingsOf(kMauBinhRooms),
+         .open = [](RoomSetup setup) { return std::make_unique<MauBinhRoom>(std::move(setup)); }},
+        lotoGame(),
     };
 }
 

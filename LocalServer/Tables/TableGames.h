@@ -6,5 +6,6 @@
 namespace tovin::server {
 
 std::vector<GameKind> tableGames();
+GameKind lotoGame();
 
 }  // namespace tovin::server

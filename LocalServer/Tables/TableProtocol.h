@@ -1,4 +1,5 @@
-// The game subcommands of the Tien Len tables.
+// The game subcommands of the card tables. Mau Binh shares Tien Len's numbers where it shares their meaning, and
+// gives some its own: 32 saves an arrangement, 38 finishes one and 33 compares the hands.
 #pragma once
 
 namespace tovin::server {
@@ -11,6 +12,7 @@ enum class TienLenCode {
     PlayerOut = 24,
     AutoPick = 31,
     Play = 32,
+    Compare = 33,
     Burnt = 34,
     InstantWin = 38,
     NewRound = 41,

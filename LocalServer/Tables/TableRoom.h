@@ -12,6 +12,7 @@ public:
 
     // The client's join button asks for the seat that the room has offered.
     bool watchersJoinBetweenGames() const override { return true; }
+    bool echoesChat() const override { return false; }
 
 protected:
     void then(Clock::Duration delay, std::function<void()> step) { next_ = hub_.timers.after(delay, std::move(step)); }

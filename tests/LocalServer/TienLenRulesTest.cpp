@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "LocalServer/Tables/TienLenRules.h"
+#include "tests/LocalServer/CardFaces.h"
 
 namespace tovin::server::tienlen {
 namespace {
 
-// A card by its face: rank text and suit letter, as in "3s", "10h" or "2d".
 int card(const std::string& face) {
-    static const std::string kRanks[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
-    const std::string rank = face.substr(0, face.size() - 1);
-    const int suit = static_cast<int>(std::string("scdh").find(face.back()));
-    return static_cast<int>(std::ranges::find(kRanks, rank) - std::begin(kRanks)) * 4 + suit;
+    return cardOf(face, kTienLenRanks);
 }
 
+// Sorted, as hands are kept.
 Cards cards(std::initializer_list<const char*> faces) {
-    Cards result;
-    for (const char* face : faces) result.push_back(card(face));
+    Cards result = cardsOf(faces, kTienLenRanks);
     std::ranges::sort(result);
     return result;
 }

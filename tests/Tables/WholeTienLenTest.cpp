@@ -81,6 +81,13 @@ protected:
         driver.waitFor(Target::text(std::to_string(balance())));
     }
 
+    static int shownTexts(const std::string& text, const Node* root = Stage::getInstance()->getRunningScene()) {
+        const auto* label = dynamic_cast<const Label*>(root);
+        int count = label && label->isShown() && label->getString() == text ? 1 : 0;
+        for (const Ref<Node>& child : root->getChildren()) count += shownTexts(text, child.get());
+        return count;
+    }
+
     int me = 0;
     int plays = 0;
 };
@@ -155,6 +162,20 @@ TEST_F(TienLen, AWatcherTakesASeatAfterTheGame) {
     driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "the seat");
     driver.waitFor(driver.key("ready"));
     getReady();
+}
+
+TEST_F(TienLen, ChatIsShownOnceAndALostLineEndsAtTheRoomList) {
+    sitDown("tlmn");
+    driver.tap(Target::picture("UI/Messagebtn.png"));
+    driver.type("xin chao");
+    driver.press(Key::Return);
+    driver.waitFor(Target::text("xin chao"));
+    driver.sleep(2);
+    EXPECT_EQ(shownTexts("xin chao"), 1) << "shown at once, and not echoed";
+
+    // The client connects again, and the server, which has let the room go, says so.
+    play("server drop");
+    driver.waitForScene("CardSelectRoomScene");
 }
 
 }  // namespace

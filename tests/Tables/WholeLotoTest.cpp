@@ -1,0 +1,110 @@
+// Whole Loto games through the real screens, socket and server: two tickets, every called number marked by a tap,
+// a claim refused and one that may win.
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Rooms/RoomService.h"
+#include "LocalServer/Tables/LotoRoom.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/MiniGames/Bingo/BingoGameMessageFactory.h"
+#include "Network/MiniGames/Bingo/BingoGameRoomManager.h"
+#include "Network/QNSystemManager.h"
+#include "Screen/Routes.h"
+#include "Tables/LotoScene.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class Loto : public GameTest {
+protected:
+    Loto() {
+        driver.enterAsGuest();
+        me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
+    }
+
+    server::LotoRoom* room() {
+        auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
+        return dynamic_cast<server::LotoRoom*>(rooms.roomOf(me));
+    }
+    bool isPlaying() { return room() && room()->isPlaying(); }
+    Ken balance() { return driver.server().game().hub().bank.balance(me); }
+    LotoLayer& table() { return *findNode<LotoLayer>(); }
+
+    void sitDown() {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key("loto"));
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+        driver.tap(driver.key("autojoin"));
+        driver.waitForScene("LotoScene");
+    }
+
+    int ticketsShown() {
+        return static_cast<int>(
+            std::ranges::count_if(table().tickets(), [](const auto& each) { return each->isVisible(); }));
+    }
+
+    void buyTicket() {
+        const int shown = ticketsShown();
+        driver.tap(Target::picture("loto/add.png"));
+        driver.tap(Target::picture("UI/okbtn.png"));
+        driver.waitUntil([&] { return ticketsShown() > shown; }, "the ticket");
+    }
+
+    // Taps every ball whose number has been called, and claims a line once one shows.
+    void markWhatIsCalled() {
+        for (const auto& ticket : table().tickets()) {
+            if (!ticket->isVisible()) continue;
+            for (const auto& ball : ticket->balls()) {
+                if (ball->getSelect() || !room()->called().contains(ball->getNum())) continue;
+                driver.tap(ball->getWorldBox().center());
+            }
+            if (driver.find(driver.key("bingo")) && isPlaying()) driver.tap(driver.key("bingo"));
+        }
+    }
+
+    int me = 0;
+};
+
+TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
+    sitDown();
+    buyTicket();
+    buyTicket();
+    EXPECT_TRUE(table().tickets()[0]->isVisible());
+    EXPECT_TRUE(table().tickets()[1]->isVisible());
+    const auto server = room()->ticketsOf(me);
+    for (std::size_t index = 0; index < server.size(); ++index) {
+        for (std::size_t place = 0; place < 16; ++place) {
+            EXPECT_EQ(table().tickets()[index]->balls()[place]->getNum(), server[index][place]) << "the shown numbers";
+        }
+    }
+
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying() && !room()->called().empty(); }, "the first call");
+
+    // A claim before any line is refused, and the table stays as it was.
+    sendRequest(BingoGameMessageFactory::bingoCardMessage({0}, {table().tickets()[0]->balls()[0]->getNum()}));
+    driver.waitFor(Target::text("That is no line of called numbers."));
+    EXPECT_FALSE(findNode<ResultLoto>()->isVisible());
+    EXPECT_TRUE(table().tickets()[0]->getNew());
+
+    for (int steps = 0; isPlaying() && steps < 2000; ++steps) {
+        markWhatIsCalled();
+        driver.sleep(0.5F);
+    }
+    ASSERT_FALSE(isPlaying());
+    // Somebody's line won, and the winning ticket covers the table until it is closed.
+    driver.waitUntil([&] { return findNode<ResultLoto>()->isVisible(); }, "the winning ticket");
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitFor(driver.key("new"));
+    driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
+                     "the new balance");
+
+    driver.tap(driver.key("new"));
+    EXPECT_FALSE(table().tickets()[0]->isVisible()) << "last game's tickets are put away";
+    buyTicket();
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying(); }, "the second game");
+}
+
+}  // namespace
+}  // namespace tovin::test
