@@ -69,8 +69,6 @@ void showRoomList(int gameId) {
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
         case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
-        case GameId::MauBinh: noScreen("MauBinhScene"); break;
-        case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }

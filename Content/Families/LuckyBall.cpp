@@ -80,9 +80,6 @@ void build(const Site& site) {
         canvas.shape(roundRect({3, 3, 174, 64}, 16), kGold.alpha(0.55), kOrange, 4);
     });
     out.picture("luckyball/cup.png", {56, 56}, [](Canvas& canvas) { sticker(canvas, "🏆", {28, 28}, 46); });
-    BitmapFont{
-        .size = 40, .top = kWhite, .bottom = kYellow, .outline = kInk, .outlineWidth = 3, .characters = "0123456789"}
-        .write(out, "fonts/minidigit");
 
     const Output web = site.web("filemgr/football/{}", {"Small/", "Normal/", "HD/"});
     const Club clubs[] = {

@@ -15,7 +15,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kDigits = "fonts/minidigit.fnt";
+constexpr const char* kDigits = "fonts/minidigit";
 constexpr std::int64_t kDay = 86'400;
 
 PictureSlot::Place centredAt(Point at) {

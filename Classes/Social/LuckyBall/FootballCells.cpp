@@ -10,7 +10,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kDigits = "fonts/minidigit.fnt";
+constexpr const char* kDigits = "fonts/minidigit";
 constexpr const char* kTag = "luckyball";
 constexpr int kDimmed = 160;
 constexpr std::int64_t kDay = 86'400;
