@@ -62,7 +62,7 @@ TEST_F(Market, FamePutOnSaleIsBoughtByAComputerAndPaidWhenCollected) {
     driver.waitFor(Target::node("SelectToMarket"));
     driver.tap(Target::picture("UI/item.png"));
     driver.sleep(0.5);
-    driver.tap(Point{180 + 90, 150 + 360 - 90});
+    driver.tap(Point{180 + 90, 95 + 360 - 90});
     driver.waitFor(Target::node("AddItem"));
     // The slider starts in the middle of 1 to 5000.
     driver.waitFor(Target::text("2500"));

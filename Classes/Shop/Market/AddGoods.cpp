@@ -34,14 +34,14 @@ void PricingDialog::onEnter() {
     DialogLayer::onEnter();
     add(ui::picture("UI/popup.png").scale(0.8F).at(ui::kCenter));
     add(ui::label(ui::text("addhorse"), 30).color(ui::kTitleBrown).at(480, 505));
-    add(ui::place(makeGoodsCell()).anchor(0.5F, 0.5F).at(340, 350));
+    add(ui::place(makeGoodsCell()).anchor(0.5F, 0.5F).at(340, 365));
     add(ui::picture("UI/ken.png").at(500, 400));
     priceLabel_ = add(ui::label("100", 32).color(ui::kBodyNavy).anchor(0, 0.5F).at(530, 400));
     add(ui::picture("market/megaphone.png").at(520, 320));
     advertise_ = add(ui::checkBox("UI/check_true.png", "UI/check_false.png").at(570, 300));
     advertise_->setIsChecked(true);
     slider_ = add(ui::place(QNControlSlider::create("UI/slide_ray.png", "UI/slide_ray.png", "UI/newredminibtn.png"))
-                      .at(480, 225));
+                      .at(480, 212));
     slider_->setMaximumValue(100);
     slider_->setMinimumValue(1);
     slider_->setValue(100);

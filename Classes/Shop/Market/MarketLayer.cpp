@@ -87,17 +87,17 @@ void MarketLayer::addHeader() {
     newsTab_->addHandler(ControlEvent::TouchUpInside, [this] { tabNewsTouchUpInsideAction(); });
     marketTab_ = tab("market", 250, marketLabel_);
     marketTab_->addHandler(ControlEvent::TouchUpInside, [this] { tabMarketTouchUpInsideAction(); });
-    ownerAvatar_ = add(ui::make<QNAvatarFriend>().scale(0.8F).at(500, kHeaderRow + 6).z(1));
-    add(ui::button("market/home.png").at(570, kHeaderRow).z(1).onTap(this, &MarketLayer::goHome));
-    auto badge = add(ui::picture("UI/horselvl.png").at(640, kHeaderRow + 10).z(1));
+    ownerAvatar_ = add(ui::make<QNAvatarFriend>().scale(0.8F).at(486, kHeaderRow - 8).z(1));
+    add(ui::button("market/home.png").at(596, kHeaderRow).z(1).onTap(this, &MarketLayer::goHome));
+    auto badge = add(ui::picture("UI/horselvl.png").at(664, kHeaderRow + 10).z(1));
     badge->add(ui::label(std::to_string(me().level), 20).at(35, 22));
     auto bar = add(ui::place(KVControlProgressBar::create("UI/Hexpbase.png", "UI/Hexpwide.png"))
                        .scale(0.5F)
-                       .at(640, kHeaderRow - 22)
+                       .at(664, kHeaderRow - 22)
                        .z(1));
     bar->setValue(me().levelProgress());
-    add(ui::picture("UI/ken.png").at(706, kHeaderRow).z(1));
-    kenLabel_ = add(ui::label("", 26).color(ui::kBodyNavy).anchor(0, 0.5F).at(728, kHeaderRow).z(1));
+    add(ui::picture("UI/ken.png").at(722, kHeaderRow).z(1));
+    kenLabel_ = add(ui::label("", 26).color(ui::kBodyNavy).anchor(0, 0.5F).at(744, kHeaderRow).z(1));
     add(ui::button("UI/Ken_add.png").at(870, kHeaderRow).z(1).onTap(this, &MarketLayer::addKenTouchUpInsideAction));
     add(ui::closeButton().anchor(1, 1).at(948, 628).z(2).onTap(this, &MarketLayer::closeTouchUpInsideAction));
     showKen();

@@ -49,7 +49,13 @@ Size MarketLayer::cellSize(TableView& table, int /*index*/) {
 Ref<TableViewCell> MarketLayer::cellAtIndex(TableView& table, int index) {
     Ref<TableViewCell> cell = table.dequeueCell();
     const Size size = cellSize(table, index);
-    if (table.getTag() == kFriendsGrid) {
+    const bool friends = table.getTag() == kFriendsGrid;
+    // A grid fills itself once before it has its tag.
+    if (cell &&
+        (friends ? !cell->getChildByTag<QNAvatarFriend>(kCellTag) : !cell->getChildByTag<KVItemMarket>(kCellTag))) {
+        cell = nullptr;
+    }
+    if (friends) {
         if (!cell) {
             cell = makeRef<TableViewCell>();
             cell->add(ui::make<QNAvatarFriend>().scale(0.8F).at(size.width / 2, size.height / 2 + 8).tag(kCellTag));

@@ -15,7 +15,7 @@ namespace tovin {
 namespace {
 
 constexpr int kCellTag = 1;
-constexpr Point kGridPlace{180, 150};
+constexpr Point kGridPlace{180, 95};
 constexpr Size kGridSize{600, 360};
 
 }  // namespace
@@ -23,12 +23,12 @@ constexpr Size kGridSize{600, 360};
 void SelectToMarket::onEnter() {
     DialogLayer::onEnter();
     add(ui::picture("UI/popup.png").at(ui::kCenter));
-    add(ui::label(ui::text("selectitem"), 32).color(ui::kTitleBrown).at(480, 550));
-    horseTab_ = add(ui::checkBox("UI/horse_tap.png", "UI/horse.png").at(200, 530).z(1));
+    add(ui::label(ui::text("selectitem"), 32).color(ui::kTitleBrown).at(480, 560));
+    horseTab_ = add(ui::checkBox("UI/horse_tap.png", "UI/horse.png").at(200, 470).z(1));
     horseTab_->addHandler(ControlEvent::TouchUpInside, [this] { tabHorseTouchUpInsideAction(); });
-    itemTab_ = add(ui::checkBox("UI/item_tap.png", "UI/item.png").at(320, 530).z(1));
+    itemTab_ = add(ui::checkBox("UI/item_tap.png", "UI/item.png").at(440, 470).z(1));
     itemTab_->addHandler(ControlEvent::TouchUpInside, [this] { tabItemTouchUpInsideAction(); });
-    auto deco = add(ui::checkBox("UI/decor_tap.png", "UI/decor.png").at(440, 530).hidden());
+    auto deco = add(ui::checkBox("UI/decor_tap.png", "UI/decor.png").at(680, 470).hidden());
     deco->setEnabled(false);
     readItems();
     readHorses();
@@ -106,6 +106,11 @@ int SelectToMarket::numberOfCells(TableView& table) {
 Ref<TableViewCell> SelectToMarket::cellAtIndex(TableView& table, int index) {
     Ref<TableViewCell> cell = table.dequeueCell();
     const bool horses = table.getTag() == kHorseGrid;
+    // A grid fills itself once before it has its tag.
+    if (cell &&
+        (horses ? !cell->getChildByTag<KVItemSelect>(kCellTag) : !cell->getChildByTag<KVItemFarmSelect>(kCellTag))) {
+        cell = nullptr;
+    }
     if (!cell) {
         cell = makeRef<TableViewCell>();
         if (horses) {
