@@ -3,6 +3,8 @@
 #include "LocalServer/Market/MarketService.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/Market/QNMarketManager.h"
+#include "Network/Market/QNMarketMessageFactory.h"
+#include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
 #include "Shop/Market/AddGoods.h"
 #include "Shop/Market/MarketLayer.h"
@@ -105,6 +107,39 @@ TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
     ASSERT_TRUE(sold);
     EXPECT_EQ(sold->buyer, myId());
     EXPECT_EQ(myStock(sold->lot), sold->lot.count);
+}
+
+// The question was about one offer: if it sells to somebody else meanwhile, Yes must not buy what took its slot.
+TEST_F(Market, YesBuysTheOfferThatWasAskedAboutAndNoOther) {
+    enter("en");
+    MarketLayer& market = open();
+    market.tabNewsTouchUpInsideAction();
+    driver.sleep(0.5);
+    driver.tap(cellAt(0));
+    driver.waitUntil([&] { return market.getOwnerId() != myId(); }, "the seller's shop");
+    driver.sleep(3);
+    const auto asked = market.offerAt(0, true);
+    ASSERT_TRUE(asked);
+    driver.tap(cellAt(0));
+    driver.waitFor(Target::text("Buy this horse?"));
+
+    const int seller = market.getOwnerId();
+    auto shops = store();
+    shops.setBuyer(asked->offer().getMarketId(), driver.server().game().hub().computerPlayers.back());
+    server::market::Offer newcomer = *shops.find(asked->offer().getMarketId());
+    newcomer.buyer = 0;
+    newcomer.position = 0;
+    const std::int64_t newcomerId = shops.add(newcomer);
+    sendRequest(QNMarketMessageFactory::getFameInShopMessage(seller));
+    sendRequest(QNMarketMessageFactory::getFarmInShopMessage(seller));
+    sendRequest(QNMarketMessageFactory::getWeaponInShopMessage(seller));
+    driver.sleep(3);
+
+    const Ken before = serverKen();
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.sleep(3);
+    EXPECT_EQ(serverKen(), before);
+    EXPECT_FALSE(store().find(newcomerId)->isSold());
 }
 
 }  // namespace
