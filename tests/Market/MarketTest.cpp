@@ -36,6 +36,16 @@ protected:
         driver.sleep(5);
         return *findNode<MarketLayer>();
     }
+    // The shop of the newest advertised offer.
+    MarketLayer& visitFirstAdvertiser() {
+        MarketLayer& market = open();
+        market.tabNewsTouchUpInsideAction();
+        driver.sleep(0.5);
+        driver.tap(cellAt(0));
+        driver.waitUntil([&] { return market.getOwnerId() != myId(); }, "the seller's shop");
+        driver.sleep(3);
+        return market;
+    }
     int myStock(const Lot& lot) { return store().stock(myId(), lot.metaType, lot.metaId); }
     std::vector<server::market::Offer> myShop() { return store().shopOf(myId()); }
 };
@@ -89,12 +99,7 @@ TEST_F(Market, FamePutOnSaleIsBoughtByAComputerAndPaidWhenCollected) {
 
 TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
     enter("en");
-    MarketLayer& market = open();
-    market.tabNewsTouchUpInsideAction();
-    driver.sleep(0.5);
-    driver.tap(cellAt(0));
-    driver.waitUntil([&] { return market.getOwnerId() != myId(); }, "the seller's shop");
-    driver.sleep(3);
+    MarketLayer& market = visitFirstAdvertiser();
     const auto offer = market.offerAt(0, true);
     ASSERT_TRUE(offer);
     const int price = offer->offer().getPrice();
@@ -112,12 +117,7 @@ TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
 // The question was about one offer: if it sells to somebody else meanwhile, Yes must not buy what took its slot.
 TEST_F(Market, YesBuysTheOfferThatWasAskedAboutAndNoOther) {
     enter("en");
-    MarketLayer& market = open();
-    market.tabNewsTouchUpInsideAction();
-    driver.sleep(0.5);
-    driver.tap(cellAt(0));
-    driver.waitUntil([&] { return market.getOwnerId() != myId(); }, "the seller's shop");
-    driver.sleep(3);
+    MarketLayer& market = visitFirstAdvertiser();
     const auto asked = market.offerAt(0, true);
     ASSERT_TRUE(asked);
     driver.tap(cellAt(0));

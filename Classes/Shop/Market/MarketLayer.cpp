@@ -29,17 +29,6 @@ constexpr float kHeaderRow = 548;
 
 using Kind = MarketEntry::Kind;
 
-GamePlayerProfile& me() {
-    return *QNProfileManager::getInstance()->getMyProfile();
-}
-
-Ref<QNFriend> findFriend(int userId) {
-    for (const auto& player : QNFriendManager::getInstance()->getFriendList()) {
-        if (player && player->getFriendID() == userId) return player;
-    }
-    return nullptr;
-}
-
 // Appends the kind's offers, and tells where they end.
 template <class Offer>
 int append(std::vector<MarketEntry>& entries, const List<Offer>& offers) {
@@ -58,6 +47,17 @@ MarketEntry MarketEntry::of(const Ref<FarmInShop>& offer) {
 std::int64_t MarketEntry::takeBackId() const {
     if (kind == Kind::Horse) return static_cast<const HorseInShop&>(*model).horseId;
     return offer_->getMarketId();
+}
+
+GamePlayerProfile& MarketLayer::me() {
+    return *QNProfileManager::getInstance()->getMyProfile();
+}
+
+Ref<QNFriend> MarketLayer::findFriend(int userId) {
+    for (const auto& player : QNFriendManager::getInstance()->getFriendList()) {
+        if (player && player->getFriendID() == userId) return player;
+    }
+    return nullptr;
 }
 
 void MarketLayer::onEnter() {

@@ -35,7 +35,9 @@ private:
     const MarketOffer* offer_;
 };
 
+class GamePlayerProfile;
 class KVItemMarket;
+class QNFriend;
 
 class MarketLayer final : public DialogLayer,
                           public TableViewDataSource,
@@ -72,6 +74,10 @@ public:
     std::optional<MarketEntry> offerAt(int position, bool unsold = false) const;
 
 private:
+    static GamePlayerProfile& me();
+    // Null for a user who is not a friend.
+    static Ref<QNFriend> findFriend(int userId);
+
     void addHeader();
     void addGrids();
     void showOwner(int avatar, const std::string& name);

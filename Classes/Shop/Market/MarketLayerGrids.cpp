@@ -20,17 +20,6 @@ constexpr float kCellScale = 0.85F;
 
 using Kind = MarketEntry::Kind;
 
-GamePlayerProfile& me() {
-    return *QNProfileManager::getInstance()->getMyProfile();
-}
-
-Ref<QNFriend> findFriend(int userId) {
-    for (const auto& player : QNFriendManager::getInstance()->getFriendList()) {
-        if (player && player->getFriendID() == userId) return player;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int MarketLayer::numberOfCells(TableView& table) {

@@ -9,6 +9,7 @@ namespace tovin::market_goods {
 namespace {
 
 constexpr const char* kThumbFolder = "farm/thumb/";
+constexpr const char* kThumbAddress = "/resource/tovin/farm/thumb/";
 
 }  // namespace
 
@@ -35,7 +36,7 @@ Ref<Sprite> cachedThumb(const std::string& name, int metaType, int downloadId, s
     auto* cache = QNFileCacheManager::getInstance();
     const std::string folder = cache->getPathRoot() + kThumbFolder;
     if (QNFileCacheManager::isCached(folder + name)) return Sprite::create(folder + name);
-    const std::string base = resourceURL(std::string("/resource/tovin/") + kThumbFolder);
+    const std::string base = resourceURL(kThumbAddress);
     pendingUrl = cache->getURLWithSize(base) + name;
     cache->downloadControler->download(MessageDownload::file(pendingUrl, folder, name, metaType, downloadId));
     return nullptr;
