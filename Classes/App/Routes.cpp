@@ -113,7 +113,6 @@ void openGift(Node& parent, int userId, const std::string& name, int maxKen) {
 }
 
 void openMarket(Node& parent, int ownerId) {
-    ui::playButtonSound();
     parent.addChild(makeRef<MarketLayer>(), ui::kDialogZ)->goFriend(ownerId);
 }
 

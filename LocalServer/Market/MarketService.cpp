@@ -165,17 +165,24 @@ bool MarketService::takeGoods(int seller, const Offer& offer) {
     const auto horse = hub_.horses.find(offer.horseId);
     const Breed* breed = horse ? findBreed(horse->breed) : nullptr;
     if (!horse || horse->owner != seller || !breed || breed->level < StableService::kGiftLevel) return false;
-    // While it is offered the horse is in the market's keeping, and races for nobody.
-    hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", kHouse, offer.horseId);
-    return true;
+    // A horse on sale stays its seller's, but races for nobody.
+    hub_.database.run("UPDATE horses SET slot = NULL WHERE id = ?", offer.horseId);
+    return shops_.findHorse(seller, offer.horseId) == std::nullopt;
 }
 
 void MarketService::giveGoods(int owner, const Offer& offer) {
     if (offer.kind == Kind::Horse) {
-        hub_.database.run("UPDATE horses SET owner = ? WHERE id = ?", owner, offer.horseId);
+        hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", owner, offer.horseId);
     } else {
         shops_.changeStock(owner, offer.lot, offer.lot.count);
     }
+}
+
+// A horse that its seller has since sold to the house or given away can no longer be bought.
+bool MarketService::isStillThere(const Offer& offer) {
+    if (offer.kind != Kind::Horse) return true;
+    const auto horse = hub_.horses.find(offer.horseId);
+    return horse && horse->owner == offer.seller;
 }
 
 void MarketService::sendPossessions(int owner, Kind kind) {
@@ -195,6 +202,10 @@ void MarketService::buy(Client& client, Kind kind, std::int64_t marketId) {
     if (!offer || offer->kind != kind || offer->isSold() || offer->seller == client.userId()) {
         return client.refuse(kGone, Command::Hall, answer);
     }
+    if (!isStillThere(*offer)) {
+        shops_.remove(offer->id);
+        return client.refuse(kGone, Command::Hall, answer);
+    }
     const bool paid = hub_.bank.transfer(client.userId(), kHouse, offer->price, "market purchase", [&] {
         shops_.setBuyer(offer->id, client.userId());
         giveGoods(client.userId(), *offer);
@@ -207,7 +218,7 @@ void MarketService::buy(Client& client, Kind kind, std::int64_t marketId) {
 
 // A horse is known by its own id, other goods by the offer's.
 std::optional<market::Offer> MarketService::ownOffer(const Client& client, Kind kind, std::int64_t id) {
-    const auto offer = kind == Kind::Horse ? shops_.findHorse(id) : shops_.find(id);
+    const auto offer = kind == Kind::Horse ? shops_.findHorse(client.userId(), id) : shops_.find(id);
     if (!offer || offer->kind != kind || offer->seller != client.userId()) return std::nullopt;
     return offer;
 }
@@ -217,7 +228,7 @@ void MarketService::takeBack(Client& client, Kind kind, std::int64_t id) {
     const bool back = offer && !offer->isSold();
     if (back) {
         hub_.database.atomically([&] {
-            giveGoods(client.userId(), *offer);
+            if (offer->kind != Kind::Horse) giveGoods(client.userId(), *offer);
             shops_.remove(offer->id);
         });
     }
@@ -281,7 +292,7 @@ void MarketService::runComputers() {
     for (const Offer& offer : shops_.unsold()) {
         if (hub_.isComputer(offer.seller) || served.contains(offer.seller)) continue;
         const Breed* breed = offer.kind == Kind::Horse ? breedOf(hub_.horses, offer.horseId) : nullptr;
-        if (offer.price > market::worthToComputers(offer.kind, breed)) continue;
+        if (offer.price > market::worthToComputers(offer.kind, breed) || !isStillThere(offer)) continue;
         if (now - offer.saleTime < patience) {
             waiting = true;
             continue;

@@ -32,6 +32,7 @@ private:
     // Takes the goods out of the seller's hands; false when they are not there.
     bool takeGoods(int seller, const Offer& offer);
     void giveGoods(int owner, const Offer& offer);
+    bool isStillThere(const Offer& offer);
     // Tells the owner what changed in their hands: their horses, or their fame points.
     void sendPossessions(int owner, Kind kind);
     std::optional<Offer> ownOffer(const Client& client, Kind kind, std::int64_t id);

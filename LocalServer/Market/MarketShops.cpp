@@ -77,8 +77,8 @@ std::optional<Offer> MarketShops::find(std::int64_t id) {
     return offers.empty() ? std::nullopt : std::optional(offers.front());
 }
 
-std::optional<Offer> MarketShops::findHorse(std::int64_t horseId) {
-    const auto offers = select("horse = ? AND kind = ? AND ? = 0", horseId, static_cast<int>(Kind::Horse));
+std::optional<Offer> MarketShops::findHorse(int seller, std::int64_t horseId) {
+    const auto offers = select("horse = ? AND kind = ? AND seller = ?", horseId, static_cast<int>(Kind::Horse), seller);
     return offers.empty() ? std::nullopt : std::optional(offers.front());
 }
 

@@ -36,8 +36,9 @@ public:
     std::vector<Offer> unsold();
     std::vector<Offer> advertised(Kind kind, int offset, int limit);
     std::optional<Offer> find(std::int64_t id);
-    // A horse is offered at most once.
-    std::optional<Offer> findHorse(std::int64_t horseId);
+    // The seller's offer of that horse. A horse that was bought may be offered again by its buyer before its seller
+    // has collected the first sale, so the horse alone does not tell the offer.
+    std::optional<Offer> findHorse(int seller, std::int64_t horseId);
     bool isSlotTaken(int seller, int position);
 
     std::int64_t add(const Offer& offer);
