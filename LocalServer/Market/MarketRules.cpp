@@ -22,7 +22,7 @@ std::optional<Ken> unlockPrice(int shopSize) {
 
 std::array<int, kSlots> unlockPrices() {
     std::array<int, kSlots> prices{};
-    for (int size = 0; size < kSlots; ++size) prices[size] = static_cast<int>(*unlockPrice(size));
+    for (int size = 0; size < kSlots; ++size) prices[size] = static_cast<int>(unlockPrice(size).value_or(0));
     return prices;
 }
 

@@ -8,7 +8,6 @@
 namespace tovin::server {
 namespace {
 
-using market::Kind;
 using market::Lot;
 using market::Operation;
 

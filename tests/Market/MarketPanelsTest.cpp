@@ -7,14 +7,11 @@
 #include "LocalServer/Store/Levels.h"
 #include "Screen/Routes.h"
 #include "Shop/Market/MarketLayer.h"
+#include "tests/Market/MarketScreen.h"
 #include "tests/Shop/ShopTest.h"
 
 namespace tovin::test {
 namespace {
-
-Point cellAt(int index) {
-    return {34 + 188.2F * static_cast<float>(index % 4) + 94, 52 + 430 - 215.0F * static_cast<float>(index / 4) - 107};
-}
 
 class MarketPanels : public ShopTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -50,7 +47,7 @@ TEST_P(MarketPanels, ShowEveryPictureAndText) {
     driver.waitFor(Target::node("SelectToMarket"));
     driver.sleep(1);
     shot("choose-horse");
-    driver.tap(Point{180 + 90, 95 + 360 - 90});
+    driver.tap(kFirstChoice);
     driver.waitFor(Target::node("AddHorse"));
     shot("price-horse");
     cancel();
@@ -58,7 +55,7 @@ TEST_P(MarketPanels, ShowEveryPictureAndText) {
     driver.waitFor(Target::node("SelectToMarket"));
     driver.tap(Target::picture("UI/item.png"));
     shot("choose-item");
-    driver.tap(Point{180 + 90, 95 + 360 - 90});
+    driver.tap(kFirstChoice);
     driver.waitFor(Target::node("AddItem"));
     shot("price-item");
     driver.tap(Target::picture("UI/okbtn.png"));

@@ -8,20 +8,15 @@
 #include "Screen/Routes.h"
 #include "Shop/Market/AddGoods.h"
 #include "Shop/Market/MarketLayer.h"
+#include "tests/Market/MarketScreen.h"
 #include "tests/Shop/ShopTest.h"
 
 namespace tovin::test {
 namespace {
 
-using server::market::Kind;
 using server::market::Lot;
 
 constexpr Lot kFame{server::market::kFameType, 0, 10};
-
-// Where a slot of the shop, or an advertised offer, lies on the screen: four to a row, from the top.
-Point cellAt(int index) {
-    return {34 + 188.2F * static_cast<float>(index % 4) + 94, 52 + 430 - 215.0F * static_cast<float>(index / 4) - 107};
-}
 
 class Market : public ShopTest {
 protected:
@@ -74,7 +69,7 @@ TEST_F(Market, FamePutOnSaleIsBoughtByAComputerAndPaidWhenCollected) {
     driver.waitFor(Target::node("SelectToMarket"));
     driver.tap(Target::picture("UI/item.png"));
     driver.sleep(0.5);
-    driver.tap(Point{180 + 90, 95 + 360 - 90});
+    driver.tap(kFirstChoice);
     driver.waitFor(Target::node("AddItem"));
     // The slider starts in the middle of 1 to 5000.
     driver.waitFor(Target::text("2500"));

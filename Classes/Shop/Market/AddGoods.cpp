@@ -55,8 +55,11 @@ void PricingDialog::setRange(int minimum, int maximum, int position) {
     maximum_ = std::max(minimum, maximum);
     position_ = position;
     step_ = stepFor(minimum_);
-    slider_->setMaximumValue(static_cast<float>(maximum_ / step_));
-    slider_->setMinimumValue(static_cast<float>(minimum_ / step_));
+    // Whole steps: the slider never passes the range.
+    const int top = maximum_ / step_;
+    const int bottom = minimum_ / step_;
+    slider_->setMaximumValue(static_cast<float>(top));
+    slider_->setMinimumValue(static_cast<float>(bottom));
     slider_->setValue((slider_->getMinimumValue() + slider_->getMaximumValue()) / 2);
     kenSliderValueChangedAction();
 }
