@@ -109,6 +109,29 @@ TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
     EXPECT_EQ(myStock(sold->lot), sold->lot.count);
 }
 
+TEST_F(Market, ThePriceSliderMovesInStepsThatGrowWithTheLeastPrice) {
+    for (const auto& [least, step] : {std::pair{1, 1},
+                                      {100, 1},
+                                      {101, 10},
+                                      {1'000, 10},
+                                      {1'001, 100},
+                                      {10'000, 100},
+                                      {100'000, 1'000},
+                                      {100'001, 10'000}}) {
+        EXPECT_EQ(PricingDialog::stepFor(least), step) << least;
+    }
+    enter("en");
+    const auto horse = makeRef<HorseForSale>();
+    horse->setMinPrice(150);
+    horse->setMaxPrice(20'000);
+    const auto dialog = MainScene::running()->addChild(makeRef<AddHorse>(), ui::kDialogZ);
+    dialog->onSelecthorse(horse.get(), 3);
+    // The slider runs from 15 to 2000 and starts at 1007.5.
+    EXPECT_EQ(dialog->getDeta(), 10);
+    EXPECT_EQ(dialog->getPrice(), 10'070);
+    driver.waitFor(Target::text("10070"));
+}
+
 // The question was about one offer: if it sells to somebody else meanwhile, Yes must not buy what took its slot.
 TEST_F(Market, YesBuysTheOfferThatWasAskedAboutAndNoOther) {
     enter("en");
