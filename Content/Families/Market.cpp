@@ -38,12 +38,12 @@ void build(const Site& site) {
     out.picture("market/banner.png", {420, 64}, awning);
     out.picture("market/tab.png", {200, 56}, [](Canvas& canvas) { tab(canvas, false); });
     out.picture("market/tab_tap.png", {200, 56}, [](Canvas& canvas) { tab(canvas, true); });
-    out.picture("market/plank.png", {170, 36}, [](Canvas& canvas) { plank(canvas, canvas.box().inset(2)); });
+    out.picture("market/plank.png", {190, 40}, [](Canvas& canvas) { plank(canvas, canvas.box().inset(2)); });
     out.picture("market/soldout.png", {150, 44}, soldOut);
     out.picture("market/megaphone.png", {52, 52}, [](Canvas& canvas) { sticker(canvas, "📣", canvas.center(), 44); });
     out.picture("market/lock.png", {72, 72}, [](Canvas& canvas) { sticker(canvas, "🔒", canvas.center(), 60); });
     out.picture("market/home.png", {56, 56}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏠"); });
-    out.picture("farm/star.png", {96, 96}, [](Canvas& canvas) { sticker(canvas, "⭐", canvas.center(), 84); });
+    out.picture("farm/star.png", {40, 40}, [](Canvas& canvas) { sticker(canvas, "⭐", canvas.center(), 34); });
     out.picture("farm/goldcircle.png", {90, 90}, [](Canvas& canvas) { coin(canvas, canvas.center(), 38); });
 }
 

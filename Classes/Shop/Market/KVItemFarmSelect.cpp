@@ -18,6 +18,7 @@ void KVItemFarmSelect::setPicture(Ref<Node> picture) {
     if (!picture_) return;
     picture_->setAnchorPoint({0.5F, 0});
     picture_->setPosition({getContentSize().width / 2, 20});
+    market_goods::fitGoods(*picture_, 100);
     addChild(picture_, 1);
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kShownName = 15;
 constexpr Color kPriceGold{255, 236, 150};
+// The goods fill this much of the circle.
+constexpr float kGoodsSide = 90;
 
 // The farm's own tools and buildings, by their meta type.
 std::string toolPicture(int metaType) {
@@ -157,6 +159,7 @@ void KVItemMarket::setFameItem(FameInShop* offer) {
     countLabel_->setVisible(true);
     countLabel_->setString("X" + std::to_string(offer->getFamePoint()));
     setPicture(ui::picture("farm/star.png").node());
+    market_goods::fitGoods(*picture_, kGoodsSide);
 }
 
 void KVItemMarket::setFarmItem(FarmInShop* offer) {
@@ -176,12 +179,14 @@ void KVItemMarket::loadFarmItem(FarmInShop* offer) {
     if (!offer) return;
     const int type = offer->getMetaType();
     if (type != market_goods::kSeed && type != market_goods::kCrop && !market_goods::isWeapon(type)) {
-        return setPicture(ui::picture(toolPicture(type)).node());
+        setPicture(ui::picture(toolPicture(type)).node());
+        return market_goods::fitGoods(*picture_, kGoodsSide);
     }
     const auto meta = market_goods::metaOf(type, offer->getMetaId());
     const std::string name = market_goods::thumbName(type, meta.get());
     Ref<Sprite> thumb = market_goods::cachedThumb(name, type, offer->getMetaId(), pendingUrl_);
     setPicture(thumb ? Ref<Node>(thumb) : ui::picture("farm/goldcircle.png").node());
+    market_goods::fitGoods(*picture_, kGoodsSide);
 }
 
 void KVItemMarket::onFinishDownload(MessageDownload* download) {

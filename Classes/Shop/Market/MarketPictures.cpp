@@ -42,6 +42,12 @@ Ref<Sprite> cachedThumb(const std::string& name, int metaType, int downloadId, s
     return nullptr;
 }
 
+void fitGoods(Node& picture, float side) {
+    const Size size = picture.getContentSize();
+    const float longest = std::max(size.width, size.height);
+    if (longest > 0) picture.setScale(side / longest);
+}
+
 float levelProgress(const GameHorseProfile& horse) {
     if (horse.expLevelRange <= 0) return 0;
     const double done = static_cast<double>(horse.exp - horse.expLevelStart) / static_cast<double>(horse.expLevelRange);

@@ -28,6 +28,9 @@ std::string thumbName(int metaType, const QNFarmMeta* meta);
 // The cached thumbnail, or null after queuing its download. `pendingUrl` is then the download's address.
 Ref<Sprite> cachedThumb(const std::string& name, int metaType, int downloadId, std::string& pendingUrl);
 
+// Scales a picture of goods to fill a square of `side`, whatever size it was drawn at.
+void fitGoods(Node& picture, float side);
+
 // How far a horse is through its level, 0 to 1.
 float levelProgress(const GameHorseProfile& horse);
 
