@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Base/Log.h"
+#include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"
 #include "LocalServer/Services/ChatService.h"
@@ -51,6 +52,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<StableService>(hub_));
     services_.push_back(std::make_unique<LuckyBallService>(hub_));
     services_.push_back(std::make_unique<AuctionService>(hub_));
+    services_.push_back(std::make_unique<MarketService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

@@ -10,6 +10,7 @@
 #include "Shell/TutoTovin.h"
 #include "Shop/BuyPopup.h"
 #include "Shop/InventMini.h"
+#include "Shop/Market/MarketLayer.h"
 #include "Shop/SelectToGive.h"
 #include "Shop/ShopMini.h"
 #include "Shop/ShopScene.h"
@@ -117,6 +118,10 @@ void openGift(Node& parent, int userId, const std::string& name, int maxKen) {
     gift->setUserid(userId);
     gift->setName(name);
     gift->setMAXKEN(maxKen);
+}
+
+void openMarket(Node& parent, int ownerId) {
+    parent.addChild(makeRef<MarketLayer>(), ui::kDialogZ)->goFriend(ownerId);
 }
 
 // The farm.

@@ -31,6 +31,8 @@ void openShopPopup(Node& parent);
 void openInventory(Node& parent);
 void openTopUp(Node& parent);
 void openGift(Node& parent, int userId, const std::string& name, int maxKen);
+// The player market, showing the shop of `ownerId` when that is a friend and the player's own otherwise.
+void openMarket(Node& parent, int ownerId = 0);
 
 // The farm.
 void showFarm();

@@ -1,0 +1,18 @@
+// Where the market's cells lie on the screen.
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+
+namespace tovin::test {
+
+// A slot of the shop, or an advertised offer: four to a row, from the top.
+inline Point cellAt(int index) {
+    const auto column = static_cast<float>(index % 4);
+    const auto row = static_cast<float>(index / 4);
+    return {34 + 188.2F * column + 94, 52 + 430 - 215 * row - 107};
+}
+
+// The first goods of the chooser.
+inline constexpr Point kFirstChoice{180 + 90, 95 + 360 - 90};
+
+}  // namespace tovin::test
