@@ -101,8 +101,9 @@ void showShop() {
     MainScene::show<ShopScene>();
 }
 
+// At the default order: the race's own dialogs, opened later, come above it.
 void openShopPopup(Node& parent) {
-    parent.addChild(makeRef<ShopMini>(), ui::kDialogZ);
+    parent.addChild(makeRef<ShopMini>());
 }
 
 void openInventory(Node& parent) {

@@ -60,8 +60,10 @@ void BuyPopup::addSmsTab() {
         addSmsForm();
     }
     instructionLabel_ = smsNode_->add(ui::label("", 20).color(ui::kBodyNavy).centeredIn(400, 70).at(480, 220).hidden());
-    noteLabel_ = smsNode_->add(
-        ui::label(ui::text("napsms1"), 18).color(ui::kBodyNavy).centeredIn(400, 100).at(480, 140).hidden());
+    // From the top of its box down, and a little higher than the box's middle would be, so that two lines stay clear
+    // of the tab boxes below.
+    noteLabel_ =
+        smsNode_->add(ui::label(ui::text("napsms1"), 18).color(ui::kBodyNavy).box(400, 100).at(480, 150).hidden());
 }
 
 void BuyPopup::addSmsForm() {

@@ -29,9 +29,9 @@ BuySMSPopup::BuySMSPopup(std::string operatorName, std::string smsTarget, std::s
 void BuySMSPopup::onEnter() {
     DialogLayer::onEnter();
     const Point middle{ui::kCenter.x, ui::kCenter.y + 50};
-    // The veil alone would let the dialog beneath show through.
-    add(ui::ninePatch("UI/bigpanel.png").size({500, 500}).anchor(0.5, 0.5).at(middle));
+    // The veil alone would let the dialog beneath show through, so a framed panel covers it, corners and all.
     add(ui::ninePatch("UI/whiteslide.png").size({500, 500}).anchor(0.5, 0.5).at(middle));
+    add(ui::ninePatch("UI/bigpanel.png").size({530, 530}).anchor(0.5, 0.5).at(middle));
     add(ui::label(operatorName_, 30).color(ui::kTitleBrown).anchor(0.5, 1).at(480, 580));
     add(ui::closeButton().at(680, 555).onTap(this, &BuySMSPopup::closeTouchUpInsideAction));
     grid_ = KVGridView::create(this, {400, 360});

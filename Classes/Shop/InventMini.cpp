@@ -21,7 +21,7 @@ namespace tovin {
 namespace {
 
 constexpr int kItemTag = 1;
-constexpr Point kGridPlace{140, 150};
+constexpr Point kGridPlace{140, 155};
 constexpr float kTopRow = 530;
 
 Ref<GameHorseProfile> ownedHorse(int key) {
@@ -111,7 +111,7 @@ void InventMini::addPanel() {
 
 void InventMini::addGrids() {
     for (std::size_t tag = 1; tag <= grids_.size(); ++tag) {
-        auto grid = KVGridView::create(this, {650, 330});
+        auto grid = KVGridView::create(this, {650, 350});
         grid->setDirection(ScrollDirection::Horizontal);
         grid->setVerticalFillOrder(FillOrder::TopDown);
         grid->setIsZoonOnTouch(false);
@@ -127,7 +127,8 @@ void InventMini::addTabs() {
         std::pair{shop::kHorseTab, &InventMini::tabHorseTouchUpInsideAction},
         {shop::TabLook{"UI/red_tap.png", "UI/red.png"}, &InventMini::tabGiftTouchUpInsideAction},
         {shop::kBackgroundTab, &InventMini::tabDecoTouchUpInsideAction}};
-    const Point places[] = {{120, 60}, {590, 50}, {355, 60}};
+    // The backgrounds box starts where the horses box ends; by its right edge it would cover that box.
+    const Point places[] = {{120, 46}, {590, 66}, {355, 46}};
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         auto box = add(ui::checkBox(tabs[tab].first.picked, tabs[tab].first.plain).at(places[tab]).z(1));
         box->addHandler(ControlEvent::TouchUpInside, [this, action = tabs[tab].second] { (this->*action)(); });

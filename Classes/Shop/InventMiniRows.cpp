@@ -42,7 +42,7 @@ int InventMini::numberOfCells(TableView& table) {
 }
 
 Size InventMini::cellSize(TableView& table, int /*index*/) {
-    return {table.getTag() == 2 ? 170.0F : 230.0F, 330};
+    return {table.getTag() == 2 ? 170.0F : 230.0F, 350};
 }
 
 Ref<TableViewCell> InventMini::cellAtIndex(TableView& table, int index) {

@@ -88,6 +88,9 @@ void KVItemInvent::setItem(const GameItem* item) {
     if (const std::string path = cache->getPathFromID(file_type::kItem, metaId_, path_kind::kPng); !path.empty()) {
         showIcon(path);
     } else {
+        // A reused row would show the board it showed before until this one's picture comes.
+        if (icon_) icon_->removeFromParent();
+        icon_ = nullptr;
         const std::string file = "item" + std::to_string(metaId_) + ".png";
         cache->downloadControler->download(
             MessageDownload::file(cache->getURL(file_type::kItem, 0, url_kind::kPng) + file,

@@ -72,7 +72,10 @@ void offerBackground(Node& parent, const GameItemMeta& meta) {
 }
 
 void notEnoughKenPopup(Node& parent) {
-    auto popup = Popup::createMessage(parent, TAG_POPUP_NOT_ENOUGH_KEN, ui::text("notenoughken"));
+    parent.removeChildByTag(TAG_POPUP_NOT_ENOUGH_KEN);
+    auto popup = Popup::create(parent);
+    popup->setTag(TAG_POPUP_NOT_ENOUGH_KEN);
+    popup->addContent(ui::label(ui::text("notenoughken"), 20).color(ui::kBodyNavy).centeredIn(400, 300).node());
     popup->addButtonYesAndNo([&parent] { routes::openTopUp(parent); }, [] {});
 }
 

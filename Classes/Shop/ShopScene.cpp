@@ -143,7 +143,8 @@ void ShopLayer::addButtons() {
             .anchor(1, 1)
             .at(ui::kWidth - 6, ui::kHeight - 6)
             .onTap(this, &ShopLayer::closeTouchUpInsideAction));
-    add(ui::button("UI/miniinvent.png").at(900, 64).onTap(this, &ShopLayer::inventTouchUpInsideAction));
+    // Small enough to stay clear of the class boxes above it.
+    add(ui::button("UI/miniinvent.png").scale(0.6F).at(900, 30).onTap(this, &ShopLayer::inventTouchUpInsideAction));
     add(ui::button("UI/btnplay.png")
             .anchor(0, 0.5F)
             .at(10, kInformationHeight / 2)

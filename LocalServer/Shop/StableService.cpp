@@ -65,7 +65,10 @@ void StableService::sellToHouse(Client& client, std::int64_t horseId) {
         client.refuse(kNotTradable);
         return sendOwned(client.userId());
     }
-    const auto take = [&] { hub_.database.run("DELETE FROM horses WHERE id = ?", horseId); };
+    const auto take = [&] {
+        hub_.database.run("DELETE FROM horses WHERE id = ?", horseId);
+        hub_.database.run("DELETE FROM horse_gifts WHERE horse = ?", horseId);
+    };
     const bool sold = hub_.bank.transfer(kHouse, client.userId(), leastPrice(*breed), "horse sold", take);
     client.send(Command::Hall, MarketCode::SellToHouse, sold ? 1 : 0);
     sendOwned(client.userId());
@@ -80,9 +83,10 @@ void StableService::giveHorse(Client& client, int receiverId, std::int64_t horse
     }
     hub_.database.atomically([&] {
         hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", receiverId, horseId);
-        hub_.database.run("INSERT INTO horse_gifts (horse, sender, receiver, note, time) VALUES (?, ?, ?, ?, ?)",
-                          horseId, client.userId(), receiverId, tidy(message, kMaxNote),
-                          wallTimeIn<std::chrono::milliseconds>());
+        // An unopened gift may be passed on: it then waits for its new receiver.
+        hub_.database.run(
+            "INSERT OR REPLACE INTO horse_gifts (horse, sender, receiver, note, time) VALUES (?, ?, ?, ?, ?)", horseId,
+            client.userId(), receiverId, tidy(message, kMaxNote), wallTimeIn<std::chrono::milliseconds>());
     });
     client.send(Command::Hall, MarketCode::GiveHorse, 1);
     sendOwned(client.userId());
@@ -100,13 +104,20 @@ void StableService::sendGifts(Client& client) {
         },
         "SELECT horse, sender, receiver, note, time FROM horse_gifts WHERE receiver = ? ORDER BY time",
         client.userId());
+    // A gift whose horse has gone elsewhere since, through the market say, is no longer the receiver's to open.
+    std::vector<std::pair<Gift, Horse>> waiting;
+    for (const Gift& gift : gifts) {
+        const auto horse = hub_.horses.find(gift.horseId);
+        if (horse && horse->owner == gift.receiver) waiting.emplace_back(gift, *horse);
+    }
     Message reply(Command::Hall, MarketCode::GiftedHorses);
-    writeList(reply, gifts, [&](Message& message, const Gift& gift) {
+    writeList(reply, waiting, [&](Message& message, const auto& entry) {
+        const Gift& gift = entry.first;
         const auto sender = hub_.accounts.get(gift.sender);
         const int available = 1;
         message.write(gift.horseId, gift.time, gift.sender, gift.receiver, sender.avatar, sender.name, gift.note,
                       available);
-        if (const auto horse = hub_.horses.find(gift.horseId)) writeHorse(message, *horse);
+        writeHorse(message, entry.second);
     });
     client.send(reply);
 }

@@ -2,6 +2,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Shop/KVItemBuy.h"
 #include "Shop/KVItemInvent.h"
+#include "Support/QNFileCacheManager.h"
 #include "tests/Shop/ShopTest.h"
 
 namespace tovin::test {
@@ -57,6 +58,35 @@ TEST_F(ShopCells, AHorseWithoutAnExperienceSpanShowsAnEmptyBar) {
     const auto bars = partsOf<KVControlProgressBar>(*cell);
     ASSERT_EQ(bars.size(), 1U);
     EXPECT_EQ(bars.front()->getPercent(), 0);
+}
+
+// A row reused for a board whose picture is still on its way shows no picture rather than the last board's.
+TEST_F(ShopCells, AReusedBackgroundRowDropsThePictureOfTheBoardBefore) {
+    auto* cache = QNFileCacheManager::getInstance();
+    GameItem autumn;
+    autumn.itemId = 11;
+    autumn.metaId = 1;
+    auto cell = makeRef<KVItemInvent>();
+    cell->setItem(&autumn);
+    driver.waitUntil([&] { return !cache->getPathFromID(file_type::kItem, 1, path_kind::kPng).empty(); },
+                     "the autumn board's picture");
+    cell->setItem(&autumn);
+    const auto pictures = [&] {
+        std::vector<std::string> shown;
+        for (const Sprite* part : partsOf<Sprite>(*cell)) {
+            if (!part->shownPicture().starts_with("UI/") && !part->shownPicture().starts_with("market/")) {
+                shown.push_back(part->shownPicture());
+            }
+        }
+        return shown;
+    };
+    ASSERT_EQ(pictures().size(), 1U);
+
+    GameItem unknown;
+    unknown.itemId = 12;
+    unknown.metaId = 999;
+    cell->setItem(&unknown);
+    EXPECT_EQ(pictures(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -238,5 +238,37 @@ TEST(StableGifts, AGiftWaitsForItsReceiverToOpenIt) {
     EXPECT_EQ(game.hub().horses.find(grown.id)->owner, receiver.userId);
 }
 
+// A gift belongs to its receiver before it is opened, so it may go on to another player or to the house; the list of
+// waiting gifts then holds only horses that are still there and still the receiver's.
+TEST(StableGifts, AnUnopenedGiftCanBePassedOnOrSold) {
+    TempFolder folder;
+    server::GameServer game(folder.path(), 1);
+    server::TestClient giver(game, "giver");
+    server::TestClient receiver(game, "receiver");
+    server::TestClient third(game, "third");
+    using server::Command;
+    using server::MarketCode;
+    const auto passedOn = game.hub().horses.add(giver.userId, *server::findBreed(8));
+    const auto sold = game.hub().horses.add(giver.userId, *server::findBreed(12));
+    giver.send(Command::Hall, MarketCode::GiveHorse, receiver.userId, passedOn.id, "");
+    giver.send(Command::Hall, MarketCode::GiveHorse, receiver.userId, sold.id, "");
+    receiver.takeAll();
+    EXPECT_EQ(receiver.ask(Command::Hall, MarketCode::GiftedHorses).readInt(), 2);
+
+    receiver.send(Command::Hall, MarketCode::GiveHorse, third.userId, passedOn.id, "");
+    EXPECT_EQ(game.hub().horses.find(passedOn.id)->owner, third.userId);
+    third.takeAll();
+    auto theirs = third.ask(Command::Hall, MarketCode::GiftedHorses);
+    ASSERT_EQ(theirs.readInt(), 1);
+    EXPECT_EQ(theirs.readLong(), passedOn.id);
+
+    receiver.send(Command::Hall, MarketCode::SellToHouse, sold.id);
+    EXPECT_FALSE(game.hub().horses.find(sold.id));
+    receiver.takeAll();
+    auto left = receiver.ask(Command::Hall, MarketCode::GiftedHorses);
+    EXPECT_EQ(left.readInt(), 0);
+    EXPECT_EQ(left.bytesLeft(), 0U);
+}
+
 }  // namespace
 }  // namespace tovin::test
