@@ -49,7 +49,6 @@ void phone(Canvas& canvas, Color color, const std::string& symbol) {
 void addPackage(const Output& out) {
     out.picture("UI/item_circle.png", {200, 200}, [](Canvas& canvas) { itemCircle(canvas, false); });
     out.picture("UI/item_circle_pick.png", {200, 200}, [](Canvas& canvas) { itemCircle(canvas, true); });
-    out.picture("UI/mess_circle.png", {60, 60}, [](Canvas& canvas) { well(canvas, canvas.box(), kWhite, 18); });
     for (const auto& [name, symbol] : {std::pair{"credit", "🛒"}, {"VND", "💳"}, {"sms", "💬"}}) {
         out.picture(std::string("UI/") + name + ".png", {56, 56},
                     [symbol = symbol](Canvas& canvas) { sticker(canvas, symbol, canvas.center(), 48, kInk); });
