@@ -23,7 +23,7 @@ InvitableFriendPopup::InvitableFriendPopup() {
 void InvitableFriendPopup::onEnter() {
     DialogLayer::onEnter();
     addFrame(ui::text("invite"));
-    counter_ = add(ui::label(ui::text("select_friends") + "0", 30).color(ui::kBodyNavy).anchor(0, 0.5).at(560, 115));
+    counter_ = add(ui::label(ui::text("select_friends") + "0", 30).color(ui::kBodyNavy).at(650, 100));
     PlatformHelper::getInstance()->callPlatformCommand(kCheckList, "");
     loadData();
 }

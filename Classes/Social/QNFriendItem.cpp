@@ -49,7 +49,7 @@ QNFriendItem::QNFriendItem() {
     add(ui::button("UI/create.png")
             .rotation(45)
             .scale(0.8F)
-            .at(195, 100)
+            .at(195, 90)
             .z(1)
             .onTap(this, &QNFriendItem::deleteTouchUpInsideAction));
 }

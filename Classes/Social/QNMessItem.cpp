@@ -24,7 +24,7 @@ QNMessItem::QNMessItem() {
                     .box(size.width - avatar_->getBoundingBox().size().width - 25 - 130, size.height - 30, HAlign::Left,
                          VAlign::Top)
                     .anchor(0, 1)
-                    .at(textLeft, size.height - 34));
+                    .at(textLeft, size.height - 30));
     doit_ = add(ui::button("UI/newminibtn.png")
                     .pressed("UI/newminibtn_tap.png")
                     .title(ui::label(ui::text("doit"), 30))

@@ -7,6 +7,7 @@
 #include "Social/InvitableFriendPopup.h"
 #include "Social/QNFriendItem.h"
 #include "Social/QNListFriendChat.h"
+#include "Social/SelectFriendOnline.h"
 #include "tests/Social/SocialFixture.h"
 
 namespace tovin::test {
@@ -37,7 +38,7 @@ TEST_F(Friends, AreAddedFromSuggestionsAndRemovedFromTheirRow) {
     EXPECT_TRUE(QNFriendManager::getInstance()->isExistFriend(added[0]));
 
     const Rect rowBox = label->getParent()->getWorldBox();
-    driver.tap(Point{rowBox.x + 195, rowBox.y + 100});
+    driver.tap(Point{rowBox.x + 195, rowBox.y + 90});
     driver.waitUntilGone(Target::text(name));
     driver.waitUntil([&] { return myFriends() == before; }, "the friendship to end");
     EXPECT_FALSE(QNFriendManager::getInstance()->isExistFriend(added[0]));
@@ -106,6 +107,30 @@ TEST_F(Friends, ChatSearchIgnoresCaseAndKeepsUnreadFriends) {
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         EXPECT_TRUE(person->getNotifyChat() || name.find(query) != std::string::npos) << name;
     }
+}
+
+// The picker finds any player by a part of the name, and hands on the one chosen.
+TEST_F(Friends, AreFoundByNameAndOneIsChosen) {
+    struct Chooser : RefCounted, SelectFriendDelegateProtocol {
+        std::vector<std::string> chosen;
+        void onSelectFriend(const QNNewFriend& person) override { chosen.push_back(person.getUserName()); }
+    };
+    openSocial();
+    const auto chooser = makeRef<Chooser>();
+    const auto picker = makeRef<SelectFriendOnline>();
+    picker->setSelectDelegate(chooser.get());
+    MainScene::running()->addChild(picker, ui::kDialogZ);
+    driver.sleep(1);
+
+    const std::string wanted = hub().accounts.get(hub().computerPlayers.back()).name;
+    driver.tap(Point{450, 475});
+    driver.type(wanted.substr(1));
+    driver.tap(Target::picture("UI/Find_icon.png"));
+    const Ref<Node> row = driver.waitFor(Target::text(wanted));
+    driver.tap(centreOf(*row));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.waitUntilGone(Target::picture("UI/Find_icon.png"));
+    EXPECT_EQ(chooser->chosen, std::vector<std::string>{wanted});
 }
 
 // The desktop host knows one page of three friends on the social network.

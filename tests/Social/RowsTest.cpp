@@ -3,6 +3,7 @@
 #include "CustomControl/RemotePicture.h"
 #include "Engine/Services/Files.h"
 #include "Network/Model/GameModel/QNFriend.h"
+#include "Social/QNMessItem.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Social/SocialFixture.h"
 
@@ -34,6 +35,36 @@ TEST_F(Rows, AReusedInvitationRowNeverKeepsTheFaceOfThePlayerBefore) {
     // The version was asked for already, so only the cached picture can stand in.
     row->setUserInfo(player("Mai", 101).get());
     EXPECT_TRUE(driver.find(Target::picture(cached)));
+}
+
+TEST_F(Rows, AMessageWrapsInsideItsCardBesideTheButton) {
+    const std::string text =
+        "A long note from the team, which has to wrap over several lines to fit inside its card and leave the button "
+        "its room.";
+    for (const bool withButton : {false, true}) {
+        const auto row = MainScene::running()->add(ui::make<QNMessItem>().at(200, 200).z(20));
+        if (withButton) {
+            row->setDoitInfo(0, "Admin", text);
+        } else {
+            row->setMessInfo(0, "Admin", text);
+        }
+        driver.sleep(0.1);
+        const auto label = driver.find(Target::text(text));
+        ASSERT_TRUE(label);
+        const Rect card = row->getWorldBox();
+        const Rect words = label->getWorldBox();
+        EXPECT_GE(card.size().width, 400);
+        EXPECT_GE(words.x, card.x);
+        EXPECT_LE(words.right(), card.right());
+        EXPECT_LE(words.top(), card.top());
+        EXPECT_GE(words.y, card.y);
+        if (withButton) {
+            const auto button = driver.find(Target::text(ui::text("doit")));
+            ASSERT_TRUE(button);
+            EXPECT_LE(words.right(), button->getWorldBox().x);
+        }
+        row->removeFromParent();
+    }
 }
 
 }  // namespace
