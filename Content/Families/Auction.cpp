@@ -1,4 +1,5 @@
-// The village auction: its plank, and the web server's pictures of the lots. Its rows and medals are the rankings'.
+// The village auction's lots, as the web server shows them. Its plank is the market's, its rows and medals the
+// rankings'.
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Theme.h"
 
@@ -18,9 +19,6 @@ void lot(Canvas& canvas, Color color, const std::string& symbol, const std::stri
 }
 
 void build(const Site& site) {
-    const Output out = site.package();
-    out.picture("market/plank.png", {190, 40}, [](Canvas& canvas) { plank(canvas, canvas.box().inset(2)); });
-
     const Output web = site.web("filemgr/auction/{}", {"Small/", "Normal/", "HD/"});
     web.picture("pot.png", {150, 120}, [](Canvas& canvas) { lot(canvas, kYellow, "🍯", "🪙"); });
     web.picture("sack.png", {150, 120}, [](Canvas& canvas) { lot(canvas, kOrange, "💰", ""); });

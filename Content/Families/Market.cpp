@@ -43,7 +43,6 @@ void build(const Site& site) {
     out.picture("market/megaphone.png", {52, 52}, [](Canvas& canvas) { sticker(canvas, "📣", canvas.center(), 44); });
     out.picture("market/lock.png", {72, 72}, [](Canvas& canvas) { sticker(canvas, "🔒", canvas.center(), 60); });
     out.picture("market/home.png", {56, 56}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏠"); });
-    out.picture("farm/star.png", {40, 40}, [](Canvas& canvas) { sticker(canvas, "⭐", canvas.center(), 34); });
     out.picture("farm/goldcircle.png", {90, 90}, [](Canvas& canvas) { coin(canvas, canvas.center(), 38); });
 }
 
