@@ -205,7 +205,7 @@ void AuctionService::sendMyBids(Client& client, std::int64_t lotId) {
 
 // The lots that the player has won and that are still on show. The first time after each login that a player with a
 // whole profile asks, a ticket to the auction comes with them, since the notice of prizes is the auction's door. A
-// newcomer fills in the profile first, which the notice would cover, and finds the ticket on the way to the menu.
+// newcomer fills in the profile first, which the notice would cover.
 void AuctionService::sendMyPrizes(Client& client) {
     struct Won {
         int id;
