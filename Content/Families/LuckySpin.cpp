@@ -1,4 +1,5 @@
-// The lucky cards: the backs and faces of the twelve cards, the panel beside them, the prize wheel and its pointer.
+// The lucky cards: the backs and faces of the twelve cards, the panel beside them, the prize wheel with its prizes and
+// its pointer.
 #include <fmt/format.h>
 
 #include "Content/Toolkit/Family.h"
@@ -63,6 +64,20 @@ void wheel(Canvas& canvas) {
     sticker(canvas, "🍀", hub, 48);
 }
 
+// A prize on the wheel lies along its slot, from the rim towards the hub: the sign at the rim, the amount inside.
+constexpr Size kWheelPrize{150, 60};
+
+void wheelPrize(Canvas& canvas, const Face& face) {
+    canvas.shape(roundRect({4, 8, 142, 44}, 22), linear({0, 8}, {0, 52}, kCream, kParchment), face.color.darker(0.3),
+                 2);
+    sticker(canvas, face.symbol, {30, 30}, 40);
+    if (!face.caption.empty()) {
+        canvas.text(
+            face.caption, {56, 31},
+            TextStyle{.size = 22, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .maxWidth = 84, .align = 0});
+    }
+}
+
 Skeleton pointer() {
     Skeleton arrow;
     arrow.bone("arrow", "root").picture("arrow", {-40, -60, 80, 120}, [](Canvas& canvas) {
@@ -87,6 +102,8 @@ void build(const Site& site) {
     };
     for (const Face& face : faces) {
         out.picture("reward/" + face.name + ".png", kCard, [&face](Canvas& canvas) { cardFace(canvas, face); });
+        out.picture("luckywheel/" + face.name + ".png", kWheelPrize,
+                    [&face](Canvas& canvas) { wheelPrize(canvas, face); });
     }
     out.picture("luckywheel/Wheel.png", {564, 564}, wheel);
     pointer().write(out, "luckywheel/point");

@@ -58,7 +58,8 @@ std::string AuctionService::pictureURL(std::string_view picture) const {
     return fmt::format("{}/filemgr/auction/Normal/{}", hub_.webUrl, picture);
 }
 
-void AuctionService::userArrived(Client& /*client*/) {
+void AuctionService::userArrived(Client& client) {
+    ticketsOwed_.insert(client.userId());
     if (!closing_.isPending()) closeDue();
 }
 
@@ -202,9 +203,9 @@ void AuctionService::sendMyBids(Client& client, std::int64_t lotId) {
     client.send(reply);
 }
 
-// The lots that the player has won and that are still on show. The first time in a run that a player with a whole
-// profile asks, a ticket to the auction comes with them, since the notice of prizes is the auction's door. A newcomer
-// fills in the profile first, which the notice would cover.
+// The lots that the player has won and that are still on show. The first time after each login that a player with a
+// whole profile asks, a ticket to the auction comes with them, since the notice of prizes is the auction's door. A
+// newcomer fills in the profile first, which the notice would cover.
 void AuctionService::sendMyPrizes(Client& client) {
     struct Won {
         int id;
@@ -217,8 +218,7 @@ void AuctionService::sendMyPrizes(Client& client) {
             won.push_back({lot.id, &prizes()[lot.prize], lot.awards.front().price});
         }
     }
-    const bool ticket =
-        !hub_.accounts.get(client.userId()).email.empty() && ticketHolders_.insert(client.userId()).second;
+    const bool ticket = !hub_.accounts.get(client.userId()).email.empty() && ticketsOwed_.erase(client.userId()) > 0;
     Message reply(Command::Auction, AuctionCode::NewPrizes);
     reply.writeInt(static_cast<int>(won.size()) + (ticket ? 1 : 0));
     for (const Won& each : won) {

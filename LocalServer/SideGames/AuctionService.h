@@ -38,7 +38,8 @@ private:
 
     auction::AuctionHouse house_;
     Random random_;
-    std::set<int> ticketHolders_;
+    // Who has logged in and not yet been shown the ticket since.
+    std::set<int> ticketsOwed_;
     Timer closing_;
     Timer bidding_;
 };

@@ -135,14 +135,19 @@ TEST_F(Auction, RefusedBidsCostNothing) {
     EXPECT_EQ(hub().bank.balance(client.userId), 10);
 }
 
-TEST_F(Auction, APlayerWithAProfileFindsATicketOnceARun) {
-    TestClient client(server(), "device");
-    client.takeAll();
-    EXPECT_EQ(client.ask(10071, 80010).readInt(), 0) << "over the newcomer's form";
-    client.send(13001, 98, "", "lan@example.com");
-    client.takeAll();
-    EXPECT_EQ(client.ask(10071, 80010).readInt(), 1);
-    EXPECT_EQ(client.ask(10071, 80010).readInt(), 0);
+TEST_F(Auction, APlayerWithAProfileFindsATicketAfterEachLogin) {
+    {
+        TestClient client(server(), "device");
+        client.takeAll();
+        EXPECT_EQ(client.ask(10071, 80010).readInt(), 0) << "over the newcomer's form";
+        client.send(13001, 98, "", "lan@example.com");
+        client.takeAll();
+        EXPECT_EQ(client.ask(10071, 80010).readInt(), 1);
+        EXPECT_EQ(client.ask(10071, 80010).readInt(), 0) << "once a login, not on every screen";
+    }
+    TestClient again(server(), "device");
+    again.takeAll();
+    EXPECT_EQ(again.ask(10071, 80010).readInt(), 1) << "the auction's door is open after the next login too";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The lucky cards, opened from the menu and played against the local server.
 #include "LocalServer/GameServer.h"
 #include "LocalServer/SideGames/SpinService.h"
+#include "LocalServer/SideGames/WheelPrizes.h"
 #include "Network/LuckySpin/LSSpin.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Screen/Routes.h"
+#include "Social/LuckySpin/LuckyCircle.h"
 #include "Social/LuckySpin/LuckyWheel.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -111,6 +113,20 @@ TEST(LuckyCard, FindsTheCardUnderATouch) {
         {{399, 449}, 11}, {{250, 300}, 10}, {{50, 460}, -1}, {{-150, 0}, -1},
     };
     for (const auto& [point, card] : cases) EXPECT_EQ(LuckyCard::cardAt(point), card) << point.x << "," << point.y;
+}
+
+TEST_F(LuckySpin, TheWheelHasAPictureForEveryPrizeAndTakesOneASlot) {
+    const auto circle = makeRef<LuckyCircle>();
+    int slot = 0;
+    for (const auto& prize : server::wheel::prizes()) {
+        circle->addItem(++slot, std::string(prize.picture));
+        const auto* picture = circle->getChildByTag<Sprite>(slot);
+        ASSERT_NE(picture, nullptr) << prize.picture;
+        EXPECT_GT(picture->getContentSize().width, 0) << prize.picture;
+    }
+    const std::size_t pictures = circle->getChildren().size();
+    circle->addItem(3, "clover");
+    EXPECT_EQ(circle->getChildren().size(), pictures) << "a slot's new picture replaces its old one";
 }
 
 TEST(LuckyCard, TakesOnlyPlainPictureNamesFromTheServer) {

@@ -36,9 +36,9 @@ void SideGameLayer::addChats() {
                           .anchor(0, 0.5)
                           .at(0, 300)
                           .onTap(this, &SideGameLayer::chatboxTouchUpInsideAction));
-    globalChat_ = add(ui::place(QNListChat::create()).at(0, 120).z(5));
+    // It starts where hiding puts it, so that it does not slide out over the screen as it opens.
+    globalChat_ = add(ui::place(QNListChat::create()).at(-500, 120).z(5));
     globalChat_->setDelegate(this);
-    globalChat_->hideChat();
     showChat(0, 220);
     ui::startPulse(*chatButton_);
     lastChatSeen_ = newestChatLine();

@@ -64,8 +64,8 @@ void LuckyWheel::onEnter() {
 
 void LuckyWheel::addInfoPanel() {
     const auto info = add(ui::ninePatch("UI/path_Info.png").size({300, 140}).anchor(0, 0).at(-10, 270));
-    resultLabel_ = info->add(
-        ui::label("", 20).box(260, 120, HAlign::Left, VAlign::Center).color(ui::kBodyNavy).anchor(0, 0.5).at(20, 70));
+    // White, as the free turns below it, since the panel is dark wood.
+    resultLabel_ = info->add(ui::label("", 20).box(260, 120, HAlign::Left, VAlign::Center).anchor(0, 0.5).at(20, 70));
     add(ui::picture("UI/red_tap.png").anchor(0, 0.5).at(0, 170));
     add(ui::picture("luckywheel/turnleft.png").at(100, 175));
     freeSpinLabel_ = add(ui::label("", 40).anchor(0, 0.5).at(35, 175));
