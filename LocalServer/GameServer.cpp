@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Base/Log.h"
+#include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"
 #include "LocalServer/Services/ChatService.h"
@@ -47,6 +48,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<SpinService>(hub_));
     services_.push_back(std::make_unique<TopUpService>(hub_));
     services_.push_back(std::make_unique<StableService>(hub_));
+    services_.push_back(std::make_unique<FarmService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

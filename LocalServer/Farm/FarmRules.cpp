@@ -1,0 +1,124 @@
+#include "LocalServer/Farm/FarmRules.h"
+
+#include <algorithm>
+
+namespace tovin::server::farm {
+namespace {
+
+constexpr int kMaxLevel = 999;
+
+constexpr int cellAt(int x, int y) {
+    return x + kSide * y;
+}
+
+}  // namespace
+
+std::int64_t expForLevel(int level) {
+    const std::int64_t l = std::clamp(level, 1, kMaxLevel);
+    return 50 * l * (l - 1);
+}
+
+Level levelOf(std::int64_t exp) {
+    int level = 1;
+    while (level < kMaxLevel && expForLevel(level + 1) <= exp) ++level;
+    return {level, expForLevel(level), expForLevel(level + 1)};
+}
+
+Growth growthOf(const Plot& plot, std::int64_t now) {
+    const auto* seed = findSeed(plot.seedMetaId);
+    if (!seed) return Growth::Empty;
+    const std::int64_t elapsed = now - plot.seedTime;
+    if (elapsed >= seed->growSeconds + seed->illSeconds) return Growth::Ill;
+    if (elapsed >= seed->growSeconds) return Growth::Ripe;
+    if (elapsed >= seed->growSeconds / 2) return Growth::Growing;
+    return Growth::Sown;
+}
+
+int yieldOf(const Plot& plot, std::int64_t now) {
+    switch (growthOf(plot, now)) {
+        case Growth::Ripe: return plot.harvest;
+        case Growth::Ill: return std::min(plot.harvest, findSeed(plot.seedMetaId)->illHarvest);
+        default: return 0;
+    }
+}
+
+int capacityOf(const Farm& farm) {
+    int capacity = 0;
+    for (const Item& item : farm.items) {
+        if (item.type != kind::Storage) continue;
+        if (const auto* meta = findBuilding(item.metaId)) capacity += meta->capacity;
+    }
+    return capacity;
+}
+
+int stored(const Farm& farm) {
+    int total = 0;
+    for (const Stock* stock : {&farm.seeds, &farm.crops, &farm.tools}) {
+        for (const auto& [metaId, count] : *stock) total += count;
+    }
+    return total;
+}
+
+Plot* findPlot(Farm& farm, std::int64_t plotId) {
+    const auto found = std::ranges::find(farm.plots, plotId, &Plot::id);
+    return found == farm.plots.end() ? nullptr : &*found;
+}
+
+Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now) {
+    Plot* plot = findPlot(farm, plotId);
+    const auto* seed = findSeed(seedMetaId);
+    if (!plot) return {Refusal::NoSuchPlot};
+    if (plot->seedMetaId != 0) return {Refusal::AlreadySown};
+    if (!seed || farm.seeds[seedMetaId] < 1) return {Refusal::NoSeed};
+    --farm.seeds[seedMetaId];
+    plot->seedMetaId = seedMetaId;
+    plot->seedTime = now;
+    plot->harvest = seed->harvest;
+    farm.exp += kSowingExp;
+    return {Refusal::None, kSowingExp};
+}
+
+Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now) {
+    Plot* plot = findPlot(farm, plotId);
+    if (!plot) return {Refusal::NoSuchPlot};
+    const int count = yieldOf(*plot, now);
+    if (count < 1) return {Refusal::NotRipe};
+    if (stored(farm) + count > capacityOf(farm)) return {Refusal::StorageFull};
+    const int metaId = plot->seedMetaId;
+    farm.crops[metaId] += count;
+    *plot = Plot{plot->id, plot->landId};
+    const int exp = kExpPerCrop * count;
+    farm.exp += exp;
+    return {Refusal::None, exp, metaId, count};
+}
+
+Farm newFarm(int userId, IdSource& ids, std::int64_t now) {
+    Farm farm;
+    farm.userId = userId;
+    const auto build = [&](int type, int metaId, int cell) {
+        farm.items.push_back({ids.next(), type, metaId, cell});
+        return farm.items.back().id;
+    };
+    build(kind::House, 801, cellAt(6, 6));
+    build(kind::Storage, 1101, cellAt(11, 6));
+    build(kind::Market, 1001, cellAt(12, 12));
+    build(kind::Barn, 401, cellAt(1, 6));
+    for (const int cell : {cellAt(5, 12), cellAt(8, 12), cellAt(5, 15)}) {
+        farm.plots.push_back({ids.next(), build(kind::Plot, 501, cell)});
+    }
+    // The first plot was sown long enough ago to be ripe, and not so long that it is ill.
+    const auto& wheat = seeds().front();
+    Plot& ripe = farm.plots.front();
+    ripe.seedMetaId = wheat.metaId;
+    ripe.seedTime = now - wheat.growSeconds;
+    ripe.harvest = wheat.harvest;
+
+    for (const auto& seed : seeds()) farm.seeds[seed.metaId] = 0;
+    for (const auto& tool : tools()) farm.tools[tool.metaId] = 0;
+    farm.seeds[wheat.metaId] = 5;
+    farm.seeds[seeds()[1].metaId] = 2;
+    farm.crops[wheat.metaId] = 3;
+    return farm;
+}
+
+}  // namespace tovin::server::farm
