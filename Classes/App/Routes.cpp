@@ -1,5 +1,6 @@
 #include "Screen/Routes.h"
 
+#include "FarmPanels/MapFarmScene.h"
 #include "GameLayer/GameLayerScene.h"
 #include "Network/MessageCommand.h"
 #include "Rooms/GamePicker.h"
@@ -114,7 +115,11 @@ void openGift(Node& parent, int userId, const std::string& name, int maxKen) {
 // The farm.
 
 void showFarm() {
-    noScreen("MapFarmScene");
+    MainScene::show<MapFarmScene>();
+}
+
+void openFarmPanel(Node& /*parent*/, const char* panel) {
+    noScreen(panel);
 }
 
 void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*/, const std::string& /*text*/) {

@@ -5,6 +5,7 @@
 
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmListeners.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmBattle.h"
@@ -124,6 +125,7 @@ private:
     bool isOwnFarm() const;
     void addTopBar();
     void addEdgeButtons();
+    void showTopBarValues();
     void flyLabel(const std::string& text, Point from, Node* target);
 
     int userId_;

@@ -34,6 +34,8 @@ void openGift(Node& parent, int userId, const std::string& name, int maxKen);
 
 // The farm.
 void showFarm();
+// A panel of the farm, by its class name.
+void openFarmPanel(Node& parent, const char* panel);
 void openFarmNotice(Node& parent, int first, int count, int third, const std::string& text);
 
 // Friends, rankings and side games.
