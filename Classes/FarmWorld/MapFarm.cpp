@@ -43,7 +43,7 @@ void MapFarm::addGrid() {
     grid_->setFarmUI(farmUI_);
     mapNode_->addChild(grid_, kGridDepth);
     // The farm's middle, where its buildings stand, begins in the middle of the screen.
-    const Point middle = grid_->getXYFormPos(FarmMatrix::getPosFormCellXY(9, 10)) + kGridPlace;
+    const Point middle = grid_->getXYFormPos(FarmMatrix::getPosFormCellXY(9, 12)) + kGridPlace;
     mapNode_->setScale(kMinZoom);
     mapNode_->setPosition(ui::kCenter - Point{middle.x * kMinZoom, middle.y * kMinZoom});
     clampMap();

@@ -99,11 +99,11 @@ Farm newFarm(int userId, IdSource& ids, std::int64_t now) {
         farm.items.push_back({ids.next(), type, metaId, cell});
         return farm.items.back().id;
     };
-    build(kind::House, 801, cellAt(6, 6));
-    build(kind::Storage, 1101, cellAt(11, 6));
+    build(kind::House, 801, cellAt(7, 7));
+    build(kind::Storage, 1101, cellAt(12, 8));
     build(kind::Market, 1001, cellAt(12, 12));
-    build(kind::Barn, 401, cellAt(1, 6));
-    for (const int cell : {cellAt(5, 12), cellAt(8, 12), cellAt(5, 15)}) {
+    build(kind::Barn, 401, cellAt(2, 11));
+    for (const int cell : {cellAt(7, 13), cellAt(9, 13), cellAt(8, 15)}) {
         farm.plots.push_back({ids.next(), build(kind::Plot, 501, cell)});
     }
     // The first plot was sown long enough ago to be ripe, and not so long that it is ill.
