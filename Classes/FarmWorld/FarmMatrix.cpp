@@ -262,6 +262,23 @@ Point FarmMatrix::updateDirt(const QNFarmDirt* plot, std::int64_t dirtId) {
     return getPosUI(*drawn, 0);
 }
 
+Point FarmMatrix::updateItem(const QNFarmItem& item) {
+    layout_->updateItem(item);
+    const auto drawn = std::ranges::find_if(items_, [&](const Ref<FarmItem>& each) {
+        return each->getCell().id == low32(item.getItemID()) && each->getCell().type == item.getMetaType();
+    });
+    if (drawn == items_.end()) return {-1, -1};
+    auto& cell = (*drawn)->getCell();
+    const int where = farm_grid::fits(item.getPosX(), cell.w, cell.h) ? item.getPosX() : cell.pos;
+    if (where != cell.pos) {
+        editMatrix(farm_grid::kFree, cell);
+        cell.pos = where;
+        editMatrix(cell.pos, cell);
+    }
+    (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
+    return getPosUI(**drawn, 0);
+}
+
 Point FarmMatrix::getPosUI(const Node& item, float dy) const {
     const Point inGrid{item.getPosition().x, item.getPosition().y + dy};
     const Point world = toWorld().apply(inGrid);

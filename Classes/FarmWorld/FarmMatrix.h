@@ -65,9 +65,23 @@ public:
     void unselectExtFarm(int landId);
     void expandFarm(int landId);
 
+    // The touches that the map hands on. Moving answers 1 to 4 when a dragged object reaches the left, right, bottom
+    // or top edge of the screen, 5 while it is dragged elsewhere, and 0 when nothing is dragged.
+    void FarmTouchBegan(Touch& touch);
+    int FarmTouchesMoved(Touch& touch);
+    void FarmTouchEnded(Touch& touch);
+    void FarmTouchesCancelled(Touch& touch);
+    void longTouch();
+    Ref<FarmItem> getTouchInItem(const Touch& touch) const;
+    void resetSelectItem();
+    const Ref<FarmItem>& getSelectedItem() const { return selected_; }
+    bool isPlacing() const { return placing_; }
+
     // Answers of the server, through the map layer. Each returns the point of the map layer where the object stands,
     // or (-1, -1) when there is none.
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
+    // Merges the server's item and puts the drawn one where the server has it.
+    Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.
     Point getPosUI(const Node& item, float dy) const;
     void setItemsVisialbe(int top, int bottom, int left, int right);
@@ -76,6 +90,13 @@ private:
     void readDocument(const std::string& compressed);
     void onDocument(const HttpResponse& response);
     Ref<DirtItem> findPlot(int dirtId) const;
+    Point toGrid(const Touch& touch) const;
+    bool isOwnFarm() const;
+    void dragTo(const Touch& touch, float travelled);
+    static int edgeCode(Point previous, Point now);
+    void dropMovedItem(const Touch& touch);
+    void openItem(const Touch& touch);
+    void offerLand(const Touch& touch);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
 
@@ -89,6 +110,14 @@ private:
     bool attacker_ = false;
     bool hasMoved_ = false;
     bool loaded_ = false;
+
+    Ref<FarmItem> selected_;
+    bool placing_ = false;
+    bool dragged_ = false;
+    int landTouched_ = 0;
+    int lastDragCell_ = 0;
+    Point touchStart_;
+    Point lastTouch_;
 };
 
 }  // namespace tovin

@@ -3,6 +3,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
+#include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
@@ -91,21 +92,37 @@ void MapFarm::clampMap() {
     mapNode_->setPosition(at);
 }
 
-bool MapFarm::onTouchBegan(Touch& /*touch*/) {
+bool MapFarm::onTouchBegan(Touch& touch) {
     moved_ = false;
-    if (grid_) grid_->setHasMoved(false);
+    if (!grid_) return true;
+    grid_->FarmTouchBegan(touch);
+    grid_->setHasMoved(false);
     return true;
 }
 
+// A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
 void MapFarm::onTouchMoved(Touch& touch) {
+    const int edge = grid_ ? grid_->FarmTouchesMoved(touch) : 0;
+    if (edge == 5) return;
+    Point step = touch.getDelta();
+    if (edge == 1 || edge == 2) step.x *= -10;
+    if (edge == 3 || edge == 4) step.y *= -10;
     if (!moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop) return;
     moved_ = true;
-    mapNode_->setPosition(mapNode_->getPosition() + touch.getDelta());
+    mapNode_->setPosition(mapNode_->getPosition() + step);
     clampMap();
 }
 
-void MapFarm::onTouchEnded(Touch& /*touch*/) {
-    if (grid_) grid_->setHasMoved(moved_);
+void MapFarm::onTouchEnded(Touch& touch) {
+    if (grid_) {
+        grid_->setHasMoved(moved_);
+        grid_->FarmTouchEnded(touch);
+    }
+    moved_ = false;
+}
+
+void MapFarm::onTouchCancelled(Touch& touch) {
+    if (grid_) grid_->FarmTouchesCancelled(touch);
     moved_ = false;
 }
 
@@ -143,6 +160,12 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
                 const Point at = grid_->updateDirt(plot, dirtId);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(list->size() - 1), at.x, at.y);
+            }
+            break;
+        case UPDATE_FARM_ITEM:
+            if (const auto* item = list ? list->at<QNFarmItem>(0) : nullptr) {
+                const Point at = grid_->updateItem(*item);
+                if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(1), at.x, at.y);
             }
             break;
         case UPDATE_FARM_EXP:

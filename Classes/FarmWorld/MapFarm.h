@@ -29,6 +29,7 @@ public:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
+    void onTouchCancelled(Touch& touch) override;
     bool onWheel(Point location, float notches) override;
 
     void zoomIn();

@@ -197,6 +197,12 @@ void build(const Site& site) {
 
     Sound().notes(0, 0.06, "C6 E6 G6:2", voices::kBell, 0.08).write(package, "farm/sound/mp3/exp.mp3");
     Sound().notes(0, 0.05, "G5 D6:2", voices::kMarimba, 0.12).write(package, "farm/sound/mp3/tap_item.mp3");
+    Sound().notes(0, 0.06, "C5 G5:2", voices::kMarimba, 0.12).write(package, "farm/sound/mp3/build_pickup.mp3");
+    Sound().notes(0, 0.03, "E5", voices::kMarimba, 0.06).write(package, "farm/sound/mp3/moving.mp3");
+    Sound()
+        .notes(0, 0.06, "G5 C5:2", voices::kMarimba, 0.12)
+        .noise(0.1, 0.08, 400, 0.05)
+        .write(package, "farm/sound/mp3/build_placing.mp3");
 
     for (const auto& building : kBuildings) writeBuilding(site, building);
     for (const auto& crop : kCrops) writeCrop(site, crop);

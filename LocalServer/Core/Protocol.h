@@ -63,6 +63,7 @@ enum class FarmCode {
     Clock = 90000,
     Farm = 90001,
     StoreLayout = 90003,
+    MoveItem = 90014,
     ItemMetas = 90011,
     ConsumableMetas = 90016,
     Tools = 90017,
@@ -77,6 +78,7 @@ enum class FarmCode {
     // Pushed.
     ExpChanged = 900011,
     LandPrice = 900021,
+    ItemChanged = 900121,
     PlotHelpers = 900312,
     PlotChanged = 900311,
     FoalHelpers = 900412,

@@ -11,6 +11,22 @@ constexpr int cellAt(int x, int y) {
     return x + kSide * y;
 }
 
+struct Footprint {
+    int x;
+    int y;
+    int width;
+    int height;
+
+    bool overlaps(const Footprint& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+};
+
+Footprint footprintOf(const Item& item, int cell) {
+    const auto* meta = findBuilding(item.metaId);
+    return {cell % kSide, cell / kSide, meta ? meta->width : 1, meta ? meta->height : 1};
+}
+
 }  // namespace
 
 std::int64_t expForLevel(int level) {
@@ -90,6 +106,29 @@ Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now) {
     const int exp = kExpPerCrop * count;
     farm.exp += exp;
     return {Refusal::None, exp, metaId, count};
+}
+
+bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    if (found == farm.items.end()) return false;
+    if (cell == -1) {
+        if (found->type == kind::Decoration) {
+            found->cell = -1;
+        } else if (found->type == kind::Barn || found->type == kind::Plot) {
+            std::erase_if(farm.plots, [&](const Plot& plot) { return plot.landId == itemId; });
+            farm.items.erase(found);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    const Footprint moved = footprintOf(*found, cell);
+    if (cell <= 0 || moved.x + moved.width > kSide || moved.y + moved.height > kSide) return false;
+    for (const Item& other : farm.items) {
+        if (other.id != itemId && other.cell >= 0 && moved.overlaps(footprintOf(other, other.cell))) return false;
+    }
+    found->cell = cell;
+    return true;
 }
 
 Farm newFarm(int userId, IdSource& ids, std::int64_t now) {

@@ -88,6 +88,9 @@ inline constexpr int kSowingExp = 1;
 inline constexpr int kExpPerCrop = 2;
 
 Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now);
+// Moves an item to another anchor cell: its footprint must lie on the grid, leave cell 0 free, and cover no other
+// item. Cell -1 takes it off the farm: a decoration goes into the storehouse, a barn or a field is pulled down.
+bool moveItem(Farm& farm, std::int64_t itemId, int cell);
 Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
 
 // Hands out ids that no other farm uses.

@@ -1,5 +1,7 @@
 #include "LocalServer/Farm/FarmService.h"
 
+#include <algorithm>
+
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
 
@@ -23,6 +25,8 @@ constexpr Text kAlreadySown{"Something already grows there.", "Ruộng này đã
 constexpr Text kNoSeed{"You have no such seed.", "Bạn không có hạt giống này.", "你没有这种种子。",
                        "Du hast kein solches Saatgut."};
 constexpr Text kNotRipe{"It is not ripe yet.", "Cây chưa chín.", "还没成熟。", "Es ist noch nicht reif."};
+constexpr Text kCannotMove{"It does not fit there.", "Không đặt được ở đó.", "那里放不下。",
+                           "Das passt dort nicht hin."};
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -53,6 +57,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::Crops, this, &FarmService::sendCrops);
     router.add(Command::Hall, FarmCode::Tools, this, &FarmService::sendTools);
     router.add(Command::Hall, FarmCode::StoreLayout, this, &FarmService::storeLayout);
+    router.add(Command::Hall, FarmCode::MoveItem, this, &FarmService::moveItem);
     router.add(Command::Hall, FarmCode::Sow, this, &FarmService::sow);
     router.add(Command::Hall, FarmCode::Harvest, this, &FarmService::harvest);
 
@@ -143,6 +148,28 @@ void FarmService::sendLandPrice(Client& client) {
 void FarmService::storeLayout(Client& client, std::string layout) {
     farmOf(client.userId()).layout = layout;
     client.send(Command::Hall, FarmCode::StoreLayout, kSpareInt, layout);
+}
+
+// The client has moved the item already; a refusal sends it back where the server has it.
+void FarmService::moveItem(Client& client, std::int64_t itemId, int cell, int /*y*/, int /*z*/) {
+    auto& farm = farmOf(client.userId());
+    const bool ok = farm::moveItem(farm, itemId, cell);
+    if (!ok) client.refuse(kCannotMove);
+    Message reply(Command::Hall, FarmCode::MoveItem);
+    reply.write(cell, ok);
+    const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
+    if (ok && found != farm.items.end()) {
+        farm::writeItem(reply, farm.userId, *found);
+        farm::writeItemExtra(reply, farm.userId, *found);
+    }
+    client.send(reply);
+    if (!ok && found != farm.items.end()) {
+        Message pushed(Command::Hall, FarmCode::ItemChanged);
+        farm::writeItem(pushed, farm.userId, *found);
+        pushed.writeInt(0);
+        farm::writeItemExtra(pushed, farm.userId, *found);
+        client.send(pushed);
+    }
 }
 
 void FarmService::sow(Client& client, int seedMetaId, int /*type*/, std::int64_t plotId) {

@@ -27,6 +27,7 @@ private:
     void sendTools(Client& client, int userId);
     void sendLandPrice(Client& client);
     void storeLayout(Client& client, std::string layout);
+    void moveItem(Client& client, std::int64_t itemId, int cell, int y, int z);
 
     void sow(Client& client, int seedMetaId, int type, std::int64_t plotId);
     void harvest(Client& client, std::int64_t plotId);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "LocalServer/Farm/FarmRules.h"
@@ -112,6 +113,38 @@ TEST(FarmRules, AFullStorehouseRefusesTheHarvest) {
     farm.crops[seeds()[1].metaId] = capacityOf(farm) - stored(farm) - 1;
     EXPECT_EQ(harvest(farm, farm.plots[0].id, kNow).refusal, Refusal::StorageFull);
     EXPECT_EQ(growthOf(farm.plots[0], kNow), Growth::Ripe) << "a refused harvest leaves the crop standing";
+}
+
+TEST(FarmRules, AnItemMovesOnlyWhereItFitsAndLeavesTheFarmOnlyIfItMay) {
+    IdSource ids;
+    Farm farm = newFarm(7, ids, kNow);
+    const auto find = [&](int type) { return *std::ranges::find(farm.items, type, &Item::type); };
+    const Item house = find(kind::House);
+    const Item storage = find(kind::Storage);
+    struct Case {
+        std::int64_t id;
+        int cell;
+        bool moves;
+    };
+    const Case cases[] = {
+        {storage.id, house.cell, false},
+        {storage.id, house.cell + 2 + kSide * 2, false},
+        {storage.id, 28 + kSide * 20, false},
+        {storage.id, 0, false},
+        {storage.id, 27 + kSide * 27, true},
+        {storage.id, 1 + kSide * 1, true},
+        {house.id, -1, false},
+        {12345, 40, false},
+    };
+    for (const auto& [id, cell, moves] : cases) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(moveItem(farm, id, cell), moves);
+    }
+    EXPECT_EQ(find(kind::Storage).cell, 1 + kSide * 1);
+
+    const std::int64_t field = farm.plots.front().landId;
+    EXPECT_TRUE(moveItem(farm, field, -1));
+    EXPECT_EQ(farm.plots.size(), 2u) << "a field taken off the farm is pulled down with its soil";
 }
 
 }  // namespace
