@@ -24,6 +24,16 @@ Ref<QNFarmProfile> myFarm() {
 
 FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
     setTag(kTag);
+    option_ = makeRef<QNFarmControl>();
+    option_->setPosition({300, 200});
+    option_->setUserID(userId);
+    addChild(option_, 5);
+}
+
+void FarmUI::setControlOptionListener(ControlOptionListener* listener) {
+    optionListener_ = listener;
+    option_->setListener(listener);
+    option_->setUserID(userId_);
 }
 
 void FarmUI::onEnter() {
@@ -143,19 +153,21 @@ void FarmUI::showControlStatus(const QNCell& /*cell*/, float /*x*/, float /*y*/)
 
 void FarmUI::hideControlStatus() {}
 
-void FarmUI::showControlOption(const QNCell& /*cell*/, float /*x*/, float /*y*/) {
-    routes::openFarmPanel(*this, "QNFarmControlOption");
+void FarmUI::showControlOption(const QNCell& cell, float x, float y) {
+    option_->show(cell, x, y);
 }
 
-void FarmUI::showLongClick(const QNCell& /*cell*/, float /*x*/, float /*y*/) {
-    routes::openFarmPanel(*this, "QNFarmControlOption");
+void FarmUI::showLongClick(const QNCell& cell, float x, float y) {
+    option_->showLongClick(cell, x, y);
 }
 
-void FarmUI::showControlExpand(float /*x*/, float /*y*/, int /*landId*/, int /*price*/) {
-    routes::openFarmPanel(*this, "QNFarmControlOption");
+void FarmUI::showControlExpand(float x, float y, int landId, int price) {
+    option_->showExpand(x, y, landId, price);
 }
 
-void FarmUI::hideControlOption() {}
+void FarmUI::hideControlOption() {
+    option_->hide();
+}
 
 void FarmUI::moveControl(float /*x*/, float /*y*/) {}
 

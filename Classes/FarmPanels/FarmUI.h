@@ -6,6 +6,7 @@
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
+#include "FarmPanels/QNFarmControl.h"
 #include "FarmWorld/FarmListeners.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmBattle.h"
@@ -36,7 +37,8 @@ public:
 
     // The loader wires the grid in through these.
     void setControlStatusListener(ControlStatusListener* listener) { statusListener_ = listener; }
-    void setControlOptionListener(ControlOptionListener* listener) { optionListener_ = listener; }
+    void setControlOptionListener(ControlOptionListener* listener);
+    QNFarmControl& getOptionBar() const { return *option_; }
     void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
     void setTutoListener(TuToListener* listener) { tutoListener_ = listener; }
     void setRecipsListener(WeasponListener* listener) { recipsListener_ = listener; }
@@ -152,6 +154,7 @@ private:
     Ref<KVControlProgressBar> expBar_;
     Ref<BitmapLabel> expLabel_;
     Ref<BitmapLabel> fameLabel_;
+    Ref<QNFarmControl> option_;
 };
 
 }  // namespace tovin

@@ -77,6 +77,11 @@ public:
     const Ref<FarmItem>& getSelectedItem() const { return selected_; }
     bool isPlacing() const { return placing_; }
 
+    // The option bar's icons.
+    void onStartSelect() override;
+    void onStopSelect() override;
+    int onTouchItem(const QNItemObject& icon, Touch& touch) override;
+
     // Answers of the server, through the map layer. Each returns the point of the map layer where the object stands,
     // or (-1, -1) when there is none.
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
@@ -97,6 +102,8 @@ private:
     void dropMovedItem(const Touch& touch);
     void openItem(const Touch& touch);
     void offerLand(const Touch& touch);
+    int sow(DirtItem& plot, const QNItemObject& icon);
+    int reap(DirtItem& plot);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
 
@@ -116,6 +123,7 @@ private:
     bool dragged_ = false;
     int landTouched_ = 0;
     int lastDragCell_ = 0;
+    bool toolUsed_ = false;
     Point touchStart_;
     Point lastTouch_;
 };

@@ -171,6 +171,37 @@ void cropStage(Canvas& canvas, const Crop& crop, int stage) {
     }
 }
 
+// The icons of the option bar, each on a round badge of its own colour.
+struct Icon {
+    const char* file;
+    Color color;
+    const char* symbol;
+};
+
+constexpr Icon kIcons[] = {
+    {"farm/scythe.png", kYellow, "🌾"},       {"farm/btnUpgrade.png", kGreen, "🏠"},
+    {"farm/rotation.png", kBlue, "🔄"},       {"farm/removeitem.png", kRed, "🗑️"},
+    {"farm/expand.png", kOrange, "🗺️"},
+};
+
+void optionBar(const Output& package) {
+    for (const auto& icon : kIcons) {
+        package.picture(icon.file, {64, 64}, [&icon](Canvas& canvas) {
+            iconButton(canvas, canvas.box().inset(2), icon.color, icon.symbol);
+        });
+    }
+    package.picture("farm/bgoption.png", {180, 180}, [](Canvas& canvas) {
+        const Path ring = circle(canvas.center(), 84);
+        canvas.shadow(ring, {6, {0, 3}, kInk.alpha(0.3)});
+        canvas.shape(ring, kCream.alpha(0.85), kWood, 6);
+    });
+    package.picture("farm/bglabel.png", {44, 30},
+                    [](Canvas& canvas) { canvas.shape(roundRect(canvas.box().inset(2), 12), kNavy, kWhite, 2); });
+    package.picture("farm/arrow_move.png", {40, 24}, [](Canvas& canvas) {
+        canvas.shape(polygon({{2, 8}, {26, 8}, {26, 2}, {38, 12}, {26, 22}, {26, 16}, {2, 16}}), kGold, kInk, 2);
+    });
+}
+
 void writeCrop(const Site& site, const Crop& crop) {
     site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", crop.image), [&](const Output& zip) {
         for (int stage = 1; stage <= 4; ++stage) {
@@ -179,6 +210,14 @@ void writeCrop(const Site& site, const Crop& crop) {
         }
         zip.file(std::string(crop.image) + ".txt", "1");
     });
+    const Output thumbs = site.web("resource/tovin/farm/thumb/{}");
+    thumbs.picture(std::string(crop.image) + "mini.png", {64, 64}, [&crop](Canvas& canvas) {
+        canvas.shape(circle(canvas.center(), 28), kSoil.lighter(0.3), kDarkWood, 3);
+        canvas.emoji("🌱", canvas.center() + Point{-8, 4}, 26);
+        canvas.emoji(crop.symbol, canvas.center() + Point{10, -6}, 26);
+    });
+    thumbs.picture(std::string(crop.image) + "_harvest.png", {64, 64},
+                   [&crop](Canvas& canvas) { canvas.emoji(crop.symbol, canvas.center(), 52); });
 }
 
 void build(const Site& site) {
@@ -189,6 +228,7 @@ void build(const Site& site) {
     package.picture("farm/shape1.png", kCell, lockedLand);
     package.picture("farm/landselect.png", kCell, cellMarker);
     stones(package);
+    optionBar(package);
     package.picture("farm/exit.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🚪"); });
     package.picture("farm/home.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏡"); });
     package.picture("farm/star.png", {64, 64}, [](Canvas& canvas) {
@@ -199,6 +239,12 @@ void build(const Site& site) {
     Sound().notes(0, 0.05, "G5 D6:2", voices::kMarimba, 0.12).write(package, "farm/sound/mp3/tap_item.mp3");
     Sound().notes(0, 0.06, "C5 G5:2", voices::kMarimba, 0.12).write(package, "farm/sound/mp3/build_pickup.mp3");
     Sound().notes(0, 0.03, "E5", voices::kMarimba, 0.06).write(package, "farm/sound/mp3/moving.mp3");
+    Sound().notes(0, 0.04, "A5 E6:2", voices::kMarimba, 0.1).write(package, "farm/sound/mp3/pick_item.mp3");
+    Sound()
+        .noise(0, 0.15, 900, 0.08)
+        .notes(0.05, 0.05, "D5 F5", voices::kPluck, 0.08)
+        .write(package, "farm/sound/mp3/crops_seeding.mp3");
+    Sound().noise(0, 0.25, 2500, 0.1).write(package, "farm/sound/mp3/sickle_begin_cutting.mp3");
     Sound()
         .notes(0, 0.06, "G5 C5:2", voices::kMarimba, 0.12)
         .noise(0.1, 0.08, 400, 0.05)

@@ -197,7 +197,8 @@ void FarmService::harvest(Client& client, std::int64_t plotId) {
     reply.write(plotId, ok);
     const auto* plot = farm::findPlot(farm, plotId);
     farm::writePlot(reply, farm.userId, plot ? *plot : farm::Plot{plotId}, now());
-    if (ok) reply.write(farm.userId, farm::kind::Crop, outcome.metaId, farm.crops[outcome.metaId]);
+    // What the harvest brought, which the client adds to what it holds.
+    if (ok) reply.write(farm.userId, farm::kind::Crop, outcome.metaId, outcome.count);
     reply.writeInt(outcome.exp);
     client.send(reply);
     if (ok) pushExp(client, farm);

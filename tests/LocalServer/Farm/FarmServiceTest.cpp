@@ -94,7 +94,7 @@ TEST_F(FarmService, AHarvestFillsTheStorehouseAndASowingIsRefusedWithoutSeed) {
     EXPECT_TRUE(harvested.readBool());
     readLayout(harvested, kPlot);
     readLayout(harvested, "iii");
-    EXPECT_GT(harvested.readInt(), 0) << "the crops now held";
+    EXPECT_EQ(harvested.readInt(), 4) << "the crops harvested, not those held";
     EXPECT_GT(harvested.readInt(), 0) << "experience";
     EXPECT_EQ(client.takeAll(), "10099/900011");
 
