@@ -194,7 +194,12 @@ void QNFarmControl::layOut() {
     reset();
     const Layout& layout = layoutFor(items_.size());
     setContentSize({layout.side, layout.side});
-    background_->setPosition({layout.side / 2, layout.side / 2});
+    // Behind the icons, wherever the layout puts them.
+    Point middle;
+    const std::size_t shown =
+        std::min(layout.places.size(), items_.size() - std::min<std::size_t>(page_, items_.size()));
+    for (std::size_t i = 0; i < shown; ++i) middle = middle + layout.places[i] * (1.0F / shown);
+    background_->setPosition(shown > 0 ? middle : Point{layout.side / 2, layout.side / 2});
     background_->setScale(layout.backgroundScale);
     for (std::size_t i = 0; i < layout.places.size() && page_ + i < items_.size(); ++i) {
         auto icon = container_->addChild(makeRef<QNItemControl>(items_[page_ + i]), kResting);

@@ -6,20 +6,6 @@ namespace {
 using namespace std::chrono_literals;
 using Lobby = ServerTest;
 
-// Reads fields as the client does: i, l, b and s, and [..] for a counted list.
-void readLayout(Message& message, std::string_view layout) {
-    for (std::size_t at = 0; at < layout.size(); ++at) {
-        if (layout[at] == 'i') message.readInt();
-        if (layout[at] == 'l') message.readLong();
-        if (layout[at] == 'b') message.readBool();
-        if (layout[at] == 's') message.readStringUTF();
-        if (layout[at] != '[') continue;
-        const auto record = layout.substr(at + 1, layout.find(']', at) - at - 1);
-        for (int left = message.readCount(); left > 0; --left) readLayout(message, record);
-        at += record.size();
-    }
-}
-
 std::string textAfter(Message message, std::string_view layout) {
     readLayout(message, layout);
     return message.readStringUTF();
