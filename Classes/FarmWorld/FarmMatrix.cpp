@@ -81,12 +81,16 @@ Point FarmMatrix::getXYFormPos(int index, const QNCell* cell) const {
     return point;
 }
 
-int FarmMatrix::getPosFormXY(Point point) const {
+// The column and row under a point, before they are cut to whole cells.
+std::pair<double, double> FarmMatrix::cellAxes(Point point) const {
     const Size size = getContentSize();
     const double a = size.height - point.y;
     const double d = size.width / 2 - point.x;
-    const double fx = a / 100 - (d - 100) / 150;
-    const double fy = (a + 150) / 100 + d / 150;
+    return {a / 100 - (d - 100) / 150, (a + 150) / 100 + d / 150};
+}
+
+int FarmMatrix::getPosFormXY(Point point) const {
+    const auto [fx, fy] = cellAxes(point);
     const auto clampAxis = [](double value) {
         return value < 0 ? 0 : value >= kSide ? kSide - 1 : static_cast<int>(value);
     };
@@ -94,11 +98,7 @@ int FarmMatrix::getPosFormXY(Point point) const {
 }
 
 int FarmMatrix::getPosFormXYOver(Point point) const {
-    const Size size = getContentSize();
-    const double a = size.height - point.y;
-    const double d = size.width / 2 - point.x;
-    const double fx = a / 100 - (d - 100) / 150;
-    const double fy = (a + 150) / 100 + d / 150;
+    const auto [fx, fy] = cellAxes(point);
     if (fx < 0 || fx >= kSide || fy < 0 || fy >= kSide) return -1;
     return static_cast<int>(fx) + kSide * static_cast<int>(fy);
 }

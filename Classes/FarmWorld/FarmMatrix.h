@@ -95,6 +95,7 @@ private:
     void readDocument(const std::string& compressed);
     void onDocument(const HttpResponse& response);
     Ref<DirtItem> findPlot(int dirtId) const;
+    std::pair<double, double> cellAxes(Point point) const;
     Point toGrid(const Touch& touch) const;
     bool isOwnFarm() const;
     void dragTo(const Touch& touch, float travelled);
