@@ -86,6 +86,7 @@ enum class FarmCode {
     NewBattles = 900531,
     KenRate = 900600,
     HealingRate = 900601,
+    QuickGrow = 900602,
     Recipes = 900991,
     Products = 900992,
     ProductionTasks = 9009921,

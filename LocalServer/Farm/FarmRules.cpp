@@ -131,6 +131,20 @@ bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
     return true;
 }
 
+std::int64_t hurryPrice(std::int64_t seconds) {
+    constexpr std::int64_t kKenPerMinute = 10;
+    return seconds <= 0 ? 0 : (seconds + 59) / 60 * kKenPerMinute;
+}
+
+std::int64_t growthLeft(const Plot& plot, std::int64_t now) {
+    const auto* seed = findSeed(plot.seedMetaId);
+    return seed ? std::max<std::int64_t>(0, plot.seedTime + seed->growSeconds - now) : 0;
+}
+
+void ripenNow(Plot& plot, std::int64_t now) {
+    if (const auto* seed = findSeed(plot.seedMetaId)) plot.seedTime = std::min(plot.seedTime, now - seed->growSeconds);
+}
+
 Farm newFarm(int userId, IdSource& ids, std::int64_t now) {
     Farm farm;
     farm.userId = userId;

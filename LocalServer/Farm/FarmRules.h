@@ -93,6 +93,13 @@ Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now);
 bool moveItem(Farm& farm, std::int64_t itemId, int cell);
 Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
 
+// The KEN that ends a wait of that many seconds: 10 KEN a started minute.
+std::int64_t hurryPrice(std::int64_t seconds);
+// How long a field still has to grow; 0 when it is not growing.
+std::int64_t growthLeft(const Plot& plot, std::int64_t now);
+// Makes a growing field ripe now, as though it had been sown that much earlier.
+void ripenNow(Plot& plot, std::int64_t now);
+
 // Hands out ids that no other farm uses.
 class IdSource {
 public:

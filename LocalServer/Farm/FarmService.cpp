@@ -27,6 +27,9 @@ constexpr Text kNoSeed{"You have no such seed.", "Bạn không có hạt giống
 constexpr Text kNotRipe{"It is not ripe yet.", "Cây chưa chín.", "还没成熟。", "Es ist noch nicht reif."};
 constexpr Text kCannotMove{"It does not fit there.", "Không đặt được ở đó.", "那里放不下。",
                            "Das passt dort nicht hin."};
+constexpr Text kNotGrowing{"Nothing grows there.", "Không có cây đang lớn ở đây.", "那里没有在生长的作物。",
+                           "Dort wächst nichts."};
+constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -60,6 +63,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::MoveItem, this, &FarmService::moveItem);
     router.add(Command::Hall, FarmCode::Sow, this, &FarmService::sow);
     router.add(Command::Hall, FarmCode::Harvest, this, &FarmService::harvest);
+    router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
     // Nobody helps on the farms yet, no workshop works and no weapon is placed.
     router.add(Command::Hall, FarmCode::PlotHelpers,
@@ -202,6 +206,24 @@ void FarmService::harvest(Client& client, std::int64_t plotId) {
     reply.writeInt(outcome.exp);
     client.send(reply);
     if (ok) pushExp(client, farm);
+}
+
+// The price is the server's own, from the time left; the field then comes again as it now is.
+void FarmService::quickGrow(Client& client, std::int64_t plotId) {
+    auto& farm = farmOf(client.userId());
+    auto* plot = farm::findPlot(farm, plotId);
+    const std::int64_t left = plot ? farm::growthLeft(*plot, now()) : 0;
+    const auto price = farm::hurryPrice(left);
+    bool ok = false;
+    if (left > 0)
+        ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: a field ripened at once",
+                                [&] { farm::ripenNow(*plot, now()); });
+    if (!ok) client.refuse(left > 0 ? kTooDear : kNotGrowing);
+    client.send(Command::Hall, FarmCode::QuickGrow, static_cast<int>(ok ? price : 0), ok, 0);
+    if (!plot) return;
+    Message pushed(Command::Hall, FarmCode::PlotChanged);
+    farm::writePlot(pushed, farm.userId, *plot, now());
+    client.send(pushed);
 }
 
 void FarmService::pushExp(Client& client, const farm::Farm& farm) {

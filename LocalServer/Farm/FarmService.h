@@ -31,6 +31,7 @@ private:
 
     void sow(Client& client, int seedMetaId, int type, std::int64_t plotId);
     void harvest(Client& client, std::int64_t plotId);
+    void quickGrow(Client& client, std::int64_t plotId);
     void pushExp(Client& client, const farm::Farm& farm);
 
     // Answers the request with these numbers, whoever asks.

@@ -53,6 +53,20 @@ TEST(FarmRules, CropsGrowRipenAndFallIllOnTheServersClock) {
     EXPECT_EQ(growthOf(Plot{1, 2}, kNow), Growth::Empty);
 }
 
+TEST(FarmRules, HurryingCostsTenKenAStartedMinuteAndRipensTheField) {
+    const std::pair<std::int64_t, std::int64_t> prices[] = {{-5, 0}, {0, 0}, {1, 10}, {60, 10}, {61, 20}, {120, 20}};
+    for (const auto& [seconds, ken] : prices) EXPECT_EQ(hurryPrice(seconds), ken) << seconds;
+
+    const SeedMeta& wheat = seeds().front();
+    Plot plot{1, 2, wheat.metaId, kNow, wheat.harvest};
+    EXPECT_EQ(growthLeft(plot, kNow + 20), wheat.growSeconds - 20);
+    ripenNow(plot, kNow + 20);
+    EXPECT_EQ(growthOf(plot, kNow + 20), Growth::Ripe);
+    EXPECT_EQ(growthLeft(plot, kNow + 20), 0);
+    ripenNow(plot, kNow + 20);
+    EXPECT_EQ(growthOf(plot, kNow + 20), Growth::Ripe) << "a ripe field is not pushed into illness";
+}
+
 TEST(FarmRules, ANewFarmHasWhatTheTutorialNeeds) {
     IdSource ids;
     const Farm farm = newFarm(7, ids, kNow);

@@ -100,6 +100,21 @@ TEST_F(FarmService, AHarvestFillsTheStorehouseAndASowingIsRefusedWithoutSeed) {
     readLayout(wheat, kPlot);
     EXPECT_EQ(wheat.readInt(), 1);
     EXPECT_EQ(wheat.bytesLeft(), 0u);
+    client.takeAll();
+
+    const Ken before = hub().bank.balance(client.userId);
+    auto hurried = client.ask(10099, 900602, dirtIds[1]);
+    EXPECT_EQ(hurried.readInt(), 20) << "two started minutes of wheat";
+    EXPECT_TRUE(hurried.readBool());
+    EXPECT_EQ(hub().bank.balance(client.userId), before - 20);
+    auto ripe = client.take(10099, 900311);
+    readLayout(ripe, "lliili");
+    EXPECT_EQ(ripe.readInt(), 3) << "ripe";
+
+    auto refused = client.ask(10099, 900602, dirtIds[1]);
+    refused.readInt();
+    EXPECT_FALSE(refused.readBool()) << "a ripe field is not hurried, nor paid for";
+    EXPECT_EQ(hub().bank.balance(client.userId), before - 20);
 }
 
 }  // namespace
