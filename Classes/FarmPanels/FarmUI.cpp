@@ -28,6 +28,16 @@ FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attac
     option_->setPosition({300, 200});
     option_->setUserID(userId);
     addChild(option_, 5);
+    status_ = makeRef<QNFarmControlStatus>();
+    status_->setPosition({300, 200});
+    status_->setUserID(userId);
+    addChild(status_, 5);
+}
+
+void FarmUI::setControlStatusListener(ControlStatusListener* listener) {
+    statusListener_ = listener;
+    status_->setListener(listener);
+    status_->setUserID(userId_);
 }
 
 void FarmUI::setControlOptionListener(ControlOptionListener* listener) {
@@ -147,11 +157,13 @@ void FarmUI::kenTouchUpInsideAction() {
 
 // The option bar, the status bubble and the panels open through their routes.
 
-void FarmUI::showControlStatus(const QNCell& /*cell*/, float /*x*/, float /*y*/) {
-    routes::openFarmPanel(*this, "QNFarmControlStatus");
+void FarmUI::showControlStatus(const Ref<QNCell>& cell, float x, float y) {
+    status_->show(cell, x, y);
 }
 
-void FarmUI::hideControlStatus() {}
+void FarmUI::hideControlStatus() {
+    status_->hide();
+}
 
 void FarmUI::showControlOption(const QNCell& cell, float x, float y) {
     option_->show(cell, x, y);

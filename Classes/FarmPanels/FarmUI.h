@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmPanels/QNFarmControl.h"
+#include "FarmPanels/QNFarmControlStatus.h"
 #include "FarmWorld/FarmListeners.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmBattle.h"
@@ -36,7 +37,8 @@ public:
     void setRevengeBattleId(long long battleId) { revengeBattleId_ = battleId; }
 
     // The loader wires the grid in through these.
-    void setControlStatusListener(ControlStatusListener* listener) { statusListener_ = listener; }
+    void setControlStatusListener(ControlStatusListener* listener);
+    QNFarmControlStatus& getStatusBubble() const { return *status_; }
     void setControlOptionListener(ControlOptionListener* listener);
     QNFarmControl& getOptionBar() const { return *option_; }
     void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
@@ -44,7 +46,7 @@ public:
     void setRecipsListener(WeasponListener* listener) { recipsListener_ = listener; }
 
     // Over a cell, at a point of the map layer.
-    void showControlStatus(const QNCell& cell, float x, float y);
+    void showControlStatus(const Ref<QNCell>& cell, float x, float y);
     void hideControlStatus();
     void showControlOption(const QNCell& cell, float x, float y);
     void showLongClick(const QNCell& cell, float x, float y);
@@ -155,6 +157,7 @@ private:
     Ref<BitmapLabel> expLabel_;
     Ref<BitmapLabel> fameLabel_;
     Ref<QNFarmControl> option_;
+    Ref<QNFarmControlStatus> status_;
 };
 
 }  // namespace tovin

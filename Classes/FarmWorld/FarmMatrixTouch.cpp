@@ -172,8 +172,9 @@ void FarmMatrix::openItem(const Touch& touch) {
     const int index = getPosFormXYOver(toGrid(touch));
     if (!farmUI_ || !farm_grid::contains(index) || layout_->matrix[index] > 2999) return;
     const Point at = getPosUI(*selected_, selected_->getContentSize().height);
-    if (cell.type == FarmMetaType::Horse || cell.type == FarmMetaType::Plot)
-        farmUI_->showControlStatus(cell, at.x, at.y);
+    if (cell.type == FarmMetaType::Horse || cell.type == FarmMetaType::Plot) {
+        farmUI_->showControlStatus(selected_->getCellRef(), at.x, at.y);
+    }
     switch (cell.type) {
         case FarmMetaType::Storage:
             ui::playButtonSound();

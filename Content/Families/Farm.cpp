@@ -202,6 +202,25 @@ void optionBar(const Output& package) {
     });
 }
 
+void statusBubble(const Output& package) {
+    package.picture("farm/bgstatus.png", {90, 60}, [](Canvas& canvas) { panel(canvas, canvas.box(), 6, 16); });
+    package.picture("farm/timebase.png", {360, 44}, [](Canvas& canvas) {
+        canvas.shape(pill(canvas.box().inset(3)), kParchment.darker(0.15), kDarkWood, 4);
+    });
+    package.picture("farm/timeyelow.png", {360, 44}, [](Canvas& canvas) {
+        const Path bar = pill(canvas.box().inset(6));
+        canvas.shape(bar, vertical(kYellow.lighter(0.3), kOrange), kOrange.darker(0.2), 2);
+        canvas.gloss(bar);
+    });
+    package.picture("farm/skip.png", {100, 48}, [](Canvas& canvas) {
+        const Path button = roundRect(canvas.box().inset(3), 18);
+        canvas.shape(button, vertical(kGreen.lighter(0.3), kGreen.darker(0.15)), kLeaf.darker(0.3), 3);
+        canvas.gloss(button);
+        canvas.emoji("⏩", {26, 24}, 24);
+    });
+    package.picture("farm/skipbyken.png", {40, 40}, [](Canvas& canvas) { coin(canvas, canvas.center(), 17); });
+}
+
 void writeCrop(const Site& site, const Crop& crop) {
     site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", crop.image), [&](const Output& zip) {
         for (int stage = 1; stage <= 4; ++stage) {
@@ -229,6 +248,7 @@ void build(const Site& site) {
     package.picture("farm/landselect.png", kCell, cellMarker);
     stones(package);
     optionBar(package);
+    statusBubble(package);
     package.picture("farm/exit.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🚪"); });
     package.picture("farm/home.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏡"); });
     package.picture("farm/star.png", {64, 64}, [](Canvas& canvas) {

@@ -2,6 +2,8 @@
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Support/QNLanguageManager.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -71,6 +73,43 @@ TEST_F(FarmField, ASeedDraggedOntoABareFieldSowsItAndTheServerKeepsIt) {
         },
         "the sown field on the server");
     EXPECT_EQ(fields[1]->getStage(), DirtStage::Planted);
+}
+
+TEST_F(FarmField, TheBubbleOverAGrowingFieldCountsDownAndKenRipensItAtOnce) {
+    dragIconOnto(*fields[1], ItemObjectType::Seed);
+    driver.sleep(1);
+    driver.tap(middleOf(*fields[1]));
+    auto& bubble = findNode<FarmUI>()->getStatusBubble();
+    driver.waitUntil([&] { return bubble.isVisible(); }, "the status bubble");
+    const auto* countdown = findNode<BitmapLabel>(&bubble);
+    ASSERT_NE(countdown, nullptr);
+    if (const char* shot = std::getenv("TOVIN_FARM_SHOT")) driver.shot(shot);
+
+    const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
+    play("tap picture \"farm/skip.png\"");
+    driver.waitUntil([&] { return fields[1]->getStage() == DirtStage::Ripe; }, "the field ripened for KEN");
+    driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == before - 20; },
+                     "two minutes of wheat paid");
+    EXPECT_FALSE(bubble.isVisible());
+}
+
+TEST_F(FarmField, ACountdownShowsItsTwoLargestUnitsAndRefreshesAsOftenAsTheyChange) {
+    struct Case {
+        std::int64_t seconds;
+        std::string text;
+        float refresh;
+    };
+    const Case cases[] = {
+        {59, "59 s", 1}, {61, "1 min 1 s", 1}, {3'700, "1 h 1 min", 60}, {2 * 86'400 + 3 * 3'600, "2 d 3 h", 0},
+        {-4, "0 s", 1},
+    };
+    QNLanguageManager::getInstance()->setLanguageEN();
+    for (const auto& [seconds, text, refresh] : cases) {
+        const auto countdown = QNFarmControlStatus::countdownText(seconds);
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(countdown.text, text);
+        EXPECT_EQ(countdown.refresh, refresh);
+    }
 }
 
 }  // namespace
