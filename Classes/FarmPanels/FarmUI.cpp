@@ -4,6 +4,7 @@
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
@@ -51,6 +52,10 @@ void FarmUI::onEnter() {
     addEdgeButtons();
     if (!attacker_) addTopBar();
     if (const auto profile = myFarm()) lastLevel_ = profile->getFarmLevel();
+    if (!attacker_) {
+        const auto* settings = QNSettingFarm::getInstance();
+        settings->playMusicMap(std::to_string(settings->getSoundID()));
+    }
 }
 
 bool FarmUI::isOwnFarm() const {

@@ -239,6 +239,18 @@ void writeCrop(const Site& site, const Crop& crop) {
                    [&crop](Canvas& canvas) { canvas.emoji(crop.symbol, canvas.center(), 52); });
 }
 
+// An easy country tune over a plucked bass, for tending the fields.
+Sound farmTune() {
+    constexpr double kBeat = 0.42;
+    const std::string tune =
+        "G4 C5 E5 C5  D5:2 B4:2  A4 C5 F5 E5  D5:3 -  G4 C5 E5 G5  A5:2 G5 E5  F5 E5 D5 B4  C5:3 -";
+    Sound sound;
+    sound.notes(0, kBeat, tune, voices::kFlute, 0.08);
+    sound.notes(0, kBeat, "C3:2 G2:2  G2:2 D3:2  F2:2 C3:2  G2:2 D3:2  C3:2 G2:2  F2:2 C3:2  G2:2 D3:2  C3:4",
+                voices::kPluck, 0.1);
+    return sound.echo(kBeat * 0.75, 0.12).loop(kBeat * 32);
+}
+
 void build(const Site& site) {
     const Output package = site.package();
     writeMap(package);
@@ -269,6 +281,10 @@ void build(const Site& site) {
         .notes(0, 0.06, "G5 C5:2", voices::kMarimba, 0.12)
         .noise(0.1, 0.08, 400, 0.05)
         .write(package, "farm/sound/mp3/build_placing.mp3");
+
+    const Sound tune = farmTune();
+    tune.write(package, "farm/sound/mp3/bgfarm.mp3");
+    tune.write(site.web("resource/tovin/farm/sound/"), "farm0.mp3");
 
     for (const auto& building : kBuildings) writeBuilding(site, building);
     for (const auto& crop : kCrops) writeCrop(site, crop);
