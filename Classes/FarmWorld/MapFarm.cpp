@@ -4,11 +4,13 @@
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
 #include "Network/Farm/Model/QNFarmItem.h"
+#include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/Subcommands.h"
 #include "Screen/Ui.h"
+#include "Support/PlatformHelper.h"
 
 namespace tovin {
 namespace {
@@ -48,6 +50,14 @@ void MapFarm::addGrid() {
     mapNode_->setScale(kMinZoom);
     mapNode_->setPosition(ui::kCenter - Point{middle.x * kMinZoom, middle.y * kMinZoom});
     clampMap();
+    if (userId_ == QNFarmManager::myUserId()) {
+        auto* farm = QNFarmManager::getInstance();
+        farm->pullAttackHorseList();
+        farm->pullFarmBattleHistoryNew(userId_);
+        farm->pullFarmBattleNextTargetList();
+    }
+    // A battle keeps the screen awake.
+    PlatformHelper::getInstance()->wakelock(attacker_);
 }
 
 void MapFarm::goOtherFarm(int userId, bool attacker, bool revenge) {
