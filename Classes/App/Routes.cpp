@@ -1,5 +1,6 @@
 #include "Screen/Routes.h"
 
+#include "FarmPanels/MapFarmScene.h"
 #include "GameLayer/GameLayerScene.h"
 #include "Network/MessageCommand.h"
 #include "Rooms/GamePicker.h"
@@ -128,7 +129,11 @@ void openMarket(Node& parent, int ownerId) {
 // The farm.
 
 void showFarm() {
-    noScreen("MapFarmScene");
+    MainScene::show<MapFarmScene>();
+}
+
+void openFarmPanel(Node& /*parent*/, const char* panel) {
+    noScreen(panel);
 }
 
 void goFriend(int /*userId*/) {

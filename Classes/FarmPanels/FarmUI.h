@@ -5,6 +5,9 @@
 
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Sprite.h"
+#include "FarmPanels/QNFarmControl.h"
+#include "FarmPanels/QNFarmControlStatus.h"
 #include "FarmWorld/FarmListeners.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmBattle.h"
@@ -34,14 +37,16 @@ public:
     void setRevengeBattleId(long long battleId) { revengeBattleId_ = battleId; }
 
     // The loader wires the grid in through these.
-    void setControlStatusListener(ControlStatusListener* listener) { statusListener_ = listener; }
-    void setControlOptionListener(ControlOptionListener* listener) { optionListener_ = listener; }
+    void setControlStatusListener(ControlStatusListener* listener);
+    QNFarmControlStatus& getStatusBubble() const { return *status_; }
+    void setControlOptionListener(ControlOptionListener* listener);
+    QNFarmControl& getOptionBar() const { return *option_; }
     void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
     void setTutoListener(TuToListener* listener) { tutoListener_ = listener; }
     void setRecipsListener(WeasponListener* listener) { recipsListener_ = listener; }
 
     // Over a cell, at a point of the map layer.
-    void showControlStatus(const QNCell& cell, float x, float y);
+    void showControlStatus(const Ref<QNCell>& cell, float x, float y);
     void hideControlStatus();
     void showControlOption(const QNCell& cell, float x, float y);
     void showLongClick(const QNCell& cell, float x, float y);
@@ -124,6 +129,7 @@ private:
     bool isOwnFarm() const;
     void addTopBar();
     void addEdgeButtons();
+    void showTopBarValues();
     void flyLabel(const std::string& text, Point from, Node* target);
 
     int userId_;
@@ -150,6 +156,8 @@ private:
     Ref<KVControlProgressBar> expBar_;
     Ref<BitmapLabel> expLabel_;
     Ref<BitmapLabel> fameLabel_;
+    Ref<QNFarmControl> option_;
+    Ref<QNFarmControlStatus> status_;
 };
 
 }  // namespace tovin

@@ -2,6 +2,8 @@
 // which meta.
 #pragma once
 
+#include <string>
+
 namespace tovin {
 
 // The kinds of icon. Seeds and crops take their farm types.
@@ -26,9 +28,14 @@ inline constexpr int Experience = 45;
 
 struct QNItemObject {
     int type = 0;
-    // Below 1 means none.
+    // Below 1 means none; -1 shows no count. For land, its price in KEN.
     int count = 0;
+    // For land, its id.
     int metaId = 0;
+    // The meta's picture; empty for the tools' own icons.
+    std::string image;
+    // A button, which acts when tapped; the others are dragged onto the farm.
+    bool tapOnly = false;
 };
 
 }  // namespace tovin

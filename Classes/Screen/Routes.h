@@ -40,6 +40,8 @@ void showFarm();
 void goFriend(int userId);
 // The farm's rankings.
 void openFarmRankings(Node& parent);
+// A panel of the farm, by its class name.
+void openFarmPanel(Node& parent, const char* panel);
 void openFarmNotice(Node& parent, int first, int count, int third, const std::string& text);
 
 // Friends, rankings and side games.

@@ -61,15 +61,36 @@ enum class MarketCode { SaleableHorses = 2, SellToHouse = 6, GiveHorse = 13, Gif
 
 enum class FarmCode {
     Clock = 90000,
+    Farm = 90001,
+    StoreLayout = 90003,
+    MoveItem = 90014,
     ItemMetas = 90011,
     ConsumableMetas = 90016,
+    Tools = 90017,
     SeedMetas = 90021,
     HarvestMetas = 90022,
+    Crops = 90024,
+    Sow = 90032,
+    Harvest = 90033,
     HorseMetas = 90040,
+    AttackHorses = 90056,
     QuestMetas = 90091,
+    // Pushed.
+    ExpChanged = 900011,
+    LandPrice = 900021,
+    ItemChanged = 900121,
+    PlotHelpers = 900312,
+    PlotChanged = 900311,
+    FoalHelpers = 900412,
+    Targets = 900511,
+    NewBattles = 900531,
     KenRate = 900600,
     HealingRate = 900601,
+    QuickGrow = 900602,
     Recipes = 900991,
+    Products = 900992,
+    ProductionTasks = 9009921,
+    PlacedWeapons = 9009953,
 };
 
 enum class FriendCode {

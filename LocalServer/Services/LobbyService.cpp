@@ -37,12 +37,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     addFixedAnswer(Command::Hall, FarmCode::KenRate, {kHurryKen, kHurrySeconds});
     addFixedAnswer(Command::Hall, FarmCode::HealingRate, {kHealedPoints, kHealingSeconds});
 
-    for (const auto metas : {FarmCode::ItemMetas, FarmCode::ConsumableMetas, FarmCode::SeedMetas,
-                             FarmCode::HarvestMetas, FarmCode::Recipes}) {
-        addFixedAnswer(Command::Hall, metas, {kEmptyList});
-    }
-    addFixedAnswer(Command::Hall, FarmCode::HorseMetas, {kEmptyList, kEmptyList});
-    addFixedAnswer(Command::Hall, FarmCode::QuestMetas, {kEmptyList, kEmptyList});
 }
 
 void LobbyService::languageChanged(Client& client) {

@@ -1,5 +1,5 @@
-// What else a client asks for on its way to the menu: the channel, events, the farm's clock, and the empty lists of
-// the features that this server does not run.
+// What else a client asks for on its way to the menu: the channel, events, the farm's clock and rates, and the empty
+// lists of the features that this server does not run.
 #pragma once
 
 #include "LocalServer/Hub.h"

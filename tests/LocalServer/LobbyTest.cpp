@@ -6,20 +6,6 @@ namespace {
 using namespace std::chrono_literals;
 using Lobby = ServerTest;
 
-// Reads fields as the client does: i, l, b and s, and [..] for a counted list.
-void readLayout(Message& message, std::string_view layout) {
-    for (std::size_t at = 0; at < layout.size(); ++at) {
-        if (layout[at] == 'i') message.readInt();
-        if (layout[at] == 'l') message.readLong();
-        if (layout[at] == 'b') message.readBool();
-        if (layout[at] == 's') message.readStringUTF();
-        if (layout[at] != '[') continue;
-        const auto record = layout.substr(at + 1, layout.find(']', at) - at - 1);
-        for (int left = message.readCount(); left > 0; --left) readLayout(message, record);
-        at += record.size();
-    }
-}
-
 std::string textAfter(Message message, std::string_view layout) {
     readLayout(message, layout);
     return message.readStringUTF();
@@ -58,11 +44,11 @@ TEST_F(Lobby, EveryRequestOnTheWayToTheMenuIsAnsweredInTheClientsLayout) {
         {makeMessage(10071, 80010), "[isssli]"},
         {makeMessage(88888, 10000, 2), "[sisssssl]"},
         {makeMessage(10099, 90091), "[][]"},
-        {makeMessage(10099, 90011), "[]"},
-        {makeMessage(10099, 90016), "[]"},
-        {makeMessage(10099, 90021), "[]"},
-        {makeMessage(10099, 90022), "[]"},
-        {makeMessage(10099, 90040), "[][]"},
+        {makeMessage(10099, 90011), "[iiillssssiiiiiiiliisii]"},
+        {makeMessage(10099, 90016), "[iillssssllisii]"},
+        {makeMessage(10099, 90021), "[illssssliliiisii]"},
+        {makeMessage(10099, 90022), "[illssssillisii]"},
+        {makeMessage(10099, 90040), "[illssssllisii][iii]"},
         {makeMessage(10099, 900991), "[]"},
         {makeMessage(10099, 14), "[]"},
         {makeMessage(10099, 90000), "l"},

@@ -85,6 +85,20 @@ private:
     Client& client_;
 };
 
+// Reads fields as the client does: i, l, b and s, and [..] for a counted list.
+inline void readLayout(Message& message, std::string_view layout) {
+    for (std::size_t at = 0; at < layout.size(); ++at) {
+        if (layout[at] == 'i') message.readInt();
+        if (layout[at] == 'l') message.readLong();
+        if (layout[at] == 'b') message.readBool();
+        if (layout[at] == 's') message.readStringUTF();
+        if (layout[at] != '[') continue;
+        const auto record = layout.substr(at + 1, layout.find(']', at) - at - 1);
+        for (int left = message.readCount(); left > 0; --left) readLayout(message, record);
+        at += record.size();
+    }
+}
+
 // A game server on a fresh data folder and a stepped clock. Every test ends with an audit of the KEN.
 class ServerTest : public testing::Test {
 protected:

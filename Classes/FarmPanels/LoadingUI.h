@@ -1,0 +1,63 @@
+// The way into every farm: a picture and a caption while the farm's settings, matrix, catalogue and data arrive. When
+// all of it is there it builds the heads-up display and the map, wires the one to the other's grid, and goes.
+#pragma once
+
+#include "Engine/Graphics/BitmapLabel.h"
+#include "Screen/MainLayer.h"
+#include "Support/MessageDownload.h"
+
+namespace tovin {
+
+struct HttpResponse;
+class KVControlProgressBar;
+
+class LoadingUI final : public MainLayer, public MessageDownloadListener {
+public:
+    // Its downloads bear this owner.
+    static constexpr int kOwner = -100;
+
+    LoadingUI();
+    explicit LoadingUI(int userId);
+    LoadingUI(int userId, bool attacker);
+
+    bool getAttacker() const { return attacker_; }
+    void setAttacker(bool attacker) { attacker_ = attacker; }
+    void setBattleId(int battleId) { battleId_ = battleId; }
+    // Every part of the farm has come.
+    bool isReady() const;
+
+    void onEnter() override;
+    void onProcessReceive(const SceneEvent& event) override;
+    void onFinishDownload(MessageDownload* download) override;
+    void onProcess(float received, float total, MessageDownload* download) override;
+
+    void loadConfig();
+    void loadFarm();
+    void onHttpRequestCompleted(const HttpResponse& response);
+    void update(float dt) override;
+
+private:
+    // The map id, the sound id, and optionally the archive's version and file.
+    void readConfig(const std::string& body);
+    void giveUpAttack();
+
+    int battleId_ = 0;
+    int userId_;
+    bool revenge_ = false;
+    Ref<BitmapLabel> caption_;
+    bool targetReady_ = false;
+    bool metaReady_ = false;
+    bool mapReady_ = true;
+    bool configReady_ = false;
+    bool extraReady_ = true;
+    bool matrixReady_ = true;
+    bool resourceReady_ = true;
+    std::string captionText_;
+    int ticks_ = 0;
+    Ref<KVControlProgressBar> progress_;
+    int dots_ = 0;
+    bool attacker_ = false;
+    callbackMessageDownload downloads_{this};
+};
+
+}  // namespace tovin

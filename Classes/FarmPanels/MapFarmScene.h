@@ -1,0 +1,19 @@
+// The farm's scene. It enters the player's own farm, and loads another one over the farm shown: a friend's to visit,
+// or a target's to attack.
+#pragma once
+
+#include "Screen/MainScene.h"
+
+namespace tovin {
+
+class MapFarmScene final : public MainScene {
+public:
+    void onEnter() override;
+    void onProcessReceive(const SceneEvent& /*event*/) override {}
+    void keyBackClicked() override;
+
+    void goFriend(int userId);
+    void goBattle(int userId, int battleId);
+};
+
+}  // namespace tovin

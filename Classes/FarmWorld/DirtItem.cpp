@@ -1,0 +1,85 @@
+#include "FarmWorld/DirtItem.h"
+
+#include "Engine/Scene/Action.h"
+#include "Network/Farm/FarmNumbers.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+
+DirtItem::DirtItem(Ref<QNDirt> plot) : FarmItem(std::move(plot)) {
+    setContentSize({150, 100});
+    const auto& dirt = getDirt();
+    add(ui::picture("farm/empty.png").anchor(0.5F, 0.5F).at(dirt.w * 75.0F, dirt.h * 50.0F));
+    marker_ =
+        add(ui::picture("farm/landselect.png").anchor(0.5F, 0.5F).at(dirt.w * 75.0F, dirt.h * 50.0F).z(2).hidden());
+    schedule("updatetree", 1, [this](float dt) { updatetree(dt); });
+    if (dirt.seedMetaId > 0) {
+        initItem();
+    } else {
+        loadItem();
+    }
+}
+
+DirtStage DirtItem::stageAt(const QNDirt& plot, std::int64_t now) {
+    const int elapsed = static_cast<int>(low32(now) - plot.seedTime);
+    if (elapsed <= 0) return DirtStage::Planted;
+    if (now >= plot.illtime) return DirtStage::Ill;
+    if (now < static_cast<std::int64_t>(plot.seedTime + plot.growTime)) {
+        return elapsed < plot.growTime / 2 ? DirtStage::Planted : DirtStage::Growing;
+    }
+    return DirtStage::Ripe;
+}
+
+void DirtItem::loadItem() {
+    if (cropSprite_) cropSprite_->removeFromParent();
+    cropSprite_ = nullptr;
+    if (getDirt().seedMetaId <= 0) return;
+    stage_ = stageAt(getDirt(), QNSettingFarm::getInstance()->timenow());
+    showStage();
+}
+
+void DirtItem::showStage() {
+    const auto& dirt = getDirt();
+    const std::string file = farmFolder() + dirt.image + "_" + std::to_string(static_cast<int>(stage_)) + ".png";
+    auto sprite = Sprite::create(file);
+    if (!sprite) return;
+    if (cropSprite_) cropSprite_->removeFromParent();
+    cropSprite_ = add(ui::place(sprite).anchor(0.5F, 0).at(dirt.w * 75.0F, 0).z(1));
+    if (stage_ == DirtStage::Ripe) {
+        cropSprite_->runAction(act::forever(act::sequence(act::scaleTo(1, 1, 1.04F), act::scaleTo(1, 1, 1))));
+    }
+    if (dirt.rotation) setScaleX(-1);
+}
+
+void DirtItem::sowing() {
+    initItem();
+}
+
+void DirtItem::harvest() {
+    if (stage_ < DirtStage::Ripe) return;
+    empty();
+}
+
+void DirtItem::empty() {
+    if (cropSprite_) cropSprite_->removeFromParent();
+    cropSprite_ = nullptr;
+    stage_ = DirtStage::Empty;
+    getDirt().resetDirt();
+}
+
+void DirtItem::setSelect(bool selected) {
+    FarmItem::setSelect(selected);
+    marker_->setVisible(selected);
+}
+
+void DirtItem::updatetree(float /*dt*/) {
+    const auto& dirt = getDirt();
+    if (dirt.seedMetaId == 0) return;
+    const DirtStage now = stageAt(dirt, QNSettingFarm::getInstance()->timenow());
+    if (now == stage_ && cropSprite_) return;
+    stage_ = now;
+    showStage();
+}
+
+}  // namespace tovin

@@ -1,0 +1,75 @@
+#include "FarmWorld/FarmItem.h"
+
+#include "Network/Farm/Model/FarmMetaType.h"
+#include "Support/Endpoints.h"
+#include "Support/QNFileCacheManager.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kTagBase = 1000;
+// Clouds are drawn above everything.
+constexpr int kCloudDepthBase = 3920;
+constexpr int kDepthBase = 1920;
+
+}  // namespace
+
+FarmItem::FarmItem(Ref<QNCell> cell) : cellInfo_(std::move(cell)) {
+    setAnchorPoint({0.5F, 0});
+    setZOrder(cellInfo_->h * 30 + cellInfo_->w + cellInfo_->pos);
+    setTag(cellInfo_->pos + kTagBase);
+}
+
+std::string FarmItem::farmFolder() {
+    return QNFileCacheManager::getInstance()->getPathRoot() + "farm/";
+}
+
+std::string FarmItem::resourceFile() const {
+    const auto& cell = getCell();
+    switch (cell.type) {
+        case FarmMetaType::StillDecoration:
+        case FarmMetaType::Defender: return farmFolder() + cell.image + ".png";
+        case FarmMetaType::Tree:
+        case FarmMetaType::Stone:
+        case FarmMetaType::Water: return farmFolder() + "stand_" + cell.image + ".png";
+        default:
+            if (cell.type >= FarmMetaType::Bomb && cell.type <= FarmMetaType::Shield)
+                return farmFolder() + cell.image + "_item.png";
+            return farmFolder() + cell.image + ".txt";
+    }
+}
+
+void FarmItem::initItem() {
+    if (getCell().image.empty() || QNFileCacheManager::isCached(resourceFile())) return loadItem();
+    loadResource();
+}
+
+void FarmItem::loadResource() {
+    const auto& cell = getCell();
+    auto* cache = QNFileCacheManager::getInstance();
+    const std::string base = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + cell.image;
+    const bool plainPicture = cell.type == FarmMetaType::StillDecoration || cell.type == FarmMetaType::Defender;
+    if (plainPicture) {
+        resourceUrl_ = base + ".png";
+        cache->downloadControler->download(
+            MessageDownload::file(resourceUrl_, farmFolder(), cell.image + ".png", cell.type));
+        return;
+    }
+    resourceUrl_ = base + ".zip";
+    const std::string folder = cell.type == FarmMetaType::Horse ? farmFolder() + "horse/" : farmFolder();
+    cache->downloadControler->download(MessageDownload::package(resourceUrl_, folder, cell.type));
+}
+
+void FarmItem::onFinishDownload(MessageDownload* download) {
+    if (download && !resourceUrl_.empty() && download->url == resourceUrl_) loadItem();
+}
+
+void FarmItem::updatePos(Point point, int pos) {
+    setPosition(point);
+    const int base = getCell().type == FarmMetaType::Cloud ? kCloudDepthBase : kDepthBase;
+    setZOrder(static_cast<int>(base - ((getCell().h / 2) * 100 + point.y) + getCell().h));
+    setTag(pos + kTagBase);
+    getCell().pos = pos;
+}
+
+}  // namespace tovin

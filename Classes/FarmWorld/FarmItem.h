@@ -1,0 +1,51 @@
+// The base of everything drawn on the farm's grid. It holds its layout cell, finds its pictures in the cache's farm
+// folder, and fetches their package when they are missing.
+#pragma once
+
+#include "Engine/Scene/Node.h"
+#include "Network/Farm/Layout/QNCell.h"
+#include "Support/MessageDownload.h"
+
+namespace tovin {
+
+class FarmItem : public Node, public MessageDownloadListener {
+public:
+    explicit FarmItem(Ref<QNCell> cell);
+
+    QNCell& getCell() const { return *cellInfo_; }
+    const Ref<QNCell>& getCellRef() const { return cellInfo_; }
+    bool isRemoved() const { return removed_; }
+    void setRemoved() { removed_ = true; }
+    bool isNew() const { return new_; }
+    void setNew(bool isNew) { new_ = isNew; }
+
+    // Loads the pictures when the package is in the cache, else asks for it.
+    void initItem();
+    // Moves the item to a point of the grid and tells it its anchor cell.
+    void updatePos(Point point, int pos);
+    virtual void animTouch() {}
+    virtual void setSelect(bool selected) { selected_ = selected; }
+
+    void onFinishDownload(MessageDownload* download) override;
+
+    // The cache's farm folder.
+    static std::string farmFolder();
+
+protected:
+    virtual void loadItem() = 0;
+    // The file that proves the item's package is there.
+    std::string resourceFile() const;
+
+    bool selected_ = false;
+
+private:
+    void loadResource();
+
+    Ref<QNCell> cellInfo_;
+    bool removed_ = false;
+    bool new_ = false;
+    std::string resourceUrl_;
+    callbackMessageDownload downloads_{this};
+};
+
+}  // namespace tovin

@@ -1,0 +1,295 @@
+#include "FarmWorld/FarmMatrix.h"
+
+#include <cmath>
+
+#include "Engine/Graphics/Sprite.h"
+#include "FarmWorld/DirtItem.h"
+#include "FarmWorld/HouseItem.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Screen/Ui.h"
+#include "Support/Endpoints.h"
+#include "Support/HttpDowndload.h"
+#include "Support/QNLog.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kCircleDepth = 5000;
+constexpr int kLockedLandShade = 100;
+constexpr Color kLockedLand{kLockedLandShade, kLockedLandShade, kLockedLandShade};
+constexpr Color kSelectedLand{255, 255, 255};
+constexpr const char* kEdgeStones[] = {"farm/stone5.png", "farm/stone6.png", "farm/stone7.png", "farm/stone8.png",
+                                       "farm/stone9.png"};
+
+int clampCell(int value) {
+    return std::clamp(value, 0, FarmMatrix::kSide - 1);
+}
+
+bool isLocked(int value) {
+    return value >= farm_grid::kFirstLand;
+}
+
+QNFarmManager& farm() {
+    return *QNFarmManager::getInstance();
+}
+
+}  // namespace
+
+FarmMatrix::FarmMatrix(Size size, int userId) : userId_(userId), layout_(makeRef<QNMapObject>()) {
+    setContentSize(size);
+    layout_->loadMatrix();
+    const auto profile = farm().getFarmProfile(userId);
+    if (profile) layout_->unlockLands(profile->getFarmLands());
+    landNode_ = addChild(makeRef<Node>());
+    circleNode_ = addChild(makeRef<Node>(), kCircleDepth);
+    addExtFarm();
+    if (profile && !profile->getFarmJson().empty()) {
+        readDocument(profile->getFarmJson());
+    } else {
+        HttpDowndload::download(resourceURL("/resource/tovin/farm/jsonfarm"), this, &FarmMatrix::onDocument, "json");
+    }
+}
+
+void FarmMatrix::readDocument(const std::string& compressed) {
+    layout_->parseCompressed(compressed);
+    loadmap();
+}
+
+// A farm whose document cannot be had still shows what the server lists, and writes nothing back.
+void FarmMatrix::onDocument(const HttpResponse& response) {
+    QNLog::writeLog("HTTP Status Code: %d, Tag = %s", response.status, response.tag.c_str());
+    if (!response.succeeded) {
+        QNLog::writeLog("Response Failed");
+        QNLog::writeLog("ErrorBuffer: %s", response.error.c_str());
+        loadmap();
+        return;
+    }
+    readDocument(response.body);
+}
+
+Point FarmMatrix::getPosMapFormCellXY(int x, int y) const {
+    const Size size = getContentSize();
+    return {size.width / 2 - 75.0F * (y - x) + 150, size.height - 50.0F * (x + y) + 50};
+}
+
+Point FarmMatrix::getXYFormPos(int index, const QNCell* cell) const {
+    const int x = clampCell(index % kSide);
+    const int y = clampCell((index - index % kSide) / kSide);
+    const Size size = getContentSize();
+    Point point{size.width / 2 - 75.0F * (y - x) + 75, size.height - 50.0F * (x + y)};
+    if (cell) point.y -= 100.0F * (cell->h - 1);
+    return point;
+}
+
+// The column and row under a point, before they are cut to whole cells.
+std::pair<double, double> FarmMatrix::cellAxes(Point point) const {
+    const Size size = getContentSize();
+    const double a = size.height - point.y;
+    const double d = size.width / 2 - point.x;
+    return {a / 100 - (d - 100) / 150, (a + 150) / 100 + d / 150};
+}
+
+int FarmMatrix::getPosFormXY(Point point) const {
+    const auto [fx, fy] = cellAxes(point);
+    const auto clampAxis = [](double value) {
+        return value < 0 ? 0 : value >= kSide ? kSide - 1 : static_cast<int>(value);
+    };
+    return clampAxis(fx) + kSide * clampAxis(fy);
+}
+
+int FarmMatrix::getPosFormXYOver(Point point) const {
+    const auto [fx, fy] = cellAxes(point);
+    if (fx < 0 || fx >= kSide || fy < 0 || fy >= kSide) return -1;
+    return static_cast<int>(fx) + kSide * static_cast<int>(fy);
+}
+
+std::vector<int> FarmMatrix::footprint(int anchor, const QNCell& cell) const {
+    // A footprint that would run past the last column wraps into the next row: it does not fit.
+    if (!farm_grid::fits(anchor, cell.w, cell.h) || anchor % kSide + cell.w > kSide) return {};
+    std::vector<int> cells;
+    for (int dy = 0; dy < cell.h; ++dy) {
+        for (int dx = 0; dx < cell.w; ++dx) cells.push_back(anchor + dx + kSide * dy);
+    }
+    return cells;
+}
+
+void FarmMatrix::editMatrix(int value, const QNCell& cell) {
+    auto& matrix = layout_->matrix;
+    for (const int index : footprint(cell.pos, cell)) {
+        if (isLocked(matrix[index])) continue;
+        // Clearing leaves the cells that another object holds.
+        if (value == farm_grid::kFree && matrix[index] != cell.pos) continue;
+        matrix[index] = value;
+    }
+}
+
+bool FarmMatrix::checkPosAvaible(int index, const QNCell& cell, bool strict) const {
+    const auto cells = footprint(index, cell);
+    if (cells.empty()) return false;
+    const auto& matrix = layout_->matrix;
+    return std::ranges::all_of(cells, [&](int at) {
+        if (at == 0) return false;
+        return matrix[at] == farm_grid::kFree || (!strict && matrix[at] == cell.pos);
+    });
+}
+
+bool FarmMatrix::checkPosBlock(int index, const QNCell& cell) const {
+    const auto cells = footprint(index, cell);
+    return std::ranges::any_of(cells, [&](int at) { return layout_->matrix[at] == farm_grid::kOutside; });
+}
+
+bool FarmMatrix::isMyCell(Point point, const QNCell& cell) const {
+    const int index = getPosFormXYOver(point);
+    return farm_grid::contains(index) && layout_->matrix[index] == cell.pos;
+}
+
+void FarmMatrix::addItem(const Ref<FarmItem>& item) {
+    const auto& cell = item->getCell();
+    const Point point = getXYFormPos(cell.pos, &cell);
+    item->setAnchorPoint({0.5F, 0});
+    item->updatePos(point, cell.pos);
+    if (checkPosAvaible(cell.pos, cell, true) && cell.type != FarmMetaType::Cloud) editMatrix(cell.pos, cell);
+    addChild(item);
+    items_.push_back(item);
+    QNLog::writeLog("addItem 1 :%d %f %f", cell.pos, point.x, point.y);
+}
+
+void FarmMatrix::removeItem(const Ref<FarmItem>& item) {
+    editMatrix(farm_grid::kFree, item->getCell());
+    std::erase(items_, item);
+    item->setRemoved();
+    item->removeFromParent();
+    QNLog::writeLog("removeItem");
+}
+
+void FarmMatrix::updateAllItem() {
+    if (userId_ < 0) return;
+    const auto items = farm().getFarmItems(userId_, FarmMetaType::Any);
+    const auto horses = farm().getFarmHorses(userId_);
+    if (!items.empty() && !horses.empty()) layout_->checkAndRemoveItems(items, horses);
+    for (const auto& item : items) layout_->updateItem(*item);
+    for (const auto& horse : horses) layout_->updateHorse(*horse);
+    for (const auto& plot : farm().getFarmDirts(userId_)) layout_->updateDirt(*plot);
+}
+
+void FarmMatrix::loadmap() {
+    if (loaded_) return;
+    loaded_ = true;
+    updateAllItem();
+    auto& layout = *layout_;
+    for (const auto* house : {&layout.house, &layout.invent, &layout.market}) {
+        if (*house && (*house)->pos >= 0) addItem(makeRef<HouseItem>(house->get()));
+    }
+    for (const auto& barn : layout.barns) {
+        if (barn->pos >= 0) addItem(makeRef<BarnItem>(barn));
+    }
+    for (const auto& plot : layout.lands) {
+        if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
+    }
+    layout.writeBack(userId_);
+}
+
+void FarmMatrix::releaseFarm() {
+    removeAllChildren();
+    items_.clear();
+    lands_.clear();
+}
+
+void FarmMatrix::addExtFarm() {
+    landNode_->removeAllChildren();
+    lands_.clear();
+    const auto& matrix = layout_->matrix;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int value = matrix[getPosFormCellXY(x, y)];
+            if (!isLocked(value)) continue;
+            const auto at = [&](int cx, int cy) { return matrix[getPosFormCellXY(cx, cy)]; };
+            const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1 || at(x - 1, y) <= 2999 ||
+                              at(x + 1, y) <= 2999 || at(x, y - 1) <= 2999 || at(x, y + 1) <= 2999 ||
+                              at(x, y + 1) != value || at(x + 1, y) != value;
+            Point point = getXYFormPos(getPosFormCellXY(x, y));
+            point.y -= 50;
+            if (edge) {
+                const auto& stone = kEdgeStones[(x * 7 + y * 13) % std::size(kEdgeStones)];
+                landNode_->add(ui::picture(stone).anchor(0.5F, 0.5F).at(point));
+                continue;
+            }
+            auto& land = lands_[value];
+            if (!land) land = landNode_->addChild(makeRef<Node>(), 0, value);
+            land->add(ui::picture("farm/shape1.png").anchor(0.5F, 0.5F).at(point).tint(kLockedLand));
+        }
+    }
+}
+
+void FarmMatrix::selectExtFarm(int landId) {
+    if (const auto found = lands_.find(landId); found != lands_.end()) {
+        for (const auto& tile : found->second->getChildren()) tile->setTint(kSelectedLand);
+    }
+}
+
+void FarmMatrix::unselectExtFarm(int landId) {
+    if (const auto found = lands_.find(landId); found != lands_.end()) {
+        for (const auto& tile : found->second->getChildren()) tile->setTint(kLockedLand);
+    }
+}
+
+void FarmMatrix::expandFarm(int landId) {
+    std::ranges::replace(layout_->matrix, landId, farm_grid::kFree);
+    for (const auto& cell : layout_->items) {
+        if (farm_grid::contains(cell->pos)) editMatrix(cell->pos, *cell);
+    }
+}
+
+Ref<DirtItem> FarmMatrix::findPlot(int dirtId) const {
+    for (const auto& item : items_) {
+        if (item->getCell().type != FarmMetaType::Plot) continue;
+        auto plot = Ref<DirtItem>(static_cast<DirtItem*>(item.get()));
+        if (plot->getDirt().dirtId == dirtId) return plot;
+    }
+    return nullptr;
+}
+
+// The plot redraws from its cell as the server now has it, whether the request was granted or not.
+Point FarmMatrix::updateDirt(const QNFarmDirt* plot, std::int64_t dirtId) {
+    if (plot) layout_->updateDirt(*plot);
+    const auto drawn = findPlot(low32(dirtId));
+    if (!drawn) return {-1, -1};
+    if (plot && plot->getSeedMetaId() > 0) {
+        drawn->sowing();
+    } else {
+        drawn->empty();
+    }
+    return getPosUI(*drawn, 0);
+}
+
+Point FarmMatrix::updateItem(const QNFarmItem& item) {
+    layout_->updateItem(item);
+    const auto drawn = std::ranges::find_if(items_, [&](const Ref<FarmItem>& each) {
+        return each->getCell().id == low32(item.getItemID()) && each->getCell().type == item.getMetaType();
+    });
+    if (drawn == items_.end()) return {-1, -1};
+    auto& cell = (*drawn)->getCell();
+    const int where = farm_grid::fits(item.getPosX(), cell.w, cell.h) ? item.getPosX() : cell.pos;
+    if (where != cell.pos) {
+        editMatrix(farm_grid::kFree, cell);
+        cell.pos = where;
+        editMatrix(cell.pos, cell);
+    }
+    (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
+    return getPosUI(**drawn, 0);
+}
+
+Point FarmMatrix::getPosUI(const Node& item, float dy) const {
+    const Point inGrid{item.getPosition().x, item.getPosition().y + dy};
+    const Point world = toWorld().apply(inGrid);
+    return getParent() && getParent()->getParent() ? getParent()->getParent()->convertToNodeSpace(world) : world;
+}
+
+void FarmMatrix::setItemsVisialbe(int top, int bottom, int left, int right) {
+    for (const auto& item : items_) {
+        const Point at = item->getPosition();
+        item->setVisible(!(at.x < left - 500 || at.x > right + 500 || at.y < bottom - 500 || at.y > top + 500));
+    }
+}
+
+}  // namespace tovin

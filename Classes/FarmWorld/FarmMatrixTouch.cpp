@@ -1,0 +1,223 @@
+// What the grid does with the touches that the map hands it: selecting and opening objects, and picking them up to
+// move them.
+#include "FarmPanels/FarmUI.h"
+#include "FarmWorld/FarmMatrix.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Screen/Ui.h"
+#include "Support/QNLog.h"
+#include "Support/QNSetting.h"
+#include "Support/Utilities.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kDropSelection = 50;
+constexpr float kHidePanels = 100;
+constexpr Color kPickedUp{255, 255, 160};
+constexpr Color kPlaceable{160, 255, 160};
+constexpr Color kBlocked{255, 110, 110};
+constexpr Color kPlain{255, 255, 255};
+
+void playEffect(const char* file) {
+    QNSetting::getInstance()->playEffect(file);
+}
+
+}  // namespace
+
+Point FarmMatrix::toGrid(const Touch& touch) const {
+    return convertToNodeSpace(touch.getLocation());
+}
+
+Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
+    if (attacker_) return nullptr;
+    const Point point = toGrid(touch);
+    Ref<FarmItem> last;
+    for (const auto& item : items_) {
+        if (item->isNew() || item->isRemoved() || !item->getBoundingBox().contains(point)) continue;
+        if (isMyCell(point, item->getCell())) return item;
+        last = item;
+    }
+    return last;
+}
+
+bool FarmMatrix::isOwnFarm() const {
+    return userId_ == QNFarmManager::myUserId();
+}
+
+void FarmMatrix::FarmTouchBegan(Touch& touch) {
+    lastTouch_ = {0, 0};
+    touchStart_ = touch.getLocation();
+    const auto touched = getTouchInItem(touch);
+    if (placing_ && selected_ && (selected_->isNew() || touched == selected_)) return;
+    if (farmUI_) {
+        farmUI_->hideControlOption();
+        farmUI_->hideControlStatus();
+    }
+    placing_ = false;
+    if (selected_ && selected_ != touched) {
+        selected_->setSelect(false);
+        selected_->setTint(kPlain);
+    }
+    if (touched) {
+        selected_ = touched;
+        touched->setSelect(true);
+        if (!FarmMetaType::isNatural(touched->getCell().type)) {
+            schedule("longTouch", 1, [this](float) {
+                unschedule("longTouch");
+                longTouch();
+            });
+        }
+        return;
+    }
+    const int cell = getPosFormXYOver(toGrid(touch));
+    if (!attacker_ && farm_grid::contains(cell) && layout_->matrix[cell] >= farm_grid::kFirstLand) {
+        landTouched_ = layout_->matrix[cell];
+        selectExtFarm(landTouched_);
+    }
+    resetSelectItem();
+}
+
+void FarmMatrix::longTouch() {
+    if (!selected_ || !isOwnFarm()) return;
+    const int type = selected_->getCell().type;
+    if (type == FarmMetaType::Bomb || type == FarmMetaType::Ice) return;
+    placing_ = true;
+    selected_->setTint(kPickedUp);
+    if (farmUI_) {
+        const Point at = getPosUI(*selected_, selected_->getContentSize().height);
+        farmUI_->showLongClick(selected_->getCell(), at.x, at.y);
+    }
+    lastDragCell_ = 0;
+    QNLog::writeLog("longTouch");
+    playEffect("farm/sound/mp3/build_pickup.mp3");
+}
+
+int FarmMatrix::FarmTouchesMoved(Touch& touch) {
+    const Point previous = lastTouch_;
+    lastTouch_ = touch.getLocation();
+    const float travelled = touch.getLocation().distanceTo(touchStart_);
+    if (!placing_) {
+        if (travelled > kDropSelection) {
+            resetSelectItem();
+            if (landTouched_ > 0) unselectExtFarm(landTouched_);
+            landTouched_ = 0;
+        }
+        return 0;
+    }
+    if (selected_) dragTo(touch, travelled);
+    return edgeCode(previous, lastTouch_);
+}
+
+void FarmMatrix::dragTo(const Touch& touch, float travelled) {
+    if (travelled >= kHidePanels && farmUI_) {
+        farmUI_->hideControlOption();
+        farmUI_->hideControlStatus();
+    }
+    dragged_ = true;
+    const auto& cell = selected_->getCell();
+    const int index = getPosFormXY(toGrid(touch));
+    selected_->setPosition(getXYFormPos(index, &cell));
+    if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
+    lastDragCell_ = index;
+    selected_->setTint(checkPosAvaible(index, cell, false) ? kPlaceable : kBlocked);
+}
+
+// 1 to 4 when a dragged object reaches the left, right, bottom or top edge of the screen, moving towards it.
+int FarmMatrix::edgeCode(Point previous, Point now) {
+    if (previous == Point{0, 0}) return 5;
+    if (now.x < 10 && now.x < previous.x) return 1;
+    if (now.x > 940 && now.x > previous.x) return 2;
+    if (now.y < 10 && now.y < previous.y) return 3;
+    if (now.y > 620) return now.y > previous.y ? 4 : 5;
+    return 5;
+}
+
+void FarmMatrix::FarmTouchEnded(Touch& touch) {
+    QNLog::writeLog("FarmTouchEnded");
+    unschedule("longTouch");
+    if (placing_ && selected_ && !selected_->isNew()) {
+        dropMovedItem(touch);
+    } else if (const auto touched = getTouchInItem(touch); touched && touched == selected_) {
+        openItem(touch);
+    } else {
+        resetSelectItem();
+    }
+    if (landTouched_ > 0) offerLand(touch);
+    landTouched_ = 0;
+}
+
+// Put on the cell under the finger when it may stand there, else back on its own; the server hears either way.
+void FarmMatrix::dropMovedItem(const Touch& touch) {
+    auto& cell = selected_->getCell();
+    const int index = getPosFormXY(toGrid(touch));
+    if (index != cell.pos && checkPosAvaible(index, cell, false) && !checkPosBlock(index, cell)) {
+        editMatrix(farm_grid::kFree, cell);
+        cell.pos = index;
+        editMatrix(cell.pos, cell);
+    }
+    selected_->setTint(kPickedUp);
+    selected_->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
+    QNFarmManager::getInstance()->updateFarmItemPosition(cell.id, cell.pos, 0, 0);
+    dragged_ = false;
+    if (farmUI_) {
+        const Point at = getPosUI(*selected_, selected_->getContentSize().height);
+        farmUI_->showLongClick(cell, at.x, at.y);
+    }
+    playEffect("farm/sound/mp3/build_placing.mp3");
+}
+
+void FarmMatrix::openItem(const Touch& touch) {
+    selected_->animTouch();
+    const auto& cell = selected_->getCell();
+    const int index = getPosFormXYOver(toGrid(touch));
+    if (!farmUI_ || !farm_grid::contains(index) || layout_->matrix[index] > 2999) return;
+    const Point at = getPosUI(*selected_, selected_->getContentSize().height);
+    if (cell.type == FarmMetaType::Horse || cell.type == FarmMetaType::Plot) {
+        farmUI_->showControlStatus(selected_->getCellRef(), at.x, at.y);
+    }
+    switch (cell.type) {
+        case FarmMetaType::Storage:
+            ui::playButtonSound();
+            farmUI_->showInvent(cell);
+            break;
+        case FarmMetaType::House:
+            ui::playButtonSound();
+            farmUI_->showHouse(cell);
+            break;
+        default: farmUI_->showControlOption(cell, at.x, at.y); break;
+    }
+    playEffect("farm/sound/mp3/tap_item.mp3");
+}
+
+void FarmMatrix::offerLand(const Touch& touch) {
+    const auto profile = QNFarmManager::getInstance()->getFarmProfile(userId_);
+    if (profile && farmUI_) {
+        if (profile->getLandPrice() > 0) {
+            farmUI_->showControlExpand(touch.getLocation().x, touch.getLocation().y, landTouched_,
+                                       profile->getLandPrice());
+        } else {
+            farmUI_->showToast(formatText(ui::text("needlevelhouse"), -profile->getLandPrice()));
+        }
+    }
+    unselectExtFarm(landTouched_);
+}
+
+void FarmMatrix::FarmTouchesCancelled(Touch& /*touch*/) {
+    QNLog::writeLog("FarmTouchesCancelled");
+    resetSelectItem();
+}
+
+void FarmMatrix::resetSelectItem() {
+    if (selected_ && !selected_->isRemoved()) {
+        selected_->setSelect(false);
+        selected_->setTint(kPlain);
+    }
+    selected_ = nullptr;
+    placing_ = false;
+    if (farmUI_) {
+        farmUI_->hideControlStatus();
+        farmUI_->hideControlOption();
+    }
+}
+
+}  // namespace tovin

@@ -1,0 +1,27 @@
+// A building that stands for itself: the house, the storehouse and the market stall. Its figure stands on the middle
+// of its footprint and plays "stand"; an upgrade hides it and shows the next level.
+#pragma once
+
+#include "Animation/QNAnimationBase.h"
+#include "FarmWorld/FarmItem.h"
+
+namespace tovin {
+
+class HouseItem : public FarmItem {
+public:
+    explicit HouseItem(Ref<QNCell> cell);
+    void animTouch() override;
+
+protected:
+    void loadItem() override;
+
+    Ref<QNAnimationBase> figure_;
+};
+
+// For now a barn shows only its building; the foals inside it come with the barn's own panel.
+class BarnItem final : public HouseItem {
+public:
+    using HouseItem::HouseItem;
+};
+
+}  // namespace tovin

@@ -1,0 +1,188 @@
+#include "FarmWorld/MapFarm.h"
+
+#include "FarmPanels/FarmUI.h"
+#include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Model/QNFarmDirt.h"
+#include "Network/Farm/Model/QNFarmItem.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Network/MessageCommand.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/Subcommands.h"
+#include "Screen/Ui.h"
+#include "Support/PlatformHelper.h"
+
+namespace tovin {
+namespace {
+
+constexpr Point kGridPlace{250, -200};
+constexpr int kGridDepth = 6;
+constexpr float kZoomStep = 1.15F;
+// A finger that moves less than this taps.
+constexpr float kTapSlop = 50;
+
+}  // namespace
+
+MapFarm::MapFarm(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
+    setTag(kTag);
+    setTouchMode(TouchMode::Single);
+    mapNode_ = addChild(makeRef<Node>());
+    initMapFarm();
+    addGrid();
+}
+
+void MapFarm::initMapFarm() {
+    const auto* settings = QNSettingFarm::getInstance();
+    tileMap_ = TileMap::create(settings->getPathMap(settings->getMapID()));
+    if (!tileMap_) return;
+    mapNode_->addChild(tileMap_, -1);
+    mapNode_->setContentSize(tileMap_->getContentSize());
+}
+
+void MapFarm::addGrid() {
+    grid_ = FarmMatrix::create(mapNode_->getContentSize(), userId_);
+    grid_->setAttacker(attacker_);
+    grid_->setPosition(kGridPlace);
+    grid_->setFarmUI(farmUI_);
+    mapNode_->addChild(grid_, kGridDepth);
+    // The farm's middle, where its buildings stand, begins in the middle of the screen.
+    const Point middle = grid_->getXYFormPos(FarmMatrix::getPosFormCellXY(9, 12)) + kGridPlace;
+    mapNode_->setScale(kMinZoom);
+    mapNode_->setPosition(ui::kCenter - Point{middle.x * kMinZoom, middle.y * kMinZoom});
+    clampMap();
+    if (userId_ == QNFarmManager::myUserId()) {
+        auto* farm = QNFarmManager::getInstance();
+        farm->pullAttackHorseList();
+        farm->pullFarmBattleHistoryNew(userId_);
+        farm->pullFarmBattleNextTargetList();
+    }
+    // A battle keeps the screen awake.
+    PlatformHelper::getInstance()->wakelock(attacker_);
+}
+
+void MapFarm::goOtherFarm(int userId, bool attacker, bool revenge) {
+    userId_ = userId;
+    attacker_ = attacker;
+    revenge_ = revenge;
+    if (grid_) {
+        grid_->releaseFarm();
+        grid_->removeFromParent();
+    }
+    addGrid();
+}
+
+void MapFarm::setFarmUI(FarmUI* farmUI) {
+    farmUI_ = farmUI;
+    if (grid_) grid_->setFarmUI(farmUI);
+}
+
+void MapFarm::zoomTo(float scale, Point pivot) {
+    scale = std::clamp(scale, kMinZoom, kMaxZoom);
+    const float old = mapNode_->getScaleX();
+    const Point offset = mapNode_->getPosition() - pivot;
+    mapNode_->setScale(scale);
+    mapNode_->setPosition(pivot + Point{offset.x * scale / old, offset.y * scale / old});
+    clampMap();
+}
+
+void MapFarm::zoomIn() {
+    zoomTo(getZoom() * kZoomStep, ui::kCenter);
+}
+
+void MapFarm::zoomOut() {
+    zoomTo(getZoom() / kZoomStep, ui::kCenter);
+}
+
+void MapFarm::clampMap() {
+    const Size size = mapNode_->getContentSize();
+    const float scale = mapNode_->getScaleX();
+    Point at = mapNode_->getPosition();
+    at.x = std::clamp(at.x, std::min(0.0F, ui::kWidth - size.width * scale), 0.0F);
+    at.y = std::clamp(at.y, std::min(0.0F, ui::kHeight - size.height * scale), 0.0F);
+    mapNode_->setPosition(at);
+}
+
+bool MapFarm::onTouchBegan(Touch& touch) {
+    moved_ = false;
+    if (!grid_) return true;
+    grid_->FarmTouchBegan(touch);
+    grid_->setHasMoved(false);
+    return true;
+}
+
+// A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
+void MapFarm::onTouchMoved(Touch& touch) {
+    const int edge = grid_ ? grid_->FarmTouchesMoved(touch) : 0;
+    if (edge == 5) return;
+    Point step = touch.getDelta();
+    if (edge == 1 || edge == 2) step.x *= -10;
+    if (edge == 3 || edge == 4) step.y *= -10;
+    if (!moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop) return;
+    moved_ = true;
+    mapNode_->setPosition(mapNode_->getPosition() + step);
+    clampMap();
+}
+
+void MapFarm::onTouchEnded(Touch& touch) {
+    if (grid_) {
+        grid_->setHasMoved(moved_);
+        grid_->FarmTouchEnded(touch);
+    }
+    moved_ = false;
+}
+
+void MapFarm::onTouchCancelled(Touch& touch) {
+    if (grid_) grid_->FarmTouchesCancelled(touch);
+    moved_ = false;
+}
+
+bool MapFarm::onWheel(Point location, float notches) {
+    zoomTo(getZoom() * std::pow(kZoomStep, notches), location);
+    return true;
+}
+
+void MapFarm::onProcessReceive(const SceneEvent& event) {
+    if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
+        if (farmUI_) farmUI_->updateKEN();
+        return;
+    }
+    if (!event.is(MessageCommand::GameHall) || !grid_) return;
+    using enum FarmMessageCode;
+    const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
+    const auto* list = event.getObject<ResultList>();
+    switch (code) {
+        case UPDATE_FARM_DIRT:
+            if (const auto* plot = event.getObject<QNFarmDirt>()) grid_->updateDirt(plot, plot->getDirtId());
+            break;
+        case GET_FARM_LANDS:
+            if (list) {
+                for (const auto& item : list->items) {
+                    if (const auto* plot = dynamic_cast<const QNFarmDirt*>(item.get())) {
+                        grid_->updateDirt(plot, plot->getDirtId());
+                    }
+                }
+            }
+            break;
+        case PLANT_SEED_ON_DIRT:
+        case HARVEST_SEED_ON_DIRT:
+            if (list && list->size() >= 3) {
+                const std::int64_t dirtId = list->valueAt<QNInteger64>(0);
+                const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
+                const Point at = grid_->updateDirt(plot, dirtId);
+                if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(list->size() - 1), at.x, at.y);
+            }
+            break;
+        case UPDATE_FARM_ITEM:
+            if (const auto* item = list ? list->at<QNFarmItem>(0) : nullptr) {
+                const Point at = grid_->updateItem(*item);
+                if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(1), at.x, at.y);
+            }
+            break;
+        case UPDATE_FARM_EXP:
+            if (farmUI_) farmUI_->updateEXP();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace tovin

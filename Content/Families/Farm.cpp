@@ -1,0 +1,300 @@
+// The farm seen from above at a slant: its meadow, the cells of the grid, the buildings and the crops at each stage of
+// their growth. Buildings and crops are downloads named after their picture, as the server's catalogue names them.
+#include <fmt/format.h>
+
+#include "Content/Art/Fairground.h"
+#include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Skeleton.h"
+#include "Content/Toolkit/Sound.h"
+#include "Content/Toolkit/TileMap.h"
+
+namespace tovin::content {
+namespace {
+
+constexpr Size kCell{150, 100};
+constexpr double kMeadowTile = 240;
+constexpr int kMapColumns = 16;
+constexpr int kMapRows = 10;
+
+Path diamond(Box box) {
+    const Point c = box.center();
+    return polygon({{c.x, box.y}, {box.x + box.width, c.y}, {c.x, box.y + box.height}, {box.x, c.y}});
+}
+
+void meadowTile(Canvas& canvas) {
+    canvas.fill(rect(canvas.box()), kGrass);
+    auto& random = canvas.random();
+    for (int i = 0; i < 40; ++i) {
+        const Point at{random.between(0, kMeadowTile), random.between(0, kMeadowTile)};
+        tuft(canvas, at, random.between(6, 11), i % 3 ? kLeaf : kGrass.lighter(0.2));
+    }
+    for (int i = 0; i < 6; ++i) {
+        flower(canvas, {random.between(10, kMeadowTile - 10), random.between(10, kMeadowTile - 10)}, 3,
+               i % 2 ? kWhite : kYellow);
+    }
+}
+
+void soil(Canvas& canvas) {
+    const Path plot = diamond(canvas.box().inset(4));
+    canvas.shadow(plot, {4, {0, 3}, kSoil.alpha(0.4)});
+    canvas.shape(plot, vertical(kSoil.lighter(0.25), kSoil), kDarkWood, 2);
+    canvas.clipped(plot, [&] {
+        for (double x = -60; x < 200; x += 22) canvas.stroke(line({x, 100}, {x + 80, 0}), kDarkWood.alpha(0.35), 3);
+    });
+}
+
+void lockedLand(Canvas& canvas) {
+    const Path cell = diamond(canvas.box());
+    canvas.fill(cell, kLeaf.darker(0.1));
+    canvas.clipped(cell, [&] {
+        for (int i = 0; i < 8; ++i) tuft(canvas, {18.0 + i * 16, 40.0 + (i % 3) * 14}, 10, kLeaf.darker(0.3));
+    });
+}
+
+void cellMarker(Canvas& canvas) {
+    const Path cell = diamond(canvas.box().inset(4));
+    canvas.fill(cell, kWhite.alpha(0.25));
+    canvas.stroke(cell, kYellow, 5);
+}
+
+void stones(const Output& package) {
+    for (int kind = 5; kind <= 9; ++kind) {
+        package.picture(fmt::format("farm/stone{}.png", kind), kCell, [kind](Canvas& canvas) {
+            rock(canvas, {55.0 + kind * 4, 70}, 30 + kind * 3);
+            rock(canvas, {95.0 - kind * 2, 62}, 18 + kind);
+            tuft(canvas, {40, 74}, 10);
+        });
+    }
+}
+
+void writeMap(const Output& package) {
+    TileMap map(kMapColumns, kMapRows, {kMeadowTile, kMeadowTile});
+    const int grass = map.tile("meadow.png", {kMeadowTile, kMeadowTile}, meadowTile);
+    map.layer("meadow", std::vector<int>(kMapColumns * kMapRows, grass));
+    for (const char* group : {"decoration1", "items", "decoration2", "decoration3", "button", "decoration4"}) {
+        map.object(group, {.name = "none", .box = {0, 0, 0, 0}});
+    }
+    map.write(package, "farm/map.tmx");
+}
+
+void loadingPicture(Canvas& canvas) {
+    fair::countryside(canvas, canvas.box(), 300);
+    canvas.at({480, 520}, 1.4, [&] { fair::barn(canvas); });
+    canvas.at({250, 560}, [&] { tree(canvas, {0, 0}, 150); });
+    canvas.at({730, 560}, [&] { tree(canvas, {0, 0}, 130); });
+    for (int row = 0; row < 3; ++row) {
+        canvas.at({180.0 + row * 40, 600.0 + row * 14}, [&] { fence(canvas, {0, 0}, {160, 0}, 16); });
+    }
+}
+
+// A building drawn about the middle of its foot, centred in a footprint of w by h cells.
+struct Building {
+    const char* image;
+    int width;
+    int height;
+    int depth;
+    void (*draw)(Canvas&);
+    double scale;
+};
+
+void house(Canvas& canvas) {
+    fair::stable(canvas);
+}
+
+void storehouse(Canvas& canvas) {
+    fair::stall(canvas);
+}
+
+void marketStall(Canvas& canvas) {
+    fair::tent(canvas);
+}
+
+void barnHouse(Canvas& canvas) {
+    fair::barn(canvas);
+}
+
+constexpr Building kBuildings[] = {
+    {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
+    {"storage1", 3, 3, 40, storehouse, 1.3}, {"market1", 3, 3, 40, marketStall, 1.2},
+    {"barn1", 4, 4, 60, barnHouse, 1.6},
+};
+
+// The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.
+void writeBuilding(const Site& site, const Building& building) {
+    const double width = building.width * kCell.width;
+    const double height = building.height * kCell.height + building.depth + 160;
+    Skeleton skeleton;
+    skeleton.bone("body", "root", {0, -building.height * kCell.height * 0.25});
+    skeleton.part("body", "body", {-width / 2, -height + building.height * kCell.height * 0.25, width, height},
+                  [&building](Canvas& canvas) {
+                      groundShadow(canvas, {0, 0}, 110 * building.scale, 24 * building.scale);
+                      canvas.at({0, 0}, building.scale, [&] { building.draw(canvas); });
+                  });
+    skeleton.animation("stand").pulse("body", 0.01, 3);
+    skeleton.animation("show").scale("body", {{0, 0.8}, {0.3, 1.05}, {0.45, 1}});
+    skeleton.animation("hide").scale("body", {{0, 1}, {0.3, 0.01}});
+    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", building.image), [&](const Output& zip) {
+        skeleton.write(zip, building.image);
+        zip.file(std::string(building.image) + ".txt", "1");
+    });
+}
+
+struct Crop {
+    const char* image;
+    const char* symbol;
+    Color leaves;
+};
+
+constexpr Crop kCrops[] = {
+    {"wheat", "🌾", kGold},
+    {"carrot", "🥕", kLeaf},
+    {"corn", "🌽", kLeaf},
+};
+
+// Stage 1 is a sprout, 2 a young plant, 3 the ripe crop and 4 the crop fallen ill.
+void cropStage(Canvas& canvas, const Crop& crop, int stage) {
+    const Point foot{75, 110};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Point at = foot + Point{(column - row) * 26.0, (column + row) * 12.0 - 40};
+            if (stage == 1) {
+                tuft(canvas, at, 10, kLeaf.lighter(0.2));
+            } else if (stage == 2) {
+                tuft(canvas, at, 22, crop.leaves);
+            } else {
+                canvas.faded(stage == 4 ? 0.75 : 1, [&] {
+                    canvas.emoji(crop.symbol, at + Point{0, -16}, 34);
+                    if (stage == 4) canvas.fill(circle(at + Point{6, -18}, 7), rgb(0x6b4f2a, 0.8));
+                });
+            }
+        }
+    }
+}
+
+// The icons of the option bar, each on a round badge of its own colour.
+struct Icon {
+    const char* file;
+    Color color;
+    const char* symbol;
+};
+
+constexpr Icon kIcons[] = {
+    {"farm/scythe.png", kYellow, "🌾"},       {"farm/btnUpgrade.png", kGreen, "🏠"},
+    {"farm/rotation.png", kBlue, "🔄"},       {"farm/removeitem.png", kRed, "🗑️"},
+    {"farm/expand.png", kOrange, "🗺️"},
+};
+
+void optionBar(const Output& package) {
+    for (const auto& icon : kIcons) {
+        package.picture(icon.file, {64, 64}, [&icon](Canvas& canvas) {
+            iconButton(canvas, canvas.box().inset(2), icon.color, icon.symbol);
+        });
+    }
+    package.picture("farm/bgoption.png", {180, 180}, [](Canvas& canvas) {
+        const Path ring = circle(canvas.center(), 84);
+        canvas.shadow(ring, {6, {0, 3}, kInk.alpha(0.3)});
+        canvas.shape(ring, kCream.alpha(0.85), kWood, 6);
+    });
+    package.picture("farm/bglabel.png", {44, 30},
+                    [](Canvas& canvas) { canvas.shape(roundRect(canvas.box().inset(2), 12), kNavy, kWhite, 2); });
+    package.picture("farm/arrow_move.png", {40, 24}, [](Canvas& canvas) {
+        canvas.shape(polygon({{2, 8}, {26, 8}, {26, 2}, {38, 12}, {26, 22}, {26, 16}, {2, 16}}), kGold, kInk, 2);
+    });
+}
+
+void statusBubble(const Output& package) {
+    package.picture("farm/bgstatus.png", {90, 60}, [](Canvas& canvas) { panel(canvas, canvas.box(), 6, 16); });
+    package.picture("farm/timebase.png", {360, 44}, [](Canvas& canvas) {
+        canvas.shape(pill(canvas.box().inset(3)), kParchment.darker(0.15), kDarkWood, 4);
+    });
+    package.picture("farm/timeyelow.png", {360, 44}, [](Canvas& canvas) {
+        const Path bar = pill(canvas.box().inset(6));
+        canvas.shape(bar, vertical(kYellow.lighter(0.3), kOrange), kOrange.darker(0.2), 2);
+        canvas.gloss(bar);
+    });
+    package.picture("farm/skip.png", {100, 48}, [](Canvas& canvas) {
+        const Path button = roundRect(canvas.box().inset(3), 18);
+        canvas.shape(button, vertical(kGreen.lighter(0.3), kGreen.darker(0.15)), kLeaf.darker(0.3), 3);
+        canvas.gloss(button);
+        canvas.emoji("⏩", {26, 24}, 24);
+    });
+    package.picture("farm/skipbyken.png", {40, 40}, [](Canvas& canvas) { coin(canvas, canvas.center(), 17); });
+}
+
+void writeCrop(const Site& site, const Crop& crop) {
+    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", crop.image), [&](const Output& zip) {
+        for (int stage = 1; stage <= 4; ++stage) {
+            zip.picture(fmt::format("{}_{}.png", crop.image, stage), {150, 130},
+                        [&crop, stage](Canvas& canvas) { cropStage(canvas, crop, stage); });
+        }
+        zip.file(std::string(crop.image) + ".txt", "1");
+    });
+    const Output thumbs = site.web("resource/tovin/farm/thumb/{}");
+    thumbs.picture(std::string(crop.image) + "mini.png", {64, 64}, [&crop](Canvas& canvas) {
+        canvas.shape(circle(canvas.center(), 28), kSoil.lighter(0.3), kDarkWood, 3);
+        canvas.emoji("🌱", canvas.center() + Point{-8, 4}, 26);
+        canvas.emoji(crop.symbol, canvas.center() + Point{10, -6}, 26);
+    });
+    thumbs.picture(std::string(crop.image) + "_harvest.png", {64, 64},
+                   [&crop](Canvas& canvas) { canvas.emoji(crop.symbol, canvas.center(), 52); });
+}
+
+// An easy country tune over a plucked bass, for tending the fields.
+Sound farmTune() {
+    constexpr double kBeat = 0.42;
+    const std::string tune =
+        "G4 C5 E5 C5  D5:2 B4:2  A4 C5 F5 E5  D5:3 -  G4 C5 E5 G5  A5:2 G5 E5  F5 E5 D5 B4  C5:3 -";
+    Sound sound;
+    sound.notes(0, kBeat, tune, voices::kFlute, 0.08);
+    sound.notes(0, kBeat, "C3:2 G2:2  G2:2 D3:2  F2:2 C3:2  G2:2 D3:2  C3:2 G2:2  F2:2 C3:2  G2:2 D3:2  C3:4",
+                voices::kPluck, 0.1);
+    return sound.echo(kBeat * 0.75, 0.12).loop(kBeat * 32);
+}
+
+void build(const Site& site) {
+    const Output package = site.package();
+    writeMap(package);
+    package.picture("farm/loading.jpg", {960, 640}, loadingPicture);
+    package.picture("farm/empty.png", kCell, soil);
+    package.picture("farm/shape1.png", kCell, lockedLand);
+    package.picture("farm/landselect.png", kCell, cellMarker);
+    stones(package);
+    optionBar(package);
+    statusBubble(package);
+    package.picture("farm/exit.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🚪"); });
+    package.picture("farm/home.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏡"); });
+    package.picture("farm/star.png", {64, 64}, [](Canvas& canvas) {
+        canvas.shape(star(canvas.center(), 30, 14), vertical(kYellow, kOrange), kInk, 3);
+    });
+
+    Sound().notes(0, 0.06, "C6 E6 G6:2", voices::kBell, 0.08).write(package, "farm/sound/mp3/exp.mp3");
+    Sound().notes(0, 0.05, "G5 D6:2", voices::kMarimba, 0.12).write(package, "farm/sound/mp3/tap_item.mp3");
+    Sound().notes(0, 0.06, "C5 G5:2", voices::kMarimba, 0.12).write(package, "farm/sound/mp3/build_pickup.mp3");
+    Sound().notes(0, 0.03, "E5", voices::kMarimba, 0.06).write(package, "farm/sound/mp3/moving.mp3");
+    Sound().notes(0, 0.04, "A5 E6:2", voices::kMarimba, 0.1).write(package, "farm/sound/mp3/pick_item.mp3");
+    Sound()
+        .noise(0, 0.15, 900, 0.08)
+        .notes(0.05, 0.05, "D5 F5", voices::kPluck, 0.08)
+        .write(package, "farm/sound/mp3/crops_seeding.mp3");
+    Sound().noise(0, 0.25, 2500, 0.1).write(package, "farm/sound/mp3/sickle_begin_cutting.mp3");
+    Sound()
+        .notes(0, 0.06, "G5 C5:2", voices::kMarimba, 0.12)
+        .noise(0.1, 0.08, 400, 0.05)
+        .write(package, "farm/sound/mp3/build_placing.mp3");
+
+    const Sound tune = farmTune();
+    tune.write(package, "farm/sound/mp3/bgfarm.mp3");
+    tune.write(site.web("resource/tovin/farm/sound/"), "farm0.mp3");
+
+    for (const auto& building : kBuildings) writeBuilding(site, building);
+    for (const auto& crop : kCrops) writeCrop(site, crop);
+    // The farm's settings: the packaged map and the first music; an empty matrix leaves the built-in one.
+    const Output farm = site.web("resource/tovin/farm/");
+    farm.file("config", "1,0");
+    farm.file("matrix1", "");
+}
+
+const Family family(build);
+
+}  // namespace
+}  // namespace tovin::content

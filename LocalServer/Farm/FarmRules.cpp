@@ -1,0 +1,177 @@
+#include "LocalServer/Farm/FarmRules.h"
+
+#include <algorithm>
+
+namespace tovin::server::farm {
+namespace {
+
+constexpr int kMaxLevel = 999;
+
+constexpr int cellAt(int x, int y) {
+    return x + kSide * y;
+}
+
+struct Footprint {
+    int x;
+    int y;
+    int width;
+    int height;
+
+    bool overlaps(const Footprint& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+};
+
+Footprint footprintOf(const Item& item, int cell) {
+    const auto* meta = findBuilding(item.metaId);
+    return {cell % kSide, cell / kSide, meta ? meta->width : 1, meta ? meta->height : 1};
+}
+
+}  // namespace
+
+std::int64_t expForLevel(int level) {
+    const std::int64_t l = std::clamp(level, 1, kMaxLevel);
+    return 50 * l * (l - 1);
+}
+
+Level levelOf(std::int64_t exp) {
+    int level = 1;
+    while (level < kMaxLevel && expForLevel(level + 1) <= exp) ++level;
+    return {level, expForLevel(level), expForLevel(level + 1)};
+}
+
+Growth growthOf(const Plot& plot, std::int64_t now) {
+    const auto* seed = findSeed(plot.seedMetaId);
+    if (!seed) return Growth::Empty;
+    const std::int64_t elapsed = now - plot.seedTime;
+    if (elapsed >= seed->growSeconds + seed->illSeconds) return Growth::Ill;
+    if (elapsed >= seed->growSeconds) return Growth::Ripe;
+    if (elapsed >= seed->growSeconds / 2) return Growth::Growing;
+    return Growth::Sown;
+}
+
+int yieldOf(const Plot& plot, std::int64_t now) {
+    switch (growthOf(plot, now)) {
+        case Growth::Ripe: return plot.harvest;
+        case Growth::Ill: return std::min(plot.harvest, findSeed(plot.seedMetaId)->illHarvest);
+        default: return 0;
+    }
+}
+
+int capacityOf(const Farm& farm) {
+    int capacity = 0;
+    for (const Item& item : farm.items) {
+        if (item.type != kind::Storage) continue;
+        if (const auto* meta = findBuilding(item.metaId)) capacity += meta->capacity;
+    }
+    return capacity;
+}
+
+int stored(const Farm& farm) {
+    int total = 0;
+    for (const Stock* stock : {&farm.seeds, &farm.crops, &farm.tools}) {
+        for (const auto& [metaId, count] : *stock) total += count;
+    }
+    return total;
+}
+
+Plot* findPlot(Farm& farm, std::int64_t plotId) {
+    const auto found = std::ranges::find(farm.plots, plotId, &Plot::id);
+    return found == farm.plots.end() ? nullptr : &*found;
+}
+
+Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now) {
+    Plot* plot = findPlot(farm, plotId);
+    const auto* seed = findSeed(seedMetaId);
+    if (!plot) return {Refusal::NoSuchPlot};
+    if (plot->seedMetaId != 0) return {Refusal::AlreadySown};
+    if (!seed || farm.seeds[seedMetaId] < 1) return {Refusal::NoSeed};
+    --farm.seeds[seedMetaId];
+    plot->seedMetaId = seedMetaId;
+    plot->seedTime = now;
+    plot->harvest = seed->harvest;
+    farm.exp += kSowingExp;
+    return {Refusal::None, kSowingExp};
+}
+
+Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now) {
+    Plot* plot = findPlot(farm, plotId);
+    if (!plot) return {Refusal::NoSuchPlot};
+    const int count = yieldOf(*plot, now);
+    if (count < 1) return {Refusal::NotRipe};
+    if (stored(farm) + count > capacityOf(farm)) return {Refusal::StorageFull};
+    const int metaId = plot->seedMetaId;
+    farm.crops[metaId] += count;
+    *plot = Plot{plot->id, plot->landId};
+    const int exp = kExpPerCrop * count;
+    farm.exp += exp;
+    return {Refusal::None, exp, metaId, count};
+}
+
+bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    if (found == farm.items.end()) return false;
+    if (cell == -1) {
+        if (found->type == kind::Decoration) {
+            found->cell = -1;
+        } else if (found->type == kind::Barn || found->type == kind::Plot) {
+            std::erase_if(farm.plots, [&](const Plot& plot) { return plot.landId == itemId; });
+            farm.items.erase(found);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    const Footprint moved = footprintOf(*found, cell);
+    if (cell <= 0 || moved.x + moved.width > kSide || moved.y + moved.height > kSide) return false;
+    for (const Item& other : farm.items) {
+        if (other.id != itemId && other.cell >= 0 && moved.overlaps(footprintOf(other, other.cell))) return false;
+    }
+    found->cell = cell;
+    return true;
+}
+
+std::int64_t hurryPrice(std::int64_t seconds) {
+    constexpr std::int64_t kKenPerMinute = 10;
+    return seconds <= 0 ? 0 : (seconds + 59) / 60 * kKenPerMinute;
+}
+
+std::int64_t growthLeft(const Plot& plot, std::int64_t now) {
+    const auto* seed = findSeed(plot.seedMetaId);
+    return seed ? std::max<std::int64_t>(0, plot.seedTime + seed->growSeconds - now) : 0;
+}
+
+void ripenNow(Plot& plot, std::int64_t now) {
+    if (const auto* seed = findSeed(plot.seedMetaId)) plot.seedTime = std::min(plot.seedTime, now - seed->growSeconds);
+}
+
+Farm newFarm(int userId, IdSource& ids, std::int64_t now) {
+    Farm farm;
+    farm.userId = userId;
+    const auto build = [&](int type, int metaId, int cell) {
+        farm.items.push_back({ids.next(), type, metaId, cell});
+        return farm.items.back().id;
+    };
+    build(kind::House, 801, cellAt(7, 7));
+    build(kind::Storage, 1101, cellAt(12, 8));
+    build(kind::Market, 1001, cellAt(12, 12));
+    build(kind::Barn, 401, cellAt(2, 11));
+    for (const int cell : {cellAt(7, 13), cellAt(9, 13), cellAt(8, 15)}) {
+        farm.plots.push_back({ids.next(), build(kind::Plot, 501, cell)});
+    }
+    // The first plot was sown long enough ago to be ripe, and not so long that it is ill.
+    const auto& wheat = seeds().front();
+    Plot& ripe = farm.plots.front();
+    ripe.seedMetaId = wheat.metaId;
+    ripe.seedTime = now - wheat.growSeconds;
+    ripe.harvest = wheat.harvest;
+
+    for (const auto& seed : seeds()) farm.seeds[seed.metaId] = 0;
+    for (const auto& tool : tools()) farm.tools[tool.metaId] = 0;
+    farm.seeds[wheat.metaId] = 5;
+    farm.seeds[seeds()[1].metaId] = 2;
+    farm.crops[wheat.metaId] = 3;
+    return farm;
+}
+
+}  // namespace tovin::server::farm

@@ -1,0 +1,116 @@
+// The rules of a farm, as plain functions over a plain state: levels, growth on the server's clock, sowing and
+// harvesting, and the farm that a newcomer starts with. Times are seconds on the server's clock.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LocalServer/Farm/FarmCatalogue.h"
+
+namespace tovin::server::farm {
+
+// The grid is 30 cells a side; a cell's index is x + 30 * y.
+inline constexpr int kSide = 30;
+
+struct Item {
+    std::int64_t id = 0;
+    int type = 0;
+    int metaId = 0;
+    int cell = 0;
+    // When the running upgrade began; 0 when none runs.
+    std::int64_t upgradeStart = 0;
+};
+
+// The soil of a plot item, whose id is the plot's land id.
+struct Plot {
+    std::int64_t id = 0;
+    std::int64_t landId = 0;
+    int seedMetaId = 0;
+    std::int64_t seedTime = 0;
+    // What a harvest would bring, as sown.
+    int harvest = 0;
+};
+
+enum class Growth { Empty, Sown, Growing, Ripe, Ill };
+
+struct Level {
+    int level = 1;
+    std::int64_t lastExp = 0;
+    std::int64_t nextExp = 0;
+};
+
+// Counts by meta id.
+using Stock = std::map<int, int>;
+
+struct Farm {
+    int userId = 0;
+    std::int64_t exp = 0;
+    std::vector<Item> items;
+    std::vector<Plot> plots;
+    Stock seeds;
+    Stock crops;
+    // Tools by their meta id; their type comes from the catalogue.
+    Stock tools;
+    std::vector<int> landsUnlocked;
+    // The layout document, as the client stores it.
+    std::string layout;
+    int lock = 0;
+};
+
+// The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.
+std::int64_t expForLevel(int level);
+Level levelOf(std::int64_t exp);
+
+Growth growthOf(const Plot& plot, std::int64_t now);
+// What a harvest brings now: the sown count, fewer once ill, nothing before it is ripe.
+int yieldOf(const Plot& plot, std::int64_t now);
+
+// The storehouse's room, and what fills it.
+int capacityOf(const Farm& farm);
+int stored(const Farm& farm);
+
+Plot* findPlot(Farm& farm, std::int64_t plotId);
+
+enum class Refusal { None, NoSuchPlot, AlreadySown, NoSeed, NotRipe, StorageFull };
+
+struct Outcome {
+    Refusal refusal = Refusal::None;
+    int exp = 0;
+    // The crop's meta id and count, for a harvest.
+    int metaId = 0;
+    int count = 0;
+};
+
+inline constexpr int kSowingExp = 1;
+inline constexpr int kExpPerCrop = 2;
+
+Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now);
+// Moves an item to another anchor cell: its footprint must lie on the grid, leave cell 0 free, and cover no other
+// item. Cell -1 takes it off the farm: a decoration goes into the storehouse, a barn or a field is pulled down.
+bool moveItem(Farm& farm, std::int64_t itemId, int cell);
+Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
+
+// The KEN that ends a wait of that many seconds: 10 KEN a started minute.
+std::int64_t hurryPrice(std::int64_t seconds);
+// How long a field still has to grow; 0 when it is not growing.
+std::int64_t growthLeft(const Plot& plot, std::int64_t now);
+// Makes a growing field ripe now, as though it had been sown that much earlier.
+void ripenNow(Plot& plot, std::int64_t now);
+
+// Hands out ids that no other farm uses.
+class IdSource {
+public:
+    std::int64_t next() { return ++last_; }
+
+private:
+    std::int64_t last_ = 1000;
+};
+
+// Level 1 with a house, a storehouse, a market stall, a barn and three plots, the first of them ripe; a few seeds and
+// crops to begin with.
+Farm newFarm(int userId, IdSource& ids, std::int64_t now);
+
+}  // namespace tovin::server::farm

@@ -1,0 +1,48 @@
+// The farm: its catalogue, every player's own farm and the computer players', and what grows on them.
+#pragma once
+
+#include <unordered_map>
+
+#include "LocalServer/Farm/FarmRules.h"
+#include "LocalServer/Hub.h"
+
+namespace tovin::server {
+
+class FarmService final : public Service {
+public:
+    explicit FarmService(Hub& hub);
+
+    // Made on first sight: a newcomer's farm.
+    farm::Farm& farmOf(int userId);
+
+private:
+    void sendItemMetas(Client& client);
+    void sendToolMetas(Client& client);
+    void sendSeedMetas(Client& client);
+    void sendCropMetas(Client& client);
+    void sendFoalMetas(Client& client);
+
+    void sendFarm(Client& client, int userId);
+    void sendCrops(Client& client, int userId);
+    void sendTools(Client& client, int userId);
+    void sendLandPrice(Client& client);
+    void storeLayout(Client& client, std::string layout);
+    void moveItem(Client& client, std::int64_t itemId, int cell, int y, int z);
+
+    void sow(Client& client, int seedMetaId, int type, std::int64_t plotId);
+    void harvest(Client& client, std::int64_t plotId);
+    void quickGrow(Client& client, std::int64_t plotId);
+    void pushExp(Client& client, const farm::Farm& farm);
+
+    // Answers the request with these numbers, whoever asks.
+    void addFixedAnswer(Code subcommand, std::initializer_list<int> numbers);
+    // Answers a request that names a farm with the farm's id and then these numbers.
+    void addEmptyListOfFarm(Code subcommand);
+
+    std::int64_t now() const;
+
+    farm::IdSource ids_;
+    std::unordered_map<int, farm::Farm> farms_;
+};
+
+}  // namespace tovin::server

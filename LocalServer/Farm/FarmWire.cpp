@@ -1,0 +1,125 @@
+#include "LocalServer/Farm/FarmWire.h"
+
+#include "LocalServer/Records.h"
+
+namespace tovin::server::farm {
+namespace {
+
+constexpr int kPictureType = 1;
+constexpr int kOnShop = 1;
+
+void writeNames(Message& message, std::int64_t price, const Names& names) {
+    message.write(price, price, names.english, names.englishDescription, names.vietnamese, names.vietnameseDescription);
+}
+
+void writeListing(Message& message, const char* image, bool onShop, int shopLevel) {
+    message.write(kPictureType, image, onShop ? kOnShop : 0, shopLevel);
+}
+
+}  // namespace
+
+void writeCatalogue(Message& message, std::span<const BuildingMeta> metas) {
+    writeList(message, metas, [](Message& out, const BuildingMeta& meta) {
+        out.write(meta.metaId, meta.type, meta.level);
+        writeNames(out, meta.price, meta.names);
+        out.write(meta.width, meta.height, meta.depth, meta.capacity, meta.hp, meta.type, meta.upgradeMetaId,
+                  meta.upgradeSeconds, meta.upgradeCost);
+        writeListing(out, meta.image, meta.onShop, meta.shopLevel);
+    });
+}
+
+void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type) {
+    writeList(message, metas, [type](Message& out, const SeedMeta& meta) {
+        out.writeInt(meta.metaId);
+        writeNames(out, meta.price, meta.names);
+        if (type == kind::Seed) {
+            out.write(meta.growSeconds, meta.metaId, meta.illSeconds, meta.harvest, meta.illHarvest);
+        } else {
+            out.write(meta.metaId, meta.eatenSeconds, meta.eatenExp);
+        }
+        // Crops are not sold; they are grown.
+        writeListing(out, meta.image, type == kind::Seed, meta.shopLevel);
+    });
+}
+
+void writeCatalogue(Message& message, std::span<const ToolMeta> metas) {
+    writeList(message, metas, [](Message& out, const ToolMeta& meta) {
+        out.write(meta.metaId, meta.type);
+        writeNames(out, meta.price, meta.names);
+        out.write(meta.usedSeconds, meta.usedExp);
+        writeListing(out, meta.image, true, meta.shopLevel);
+    });
+}
+
+void writeCatalogue(Message& message, std::span<const FoalMeta> metas) {
+    writeList(message, metas, [](Message& out, const FoalMeta& meta) {
+        out.writeInt(meta.metaId);
+        writeNames(out, meta.price, meta.names);
+        out.write(meta.fullExp, meta.expAtBuy);
+        writeListing(out, meta.image, true, meta.shopLevel);
+    });
+    writeList(message, metas,
+              [](Message& out, const FoalMeta& meta) { out.write(meta.metaId, meta.skillDamage, meta.skillCoolDown); });
+}
+
+void writeItem(Message& message, int userId, const Item& item) {
+    const auto* meta = findBuilding(item.metaId);
+    const std::int64_t upgradeEnd = item.upgradeStart && meta ? item.upgradeStart + meta->upgradeSeconds : 0;
+    message.write(userId, item.id, item.type, item.metaId, item.cell, 0, 0, item.upgradeStart, upgradeEnd);
+}
+
+void writeItemExtra(Message& message, int userId, const Item& item) {
+    const int slots = 1;
+    const int noProtection = 0;
+    message.write(userId, item.id, slots, noProtection, std::int64_t{0});
+}
+
+void writePlot(Message& message, int userId, const Plot& plot, std::int64_t now) {
+    const auto* seed = findSeed(plot.seedMetaId);
+    const std::int64_t grow = seed ? seed->growSeconds : 0;
+    const std::int64_t half = seed ? plot.seedTime + grow / 2 : 0;
+    const std::int64_t full = seed ? plot.seedTime + grow : 0;
+    const int ripeCount = yieldOf(plot, now);
+    const int count = ripeCount > 0 ? ripeCount : plot.harvest;
+    message.write(plot.id, plot.landId, userId, plot.seedMetaId, plot.seedTime, count,
+                  static_cast<int>(growthOf(plot, now)), half, full, plot.harvest);
+}
+
+void writeTools(Message& message, int userId, const Stock& tools) {
+    writeList(message, farm::tools(), [&](Message& out, const ToolMeta& tool) {
+        const auto held = tools.find(tool.metaId);
+        out.write(userId, tool.type, tool.metaId, held == tools.end() ? 0 : held->second);
+    });
+}
+
+void writeCrops(Message& message, int userId, const Farm& farm) {
+    std::vector<std::tuple<int, int, int>> entries;
+    for (const auto& [metaId, count] : farm.seeds) entries.emplace_back(kind::Seed, metaId, count);
+    for (const auto& [metaId, count] : farm.crops) entries.emplace_back(kind::Crop, metaId, count);
+    writeList(message, entries, [&](Message& out, const auto& entry) {
+        out.write(userId, std::get<0>(entry), std::get<1>(entry), std::get<2>(entry));
+    });
+}
+
+void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
+    const Level level = levelOf(farm.exp);
+    const int trophies = 0;
+    message.write(farm.userId, 0, static_cast<int>(farm.exp), static_cast<int>(level.nextExp),
+                  static_cast<int>(level.lastExp), farm.layout, trophies, level.level);
+    message.writeInt(static_cast<int>(farm.landsUnlocked.size()));
+    for (const int land : farm.landsUnlocked) message.writeInt(land);
+    writeList(message, farm.items, [&](Message& out, const Item& item) { writeItem(out, farm.userId, item); });
+    const int none = 0;
+    message.writeInt(none);  // defenders
+    writeList(message, farm.plots, [&](Message& out, const Plot& plot) { writePlot(out, farm.userId, plot, now); });
+    message.writeInt(none);  // foals
+    message.writeInt(none);  // quests
+    const bool online = true;
+    const int wins = 0;
+    const int losses = 0;
+    message.write(farm.lock, online, wins, losses, std::int64_t{0});
+    message.writeInt(none);  // defenders' health
+    writeList(message, farm.items, [&](Message& out, const Item& item) { writeItemExtra(out, farm.userId, item); });
+}
+
+}  // namespace tovin::server::farm

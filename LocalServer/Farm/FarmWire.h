@@ -1,0 +1,23 @@
+// The farm's records as the client reads them, field by field.
+#pragma once
+
+#include "LocalServer/Farm/FarmRules.h"
+#include "Network/Wire/Message.h"
+
+namespace tovin::server::farm {
+
+void writeCatalogue(Message& message, std::span<const BuildingMeta> metas);
+void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type);
+void writeCatalogue(Message& message, std::span<const ToolMeta> metas);
+void writeCatalogue(Message& message, std::span<const FoalMeta> metas);
+
+void writeItem(Message& message, int userId, const Item& item);
+// The slots and protection that follow an item, led by its owner and id.
+void writeItemExtra(Message& message, int userId, const Item& item);
+void writePlot(Message& message, int userId, const Plot& plot, std::int64_t now);
+// The owner, type, meta id and count of each; every tool is listed, also those the farm lacks.
+void writeTools(Message& message, int userId, const Stock& tools);
+void writeCrops(Message& message, int userId, const Farm& farm);
+void writeProfile(Message& message, const Farm& farm, std::int64_t now);
+
+}  // namespace tovin::server::farm

@@ -1,0 +1,116 @@
+#include "FarmPanels/FarmUI.h"
+#include "FarmWorld/DirtItem.h"
+#include "FarmWorld/MapFarm.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Support/QNLanguageManager.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+// The first field of a new farm is ripe, the others bare.
+class FarmField : public GameTest {
+protected:
+    void SetUp() override {
+        driver.enterAsGuest();
+        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        map = findNode<MapFarm>();
+        ASSERT_NE(map, nullptr);
+        for (const auto& item : map->getFarmMaxtrix()->getItems()) {
+            if (auto* plot = dynamic_cast<DirtItem*>(item.get())) fields.push_back(plot);
+        }
+        ASSERT_EQ(fields.size(), 3u);
+        driver.waitUntil([&] { return fields[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
+    }
+
+    static Point middleOf(const Node& node) {
+        const Rect box = node.getWorldBox();
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    // Taps the field, and drags the option bar's only icon of that type onto it.
+    void dragIconOnto(DirtItem& field, int type) {
+        driver.tap(middleOf(field));
+        auto* bar = &findNode<FarmUI>()->getOptionBar();
+        driver.waitUntil([&] { return bar->isVisible(); }, "the option bar");
+        auto* icon = findNode<QNItemControl>(bar);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->getItem().type, type);
+        driver.drag(middleOf(*icon), middleOf(field));
+        EXPECT_FALSE(bar->isVisible()) << "the bar closes when the icon is let go";
+    }
+
+    int heldWheat() const {
+        for (const auto& crop : QNFarmManager::getInstance()->getFarmVegeItems(FarmMetaType::Crop)) {
+            if (crop->getMetaId() == 601) return crop->getNum();
+        }
+        return 0;
+    }
+
+    MapFarm* map = nullptr;
+    std::vector<DirtItem*> fields;
+};
+
+TEST_F(FarmField, TheSickleReapsARipeFieldIntoTheStorehouse) {
+    const int before = heldWheat();
+    dragIconOnto(*fields[0], ItemObjectType::Sickle);
+    EXPECT_EQ(fields[0]->getStage(), DirtStage::Empty) << "reaped at once";
+    driver.waitUntil([&] { return heldWheat() == before + 4; }, "the wheat in the storehouse");
+    driver.sleep(1);
+    EXPECT_EQ(fields[0]->getStage(), DirtStage::Empty) << "and still bare once the server has answered";
+    EXPECT_EQ(fields[0]->getDirt().seedMetaId, 0);
+}
+
+TEST_F(FarmField, ASeedDraggedOntoABareFieldSowsItAndTheServerKeepsIt) {
+    dragIconOnto(*fields[1], ItemObjectType::Seed);
+    EXPECT_EQ(fields[1]->getStage(), DirtStage::Planted);
+    const auto dirtId = fields[1]->getDirt().dirtId;
+    driver.waitUntil(
+        [&] {
+            const auto plot = QNFarmManager::getInstance()->getFarmDirt(QNFarmManager::myUserId(), dirtId);
+            return plot && plot->getSeedMetaId() > 0;
+        },
+        "the sown field on the server");
+    EXPECT_EQ(fields[1]->getStage(), DirtStage::Planted);
+}
+
+TEST_F(FarmField, TheBubbleOverAGrowingFieldCountsDownAndKenRipensItAtOnce) {
+    dragIconOnto(*fields[1], ItemObjectType::Seed);
+    driver.sleep(1);
+    driver.tap(middleOf(*fields[1]));
+    auto& bubble = findNode<FarmUI>()->getStatusBubble();
+    driver.waitUntil([&] { return bubble.isVisible(); }, "the status bubble");
+    const auto* countdown = findNode<BitmapLabel>(&bubble);
+    ASSERT_NE(countdown, nullptr);
+    if (const char* shot = std::getenv("TOVIN_FARM_SHOT")) driver.shot(shot);
+
+    const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
+    play("tap picture \"farm/skip.png\"");
+    driver.waitUntil([&] { return fields[1]->getStage() == DirtStage::Ripe; }, "the field ripened for KEN");
+    driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == before - 20; },
+                     "two minutes of wheat paid");
+    EXPECT_FALSE(bubble.isVisible());
+}
+
+TEST_F(FarmField, ACountdownShowsItsTwoLargestUnitsAndRefreshesAsOftenAsTheyChange) {
+    struct Case {
+        std::int64_t seconds;
+        std::string text;
+        float refresh;
+    };
+    const Case cases[] = {
+        {59, "59 s", 1}, {61, "1 min 1 s", 1}, {3'700, "1 h 1 min", 60}, {2 * 86'400 + 3 * 3'600, "2 d 3 h", 0},
+        {-4, "0 s", 1},
+    };
+    QNLanguageManager::getInstance()->setLanguageEN();
+    for (const auto& [seconds, text, refresh] : cases) {
+        const auto countdown = QNFarmControlStatus::countdownText(seconds);
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(countdown.text, text);
+        EXPECT_EQ(countdown.refresh, refresh);
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test
