@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Base/Log.h"
-#include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"
 #include "LocalServer/Services/ChatService.h"

@@ -36,7 +36,6 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Hall, FarmCode::Clock, this, &LobbyService::sendFarmClock, Access::Anyone);
     addFixedAnswer(Command::Hall, FarmCode::KenRate, {kHurryKen, kHurrySeconds});
     addFixedAnswer(Command::Hall, FarmCode::HealingRate, {kHealedPoints, kHealingSeconds});
-
 }
 
 void LobbyService::languageChanged(Client& client) {
