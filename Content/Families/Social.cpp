@@ -119,8 +119,6 @@ void build(const Site& site) {
         {"ranking/kick3rd.png", {36, 36}, kickBadge(kOrange.darker(0.2))},
         {"ranking/defen.png", {50, 50}, pictogram("🛡️")},
         {"farm/bgpopup.png", {700, 500}, [](Canvas& canvas) { panel(canvas, canvas.box()); }},
-        {"farm/exit.png", {56, 56}, farmTab(kRed, "✖️", Press::Up)},
-        {"farm/star.png", {40, 40}, pictogram("⭐", 0.9)},
         {"farm/icondefen.png", {90, 90}, farmTab(kBlue, "🛡️", Press::Up)},
         {"farm/icondefen_select.png", {90, 90}, farmTab(kBlue, "🛡️", Press::Down)},
         {"farm/attack.png", {90, 90}, farmTab(kRed, "⚔️", Press::Up)},

@@ -135,10 +135,10 @@ TEST_F(Auction, ACardThatShowsAnotherLotForgetsTheCountdownOfTheLast) {
     card->setProduct(lot(1, now - 10, now + 59).get());
     EXPECT_EQ(card->getCountdown(), "0:0:59");
     card->setProduct(lot(2, now + 90'061, now + 100'000).get());
-    EXPECT_EQ(card->getCountdown(), "1 days 1:1:1");
+    EXPECT_EQ(card->getCountdown(), "1 d 1:1:1");
     // Ended lots keep what they showed, but not what another showed.
     card->setProduct(lot(2, now - 100, now - 10).get());
-    EXPECT_EQ(card->getCountdown(), "1 days 1:1:1");
+    EXPECT_EQ(card->getCountdown(), "1 d 1:1:1");
     card->setProduct(lot(3, now - 100, now - 10).get());
     EXPECT_EQ(card->getCountdown(), "");
 }
