@@ -23,19 +23,20 @@ struct InSight {
     bool pressed;
 };
 
-// What the player presses or reads, as far as it is in sight.
-void collect(const Node& node, Rect clip, const Node& skipped, std::vector<InSight>& found) {
+// What the player presses or reads, as far as it is in sight. The rows of a list scroll by, so they are only read.
+void collect(const Node& node, Rect clip, bool inList, const Node& skipped, std::vector<InSight>& found) {
     if (&node == &skipped || !node.isVisible() || node.getOpacity() == 0) return;
     const Rect visible = node.getWorldBox().intersected(clip);
     const bool hasArea = visible.width > 0 && visible.height > 0;
     if (node.isClipping()) {
         if (!hasArea) return;
         clip = visible;
+        inList = true;
     }
     const bool pressed = dynamic_cast<const Button*>(&node) || dynamic_cast<const EditBox*>(&node);
     const bool read = dynamic_cast<const Label*>(&node) || dynamic_cast<const BitmapLabel*>(&node);
-    if (hasArea && (pressed || read)) found.push_back({visible, pressed});
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, skipped, found);
+    if (hasArea && (pressed || read)) found.push_back({visible, pressed && !inList});
+    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, inList, skipped, found);
 }
 
 const Node& rootOf(const Node& node) {
@@ -78,7 +79,7 @@ void QNToast::restAboveTheBottomRow() {
     placeAt(0);
     std::vector<InSight> found;
     const Node& root = rootOf(*this);
-    collect(root, root.getWorldBox(), *this, found);
+    collect(root, root.getWorldBox(), false, *this, found);
 
     float lift = 0;
     for (bool moved = true; moved;) {
