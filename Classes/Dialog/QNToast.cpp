@@ -6,13 +6,14 @@
 namespace tovin {
 namespace {
 
-// Wide enough that the usual message takes one line, and so a low bubble.
-constexpr float kWidest = 760;
-constexpr float kTallest = 80;
+// Wide enough that the usual message takes one line, and so a low bubble, yet clear of the corners' buttons.
+constexpr float kWidest = 700;
 // Room around the text inside the bubble.
 constexpr Size kPadding{28, 14};
 // From the toast's position to the bubble's lower edge when nothing stands under it: the bottom of the screen.
 constexpr float kDrop = 46;
+// After the panels that slide aside as a screen opens have gone.
+constexpr float kSecondLook = 0.6F;
 // Between the bubble and what it rises above.
 constexpr float kGap = 4;
 // The bubble rises no higher than this, so that it stays a notice at the bottom of the screen.
@@ -58,12 +59,14 @@ QNToast::QNToast()
 void QNToast::show(const std::string& text) {
     label_->setDimensions({});
     label_->setString(text);
-    if (label_->getContentSize().width > kWidest) label_->setDimensions({kWidest, kTallest});
+    if (label_->getContentSize().width > kWidest) label_->setDimensions({kWidest, 0});
     const Size size = label_->getContentSize();
     background_->setContentSize({size.width + kPadding.width, size.height + kPadding.height});
     setVisible(true);
     restAboveTheBottomRow();
     stopAllActions();
+    // A toast shown on a screen that has yet to build its widgets looks again once they are there.
+    runAction(act::after(kSecondLook, [this] { restAboveTheBottomRow(); }));
     runAction(act::after(4, [this] { hide(); }));
 }
 

@@ -77,11 +77,14 @@ TEST_F(RoomList, NoticeScrollsClearOfTheBalanceTheHelpAndTheTitle) {
     }
 }
 
+// A kicked player is told so on a list that has yet to be built.
 TEST_F(RoomList, ToastRisesAboveTheButtonsAlongTheBottomEdge) {
     openList("classic");
     for (const std::string text :
          {"Full", "The room is full: pick another one, or make one of your own and invite friends"}) {
-        MainScene::running()->showToast(text);
+        routes::showRoomList(GameId::ClassicRace);
+        dynamic_cast<MainScene&>(*Stage::getInstance()->getNextScene()).showToast(text);
+        driver.sleep(1);
         const Rect bubble = driver.find(Target::picture("UI/chatbox.png"))->getWorldBox();
         for (const Target& target : {driver.key("autojoin"), driver.key("invite"), Target::picture("UI/blue.png"),
                                      Target::picture("UI/red.png"), Target::picture("UI/miniinvent.png")}) {
