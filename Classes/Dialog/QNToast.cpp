@@ -9,7 +9,7 @@ namespace {
 // Wide enough that the usual message takes one line, and so a low bubble, yet clear of the corners' buttons.
 constexpr float kWidest = 700;
 // Room around the text inside the bubble.
-constexpr Size kPadding{28, 14};
+constexpr Size kPadding{28, 8};
 // From the toast's position to the bubble's lower edge when nothing stands under it: the bottom of the screen.
 constexpr float kDrop = 46;
 // After the panels that slide aside as a screen opens have gone.
