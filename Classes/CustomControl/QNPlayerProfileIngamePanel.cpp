@@ -93,13 +93,24 @@ void QNPlayerProfileIngamePanel::setSeat(int side) {
             ui::place(bubble_).anchor(0.5, 0).at(width, height + 20);
             break;
         case 1: ui::place(bubble_).anchor(1, 0.5).at(-50, height); break;
-        case 2: ui::place(bubble_).anchor(0.5, 1).at(width / 2, -20); break;
+        case 2:
+            ui::place(bubble_).anchor(0.5, 1).at(width / 2, -20);
+            hangBelowTheNotices();
+            break;
         case 3:
             ui::place(bubble_).anchor(0, 0.5).at(width + 50, height);
             addInviteHint();
             break;
         default: break;
     }
+}
+
+// A seat at the top edge lies just under the band where notices scroll, so its name and marks keep beside the
+// avatar rather than over it.
+void QNPlayerProfileIngamePanel::hangBelowTheNotices() {
+    const auto [width, height] = getContentSize();
+    ui::place(nameLabel_).anchor(0, 0.5F).at(width + 8, height / 2);
+    for (const Ref<Sprite>& mark : {hostMark_, readyMark_}) ui::place(mark).at(-20, height / 2 + 2);
 }
 
 Ref<GamePlayerProfile> QNPlayerProfileIngamePanel::getProfile(int userId) {

@@ -88,6 +88,7 @@ private:
     void addMarks();
     void addActions();
     void addInviteHint();
+    void hangBelowTheNotices();
     void checkInviteHint(float dt);
 
     bool isMine() const;

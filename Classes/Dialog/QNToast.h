@@ -20,6 +20,8 @@ public:
     void setRemove(bool remove) { remove_ = remove; }
 
 private:
+    void restAboveTheBottomRow();
+
     Ref<NinePatch> background_;
     Ref<Label> label_;
     bool remove_ = false;

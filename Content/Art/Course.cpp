@@ -55,7 +55,6 @@ void pit(Canvas& canvas, const Path& mouth) {
     canvas.shape(mouth, kSoil.darker(0.15), kSoil.lighter(0.25), 5);
     canvas.clipped(mouth, [&] { canvas.fill(mouth.moved({0, 13}), vertical(rgb(0x1d0d08), rgb(0x47240f))); });
     canvas.stroke(mouth, kInk, 2);
-    canvas.text("1", mouth.bounds().at(0.5, 0.58), {.size = 30, .fill = kSand});
 }
 
 // A row of stalls under a shingle roof.
@@ -184,7 +183,16 @@ void Course::paintLadder(Canvas& canvas, int side) const {
     for (int index = 1; index < kRungs; ++index) {
         const Point center = rung(side, index);
         slab(canvas, ellipse(center, 37, 20), kStone, kParchment.darker(0.2), 4);
-        canvas.text(std::to_string(index + 1), center, {.size = 34, .fill = kInk});
+    }
+}
+
+void Course::paintRungNumber(Canvas& canvas, int index, Point center) {
+    // The first rung is a pit, whose number is light on the dark.
+    if (index == 0) {
+        canvas.text("1", center + Point{0, 3}, {.size = 30, .fill = kSand, .outline = kInk, .outlineWidth = 3});
+    } else {
+        canvas.text(std::to_string(index + 1), center,
+                    {.size = 34, .fill = kInk, .outline = kStone, .outlineWidth = 3});
     }
 }
 

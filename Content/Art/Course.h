@@ -23,8 +23,11 @@ public:
     Point rung(int side, int index) const { return project(rungOnPlan(side, index)); }
     static Point stall(int side, int index);
 
-    // Draws in map units, over a lawn; scale the canvas for a small board.
+    // Draws in map units, over a lawn; scale the canvas for a small board. The rungs' numbers are left out.
     void paint(Canvas& canvas) const;
+    // A rung's number, around `center`. Boards draw them above the horses, since the horse on the rung in front of
+    // one would hide it.
+    static void paintRungNumber(Canvas& canvas, int index, Point center);
 
 private:
     // The plan is the course seen from above: the origin in its middle, and the ends of its arms seven units away.

@@ -141,6 +141,21 @@ void addCells(TileMap& map, const Course& course) {
     }
 }
 
+// The rungs' numbers lie over the horses, on the layer that is drawn above them, so that none stays hidden behind
+// the horse on the rung in front of it.
+void addRungNumbers(TileMap& map, const std::string& board, const Course& course) {
+    constexpr Size kNumber{48, 40};
+    for (int index = 0; index < Course::kRungs; ++index) {
+        const int tile = map.tile(fmt::format("{}_rung{}.png", board, index + 1), kNumber,
+                                  [index](Canvas& canvas) { Course::paintRungNumber(canvas, index, canvas.center()); });
+        for (int side = 0; side < Course::kSides; ++side) {
+            const Point center = course.rung(side, index);
+            const Box box{std::round(center.x - kNumber.width / 2), std::round(center.y + kNumber.height / 2), 0, 0};
+            map.object("decoration2", {.box = box, .tile = tile});
+        }
+    }
+}
+
 // The maps of one folder share the breeze.
 void writeBoards(const Output& output, const std::string& folder, const Season& season,
                  std::initializer_list<std::pair<std::string, Course>> boards) {
@@ -155,11 +170,12 @@ void writeBoards(const Output& output, const std::string& folder, const Season& 
             "decoration1",
             {.name = "breeze", .type = "1", .properties = {{"atlas", "breeze"}, {"action", "idle"}, {"loop", "true"}}});
         addCells(map, board.second);
+        addRungNumbers(map, board.first, board.second);
         map.write(output, folder + board.first + ".tmx");
     }
 }
 
-// Tinted glass in a rim: it lies on a rung, whose number shows through.
+// Tinted glass in a rim: it lies on a rung, under the rung's number.
 void marble(Canvas& canvas, Color color) {
     const Point center = canvas.center();
     const Path glass = ellipse(center, 28, 17);

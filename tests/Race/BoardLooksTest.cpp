@@ -6,6 +6,7 @@
 #include "Network/RoomSubcommand.h"
 #include "Support/QNSetting.h"
 #include "tests/Race/Board.h"
+#include "tools/driver/Sight.h"
 
 namespace tovin::test {
 namespace {
@@ -34,6 +35,26 @@ TEST_F(Board, AtTheEndHorsesAtHomeCheerAndOpenMarksGo) {
     EXPECT_EQ(posesOf(kMe), (std::vector<std::string>{"cheers", "cheers", "bombed", "bombed"}));
     EXPECT_EQ(posesOf(kRival), std::vector<std::string>(4, "bombed"));
     EXPECT_FALSE(content.getChildByTag(ContentTag::TargetCircle));
+}
+
+// The rungs of the near ladder lie so close together that each horse stands over the numbers of those behind it.
+TEST_F(Board, RungNumbersShowOverTheHorsesOnALadder) {
+    for (int index = 0; const int position : {-2, -3, -4, -5}) put(kMe, index++, position);
+    driver.sleep(0.5);
+    const Sight sight;
+    int covered = 0;
+    for (int index = 0; index < 4; ++index) {
+        const Ref<HorseAnimationNode> horse = DrawnBoard().horse(kMe, index);
+        for (int rung = 1; rung <= 6; ++rung) {
+            for (const Sight::Entry& number : sight.find(Target::picture("_rung" + std::to_string(rung) + ".png"))) {
+                const Rect both = number.box.intersected(horse->getWorldBox());
+                if (both.width * both.height == 0) continue;
+                ++covered;
+                EXPECT_TRUE(sight.isDrawnAbove(*number.node, *horse)) << "rung " << rung << ", horse " << index;
+            }
+        }
+    }
+    EXPECT_GE(covered, 4);
 }
 
 TEST_F(Board, DiceStopWhenTheRaceEndsInMidThrow) {

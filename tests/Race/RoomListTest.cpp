@@ -77,6 +77,24 @@ TEST_F(RoomList, NoticeScrollsClearOfTheBalanceTheHelpAndTheTitle) {
     }
 }
 
+// A kicked player is told so on a list that has yet to be built.
+TEST_F(RoomList, ToastRisesAboveTheButtonsAlongTheBottomEdge) {
+    openList("classic");
+    for (const std::string text :
+         {"Full", "The room is full: pick another one, or make one of your own and invite friends"}) {
+        routes::showRoomList(GameId::ClassicRace);
+        dynamic_cast<MainScene&>(*Stage::getInstance()->getNextScene()).showToast(text);
+        driver.sleep(1);
+        const Rect bubble = driver.find(Target::picture("UI/chatbox.png"))->getWorldBox();
+        for (const Target& target : {driver.key("autojoin"), driver.key("invite"), Target::picture("UI/blue.png"),
+                                     Target::picture("UI/red.png"), Target::picture("UI/miniinvent.png")}) {
+            const Rect both = driver.find(target)->getWorldBox().intersected(bubble);
+            EXPECT_EQ(both.width * both.height, 0) << target.describe() << " under " << text;
+        }
+        EXPECT_LT(bubble.y, 130) << "a toast stays at the bottom of the screen";
+    }
+}
+
 TEST_F(RoomList, AListThatHasArrivedIsAskedForAgainAfterHalfAMinute) {
     openList("classic");
     driver.sleep(2);

@@ -2,6 +2,7 @@
 #include "CustomControl/QNAvatarFriend.h"
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "CustomControl/RemotePicture.h"
+#include "Dialog/PushBanner.h"
 #include "Engine/Services/Files.h"
 #include "Network/Model/GameModel/GamePlayerProfile.h"
 #include "Support/QNFileCacheManager.h"
@@ -68,6 +69,22 @@ TEST_F(PlayerWidgets, SpeechBubbleOnEverySideLeavesTheSeatInSight) {
         const Rect bubble = driver.find(Target::picture("UI/chatbox.png"))->getWorldBox();
         EXPECT_EQ(bubble.intersected(face).width * bubble.intersected(face).height, 0) << "side " << side;
         seat->removeFromParent();
+    }
+}
+
+TEST_F(PlayerWidgets, TopSeatKeepsItsNameAndMarkClearOfTheNoticeBand) {
+    const auto seat = MainScene::running()->add(ui::make<QNPlayerProfileIngamePanel>().anchor(0.5, 1).at(480, 600));
+    seat->setSeat(2);
+    auto host = player(7, 0, 500);
+    host->setFullname("Felicitas");
+    host->setAuthor(true);
+    seat->setUserId(host.get());
+    seat->setVisiblePlayer(true);
+    MainScene::running()->showPush(60, "", "Every race pays double until Sunday!");
+    const Rect band = MainScene::running()->getPush().getWorldBox();
+    for (const Target& target : {Target::text("Felicitas"), Target::picture("UI/host.png")}) {
+        const Rect both = driver.find(target)->getWorldBox().intersected(band);
+        EXPECT_EQ(both.width * both.height, 0) << target.describe();
     }
 }
 
