@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/MauBinh/MBGameMessageFactory.h"
@@ -77,6 +79,8 @@ bool MauBinhLayer::onGameEvent(const SceneEvent& event) {
     const auto* list = event.getObject<ResultList>();
     if (event.is(MessageCommand::GameRoom, RoomSubcommand::START_GAME)) {
         saved_.clear();
+        replaying_ = false;
+        replayed_ = false;
         for (const int userId : room().getProfileKeys()) {
             if (const auto profile = room().getPlayerProfile(userId); profile && !profile->observer)
                 profile->ready = false;
@@ -84,8 +88,7 @@ bool MauBinhLayer::onGameEvent(const SceneEvent& event) {
         return false;
     }
     if (event.is(MessageCommand::GameRoom, RoomSubcommand::STOP_GAME)) {
-        holdCards(false);
-        setReadyBtn();
+        onStopped();
         return true;
     }
     switch (static_cast<MauBinhSubcommand>(event.getSubcommand())) {
@@ -132,6 +135,7 @@ void MauBinhLayer::onCompare(const ResultList& comparison) {
     for (int drawn = 0; drawn < 4; ++drawn) {
         if (seat(drawn).getuserId() != 0) seat(drawn).confirm(false);
     }
+    replaying_ = true;
     seat(0).setZOrder(0);
     hand_->removeAllCards();
     if (timerBar_) timerBar_->stopTimer();
@@ -170,12 +174,28 @@ void MauBinhLayer::onHandChanged() {
     showButtons(saved_.size() == kHand, true, false);
 }
 
+// The game is over once the replay has ended and the server has said so, in whichever order they come: a Ready
+// tapped before the server's word would be refused.
 void MauBinhLayer::onReplayEnded() {
+    replaying_ = false;
     finished_ = false;
     seat(0).setZOrder(2);
-    if (const auto room = this->room().getGameRoom()) room->playing = false;
+    if (isPlaying()) {
+        replayed_ = true;
+        return;
+    }
     stopGame();
     holdCards(false);
+}
+
+// During the replay its end closes the game; a game that ends without a comparison, because players left, only frees
+// the seat.
+void MauBinhLayer::onStopped() {
+    holdCards(false);
+    if (replaying_) return;
+    finished_ = false;
+    if (std::exchange(replayed_, false)) return stopGame();
+    setReadyBtn();
 }
 
 void MauBinhLayer::saveTouchUpInsideAction() {

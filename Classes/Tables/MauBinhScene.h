@@ -31,6 +31,7 @@ private:
     void onCompare(const ResultList& comparison);
     void onHandChanged();
     void onReplayEnded();
+    void onStopped();
     void showButtons(bool undo, bool save, bool done);
 
     void saveTouchUpInsideAction();
@@ -43,6 +44,9 @@ private:
     Ref<KVControlProgressBar> timerBar_;
     List<MBCard> saved_;
     bool finished_ = false;
+    bool replaying_ = false;
+    // The replay has ended, and the server's word that the game is over is on its way.
+    bool replayed_ = false;
 };
 
 class MauBinhScene final : public TableScene<MauBinhLayer> {};

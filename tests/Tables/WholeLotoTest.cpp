@@ -50,15 +50,20 @@ protected:
         driver.waitUntil([&] { return ticketsShown() > shown; }, "the ticket");
     }
 
-    // Taps every ball whose number has been called, and claims a line once one shows.
+    // Taps every ball whose number has been called, and claims a line once one shows. Once a line has won, the
+    // winning ticket covers the table while the server still shows the result.
     void markWhatIsCalled() {
+        const auto isWon = [] { return findNode<ResultLoto>()->isVisible(); };
         for (const auto& ticket : table().tickets()) {
+            if (isWon()) return;
             if (!ticket->isVisible()) continue;
             for (const auto& ball : ticket->balls()) {
                 if (ball->getSelect() || !room()->called().contains(ball->getNum())) continue;
                 driver.tap(ball->getWorldBox().center());
             }
-            if (driver.find(driver.key("bingo")) && isPlaying()) driver.tap(driver.key("bingo"));
+            if (driver.find(driver.key("bingo")) && isPlaying() && !isWon()) {
+                driver.tap(driver.key("bingo"));
+            }
         }
     }
 

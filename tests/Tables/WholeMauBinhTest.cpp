@@ -61,8 +61,10 @@ protected:
         hand().onTouchEnded(touch);
     }
 
+    // The replay of every pair takes longer than the driver's patience. Looking often, the player taps the moment the
+    // button shows, as a quick player would.
     void waitForTheResult() {
-        for (int waited = 0; !driver.find(driver.key("new")) && waited < 200; ++waited) driver.sleep(1);
+        for (int waited = 0; !driver.find(driver.key("new")) && waited < 2000; ++waited) driver.sleep(0.1F);
         driver.waitFor(driver.key("new"));
     }
 
