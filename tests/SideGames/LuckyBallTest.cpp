@@ -117,10 +117,8 @@ TEST_F(LuckyBall, TheMatchClockCountsToKickOffThenSinceItAndShowsTheResultOnceKn
     match->setResultA(-1);
     match->setResultB(-1);
     const std::tuple<std::int64_t, std::string, bool> cases[] = {
-        {1'000'000 - 90'061, "1 d 1:1:1", false},
-        {1'000'000 - 86'400, "1 d 0:0:0", false},
-        {1'000'000 - 86'399, "23:59:59", false},
-        {1'000'000 - 59, "0:0:59", false},
+        {1'000'000 - 90'061, "1 d 1:1:1", false}, {1'000'000 - 86'400, "1 d 0:0:0", false},
+        {1'000'000 - 86'399, "23:59:59", false},  {1'000'000 - 59, "0:0:59", false},
         {1'000'000 + 300, "0:5:0", true},
     };
     for (const auto& [now, text, closed] : cases) {
