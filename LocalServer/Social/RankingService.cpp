@@ -33,6 +33,16 @@ std::int64_t daysAgo(int days) {
     return wallTimeIn<std::chrono::seconds>() - std::chrono::seconds(std::chrono::days(days)).count();
 }
 
+// 23 is the week, 22 the month and 20 all time, as the rankings' tabs ask; 21 is the day.
+std::int64_t luckyBallSince(int period) {
+    switch (period) {
+        case 23: return daysAgo(7);
+        case 22: return daysAgo(30);
+        case 21: return daysAgo(1);
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 RankingService::RankingService(Hub& hub) : Service(hub) {
@@ -90,12 +100,19 @@ void RankingService::writeFarmPoints(Message& reply, const Client& client, int f
         Standing{client.userId()});
 }
 
-// Nobody has won on the lucky ball while this server does not run it. These lists count their rows from 1.
+// The lucky ball's winners over a period, by what its bets paid them. These lists count their rows from 1.
 void RankingService::sendLuckyBall(Client& client, int period, int first, int count) {
-    const std::vector<Standing> winners;
+    const auto winners = hub_.database.all(
+        [](Row& row) {
+            const int userId = row.nextInt();
+            return Standing{userId, row.nextLong()};
+        },
+        "SELECT payee, sum(amount) FROM ledger WHERE reason = 'lucky ball win' AND payer = 0 AND time >= ? "
+        "GROUP BY payee ORDER BY sum(amount) DESC, payee",
+        luckyBallSince(period));
     Message reply(Command::LuckyBall, period);
     writeRanking(
-        reply, winners, first - 1, count, [](const Standing&) { return false; },
+        reply, winners, first - 1, count, [&](const Standing& each) { return each.userId == client.userId(); },
         [&](Message& message, const Standing& standing) {
             writeBadge(message, hub_.accounts.get(standing.userId));
             message.writeLong(standing.wins);

@@ -73,6 +73,30 @@ TEST_F(SocialServer, PlayerRankingsSliceTheStandingsAndAlwaysEndWithTheAsker) {
     EXPECT_EQ(readPlayers(me.ask(Command::Hall, 40002, 8, 0, 5)).rows, 0);
 }
 
+TEST_F(SocialServer, LuckyBallWinnersAreRankedByWhatTheirBetsPaid) {
+    TestClient me(server(), "me");
+    const int big = hub().computerPlayers[0];
+    const int small = hub().computerPlayers[1];
+    ASSERT_TRUE(hub().bank.transfer(kHouse, small, 300, "lucky ball win"));
+    ASSERT_TRUE(hub().bank.transfer(kHouse, big, 200, "lucky ball win"));
+    ASSERT_TRUE(hub().bank.transfer(kHouse, big, 200, "lucky ball win"));
+    ASSERT_TRUE(hub().bank.transfer(kHouse, me.userId, 5'000, "race"));
+
+    for (const int period : {20, 21, 22, 23}) {
+        SCOPED_TRACE(period);
+        Message reply = me.ask(Command::LuckyBall, period, 1, 10);
+        ASSERT_EQ(reply.readInt(), 2);
+        for (const auto& [userId, won] : {std::pair{big, 400}, {small, 300}}) {
+            EXPECT_EQ(reply.readInt(), userId);
+            reply.readStringUTF();
+            reply.readInt();
+            EXPECT_EQ(reply.readLong(), won);
+        }
+        EXPECT_EQ(reply.readInt(), -1);
+        EXPECT_EQ(reply.readInt(), me.userId);
+    }
+}
+
 TEST_F(SocialServer, TopKenCountsFromOne) {
     TestClient me(server(), "me");
     const auto richest = hub().accounts.richest();
