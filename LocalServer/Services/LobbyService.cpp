@@ -5,8 +5,6 @@
 namespace tovin::server {
 namespace {
 
-constexpr int kEmptyList = 0;
-
 // On the farm, finishing a timer early costs 10 KEN a minute, and a horse heals 1 hit point in 6 seconds.
 constexpr int kHurryKen = 10;
 constexpr int kHurrySeconds = 60;
