@@ -21,6 +21,7 @@ struct Header {
     bool isJpeg;
     std::uint64_t width;
     std::uint64_t height;
+    std::uint64_t components = 4;
 };
 
 std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t width) {
@@ -41,7 +42,7 @@ std::optional<Header> readHeader(std::string_view bytes) {
          at += 2 + numberAt(bytes, at + 2, 2)) {
         const std::uint64_t marker = numberAt(bytes, at + 1, 1);
         if (marker >= 0xC0 && marker <= 0xC2)
-            return Header{true, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
+            return Header{true, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2), numberAt(bytes, at + 9, 1)};
         const bool hasLength = marker == 0xC4 || (marker >= 0xDB && marker != 0xFF);
         if (!hasLength) break;
     }
@@ -144,6 +145,11 @@ bool Picture::decodeInBands(std::string_view bytes, int rows,
         take(band, firstRow);
         band.height = bandRows;
     });
+}
+
+bool Picture::isColourJpeg(std::string_view bytes) {
+    const auto header = readHeader(bytes);
+    return header && header->isJpeg && header->components == 3;
 }
 
 void Picture::premultiply() {
