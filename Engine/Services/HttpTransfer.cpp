@@ -1,11 +1,12 @@
 #include "Engine/Services/HttpTransfer.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <array>
 #include <cstdlib>
 #include <memory>
+
+#include "Engine/Base/LateLibrary.h"
 
 namespace tovin {
 namespace {
@@ -14,36 +15,26 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 
-// The transfer library and what it needs (TLS, compression, name lookups) are loaded with the first request, not at
-// start: fewer libraries at start make the graphics driver, loaded with the first window, quicker to link.
+// The transfer library and what it needs (TLS, compression, name lookups) come with the first request.
 struct Curl {
-    template <class Function>
-    Function find(const char* name) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): that is how a loaded library hands out
-        // functions.
-        auto* function = reinterpret_cast<Function>(dlsym(library, name));
-        whole = whole && function;
-        return function;
-    }
-
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    bool whole = library != nullptr;
-    decltype(&curl_global_init) global_init = find<decltype(global_init)>("curl_global_init");
-    decltype(&curl_easy_init) easy_init = find<decltype(easy_init)>("curl_easy_init");
-    decltype(&curl_easy_cleanup) easy_cleanup = find<decltype(easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_setopt) easy_setopt = find<decltype(easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) easy_getinfo = find<decltype(easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_strerror) easy_strerror = find<decltype(easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_multi_init) multi_init = find<decltype(multi_init)>("curl_multi_init");
-    decltype(&curl_multi_cleanup) multi_cleanup = find<decltype(multi_cleanup)>("curl_multi_cleanup");
-    decltype(&curl_multi_add_handle) multi_add_handle = find<decltype(multi_add_handle)>("curl_multi_add_handle");
+    LateLibrary library{"libcurl.so.4"};
+    decltype(&curl_global_init) global_init = library.find<decltype(global_init)>("curl_global_init");
+    decltype(&curl_easy_init) easy_init = library.find<decltype(easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easy_cleanup = library.find<decltype(easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easy_setopt = library.find<decltype(easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.find<decltype(easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easy_strerror = library.find<decltype(easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multi_init = library.find<decltype(multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multi_cleanup = library.find<decltype(multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multi_add_handle =
+        library.find<decltype(multi_add_handle)>("curl_multi_add_handle");
     decltype(&curl_multi_remove_handle) multi_remove_handle =
-        find<decltype(multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_multi_perform) multi_perform = find<decltype(multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_poll) multi_poll = find<decltype(multi_poll)>("curl_multi_poll");
-    decltype(&curl_multi_wakeup) multi_wakeup = find<decltype(multi_wakeup)>("curl_multi_wakeup");
-    decltype(&curl_multi_info_read) multi_info_read = find<decltype(multi_info_read)>("curl_multi_info_read");
-    bool ready = whole && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        library.find<decltype(multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multi_perform = library.find<decltype(multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_poll) multi_poll = library.find<decltype(multi_poll)>("curl_multi_poll");
+    decltype(&curl_multi_wakeup) multi_wakeup = library.find<decltype(multi_wakeup)>("curl_multi_wakeup");
+    decltype(&curl_multi_info_read) multi_info_read = library.find<decltype(multi_info_read)>("curl_multi_info_read");
+    bool ready = library.whole() && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 };
 
 // Null when the library is missing or lacks a function.
