@@ -11,6 +11,18 @@
 
 namespace tovin {
 
+namespace {
+
+// A decompressor, not yet created, that says nothing and gives up by a jump to `failed`.
+jpeg_decompress_struct quiet(jpeg_error_mgr& errors, std::jmp_buf& failed) {
+    jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors), .client_data = &failed};
+    errors.error_exit = [](j_common_ptr common) { std::longjmp(*static_cast<std::jmp_buf*>(common->client_data), 1); };
+    errors.output_message = [](j_common_ptr) {};
+    return jpeg;
+}
+
+}  // namespace
+
 bool decodeJpegInto(Picture& picture, std::string_view bytes) {
     return decodeJpegInBands(bytes, picture.height, picture, [](int, int) {});
 }
@@ -20,9 +32,7 @@ bool decodeJpegInBands(std::string_view bytes, int height, Picture& band,
                        const std::function<void(int firstRow, int rows)>& take) {
     std::jmp_buf failed;
     jpeg_error_mgr errors{};
-    jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors), .client_data = &failed};
-    errors.error_exit = [](j_common_ptr common) { std::longjmp(*static_cast<std::jmp_buf*>(common->client_data), 1); };
-    errors.output_message = [](j_common_ptr) {};
+    jpeg_decompress_struct jpeg = quiet(errors, failed);
     if (setjmp(failed) != 0) {
         jpeg_destroy_decompress(&jpeg);
         return false;
@@ -70,9 +80,7 @@ bool decodeJpegPlanes(std::string_view bytes, int rows,
                       const std::function<void(const JpegPlanes& band, int firstRow, int rows)>& take) {
     std::jmp_buf failed;
     jpeg_error_mgr errors{};
-    jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors), .client_data = &failed};
-    errors.error_exit = [](j_common_ptr common) { std::longjmp(*static_cast<std::jmp_buf*>(common->client_data), 1); };
-    errors.output_message = [](j_common_ptr) {};
+    jpeg_decompress_struct jpeg = quiet(errors, failed);
     // Made before the jump point, so that a jump leaves nothing to destroy on the way.
     JpegPlanes planes;
     std::vector<std::uint8_t> band;
