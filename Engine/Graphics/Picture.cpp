@@ -7,10 +7,25 @@
 #include <array>
 #include <memory>
 
+#include "Engine/Base/LateLibrary.h"
 #include "Engine/Graphics/Formats/Jpeg.h"
 
 namespace tovin {
 namespace {
+
+// PNG comes by way of the picture library, loaded with the first PNG, after the window: it brings the codecs of many
+// formats that the game never reads.
+struct ImageLibrary {
+    LateLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_LoadTyped_RW) load = library.find<decltype(load)>("IMG_LoadTyped_RW");
+    decltype(&IMG_SavePNG_RW) savePng = library.find<decltype(savePng)>("IMG_SavePNG_RW");
+};
+
+// Null when the library is missing.
+const ImageLibrary* images() {
+    static const ImageLibrary loaded;
+    return loaded.library.whole() ? &loaded : nullptr;
+}
 
 constexpr std::uint64_t kMaxSide = 8192;
 constexpr std::uint64_t kMaxPixels = 25'000'000;
@@ -21,6 +36,7 @@ struct Header {
     bool isJpeg;
     std::uint64_t width;
     std::uint64_t height;
+    std::uint64_t components = 4;
 };
 
 std::uint64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t width) {
@@ -41,7 +57,7 @@ std::optional<Header> readHeader(std::string_view bytes) {
          at += 2 + numberAt(bytes, at + 2, 2)) {
         const std::uint64_t marker = numberAt(bytes, at + 1, 1);
         if (marker >= 0xC0 && marker <= 0xC2)
-            return Header{true, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
+            return Header{true, numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2), numberAt(bytes, at + 9, 1)};
         const bool hasLength = marker == 0xC4 || (marker >= 0xDB && marker != 0xFF);
         if (!hasLength) break;
     }
@@ -114,8 +130,9 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
         picture.premultiplied = true;
         return decodeJpegInto(picture, bytes) ? std::optional(std::move(picture)) : std::nullopt;
     }
+    if (!images()) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface loaded(IMG_LoadTyped_RW(stream, 1, "PNG"), SDL_FreeSurface);
+    const Surface loaded(images()->load(stream, 1, "PNG"), SDL_FreeSurface);
     if (!loaded || loaded->w < 1 || loaded->h < 1) return std::nullopt;
 
     Picture picture(loaded->w, loaded->h);
@@ -146,6 +163,11 @@ bool Picture::decodeInBands(std::string_view bytes, int rows,
     });
 }
 
+bool Picture::isColourJpeg(std::string_view bytes) {
+    const auto header = readHeader(bytes);
+    return header && header->isJpeg && header->components == 3;
+}
+
 void Picture::premultiply() {
     if (premultiplied) return;
     premultiplied = true;
@@ -154,6 +176,7 @@ void Picture::premultiply() {
 }
 
 std::string Picture::toPng() const {
+    if (!images()) return {};
     // SDL only reads the pixels, but has no surface that says so.
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
                                                              32, pitch(), SDL_PIXELFORMAT_ARGB8888),
@@ -161,7 +184,7 @@ std::string Picture::toPng() const {
     // Even pixels that do not compress at all fit in this.
     std::string png(pixels.size() * 5 + 4096, '\0');
     SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    png.resize(IMG_SavePNG_RW(surface.get(), stream, 0) == 0 ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
+    png.resize(images()->savePng(surface.get(), stream, 0) == 0 ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
     SDL_RWclose(stream);
     return png;
 }

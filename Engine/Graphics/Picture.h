@@ -22,6 +22,8 @@ struct Picture {
     // Width and height, from the header and a walk through the file's parts, with the same checks as decode(); none for
     // bytes that are no picture, one of an unreasonable size, or a file cut short.
     static std::optional<std::pair<int, int>> measure(std::string_view bytes);
+    // A JPEG of three colour components, which may be kept as brightness and colour apart.
+    static bool isColourJpeg(std::string_view bytes);
 
     Picture() = default;
     // Clear all over.

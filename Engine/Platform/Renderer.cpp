@@ -1,11 +1,13 @@
 #include "Engine/Platform/Renderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Graphics/Damage.h"
 #include "Engine/Graphics/DrawCounters.h"
+#include "Engine/Graphics/Formats/Jpeg.h"
 #include "Engine/Services/Files.h"
 
 namespace tovin {
@@ -70,7 +72,31 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window& window, bool vsync) {
     if (!renderer) return nullptr;
     auto made = std::make_unique<Renderer>(renderer);
     made->allowRegions();
+    made->allowPlanes();
     return made;
+}
+
+bool Renderer::drawsInSoftware() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::strcmp(info.name, "opengl") != 0) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto describe = glFunction<const char* (*)(unsigned)>("glGetString");
+    const char* gpu = describe ? describe(kGlRenderer) : nullptr;
+    return contains(gpu, "llvmpipe") || contains(gpu, "softpipe") || contains(gpu, "Software");
+}
+
+// Without a graphics card every texture lives in the process. A photograph keeps its colour at half the width and
+// height, as the file did, and so takes 1.5 bytes a pixel in place of 4.
+void Renderer::allowPlanes() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || SDL_getenv("TOVIN_FULL_TEXTURES") || !drawsInSoftware()) {
+        return;
+    }
+    const auto formats = std::span(info.texture_formats, info.num_texture_formats);
+    if (std::ranges::find(formats, SDL_PIXELFORMAT_IYUV) == formats.end()) return;
+    // The file's own conversion: full range, with the weights of ordinary television.
+    SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_JPEG);
+    planes_ = true;
 }
 
 // Only where a frame costs the processor its every pixel: a graphics card swaps whole frames in step with the screen.
@@ -82,15 +108,11 @@ void Renderer::allowRegions() {
         SDL_getenv("TOVIN_WHOLE_FRAMES")) {
         return;
     }
-    constexpr unsigned kGlRenderer = 0x1F01;
-    const auto describe = glFunction<const char* (*)(unsigned)>("glGetString");
     const auto extensions = glFunction<const char* (*)(void*, int)>("glXQueryExtensionsString");
     currentDisplay_ = glFunction<void* (*)()>("glXGetCurrentDisplay");
     currentDrawable_ = glFunction<unsigned long (*)()>("glXGetCurrentDrawable");
-    if (!describe || !extensions || !currentDisplay_ || !currentDrawable_ || !currentDisplay_()) return;
-    const char* gpu = describe(kGlRenderer);
-    const bool software = contains(gpu, "llvmpipe") || contains(gpu, "softpipe") || contains(gpu, "Software");
-    if (software && contains(extensions(currentDisplay_(), 0), "GLX_MESA_copy_sub_buffer")) {
+    if (!extensions || !currentDisplay_ || !currentDrawable_ || !currentDisplay_()) return;
+    if (drawsInSoftware() && contains(extensions(currentDisplay_(), 0), "GLX_MESA_copy_sub_buffer")) {
         showPart_ = glFunction<ShowPart>("glXCopySubBufferMESA");
     }
 }
@@ -241,6 +263,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         return static_cast<SDL_Texture*>(texture.uploaded_.get());
     }
     const Size size = texture.getPixelSize();
+    if (planes_ && Picture::isColourJpeg(texture.encoded_)) return uploadPlanes(texture);
     SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           static_cast<int>(size.width), static_cast<int>(size.height));
     if (!made) return nullptr;
@@ -261,6 +284,30 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
         return nullptr;
     }
+    return keep(texture, made);
+}
+
+SDL_Texture* Renderer::uploadPlanes(Texture& texture) {
+    const Size size = texture.getPixelSize();
+    SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STATIC,
+                                          static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!made) return nullptr;
+    const bool filled = decodeJpegPlanes(
+        std::exchange(texture.encoded_, {}), kBandRows, [&](const JpegPlanes& band, int first, int rows) {
+            if (band.width != static_cast<int>(size.width)) return;
+            const SDL_Rect area{0, first, band.width, rows};
+            SDL_UpdateYUVTexture(made, &area, band.brightness.data(), band.width, band.blue.data(), band.halfWidth,
+                                 band.red.data(), band.halfWidth);
+        });
+    if (!filled) {
+        SDL_DestroyTexture(made);
+        Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
+        return nullptr;
+    }
+    return keep(texture, made);
+}
+
+SDL_Texture* Renderer::keep(Texture& texture, SDL_Texture* made) {
     texture.uploaded_ = std::shared_ptr<SDL_Texture>(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* dead) {
         if (!owner.expired()) SDL_DestroyTexture(dead);
     });

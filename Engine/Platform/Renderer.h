@@ -27,6 +27,8 @@ public:
 
 private:
     void allowRegions();
+    void allowPlanes();
+    bool drawsInSoftware() const;
     using ShowPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
     void draw(const DrawList& list, const std::optional<SDL_Rect>& region = {});
@@ -35,6 +37,8 @@ private:
     void show(const std::vector<SDL_Rect>& regions);
     Affine toPixels(const DrawList& list) const;
     SDL_Texture* upload(Texture& texture);
+    SDL_Texture* uploadPlanes(Texture& texture);
+    SDL_Texture* keep(Texture& texture, SDL_Texture* made);
     SDL_BlendMode blendMode(Blend blend) const;
 
     // Shared only so that textures can tell whether it is still there; it takes them with it.
@@ -45,6 +49,8 @@ private:
     std::vector<int> indices_;
     // Set when frames can be shown in part: the back buffer is then never swapped, and keeps the last frame.
     ShowPart showPart_ = nullptr;
+    // Set when photographs are held as brightness and half-size colour.
+    bool planes_ = false;
     void* (*currentDisplay_)() = nullptr;
     unsigned long (*currentDrawable_)() = nullptr;
     DrawList shown_;

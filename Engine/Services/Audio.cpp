@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Base/Immortal.h"
+#include "Engine/Base/LateLibrary.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Services/Files.h"
 
@@ -22,13 +23,47 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
+constexpr int kWhole = -1;
 
-using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+// The mixer and its codecs come when the device is opened, after the first window.
+struct MixerLibrary {
+    LateLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudio) openAudio = library.find<decltype(openAudio)>("Mix_OpenAudio");
+    decltype(&Mix_CloseAudio) closeAudio = library.find<decltype(closeAudio)>("Mix_CloseAudio");
+    decltype(&Mix_Quit) quit = library.find<decltype(quit)>("Mix_Quit");
+    decltype(&Mix_LoadWAV_RW) loadEffect = library.find<decltype(loadEffect)>("Mix_LoadWAV_RW");
+    decltype(&Mix_FreeChunk) freeEffect = library.find<decltype(freeEffect)>("Mix_FreeChunk");
+    decltype(&Mix_LoadMUS) loadMusic = library.find<decltype(loadMusic)>("Mix_LoadMUS");
+    decltype(&Mix_FreeMusic) freeMusic = library.find<decltype(freeMusic)>("Mix_FreeMusic");
+    decltype(&Mix_PlayMusic) playMusic = library.find<decltype(playMusic)>("Mix_PlayMusic");
+    decltype(&Mix_PauseMusic) pauseMusic = library.find<decltype(pauseMusic)>("Mix_PauseMusic");
+    decltype(&Mix_ResumeMusic) resumeMusic = library.find<decltype(resumeMusic)>("Mix_ResumeMusic");
+    decltype(&Mix_AllocateChannels) allocateChannels = library.find<decltype(allocateChannels)>("Mix_AllocateChannels");
+    decltype(&Mix_Playing) playing = library.find<decltype(playing)>("Mix_Playing");
+    decltype(&Mix_PlayChannelTimed) playChannel = library.find<decltype(playChannel)>("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = library.find<decltype(haltChannel)>("Mix_HaltChannel");
+    decltype(&Mix_Pause) pause = library.find<decltype(pause)>("Mix_Pause");
+    decltype(&Mix_Resume) resume = library.find<decltype(resume)>("Mix_Resume");
+};
+
+// Loaded on first use; every call below is made only once the device is open, so the library is there.
+const MixerLibrary& mix() {
+    static const MixerLibrary loaded;
+    return loaded;
+}
+
+struct FreeEffect {
+    void operator()(Mix_Chunk* effect) const { mix().freeEffect(effect); }
+};
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { mix().freeMusic(music); }
+};
+using Effect = std::unique_ptr<Mix_Chunk, FreeEffect>;
+using Music = std::unique_ptr<Mix_Music, FreeMusic>;
 
 struct Mixer {
     bool open = false;
-    Music music{nullptr, Mix_FreeMusic};
+    Music music;
     std::map<std::string, Effect> effects;
     // The id of the effect that each channel played last.
     std::vector<int> channels;
@@ -47,22 +82,22 @@ std::optional<std::string> playable(const std::string& file) {
 }
 
 void reportBroken(const std::string& file) {
-    Log::write("cannot play {}: {}", file, Mix_GetError());
+    Log::write("cannot play {}: {}", file, SDL_GetError());
 }
 
 Mix_Chunk* effectAt(const std::string& path) {
     if (const auto known = mixer().effects.find(path); known != mixer().effects.end()) return known->second.get();
     // The mixer is not left to close the file: it forgets to when it does not know the format.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-    Effect effect(Mix_LoadWAV_RW(file.get(), SDL_FALSE), Mix_FreeChunk);
+    Effect effect(mix().loadEffect(file.get(), SDL_FALSE));
     if (!effect) reportBroken(path);
     return mixer().effects.emplace(path, std::move(effect)).first->second.get();
 }
 
 void addChannelIfAllBusy() {
-    const int count = Mix_AllocateChannels(kAllChannels);
-    const bool allBusy = Mix_Playing(kAllChannels) == count;
-    mixer().channels.resize(static_cast<std::size_t>(allBusy ? Mix_AllocateChannels(count + 1) : count));
+    const int count = mix().allocateChannels(kAllChannels);
+    const bool allBusy = mix().playing(kAllChannels) == count;
+    mixer().channels.resize(static_cast<std::size_t>(allBusy ? mix().allocateChannels(count + 1) : count));
 }
 
 }  // namespace
@@ -70,9 +105,11 @@ void addChannelIfAllBusy() {
 void Audio::open() {
     if (mixer().open) return;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    mixer().open = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    const bool hasMixer = mix().library.whole();
+    mixer().open =
+        hasDriver && hasMixer && mix().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (mixer().open) return;
-    Log::write("no sound: {}", SDL_GetError());
+    Log::write("no sound: {}", hasMixer ? SDL_GetError() : "no mixer library");
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -81,8 +118,8 @@ void Audio::close() {
     mixer().music.reset();
     mixer().effects.clear();
     mixer().channels.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().closeAudio();
+    mix().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -90,8 +127,8 @@ void Audio::playMusic(const std::string& file, bool loop) {
     stopMusic();
     const auto path = playable(file);
     if (!path) return;
-    mixer().music.reset(Mix_LoadMUS(path->c_str()));
-    if (!mixer().music || Mix_PlayMusic(mixer().music.get(), loop ? kForever : 1) != 0) reportBroken(file);
+    mixer().music.reset(mix().loadMusic(path->c_str()));
+    if (!mixer().music || mix().playMusic(mixer().music.get(), loop ? kForever : 1) != 0) reportBroken(file);
 }
 
 void Audio::stopMusic() {
@@ -99,11 +136,11 @@ void Audio::stopMusic() {
 }
 
 void Audio::pauseMusic() {
-    if (mixer().open) Mix_PauseMusic();
+    if (mixer().open) mix().pauseMusic();
 }
 
 void Audio::resumeMusic() {
-    if (mixer().open) Mix_ResumeMusic();
+    if (mixer().open) mix().resumeMusic();
 }
 
 int Audio::playEffect(const std::string& file, bool loop) {
@@ -111,7 +148,7 @@ int Audio::playEffect(const std::string& file, bool loop) {
     const auto path = playable(file);
     if (Mix_Chunk* effect = path ? effectAt(*path) : nullptr) {
         addChannelIfAllBusy();
-        const int channel = Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : 0);
+        const int channel = mix().playChannel(kAnyChannel, effect, loop ? kForever : 0, kWhole);
         if (channel >= 0) mixer().channels[static_cast<std::size_t>(channel)] = id;
     }
     return id;
@@ -120,15 +157,15 @@ int Audio::playEffect(const std::string& file, bool loop) {
 void Audio::stopEffect(int id) {
     const auto& channels = mixer().channels;
     const auto channel = std::ranges::find(channels, id);
-    if (channel != channels.end()) Mix_HaltChannel(static_cast<int>(channel - channels.begin()));
+    if (channel != channels.end()) mix().haltChannel(static_cast<int>(channel - channels.begin()));
 }
 
 void Audio::pauseAllEffects() {
-    if (mixer().open) Mix_Pause(kAllChannels);
+    if (mixer().open) mix().pause(kAllChannels);
 }
 
 void Audio::resumeAllEffects() {
-    if (mixer().open) Mix_Resume(kAllChannels);
+    if (mixer().open) mix().resume(kAllChannels);
 }
 
 }  // namespace tovin

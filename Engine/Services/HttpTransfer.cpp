@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Engine/Base/LateLibrary.h"
+
 namespace tovin {
 namespace {
 
@@ -13,8 +15,42 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 
-using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+// The transfer library and what it needs (TLS, compression, name lookups) come with the first request.
+struct Curl {
+    LateLibrary library{"libcurl.so.4"};
+    decltype(&curl_global_init) global_init = library.find<decltype(global_init)>("curl_global_init");
+    decltype(&curl_easy_init) easy_init = library.find<decltype(easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easy_cleanup = library.find<decltype(easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easy_setopt = library.find<decltype(easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.find<decltype(easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easy_strerror = library.find<decltype(easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multi_init = library.find<decltype(multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multi_cleanup = library.find<decltype(multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multi_add_handle =
+        library.find<decltype(multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multi_remove_handle =
+        library.find<decltype(multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multi_perform = library.find<decltype(multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_poll) multi_poll = library.find<decltype(multi_poll)>("curl_multi_poll");
+    decltype(&curl_multi_wakeup) multi_wakeup = library.find<decltype(multi_wakeup)>("curl_multi_wakeup");
+    decltype(&curl_multi_info_read) multi_info_read = library.find<decltype(multi_info_read)>("curl_multi_info_read");
+    bool ready = library.whole() && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+};
+
+// Null when the library is missing or lacks a function.
+const Curl* curl() {
+    static const Curl loaded;
+    return loaded.ready ? &loaded : nullptr;
+}
+
+struct EasyCleanup {
+    void operator()(CURL* easy) const { curl()->easy_cleanup(easy); }
+};
+struct MultiCleanup {
+    void operator()(CURLM* multi) const { curl()->multi_cleanup(multi); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
+using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
 
 // Naming any host overrides the environment's list, so that list is carried along.
 std::string hostsWithoutProxy() {
@@ -28,14 +64,14 @@ std::string hostsWithoutProxy() {
 
 class Exchange {
 public:
-    explicit Exchange(const HttpTransfer& transfer) : transfer_(transfer) {}
+    Exchange(const HttpTransfer& transfer, const Curl& curl) : transfer_(transfer), curl_(curl) {}
 
     HttpResponse run(const std::stop_token& stop) {
         if (!easy_ || !multi_)
             return {.url = transfer_.url, .error = "can not init curl", .errorCode = CURLE_FAILED_INIT};
         const CURLcode result = configure() ? drive(stop) : CURLE_FAILED_INIT;
         long status = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
 
         HttpResponse response{.url = transfer_.url, .status = static_cast<int>(status), .errorCode = result};
         response.succeeded = result == CURLE_OK && status / 100 == 2;
@@ -45,7 +81,7 @@ public:
             response.error = "status " + std::to_string(status);
             response.errorCode = CURLE_HTTP_RETURNED_ERROR;
         } else {
-            response.error = error_[0] ? error_.data() : curl_easy_strerror(result);
+            response.error = error_[0] ? error_.data() : curl_.easy_strerror(result);
         }
         return response;
     }
@@ -53,7 +89,7 @@ public:
 private:
     template <class Value>
     bool set(CURLoption option, Value value) {
-        return curl_easy_setopt(easy_.get(), option, value) == CURLE_OK;
+        return curl_.easy_setopt(easy_.get(), option, value) == CURLE_OK;
     }
 
     bool configure() {
@@ -76,16 +112,16 @@ private:
     // The multi interface is used for one reason: another thread can wake it from its wait.
     CURLcode drive(const std::stop_token& stop) {
         CURLM* multi = multi_.get();
-        const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
-        curl_multi_add_handle(multi, easy_.get());
+        const std::stop_callback wake(stop, [this, multi] { curl_.multi_wakeup(multi); });
+        curl_.multi_add_handle(multi, easy_.get());
         int running = 0;
-        while (!stop.stop_requested() && curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
-            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+        while (!stop.stop_requested() && curl_.multi_perform(multi, &running) == CURLM_OK && running > 0) {
+            curl_.multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
         }
         int unread = 0;
-        const CURLMsg* outcome = curl_multi_info_read(multi, &unread);
+        const CURLMsg* outcome = curl_.multi_info_read(multi, &unread);
         const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi, easy_.get());
+        curl_.multi_remove_handle(multi, easy_.get());
         return result;
     }
 
@@ -98,7 +134,7 @@ private:
         if (received_ > transfer_.maxBytes) return false;
         if (transfer_.onProgress) {
             curl_off_t total = 0;
-            curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            curl_.easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
             transfer_.onProgress(static_cast<double>(received_), total > 0 ? static_cast<double>(total) : 0);
         }
         if (transfer_.sink) return transfer_.sink(bytes);
@@ -107,18 +143,20 @@ private:
     }
 
     const HttpTransfer& transfer_;
+    const Curl& curl_;
     std::array<char, CURL_ERROR_SIZE> error_{};
     std::string body_;
     std::size_t received_ = 0;
-    MultiHandle multi_{curl_multi_init(), curl_multi_cleanup};
-    EasyHandle easy_{curl_easy_init(), curl_easy_cleanup};
+    MultiHandle multi_{curl_.multi_init()};
+    EasyHandle easy_{curl_.easy_init()};
 };
 
 }  // namespace
 
 HttpResponse HttpTransfer::perform(const std::stop_token& stop) const {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return Exchange(*this).run(stop);
+    const Curl* library = curl();
+    if (!library) return {.url = url, .error = "can not load curl", .errorCode = CURLE_FAILED_INIT};
+    return Exchange(*this, *library).run(stop);
 }
 
 }  // namespace tovin

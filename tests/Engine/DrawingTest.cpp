@@ -1,6 +1,7 @@
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/DrawCounters.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Formats/Jpeg.h"
 #include "Engine/Graphics/NinePatch.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Services/Files.h"
@@ -226,6 +227,35 @@ TEST(Pictures, AJpegComesInBandsThatMakeUpTheWhole) {
     }));
     EXPECT_EQ(joined, whole.pixels);
     EXPECT_EQ(bands, (whole.height + 63) / 64);
+}
+
+// Brightness and half-size colour, turned back into colour, give the picture that a whole decode does.
+TEST(Pictures, AJpegComesAsBrightnessAndHalfSizeColourInBands) {
+    const std::string jpeg = Files::read("UI/BG.jpg").value();
+    const Picture whole = Picture::decode(jpeg).value();
+    ASSERT_TRUE(Picture::isColourJpeg(jpeg));
+    int rowsSeen = 0;
+    double error = 0;
+    EXPECT_TRUE(decodeJpegPlanes(jpeg, 64, [&](const JpegPlanes& band, int firstRow, int rows) {
+        EXPECT_EQ(firstRow, rowsSeen);
+        EXPECT_EQ(band.width, whole.width);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < band.width; ++x) {
+                const double luma = band.brightness[y * band.width + x];
+                const double blue = band.blue[y / 2 * band.halfWidth + x / 2] - 128.0;
+                const double red = band.red[y / 2 * band.halfWidth + x / 2] - 128.0;
+                const std::uint32_t pixel = whole.pixels[(firstRow + y) * whole.width + x];
+                error += std::abs(luma + 1.402 * red - static_cast<double>(pixel >> 16U & 0xFFU)) +
+                         std::abs(luma - 0.344136 * blue - 0.714136 * red - static_cast<double>(pixel >> 8U & 0xFFU)) +
+                         std::abs(luma + 1.772 * blue - static_cast<double>(pixel & 0xFFU));
+            }
+        }
+        rowsSeen += rows;
+    }));
+    EXPECT_EQ(rowsSeen, whole.height);
+    EXPECT_LT(error / (3.0 * whole.width * whole.height), 2.0);
+    EXPECT_FALSE(decodeJpegPlanes(jpeg.substr(0, 200), 64, [](const JpegPlanes&, int, int) {}));
+    EXPECT_FALSE(Picture::isColourJpeg(squares({kGreen}, 1, 8).toPng()));
 }
 
 TEST(Pictures, ShrinkToTheirMiddleSquare) {
