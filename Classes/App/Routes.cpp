@@ -26,6 +26,7 @@
 #include "Tables/CardSelectRoomScene.h"
 #include "Tables/LotoScene.h"
 #include "Tables/MauBinhScene.h"
+#include "Tables/NRSelectRoomScene.h"
 #include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
@@ -68,7 +69,7 @@ void showRoomList(int gameId) {
         case GameId::CrazyRace: MainScene::show<SelectRoomScene>(); break;
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
-        case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
+        case GameId::NgauCai: MainScene::show<NRSelectRoomScene>(); break;
         case GameId::MauBinh: noScreen("MauBinhScene"); break;
         case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
