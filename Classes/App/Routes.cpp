@@ -70,8 +70,6 @@ void showRoomList(int gameId) {
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
         case GameId::NgauRua:
         case GameId::NgauCai: MainScene::show<NRSelectRoomScene>(); break;
-        case GameId::MauBinh: noScreen("MauBinhScene"); break;
-        case GameId::Loto: noScreen("LotoScene"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }
