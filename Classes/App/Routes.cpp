@@ -69,8 +69,9 @@ void showRoomList(int gameId) {
         case GameId::ClassicRace:
         case GameId::CrazyRace: MainScene::show<SelectRoomScene>(); break;
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
+        // Their room list opens once their tables exist, so that nobody is seated where no screen shows it.
         case GameId::NgauRua:
-        case GameId::NgauCai: noScreen("NRSelectRoomScene"); break;
+        case GameId::NgauCai: noScreen("NgauCaiScene"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }

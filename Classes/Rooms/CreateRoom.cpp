@@ -8,7 +8,6 @@ namespace tovin {
 namespace {
 
 constexpr int kLowestStake = 100;
-constexpr int kMostPlayers = 4;
 constexpr Size kBoxSize{350, 50};
 constexpr float kTextX = ui::kCenter.x + 20;
 constexpr float kStakeRow = 220;
@@ -32,15 +31,15 @@ void CreateRoomDialog::onEnter() {
 
 void CreateRoomDialog::addSeatChoices() {
     add(ui::label(ui::text("maxplayers"), 25).color(ui::kTitleBrown).anchor(0.5, 1).at(380, 360));
-    addSeatChoice(4, 480, &CreateRoomDialog::player4TouchUpInsideAction);
-    addSeatChoice(3, 540, &CreateRoomDialog::player3TouchUpInsideAction);
-    addSeatChoice(2, 600, &CreateRoomDialog::player2TouchUpInsideAction);
+    for (const SeatOption& option : seatOptions()) addSeatChoice(option.players, option.x);
 }
 
-void CreateRoomDialog::addSeatChoice(int players, float x, void (CreateRoomDialog::*action)()) {
+void CreateRoomDialog::addSeatChoice(int players, float x) {
     const auto box =
-        add(ui::checkBox("UI/check_true.png", "UI/check_false.png").anchor(0.5, 1).at(x, 320).onTap(this, action));
-    box->setIsChecked(players == kMostPlayers);
+        add(ui::checkBox("UI/check_true.png", "UI/check_false.png").anchor(0.5, 1).at(x, 320).onTap([this, players] {
+            choosePlayers(players);
+        }));
+    box->setIsChecked(players == mostPlayers());
     seatChoices_.push_back({players, box});
     // The box's picture has a margin, so the number is measured from its middle.
     const Point beside = box->getBoundingBox().center() + Point{15, 0};
@@ -82,7 +81,7 @@ int CreateRoomDialog::playerCount() const {
     for (const SeatChoice& choice : seatChoices_) {
         if (choice.box->getIsChecked()) return choice.players;
     }
-    return kMostPlayers;
+    return mostPlayers();
 }
 
 void CreateRoomDialog::createTouchUpInsideAction() {

@@ -15,6 +15,14 @@ public:
     void onEnter() override;
 
 protected:
+    struct SeatOption {
+        int players;
+        float x;
+    };
+
+    // The boxes, in the order in which a ticked one is read; with none ticked the room has the most seats.
+    virtual std::vector<SeatOption> seatOptions() const { return {{4, 480}, {3, 540}, {2, 600}}; }
+    virtual int mostPlayers() const { return 4; }
     virtual void addStakeLabels() = 0;
     virtual void showStake() = 0;
     // The stake as the server counts it.
@@ -30,14 +38,11 @@ private:
 
     void addSeatChoices();
     void addButtons();
-    void addSeatChoice(int players, float x, void (CreateRoomDialog::*action)());
+    void addSeatChoice(int players, float x);
     void choosePlayers(int players);
     int playerCount() const;
 
     void kenSliderValueChangedAction();
-    void player4TouchUpInsideAction() { choosePlayers(4); }
-    void player3TouchUpInsideAction() { choosePlayers(3); }
-    void player2TouchUpInsideAction() { choosePlayers(2); }
     void createTouchUpInsideAction();
     void closeTouchUpInsideAction();
 

@@ -69,6 +69,17 @@ Skeleton crockery() {
         .move("bowl", {{0, {}, Ease::In}, {0.6, {70, -50}}})
         .fade("bowl", {{0.3, 1}, {0.6, 0}});
     set.animation("plate").show("plate", {{0, "plate"}, {0.6, "plate"}});
+    // The dice tables bring the bowl in over the dice and take it away after the game.
+    set.animation("in")
+        .show("plate", {{0, ""}})
+        .show("bowl", {{0, "bowl"}})
+        .move("bowl", {{0, {0, 60}, Ease::Out}, {0.4, {}}})
+        .fade("bowl", {{0, 0}, {0.3, 1}});
+    set.animation("out")
+        .show("plate", {{0, ""}})
+        .show("bowl", {{0, "bowl"}})
+        .move("bowl", {{0, {70, -50}}})
+        .fade("bowl", {{0, 0}, {0.3, 0}});
     return set;
 }
 

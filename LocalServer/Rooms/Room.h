@@ -31,6 +31,7 @@ struct Member {
 class Room {
 public:
     static constexpr std::size_t kMaxName = 40;
+    static constexpr int kMostStake = 200'000;
 
     explicit Room(RoomSetup setup);
     Room(const Room&) = delete;
@@ -109,6 +110,8 @@ protected:
     virtual void showGame(int userId) = 0;
     // Their screen has opened and hears events from now on.
     virtual void catchUp(int userId) = 0;
+    // Between games, a newcomer's screen has opened and hears events from now on.
+    virtual void screenOpened(int /*userId*/) {}
     // A player is gone from the running game.
     virtual void playerLeft(int userId, int seat) = 0;
     // Nobody is left to see the running game: settle what is owed, and stop every timer.
@@ -156,6 +159,7 @@ private:
     void askChat(Client& client, const std::string& typed);
     void askPassword(Client& client, const std::string& password);
     void askName(Client& client, const std::string& typed);
+    void askStake(Client& client, int stake);
     void askRefresh(Client& client);
     void answerSeatOffer(Client& client, bool accepted);
     void answerNotEnoughKen(Client& client, bool staying);

@@ -51,7 +51,10 @@ void Room::welcome(Member& member) {
     send(userId, RoomCode::RoomReady, isReadyToStart());
     if (playing_) showGame(userId);
     member.timer = hub_.timers.after(kScreenOpens, [this, userId, joinedMidGame = playing_] {
-        if (!playing_) return send(userId, RoomCode::RoomReady, isReadyToStart());
+        if (!playing_) {
+            send(userId, RoomCode::RoomReady, isReadyToStart());
+            return screenOpened(userId);
+        }
         if (joinedMidGame) catchUp(userId);
     });
 }

@@ -20,6 +20,7 @@ enum class RoomCode {
     Chat = 10025,
     KickIdle = 10042,
     Stop = 10044,
+    Stake = 102233,
     Name = 102266,
 
     PlayersAdded = 11003,

@@ -26,6 +26,7 @@ void Room::handle(Client& client, Message& request) {
         case RoomCode::Chat: return with(&Room::askChat, request.readStringUTF());
         case RoomCode::Password: return with(&Room::askPassword, request.readStringUTF());
         case RoomCode::Name: return with(&Room::askName, request.readStringUTF());
+        case RoomCode::Stake: return with(&Room::askStake, request.readInt());
         case RoomCode::SeatOffer: return with(&Room::answerSeatOffer, request.readBool());
         case RoomCode::NotEnoughKen: return with(&Room::answerNotEnoughKen, request.readBool());
         case RoomCode::Ken: return announceKen(userId);
@@ -92,6 +93,17 @@ void Room::askName(Client& client, const std::string& typed) {
     if (name.empty()) return client.refuse(refusal::kBadRequest);
     settings_.name = std::move(name);
     broadcast(RoomCode::Name, true, settings_.name);
+}
+
+// The owner may play for any stake that the owner's own purse could lose, up to the tables' highest bet.
+void Room::askStake(Client& client, int stake) {
+    if (!checkOwner(client)) return;
+    if (stake <= 0 || stake > kMostStake || stake > hub_.bank.balance(client.userId())) {
+        send(client.userId(), RoomCode::Stake, false);
+        return client.refuse(refusal::kBadRequest);
+    }
+    settings_.stake = stake;
+    broadcast(RoomCode::Stake, true, stake);
 }
 
 // An update makes a client set the player's pieces up afresh, so in a game only the asker gets it, and then the game.

@@ -2,6 +2,8 @@
 
 #include "LocalServer/Tables/LotoRoom.h"
 #include "LocalServer/Tables/MauBinhRoom.h"
+#include "LocalServer/Tables/NgauCaiRoom.h"
+#include "LocalServer/Tables/NgauRuaRoom.h"
 #include "LocalServer/Tables/TienLenRoom.h"
 
 namespace tovin::server {
@@ -38,6 +40,18 @@ constexpr Layout kLotoRooms[] = {
     {"Fair Ground", 7, 6, 500, true}, {"Big Wheel", 5, 4, 1000},  {"Gold Rush", 7, 4, 2000},
 };
 
+constexpr Layout kNgauCaiRooms[] = {
+    {"Bowl and Bones", 6, 4, 100},      {"Village Bank", 4, 3, 100}, {"Two Bowls", 2, 1, 200},
+    {"Rolling Hills", 6, 5, 500, true}, {"Three Sixes", 5, 3, 1000}, {"Jade Bowl", 6, 4, 2000},
+};
+
+constexpr Layout kNgauRuaRooms[] = {
+    {"Shake and Show", 6, 4, 100},      {"Lucky Triple", 4, 3, 100}, {"Head to Head", 2, 1, 200},
+    {"Festival Drum", 6, 5, 500, true}, {"High Roller", 5, 3, 1000}, {"Golden Bowl", 6, 4, 2000},
+};
+
+constexpr int kDiceSeats = 6;
+
 template <std::size_t N>
 std::vector<Listing> listingsOf(const Layout (&layouts)[N]) {
     std::vector<Listing> listings;
@@ -68,6 +82,16 @@ GameKind lotoGame() {
             .open = [](RoomSetup setup) { return std::make_unique<LotoRoom>(std::move(setup)); }};
 }
 
+template <class DiceTable, std::size_t N>
+GameKind diceGame(int gameId, const Layout (&layouts)[N]) {
+    return {.gameId = gameId,
+            .mostSeats = kDiceSeats,
+            .matchStakes = 1,
+            .entryStakes = 1,
+            .listings = listingsOf(layouts),
+            .open = [](RoomSetup setup) { return std::make_unique<DiceTable>(std::move(setup)); }};
+}
+
 std::vector<GameKind> tableGames() {
     return {
         tienLen(8, 1, listingsOf(kTienLenRooms)),
@@ -79,6 +103,8 @@ std::vector<GameKind> tableGames() {
          .listings = listingsOf(kMauBinhRooms),
          .open = [](RoomSetup setup) { return std::make_unique<MauBinhRoom>(std::move(setup)); }},
         lotoGame(),
+        diceGame<NgauCaiRoom>(5, kNgauCaiRooms),
+        diceGame<NgauRuaRoom>(4, kNgauRuaRooms),
     };
 }
 

@@ -67,5 +67,15 @@ TEST_F(TableMarathon, AThousandMauBinhGamesKeepTheKenTotal) {
     playGames(1000);
 }
 
+TEST_F(TableMarathon, AThousandNgauCaiGamesKeepTheKenTotal) {
+    openRoom(5, 20'000);
+    playGames(1000);
+}
+
+TEST_F(TableMarathon, AThousandNgauRuaGamesKeepTheKenTotal) {
+    openRoom(4, 20'000);
+    playGames(1000);
+}
+
 }  // namespace
 }  // namespace tovin::server

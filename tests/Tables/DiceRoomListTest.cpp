@@ -1,0 +1,88 @@
+// The dice room list through the real screens, socket and server: reached from the picker, titled by its game, and
+// its create dialog opening a room with the seats that its boxes choose.
+#include "CustomControl/KVControlCheckBox.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Rooms/RoomService.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
+#include "Screen/Routes.h"
+#include "Support/QNSetting.h"
+#include "Tables/NRSelectRoomScene.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class DiceRoomList : public GameTest {
+protected:
+    DiceRoomList() {
+        driver.enterAsGuest();
+        me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
+    }
+
+    const server::Room* room() { return driver.server().game().service<server::RoomService>()->rooms().roomOf(me); }
+
+    // The picker names the game to the server; the list itself opens by hand until the dice tables exist.
+    void openList(const std::string& key) {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key(key));
+        const int game = key == "cai" ? GameId::NgauCai : GameId::NgauRua;
+        driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == game; }, "the server to name the game");
+        MainScene::show<NRSelectRoomScene>();
+        driver.waitForScene("NRSelectRoomScene");
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+    }
+
+    static void collect(Node* node, std::vector<KVControlCheckBox*>& boxes) {
+        if (auto* box = dynamic_cast<KVControlCheckBox*>(node)) boxes.push_back(box);
+        for (const auto& child : node->getChildren()) collect(child.get(), boxes);
+    }
+
+    int me = 0;
+};
+
+TEST_F(DiceRoomList, EachDiceGameOpensItsOwnListFromThePicker) {
+    for (const std::string key : {"cai", "rua"}) {
+        openList(key);
+        EXPECT_TRUE(driver.find(driver.key(key))) << "the title of " << key;
+        EXPECT_TRUE(driver.find(Target::picture(key == "cai" ? "minigame/caocairoom.png" : "minigame/cairuaroom.png")))
+            << "the rows of " << key;
+        routes::showMainMenu();
+        driver.waitForScene("MainMenuScene");
+    }
+}
+
+TEST_F(DiceRoomList, TheCreateDialogOpensARoomWithTheSeatsItsBoxesChoose) {
+    // The boxes from left to right stand for 6, 5, 4, 3 and 2 players.
+    const struct {
+        const char* name;
+        std::vector<int> taps;
+        int seats;
+    } cases[] = {
+        {"untouched", {}, 6},
+        {"two ticked", {4}, 2},
+        {"five ticked", {1}, 5},
+        {"six cleared and none ticked", {0}, 6},
+    };
+    for (const auto& each : cases) {
+        openList("cai");
+        driver.tap(Target::picture("UI/create.png"));
+        driver.waitFor(Target::picture("UI/okbtn.png"));
+        std::vector<KVControlCheckBox*> boxes;
+        collect(Stage::getInstance()->getRunningScene(), boxes);
+        ASSERT_EQ(boxes.size(), 5u);
+        std::ranges::sort(boxes, {}, [](const auto* box) { return box->getWorldBox().center().x; });
+        for (const int tap : each.taps) driver.tap(boxes[static_cast<std::size_t>(tap)]->getWorldBox().center());
+        const int before = room() ? room()->id() : 0;
+        driver.tap(Target::picture("UI/okbtn.png"));
+        driver.waitUntil([&] { return room() && room()->id() != before; }, "the new room");
+        EXPECT_EQ(room()->settings().seats, each.seats) << each.name;
+        EXPECT_EQ(room()->kind().gameId, GameId::NgauCai) << each.name;
+        routes::showMainMenu();
+        driver.waitForScene("MainMenuScene");
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test
