@@ -78,9 +78,11 @@ void addBadges(const Output& out) {
 }
 
 void addScreen(const Output& out) {
+    // A band of dark wood that reads as a panel wherever it is stretched: the shop's footer, the lucky cards' notes.
     out.picture("UI/path_Info.png", {96, 96}, [](Canvas& canvas) {
-        canvas.fill(rect(canvas.box()), vertical(kDarkWood.lighter(0.1), kDarkWood.darker(0.2)));
-        canvas.fill(rect({0, 0, canvas.box().width, 6}), kGold);
+        const Path board = roundRect(canvas.box().inset(3), 18);
+        canvas.shape(board, vertical(kDarkWood.lighter(0.1), kDarkWood.darker(0.2)), kInk, 2);
+        canvas.stroke(roundRect(canvas.box().inset(9), 13), kGold, 3);
     });
     out.picture("UI/titleshop.png", {220, 96}, [](Canvas& canvas) {
         ribbon(canvas, {8, 20, 204, 62}, kRed);
