@@ -28,6 +28,7 @@
 #include "Tables/CardSelectRoomScene.h"
 #include "Tables/LotoScene.h"
 #include "Tables/MauBinhScene.h"
+#include "Tables/NgauCaiScene.h"
 #include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
@@ -83,7 +84,7 @@ void openInvitePlay(Node& parent) {
 void showTable(int gameId) {
     switch (gameId) {
         case GameId::NgauRua: noScreen("NgauRuaScene"); break;
-        case GameId::NgauCai: noScreen("NgauCaiScene"); break;
+        case GameId::NgauCai: MainScene::show<NgauCaiScene>(); break;
         case GameId::TienLen:
         case GameId::TienLenCounting: {
             const auto table = makeRef<TienLenScene>();

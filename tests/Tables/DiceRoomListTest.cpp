@@ -9,6 +9,7 @@
 #include "Screen/Routes.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
+#include "Tables/NgauCaiScene.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -79,6 +80,10 @@ TEST_F(DiceRoomList, TheCreateDialogOpensARoomWithTheSeatsItsBoxesChoose) {
         driver.waitUntil([&] { return room() && room()->id() != before; }, "the new room");
         EXPECT_EQ(room()->settings().seats, each.seats) << each.name;
         EXPECT_EQ(room()->kind().gameId, GameId::NgauCai) << each.name;
+        // The new room opens its table; leaving it frees the player for the next room.
+        driver.waitForScene("NgauCaiScene");
+        findNode<NgauCaiLayer>()->leaveTable(false);
+        driver.waitUntil([&] { return !room(); }, "the room left");
         routes::showMainMenu();
         driver.waitForScene("MainMenuScene");
     }

@@ -1,0 +1,59 @@
+// Whole Ngau Cai games by taps, through the real screens, socket and server.
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Rooms/RoomService.h"
+#include "LocalServer/Tables/NgauCaiRoom.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
+#include "Screen/Routes.h"
+#include "Support/QNSetting.h"
+#include "Tables/NRSelectRoomScene.h"
+#include "Tables/NgauCaiScene.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class NgauCai : public GameTest {
+protected:
+    NgauCai() {
+        driver.enterAsGuest();
+        me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
+    }
+
+    server::NgauCaiRoom* room() {
+        auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
+        return dynamic_cast<server::NgauCaiRoom*>(rooms.roomOf(me));
+    }
+    bool isPlaying() { return room() && room()->isPlaying(); }
+    Ken balance() { return driver.server().game().hub().bank.balance(me); }
+
+    void sitDown() {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key("cai"));
+        driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == GameId::NgauCai; }, "the game named");
+        MainScene::show<NRSelectRoomScene>();
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+        driver.tap(driver.key("autojoin"));
+        driver.waitForScene("NgauCaiScene");
+    }
+
+    int me = 0;
+};
+
+TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
+    sitDown();
+    for (int game = 0; game < 2; ++game) {
+        driver.tap(driver.key(room()->ownerId() == me ? "start" : "ready"));
+        driver.waitUntil([&] { return isPlaying(); }, "the throw");
+        // The own dice, under their bowl at the bottom of the table.
+        driver.tap(Point{432, 170});
+        driver.waitFor(driver.key("new"));
+        driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
+                         "the new balance");
+        driver.tap(driver.key("new"));
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test
