@@ -25,6 +25,8 @@ public:
     void setKenTool();
 
     int ownBet() const { return bet_.bet(); }
+    // Only for tests.
+    const QNMiniDiceButton& ownDice() const { return *dice_[0]; }
 
 private:
     void addBackground() override;

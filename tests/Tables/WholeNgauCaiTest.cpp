@@ -46,11 +46,16 @@ TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
     for (int game = 0; game < 2; ++game) {
         driver.tap(driver.key(room()->ownerId() == me ? "start" : "ready"));
         driver.waitUntil([&] { return isPlaying(); }, "the throw");
-        // The own dice, under their bowl at the bottom of the table.
-        driver.tap(Point{432, 170});
+        // The own dice, under their bowl at the bottom of the table, open by a tap and tell the server.
+        const auto& dice = findNode<NgauCaiLayer>()->ownDice();
+        driver.waitUntil([&] { return dice.isEnabled(); }, "the own dice");
+        driver.tap(dice.getWorldBox().center());
+        EXPECT_FALSE(dice.isEnabled());
+        EXPECT_TRUE(dice.isOpening());
         driver.waitFor(driver.key("new"));
         driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                          "the new balance");
+        driver.waitFor(Target::text(std::to_string(balance())));
         driver.tap(driver.key("new"));
     }
 }
