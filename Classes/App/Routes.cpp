@@ -28,6 +28,7 @@
 #include "Tables/CardSelectRoomScene.h"
 #include "Tables/LotoScene.h"
 #include "Tables/MauBinhScene.h"
+#include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
 #include "Tables/TienLenScene.h"
 
@@ -70,9 +71,9 @@ void showRoomList(int gameId) {
         case GameId::ClassicRace:
         case GameId::CrazyRace: MainScene::show<SelectRoomScene>(); break;
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
-        // Their room list opens once their tables exist, so that nobody is seated where no screen shows it.
-        case GameId::NgauRua:
-        case GameId::NgauCai: noScreen("NgauCaiScene"); break;
+        case GameId::NgauCai: MainScene::show<NRSelectRoomScene>(); break;
+        // Its room list opens once its table exists, so that nobody is seated where no screen shows it.
+        case GameId::NgauRua: noScreen("NgauRuaScene"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }

@@ -24,7 +24,8 @@ protected:
 
     const server::Room* room() { return driver.server().game().service<server::RoomService>()->rooms().roomOf(me); }
 
-    // The picker names the game to the server; the list itself opens by hand until the dice tables exist.
+    // The picker names the game to the server and opens the list; Ngau Rua's list opens by hand until its table
+    // exists.
     void openList(const std::string& key) {
         routes::openTableGamePicker(*MainScene::running());
         driver.tap(driver.key(key));

@@ -31,8 +31,7 @@ protected:
     void sitDown() {
         routes::openTableGamePicker(*MainScene::running());
         driver.tap(driver.key("cai"));
-        driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == GameId::NgauCai; }, "the game named");
-        MainScene::show<NRSelectRoomScene>();
+        driver.waitForScene("NRSelectRoomScene");
         driver.waitFor(Target::picture("UI/Refresh.png"));
         driver.tap(driver.key("autojoin"));
         driver.waitForScene("NgauCaiScene");
