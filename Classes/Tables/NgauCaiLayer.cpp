@@ -78,6 +78,12 @@ QNNCGameRoomManager& manager() {
 
 NgauCaiLayer::NgauCaiLayer() : TableLayer(manager(), kSeats, "NgauCaiLayer", "") {}
 
+// The chip bar shows only once the seats and the room's board are known.
+void NgauCaiLayer::onEnter() {
+    TableLayer::onEnter();
+    setKenTool();
+}
+
 void NgauCaiLayer::addBackground() {
     add(ui::picture("UI/Main.jpg").at(ui::kCenter).z(-2));
     add(ui::picture("minigame/dicegame/table.png").anchor(0.5, 0.52F).at(ui::kCenter).z(-2));

@@ -15,6 +15,7 @@ public:
 
     NgauCaiLayer();
 
+    void onEnter() override;
     void playerReady(int userId) override;
 
     void betKEN(int userId, int amount);
