@@ -71,9 +71,9 @@ void showRoomList(int gameId) {
         case GameId::ClassicRace:
         case GameId::CrazyRace: MainScene::show<SelectRoomScene>(); break;
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
-        case GameId::NgauCai: MainScene::show<NRSelectRoomScene>(); break;
-        // Its room list opens once its table exists, so that nobody is seated where no screen shows it.
-        case GameId::NgauRua: noScreen("NgauRuaScene"); break;
+        // The dice room lists open once both tables are finished, so that nobody is seated where no screen shows it.
+        case GameId::NgauCai:
+        case GameId::NgauRua: noScreen("dice room list"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }

@@ -29,8 +29,11 @@ protected:
     Ken balance() { return driver.server().game().hub().bank.balance(me); }
 
     void sitDown() {
+        // The picker names the game to the server; the list itself opens by hand until the dice tables are finished.
         routes::openTableGamePicker(*MainScene::running());
         driver.tap(driver.key("cai"));
+        driver.waitUntil([] { return QNSetting::getInstance()->getGameID() == GameId::NgauCai; }, "the game's name");
+        MainScene::show<NRSelectRoomScene>();
         driver.waitForScene("NRSelectRoomScene");
         driver.waitFor(Target::picture("UI/Refresh.png"));
         driver.tap(driver.key("autojoin"));
