@@ -251,6 +251,19 @@ Sound farmTune() {
     return sound.echo(kBeat * 0.75, 0.12).loop(kBeat * 32);
 }
 
+// The farm's news bubbles: any news, a ripe crop, a hungry horse.
+void newsBubbles(const Output& package) {
+    const Color tints[] = {rgb(0x6ec6ff), kGreen, kOrange};
+    for (int i = 0; i < 3; ++i) {
+        package.picture(fmt::format("farm/bongbong{}.png", i + 1), {110, 110}, [tint = tints[i]](Canvas& canvas) {
+            const Path ball = circle(canvas.center(), 50);
+            canvas.shadow(ball, {6, {0, 3}, kInk.alpha(0.25)});
+            canvas.shape(ball, vertical(kWhite.alpha(0.55), tint.alpha(0.7)), tint.darker(0.3), 4);
+            canvas.fill(circle(canvas.center() + Point{-20, -22}, 11), kWhite.alpha(0.8));
+        });
+    }
+}
+
 void build(const Site& site) {
     const Output package = site.package();
     writeMap(package);
@@ -261,6 +274,7 @@ void build(const Site& site) {
     stones(package);
     optionBar(package);
     statusBubble(package);
+    newsBubbles(package);
     package.picture("farm/exit.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🚪"); });
     package.picture("farm/home.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏡"); });
     package.picture("farm/star.png", {64, 64}, [](Canvas& canvas) {
