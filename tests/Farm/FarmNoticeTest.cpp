@@ -41,7 +41,8 @@ TEST_F(FarmNotice, EachNewsFloatsUpOnceInTurnAndATouchOpensTheFarm) {
     EXPECT_EQ(bubble.getCount(), "100%");
     EXPECT_EQ(bubble.getNotices().size(), 1u);
 
-    driver.sleep(3);
+    driver.sleep(6);
+    if (const char* shot = std::getenv("FARM_NOTICE_SHOT")) driver.shot(shot);
     driver.tap(bubble.toWorld().apply({50, 40}));
     driver.waitUntil([&] { return findNode<MapFarm>() != nullptr; }, "the farm");
 }
