@@ -71,8 +71,30 @@ void writeMap(const Output& package) {
     TileMap map(kMapColumns, kMapRows, {kMeadowTile, kMeadowTile});
     const int grass = map.tile("meadow.png", {kMeadowTile, kMeadowTile}, meadowTile);
     map.layer("meadow", std::vector<int>(kMapColumns * kMapRows, grass));
-    for (const char* group : {"decoration1", "items", "decoration2", "decoration3", "button", "decoration4"}) {
+    for (const char* group : {"decoration1", "items", "decoration2", "decoration3", "decoration4"}) {
         map.object(group, {.name = "none", .box = {0, 0, 0, 0}});
+    }
+    // The signs that lead to the rest of the hub, by their id, at the meadow left of the farm; y counts down.
+    struct Sign {
+        int id;
+        const char* name;
+        Point at;
+        Color color;
+        const char* symbol;
+    };
+    constexpr Sign kSigns[] = {
+        {2, "horsegame", {850, 950}, kRed, "🏇"},     {3, "minigames", {1250, 950}, kPurple, "🎲"},
+        {4, "market", {850, 1400}, kOrange, "🛒"}, {5, "attack", {1250, 1850}, kRed, "⚔"},
+        {6, "ranking", {850, 1850}, kYellow, "🏆"},   {7, "consume", {1250, 1400}, kGreen, "🥕"},
+    };
+    for (const Sign& sign : kSigns) {
+        const int tile = map.tile(fmt::format("btn_{}.png", sign.name), {300, 300}, [&sign](Canvas& canvas) {
+            iconButton(canvas, canvas.box().inset(20), sign.color, sign.symbol);
+        });
+        map.object("button", {.name = sign.name,
+                              .box = {sign.at.x, sign.at.y, 0, 0},
+                              .tile = tile,
+                              .properties = {{"id", std::to_string(sign.id)}}});
     }
     map.write(package, "farm/map.tmx");
 }
