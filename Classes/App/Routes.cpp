@@ -1,6 +1,7 @@
 #include "Screen/Routes.h"
 
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmWorld/QNNotifyFarm.h"
 #include "GameLayer/GameLayerScene.h"
 #include "Network/MessageCommand.h"
 #include "Rooms/GamePicker.h"
@@ -37,6 +38,7 @@ namespace {
 
 // The farm's own dialogs lie above its heads-up display.
 constexpr int kFarmDialogZ = 1000;
+constexpr int kNotifyFarmZ = 10;
 
 void noScreen(const char* screen) {
     QNLog::writeLog("This build has no %s", screen);
@@ -147,8 +149,15 @@ void openFarmRankings(Node& parent) {
     parent.addChild(makeRef<RankingFarmLayer>(), kFarmDialogZ);
 }
 
-void openFarmNotice(Node& /*parent*/, int /*first*/, int /*count*/, int /*third*/, const std::string& /*text*/) {
-    noScreen("QNNotifyFarm");
+// One bubble per scene, made with its first notice.
+void openFarmNotice(Node& parent, int kind, int type, int metaId, const std::string& text) {
+    auto* bubble = parent.getChildByTag<QNNotifyFarm>(QNNotifyFarm::kTag);
+    if (!bubble) {
+        bubble = parent.addChild(makeRef<QNNotifyFarm>(), kNotifyFarmZ).get();
+        bubble->setAnchorPoint({0.5F, 0});
+        bubble->setPosition({250, -80});
+    }
+    bubble->setNotifyItem(kind, type, metaId, text);
 }
 
 // Friends, rankings and side games.

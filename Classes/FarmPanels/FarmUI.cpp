@@ -222,12 +222,12 @@ void FarmUI::showConsume() {
 }
 
 void FarmUI::showRank() {
-    routes::openFarmPanel(*this, "RankingFarmLayer");
+    routes::openFarmRankings(*this);
 }
 
 void FarmUI::openMarket() {
     ui::playButtonSound();
-    routes::openFarmPanel(*this, "MarketLayer");
+    routes::openMarket(*this);
 }
 
 void FarmUI::openMinigames() {

@@ -1,5 +1,6 @@
 #include "FarmWorld/MapFarm.h"
 
+#include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr Point kGridPlace{250, -200};
 constexpr int kGridDepth = 6;
+constexpr int kButtonDepth = 6;
 constexpr float kZoomStep = 1.15F;
 // A finger that moves less than this taps.
 constexpr float kTapSlop = 50;
@@ -37,6 +39,53 @@ void MapFarm::initMapFarm() {
     if (!tileMap_) return;
     mapNode_->addChild(tileMap_, -1);
     mapNode_->setContentSize(tileMap_->getContentSize());
+    addButtons();
+}
+
+void MapFarm::addButtons() {
+    auto group = mapNode_->addChild(makeRef<Node>(), kButtonDepth);
+    for (const Dictionary& object : tileMap_->getObjects("button")) {
+        const int id = object.getInt("id");
+        if (id < static_cast<int>(MapButton::HorseGame) || id > static_cast<int>(MapButton::Consume)) continue;
+        const auto sprite = tileMap_->createTileSprite(object.getInt("gid"));
+        if (!sprite) continue;
+        auto button = group->addChild(makeRef<QNButtonFarm>(sprite));
+        button->setPosition({object.getFloat("x"), object.getFloat("y")});
+        buttons_[static_cast<MapButton>(id)] = button;
+    }
+    if (auto* attack = getButton(MapButton::Attack)) attack->setVisible(userId_ == QNFarmManager::myUserId());
+}
+
+QNButtonFarm* MapFarm::getButton(MapButton id) const {
+    const auto found = buttons_.find(id);
+    return found == buttons_.end() ? nullptr : found->second.get();
+}
+
+QNButtonFarm* MapFarm::buttonAt(const Touch& touch, MapButton* id) const {
+    using enum MapButton;
+    for (const MapButton each : {Market, HorseGame, MiniGames, Attack, Ranking, Consume}) {
+        auto* button = getButton(each);
+        if (!button || !button->isVisible()) continue;
+        const Point inside = button->convertToNodeSpace(touch.getLocation());
+        const Size size = button->getContentSize();
+        if (inside.x < 0 || inside.y < 0 || inside.x >= size.width || inside.y >= size.height) continue;
+        *id = each;
+        return button;
+    }
+    return nullptr;
+}
+
+void MapFarm::useButton(MapButton id) {
+    if (!farmUI_) return;
+    if (id == MapButton::Attack || id == MapButton::Ranking || id == MapButton::Consume) ui::playButtonSound();
+    switch (id) {
+        case MapButton::Market: farmUI_->openMarket(); break;
+        case MapButton::HorseGame: farmUI_->openHorseGame(); break;
+        case MapButton::MiniGames: farmUI_->openMinigames(); break;
+        case MapButton::Attack: farmUI_->showAddAttack(0, 0); break;
+        case MapButton::Ranking: farmUI_->showRank(); break;
+        case MapButton::Consume: farmUI_->showConsume(); break;
+    }
 }
 
 void MapFarm::addGrid() {
@@ -69,6 +118,7 @@ void MapFarm::goOtherFarm(int userId, bool attacker, bool revenge) {
         grid_->removeFromParent();
     }
     addGrid();
+    if (auto* attack = getButton(MapButton::Attack)) attack->setVisible(userId_ == QNFarmManager::myUserId());
 }
 
 void MapFarm::setFarmUI(FarmUI* farmUI) {
@@ -104,6 +154,8 @@ void MapFarm::clampMap() {
 
 bool MapFarm::onTouchBegan(Touch& touch) {
     moved_ = false;
+    MapButton id{};
+    if (auto* button = buttonAt(touch, &id)) button->animTouch();
     if (!grid_) return true;
     grid_->FarmTouchBegan(touch);
     grid_->setHasMoved(false);
@@ -124,6 +176,13 @@ void MapFarm::onTouchMoved(Touch& touch) {
 }
 
 void MapFarm::onTouchEnded(Touch& touch) {
+    MapButton id{};
+    if (!moved_) {
+        if (auto* button = buttonAt(touch, &id)) {
+            useButton(id);
+            button->animTouch();
+        }
+    }
     if (grid_) {
         grid_->setHasMoved(moved_);
         grid_->FarmTouchEnded(touch);

@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/TileMap.h"
 #include "FarmWorld/FarmMatrix.h"
+#include "FarmWorld/QNButtonFarm.h"
 #include "Screen/MainLayer.h"
 
 namespace tovin {
@@ -32,12 +33,20 @@ public:
     void onTouchCancelled(Touch& touch) override;
     bool onWheel(Point location, float notches) override;
 
+    // The map buttons by their id on the map, null where the map has none.
+    enum class MapButton { HorseGame = 2, MiniGames = 3, Market = 4, Attack = 5, Ranking = 6, Consume = 7 };
+    QNButtonFarm* getButton(MapButton id) const;
+
     void zoomIn();
     void zoomOut();
 
 private:
     void initMapFarm();
     void addGrid();
+    void addButtons();
+    // The first button under the touch, in the order the map's buttons are tried.
+    QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;
+    void useButton(MapButton id);
     // Zooms about a point of the screen, keeping that point of the map under it.
     void zoomTo(float scale, Point pivot);
     // Keeps the map over the whole screen.
@@ -49,6 +58,7 @@ private:
     Ref<Node> mapNode_;
     Ref<TileMap> tileMap_;
     Ref<FarmMatrix> grid_;
+    std::map<MapButton, Ref<QNButtonFarm>> buttons_;
     FarmUI* farmUI_ = nullptr;
     bool moved_ = false;
 };

@@ -42,7 +42,8 @@ void goFriend(int userId);
 void openFarmRankings(Node& parent);
 // A panel of the farm, by its class name.
 void openFarmPanel(Node& parent, const char* panel);
-void openFarmNotice(Node& parent, int first, int count, int third, const std::string& text);
+// The farm news bubble of the scene: kind, then the type and meta id of the thing concerned.
+void openFarmNotice(Node& parent, int kind, int type, int metaId, const std::string& text);
 
 // Friends, rankings and side games.
 void showSocial();

@@ -71,8 +71,30 @@ void writeMap(const Output& package) {
     TileMap map(kMapColumns, kMapRows, {kMeadowTile, kMeadowTile});
     const int grass = map.tile("meadow.png", {kMeadowTile, kMeadowTile}, meadowTile);
     map.layer("meadow", std::vector<int>(kMapColumns * kMapRows, grass));
-    for (const char* group : {"decoration1", "items", "decoration2", "decoration3", "button", "decoration4"}) {
+    for (const char* group : {"decoration1", "items", "decoration2", "decoration3", "decoration4"}) {
         map.object(group, {.name = "none", .box = {0, 0, 0, 0}});
+    }
+    // The signs that lead to the rest of the hub, by their id, at the meadow left of the farm; y counts down.
+    struct Sign {
+        int id;
+        const char* name;
+        Point at;
+        Color color;
+        const char* symbol;
+    };
+    constexpr Sign kSigns[] = {
+        {2, "horsegame", {850, 950}, kRed, "🏇"},     {3, "minigames", {1250, 950}, kPurple, "🎲"},
+        {4, "market", {850, 1400}, kOrange, "🛒"}, {5, "attack", {1250, 1850}, kRed, "⚔"},
+        {6, "ranking", {850, 1850}, kYellow, "🏆"},   {7, "consume", {1250, 1400}, kGreen, "🥕"},
+    };
+    for (const Sign& sign : kSigns) {
+        const int tile = map.tile(fmt::format("btn_{}.png", sign.name), {300, 300}, [&sign](Canvas& canvas) {
+            iconButton(canvas, canvas.box().inset(20), sign.color, sign.symbol);
+        });
+        map.object("button", {.name = sign.name,
+                              .box = {sign.at.x, sign.at.y, 0, 0},
+                              .tile = tile,
+                              .properties = {{"id", std::to_string(sign.id)}}});
     }
     map.write(package, "farm/map.tmx");
 }
@@ -251,6 +273,19 @@ Sound farmTune() {
     return sound.echo(kBeat * 0.75, 0.12).loop(kBeat * 32);
 }
 
+// The farm's news bubbles: any news, a ripe crop, a hungry horse.
+void newsBubbles(const Output& package) {
+    const Color tints[] = {rgb(0x6ec6ff), kGreen, kOrange};
+    for (int i = 0; i < 3; ++i) {
+        package.picture(fmt::format("farm/bongbong{}.png", i + 1), {110, 110}, [tint = tints[i]](Canvas& canvas) {
+            const Path ball = circle(canvas.center(), 50);
+            canvas.shadow(ball, {6, {0, 3}, kInk.alpha(0.25)});
+            canvas.shape(ball, vertical(kWhite.alpha(0.55), tint.alpha(0.7)), tint.darker(0.3), 4);
+            canvas.fill(circle(canvas.center() + Point{-20, -22}, 11), kWhite.alpha(0.8));
+        });
+    }
+}
+
 void build(const Site& site) {
     const Output package = site.package();
     writeMap(package);
@@ -261,6 +296,7 @@ void build(const Site& site) {
     stones(package);
     optionBar(package);
     statusBubble(package);
+    newsBubbles(package);
     package.picture("farm/exit.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🚪"); });
     package.picture("farm/home.png", {96, 96}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kGreen, "🏡"); });
     package.picture("farm/star.png", {64, 64}, [](Canvas& canvas) {
