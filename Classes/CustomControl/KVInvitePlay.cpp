@@ -8,24 +8,12 @@
 
 namespace tovin {
 
-KVInvitePlay::KVInvitePlay() {
-    const Size size = add(ui::picture("UI/Betcirle.png").anchor(0, 0))->getContentSize();
-    setContentSize(size);
-    showAvatar(ui::picture(kDefaultAvatar).node());
-    name_ = add(ui::label("", 20)
-                    .color(ui::kTitleBrown)
-                    .anchor(0, 1)
-                    .at(avatar_->getBoundingBox().right() + 5, size.height - 10));
-    box_ = add(ui::checkBox("UI/check_true.png", "UI/check_false.png"));
-    box_->setPosition({size.width - box_->getContentSize().width - 5, 10});
-    box_->setTouchEnabled(false);
-    box_->setIsChecked(false);
-}
+KVInvitePlay::KVInvitePlay() : TickedPlayerRow(15) {}
 
 void KVInvitePlay::setUserInfo(const QNNewFriend* player) {
     if (!player) return;
-    name_->setString(subString(player->getUserName(), 15));
-    showAvatar(ui::picture(kDefaultAvatar).node());
+    setName(subString(player->getUserName(), 15));
+    showDefaultAvatar();
     avatarURL_.clear();
     versionURL_.clear();
     if (!hasOwnAvatar(player->getAvatar())) return;
@@ -50,15 +38,6 @@ void KVInvitePlay::onPicture(const HttpResponse& response) {
 
 void KVInvitePlay::showCachedAvatar() {
     setAvatar(QNFileCacheManager::getInstance()->getPathFromURL(avatarURL_));
-}
-
-void KVInvitePlay::setAvatar(const std::string& path) {
-    if (const Ref<Sprite> picture = loadAvatarSprite(path)) showAvatar(picture);
-}
-
-void KVInvitePlay::showAvatar(const Ref<Sprite>& picture) {
-    if (avatar_) avatar_->removeFromParent();
-    avatar_ = add(ui::place(picture).anchor(0, 0.5).at(15, getContentSize().height / 2));
 }
 
 }  // namespace tovin
