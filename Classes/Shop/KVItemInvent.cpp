@@ -6,6 +6,7 @@
 #include "Network/Request/GameHorseMessageFactory.h"
 #include "Screen/MainScene.h"
 #include "Screen/Routes.h"
+#include "Shop/ItemPicture.h"
 #include "Shop/SelectFriend.h"
 #include "Shop/SellHorse.h"
 #include "Support/QNFileCacheManager.h"
@@ -84,17 +85,12 @@ void KVItemInvent::setItem(const GameItem* item) {
     metaId_ = item->metaId;
     if (horse_) horse_->removeFromParent();
     horse_ = nullptr;
-    auto* cache = QNFileCacheManager::getInstance();
-    if (const std::string path = cache->getPathFromID(file_type::kItem, metaId_, path_kind::kPng); !path.empty()) {
+    if (const std::string path = itemPictureOrFetch(metaId_); !path.empty()) {
         showIcon(path);
     } else {
         // A reused row would show the board it showed before until this one's picture comes.
         if (icon_) icon_->removeFromParent();
         icon_ = nullptr;
-        const std::string file = "item" + std::to_string(metaId_) + ".png";
-        cache->downloadControler->download(
-            MessageDownload::file(cache->getURL(file_type::kItem, 0, url_kind::kPng) + file,
-                                  cache->getRootPath(file_type::kItem), file, file_type::kItem, metaId_));
     }
     const auto meta = QNItemManager::getInstance()->getItemMeta(metaId_);
     nameLabel_->setString(meta ? langeString(meta->nameVi, meta->nameEn) : "");

@@ -1,5 +1,6 @@
 #include "Shop/KVItemShop.h"
 
+#include "Shop/ItemPicture.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLanguageManager.h"
 
@@ -41,16 +42,11 @@ void KVItemShop::setItem(const GameItemMeta* meta) {
     if (!meta) return;
     metaId_ = meta->metaId;
     isHorse_ = false;
-    auto* cache = QNFileCacheManager::getInstance();
-    if (const std::string path = cache->getPathFromID(file_type::kItem, metaId_, path_kind::kPng); !path.empty()) {
+    if (const std::string path = itemPictureOrFetch(metaId_); !path.empty()) {
         showIcon(path);
     } else {
         if (icon_) icon_->removeFromParent();
         icon_ = nullptr;
-        const std::string file = "item" + std::to_string(metaId_) + ".png";
-        cache->downloadControler->download(
-            MessageDownload::file(cache->getURL(file_type::kItem, 0, url_kind::kPng) + file,
-                                  cache->getRootPath(file_type::kItem), file, file_type::kItem, metaId_));
     }
     nameLabel_->setString(langeString(meta->nameVi, meta->nameEn));
     showPrices(meta->price, meta->dPrice);
