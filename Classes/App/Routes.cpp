@@ -142,7 +142,7 @@ void openFarmPanel(Node& /*parent*/, const char* panel) {
 }
 
 void goFriend(int /*userId*/) {
-    noScreen("MapFarmScene");
+    noScreen("visits to other farms");
 }
 
 void openFarmRankings(Node& parent) {
