@@ -4,9 +4,12 @@
 #include "Network/MiniGames/NgauCai/QNNCGameMessageFactory.h"
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
 #include "Network/QNSystemManager.h"
+#include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/RoomSubcommand.h"
 #include "Support/Utilities.h"
+#include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
+#include "Tables/TutoDice.h"
 
 namespace tovin {
 namespace {
@@ -23,40 +26,84 @@ struct SeatPlace {
     int side;
     Point diceAnchor;
     Point dice;
-    Point labelAnchor;
-    Point label;
     Point chips;
+    Point bet;
+    Point buzzAnchor;
+    Point buzz;
+    bool mirrored;
 };
 
+// Seat 0 is the own seat at the bottom; then the top, and the right and left sides, upper before lower. A stack's
+// first pile stands 110 right of the stack, and the bet is written beneath it, clear of the seat's name and KEN and of
+// the dice.
 const std::array<SeatPlace, NgauCaiLayer::kSeats> kPlaces{{
-    {{0.5F, 0}, {0.55F * kW, 35}, 0, {0.5F, 0}, {0.45F * kW, 120}, {1, 0}, {0.72F * kW, 50}, {0.47F * kW, 230}},
+    {{0.5F, 0},
+     {0.55F * kW, 35},
+     0,
+     {0.5F, 0},
+     {0.45F * kW, 120},
+     {0.47F * kW, 230},
+     {648, 230},
+     {0.5F, 0},
+     {0.55F * kW, 90},
+     false},
     {{0.5F, 1},
      {0.5F * kW, kH - 30},
      2,
      {0.5F, 1},
      {0.45F * kW, kH - 220},
-     {1, 1},
-     {0.65F * kW, kH - 50},
-     {0.58F * kW, kH - 100}},
+     {0.58F * kW, kH - 100},
+     {667, kH - 136},
+     {0.5F, 1},
+     {0.5F * kW, kH - 150},
+     true},
     {{1, 0.5F},
      {kW - 50, 0.75F * kH},
      1,
      {1, 0.5F},
      {kW - 253, 0.6F * kH},
+     {kW - 280, 0.75F * kH},
+     {kW - 170, 0.75F * kH - 38},
      {1, 0.5F},
-     {kW - 100, 0.85F * kH},
-     {kW - 280, 0.75F * kH}},
-    {{0, 0.5F}, {50, 0.75F * kH}, 3, {0, 0.5F}, {150, 0.6F * kH}, {0, 0.5F}, {100, 0.85F * kH}, {160, 0.75F * kH}},
+     {kW - 90, 0.75F * kH},
+     false},
+    {{0, 0.5F},
+     {50, 0.75F * kH},
+     3,
+     {0, 0.5F},
+     {150, 0.6F * kH},
+     {160, 0.75F * kH},
+     {300, 0.75F * kH - 38},
+     {0, 0.5F},
+     {90, 0.75F * kH},
+     true},
     {{1, 0.5F},
      {kW - 50, 0.25F * kH},
      1,
      {1, 0.5F},
      {kW - 253, 0.19F * kH},
+     {kW - 280, 0.35F * kH},
+     {kW - 170, 0.35F * kH - 38},
      {1, 0.5F},
-     {kW - 100, 0.4F * kH},
-     {kW - 280, 0.35F * kH}},
-    {{0, 0.5F}, {50, 0.25F * kH}, 3, {0, 0.5F}, {150, 0.19F * kH}, {0, 0.5F}, {100, 0.4F * kH}, {160, 0.35F * kH}},
+     {kW - 90, 0.25F * kH},
+     false},
+    {{0, 0.5F},
+     {50, 0.25F * kH},
+     3,
+     {0, 0.5F},
+     {150, 0.19F * kH},
+     {160, 0.35F * kH},
+     {300, 0.35F * kH - 38},
+     {0, 0.5F},
+     {90, 0.25F * kH},
+     true},
 }};
+
+constexpr Size kDiceSize{100, 100};
+constexpr Size kBetSize{96, 26};
+constexpr Size kValueSize{45, 24};
+constexpr const char* kBetPlate = "minigame/dicegame/betplate.png";
+constexpr int kTutorialZ = 100;
 
 struct Chip {
     const char* picture;
@@ -78,15 +125,36 @@ QNNCGameRoomManager& manager() {
 
 NgauCaiLayer::NgauCaiLayer() : TableLayer(manager(), kSeats, "NgauCaiLayer", "") {}
 
-// The chip bar shows only once the seats and the room's board are known.
+// The chip bar shows only once the seats and the room's board are known. There is no free leave at a dice table:
+// leaving a game under way always asks first.
 void NgauCaiLayer::onEnter() {
     TableLayer::onEnter();
+    setFreeLeave(false);
+    addHelp();
+    showOwnBet();
     setKenTool();
+}
+
+void NgauCaiLayer::onProcessReceive(const SceneEvent& event) {
+    TableLayer::onProcessReceive(event);
+    if (event.is(MessageCommand::GameRoom, RoomSubcommand::JOIN_ROOM) ||
+        event.is(MessageCommand::GameRoom, RoomSubcommand::CHANGE_ROOM_OWNER)) {
+        setKenTool();
+    }
 }
 
 void NgauCaiLayer::addBackground() {
     add(ui::picture("UI/Main.jpg").at(ui::kCenter).z(-2));
     add(ui::picture("minigame/dicegame/table.png").anchor(0.5, 0.52F).at(ui::kCenter).z(-2));
+}
+
+void NgauCaiLayer::addHelp() {
+    auto help = ui::button("UI/greenflag.png").anchor(1, 1).at(kW - 70, kH).z(1);
+    const Size flag = help.node()->getContentSize();
+    add(help.with(ui::picture("UI/icon_help.png").anchor(0.5, 1).at(flag.width / 2, flag.height)).onTap([this] {
+        ui::playButtonSound();
+        if (Node* parent = getParent()) parent->addChild(makeRef<TutoNgauCai>(), kTutorialZ);
+    }));
 }
 
 // Chips under the dice, the dice under the seats, and the bet labels over all.
@@ -96,8 +164,10 @@ void NgauCaiLayer::addSeats() {
     }
     for (std::size_t drawn = 0; drawn < kPlaces.size(); ++drawn) {
         const SeatPlace& place = kPlaces[drawn];
-        dice_[drawn] = add(
-            ui::make<QNMiniDiceButton>(Size{100, 100}).anchor(place.diceAnchor.x, place.diceAnchor.y).at(place.dice));
+        // A control stands by its lower left corner; the seat's anchor says which point of the bowl goes there.
+        const Point corner{place.dice.x - place.diceAnchor.x * kDiceSize.width,
+                           place.dice.y - place.diceAnchor.y * kDiceSize.height};
+        dice_[drawn] = add(ui::make<QNMiniDiceButton>(kDiceSize).at(corner));
         dice_[drawn]->setEnabled(false);
     }
     dice_[0]->addHandler(ControlEvent::TouchUpInside, [this] { openOwnDice(); });
@@ -109,11 +179,10 @@ void NgauCaiLayer::addSeats() {
         seat->setSeat(place.side);
     }
     for (std::size_t drawn = 0; drawn < kPlaces.size(); ++drawn) {
-        const SeatPlace& place = kPlaces[drawn];
-        betLabels_[drawn] = add(
-            ui::place(QNLabelBG::create()).anchor(place.labelAnchor.x, place.labelAnchor.y).at(place.label).hidden());
+        betLabels_[drawn] =
+            add(ui::place(QNLabelBG::create(kBetPlate)).anchor(0.5, 0.5).at(kPlaces[drawn].bet).hidden());
+        betLabels_[drawn]->setSize(kBetSize);
     }
-    betLabels_[0]->setSize({200, 40});
     reloadPlayerList();
 }
 
@@ -124,8 +193,8 @@ void NgauCaiLayer::addGameArea() {
             ui::playButtonSound();
             setBet(amount);
         })));
-        auto value = add(ui::place(QNLabelBG::create()).at(chip.x, 15).z(2));
-        value->setSize({45, 80});
+        auto value = add(ui::place(QNLabelBG::create(kBetPlate)).anchor(0.5, 0.5).at(chip.x, 24).z(2));
+        value->setSize(kValueSize);
         value->show(chip.value);
         chipBar_.push_back(value);
     }
@@ -136,13 +205,23 @@ void NgauCaiLayer::addGameArea() {
     showChipBar(false);
 }
 
-int NgauCaiLayer::drawnSeatFor(int userId, int /*seatNumber*/) const {
-    if (QNProfileManager::getInstance()->isMe(userId)) return 0;
-    if (const int shown = getSeatWithUserID(userId); shown >= 0) return shown;
-    for (int drawn = 1; drawn < kSeats; ++drawn) {
-        if (seatList()[static_cast<std::size_t>(drawn)]->getuserId() == 0) return drawn;
-    }
-    return -1;
+TableLayer::ControlPlaces NgauCaiLayer::controlPlaces() const {
+    ControlPlaces places;
+    places.emoticonButton = {30, kH - 20};
+    places.chatButton = {100, kH - 25};
+    places.emoticonPicker = {100, kH - 400};
+    places.friendChat = {170, kH - 48};
+    places.bigButton = {800, 10};
+    places.bigButtonZ = 0;
+    places.buzzButton = {930, -15};
+    places.buzzZ = 3;
+    return places;
+}
+
+std::vector<TableLayer::BuzzPlace> NgauCaiLayer::buzzPlaces() const {
+    std::vector<BuzzPlace> places;
+    for (const SeatPlace& place : kPlaces) places.push_back({place.buzzAnchor, place.buzz, place.mirrored});
+    return places;
 }
 
 int NgauCaiLayer::getSeatWithUserID(int userId) const {
@@ -150,6 +229,46 @@ int NgauCaiLayer::getSeatWithUserID(int userId) const {
         if (userId != 0 && seatList()[static_cast<std::size_t>(drawn)]->getuserId() == userId) return drawn;
     }
     return -1;
+}
+
+// Players sit in the order they come, not by their seats at the server. Seat 0 is the own seat, and goes to another
+// player only while the own player watches.
+void NgauCaiLayer::addPlayer(int userId, int /*seatNumber*/) {
+    if (getSeatWithUserID(userId) >= 0) return;
+    const int first = me()->observer ? 0 : 1;
+    for (int drawn = first; drawn < kSeats; ++drawn) {
+        auto& seat = seatList()[static_cast<std::size_t>(drawn)];
+        if (seat->getuserId() != 0) continue;
+        seat->setUserId(userId, true);
+        reloadPlayerList();
+        betKEN(userId, stake());
+        break;
+    }
+    setReadyBtn();
+}
+
+void NgauCaiLayer::removePlayer(int userId) {
+    if (const int drawn = getSeatWithUserID(userId); drawn >= 0) {
+        betLabels_[static_cast<std::size_t>(drawn)]->hide();
+        chips_[static_cast<std::size_t>(drawn)]->setKEN(0);
+    }
+    TableLayer::removePlayer(userId);
+}
+
+// A bet label shows with its player, once there is a bet to show.
+void NgauCaiLayer::reloadPlayerList() {
+    TableLayer::reloadPlayerList();
+    for (std::size_t drawn = 0; drawn < betLabels_.size(); ++drawn) {
+        if (!betLabels_[drawn]) continue;
+        const bool seated = seatList()[drawn]->getuserId() != 0;
+        betLabels_[drawn]->setVisible(seated && !betLabels_[drawn]->getText().empty());
+    }
+}
+
+void NgauCaiLayer::showOwnBet() {
+    const auto own = room().getPlayerProfile(me()->getUserId());
+    if (me()->observer || !own || own->getAuthor()) return;
+    betKEN(me()->getUserId(), stake());
 }
 
 void NgauCaiLayer::betKEN(int userId, int amount) {
@@ -203,6 +322,24 @@ void NgauCaiLayer::showChipBar(bool shown) {
 void NgauCaiLayer::setKenTool() {
     const auto own = room().getPlayerProfile(me()->getUserId());
     showChipBar(own && !own->getAuthor() && !me()->observer && !isPlaying());
+}
+
+void NgauCaiLayer::showOwnChat(const std::string& text) {
+    seat(0).setChat(text);
+}
+
+void NgauCaiLayer::joinFromWatching(const GameRoom& room) {
+    sendRequest(GameRoomMessageFactory::joinRoomFromObserverMessage(room.groupId, room.channelId, room.roomId, true));
+}
+
+void NgauCaiLayer::backToRoomList() {
+    MainScene::show<NRSelectRoomScene>();
+}
+
+// Watchers see the bets and the dice too; nobody holds a hand here.
+void NgauCaiLayer::syncBoard() {
+    dealFromBoard(false);
+    setReadyBtn();
 }
 
 bool NgauCaiLayer::dealFromBoard(bool /*animate*/) {

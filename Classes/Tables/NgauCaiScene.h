@@ -16,8 +16,13 @@ public:
     NgauCaiLayer();
 
     void onEnter() override;
+    void onProcessReceive(const SceneEvent& event) override;
     void playerReady(int userId) override;
 
+    void addPlayer(int userId, int seatNumber) override;
+    void removePlayer(int userId) override;
+    void reloadPlayerList() override;
+    void syncBoard() override;
     void betKEN(int userId, int amount);
     void setBet(int amount);
     void resetBet();
@@ -34,8 +39,12 @@ private:
     void addSeats() override;
     void addStakeTool() override {}
     void holdCards(bool /*holding*/) override { toolbar().setVisible(false); }
-    int drawnSeatFor(int userId, int seatNumber) const override;
     int getSeatWithUserID(int userId) const override;
+    ControlPlaces controlPlaces() const override;
+    std::vector<BuzzPlace> buzzPlaces() const override;
+    void showOwnChat(const std::string& text) override;
+    void joinFromWatching(const GameRoom& room) override;
+    void backToRoomList() override;
 
     void addGameArea() override;
     void clearGameArea() override {}
@@ -47,7 +56,9 @@ private:
     void showBetKEN(bool /*shown*/) override { setKenTool(); }
     bool showsRanks() const override { return false; }
 
+    void addHelp();
     void showChipBar(bool shown);
+    void showOwnBet();
     void openOwnDice();
 
     NgauCaiBet bet_{0};

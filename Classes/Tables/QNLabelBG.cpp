@@ -23,6 +23,9 @@ void QNLabelBG::show(const std::string& text) {
     const Size size = label_->getContentSize();
     background_->setContentSize({size.width + kMargin.width, size.height + kMargin.height});
     setContentSize(background_->getContentSize());
+    // Both stand in the middle of the box, so that the notice's anchor places what is drawn.
+    background_->setPosition(getContentSize().center());
+    label_->setPosition(getContentSize().center());
     setVisible(true);
     if (!autoHide_) return;
     stopAllActions();

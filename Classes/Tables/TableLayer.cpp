@@ -20,7 +20,6 @@ using ui::kHeight;
 using ui::kWidth;
 
 constexpr float kBuzzPause = 15;
-constexpr int kBigButtonZ = 2;
 constexpr int kArrowZ = 6;
 constexpr Color kOwnKenColor{60, 13, 4};
 
@@ -57,8 +56,8 @@ void TableLayer::onEnter() {
     addChat();
     bigButton_ = add(ui::button("UI/newminibtn.png")
                          .anchor(0, 0)
-                         .at(650, 10)
-                         .z(kBigButtonZ)
+                         .at(controlPlaces().bigButton)
+                         .z(controlPlaces().bigButtonZ)
                          .hidden()
                          .onTap(this, &TableLayer::bigButtonTouchUpInsideAction));
     addStakeTool();
@@ -66,7 +65,7 @@ void TableLayer::onEnter() {
     ownBubble_ = add(ui::place(QNChatBox::create()).at(kCenter.x, 120).z(3).hidden());
     addToolbar();
     renewOwnKen();
-    showChat(10, kHeight - 100);
+    showChat(controlPlaces().friendChat.x, controlPlaces().friendChat.y);
     // The arrow exists before anything asks where the big button stands.
     addTuto();
     seatThoseInTheRoom();
@@ -98,16 +97,16 @@ void TableLayer::addSeats() {
 }
 
 void TableLayer::addChat() {
-    emoticonButton_ = add(ui::button("emoticon/5.png").anchor(0, 1).at(10, kHeight - 15).onTap([this] {
+    emoticonButton_ = add(ui::button("emoticon/5.png").anchor(0, 1).at(controlPlaces().emoticonButton).onTap([this] {
         ui::playButtonSound();
         emoticons_->isVisible() ? emoticons_->hide() : emoticons_->show();
     }));
-    chatButton_ = add(ui::button("UI/Messagebtn.png").anchor(0, 1).at(80, kHeight - 20).onTap([this] {
+    chatButton_ = add(ui::button("UI/Messagebtn.png").anchor(0, 1).at(controlPlaces().chatButton).onTap([this] {
         ui::playButtonSound();
         chatField_->setVisible(true);
         chatField_->openKeyboard();
     }));
-    emoticons_ = add(ui::place(QNEmoticon::create()).at(150, kHeight - 350).z(5).hidden());
+    emoticons_ = add(ui::place(QNEmoticon::create()).at(controlPlaces().emoticonPicker).z(5).hidden());
     emoticons_->setKeyDelegate(this);
 
     chatField_ =
@@ -155,24 +154,31 @@ void TableLayer::addToolbar() {
     ownKenLabel_ = toolbar_->add(ui::label("0", 30).color(kOwnKenColor).anchor(0, 0.5).at(150, 30));
 }
 
-void TableLayer::addBuzz() {
-    const std::array<std::tuple<Point, Point, bool>, 4> places{{
+std::vector<TableLayer::BuzzPlace> TableLayer::buzzPlaces() const {
+    return {
         {{0.5F, 0}, {kCenter.x, 90}, false},
         {{1, 0.5F}, {kWidth - 50, kCenter.y}, false},
         {{0.5F, 1}, {kCenter.x, kHeight - 150}, true},
         {{0, 0.5F}, {50, kCenter.y}, true},
-    }};
-    for (const auto& [anchor, place, mirrored] : places) {
+    };
+}
+
+void TableLayer::addBuzz() {
+    const ControlPlaces places = controlPlaces();
+    for (const auto& [anchor, place, mirrored] : buzzPlaces()) {
         auto buzz = add(ui::animation("card/anim/buzz.json", "card/anim/buzz.atlas")
                             .anchor(anchor.x, anchor.y)
                             .at(place)
-                            .z(4)
+                            .z(places.buzzZ)
                             .hidden());
         if (mirrored) buzz->setScaleX(-1);
         buzzes_.push_back(buzz);
     }
-    buzzButton_ = add(
-        ui::button("card/Buzz.png").anchor(0.5, 0).at(30, -15).z(2).onTap(this, &TableLayer::buzzTouchUpInsideAction));
+    buzzButton_ = add(ui::button("card/Buzz.png")
+                          .anchor(0.5, 0)
+                          .at(places.buzzButton)
+                          .z(2)
+                          .onTap(this, &TableLayer::buzzTouchUpInsideAction));
 }
 
 void TableLayer::addTuto() {
@@ -288,10 +294,7 @@ void TableLayer::bigButtonTouchUpInsideAction() {
         setReadyBtn();
     } else if (const auto own = room_.getPlayerProfile(me()->getUserId()); own || me()->observer) {
         if (me()->observer) {
-            if (const auto room = room_.getGameRoom()) {
-                sendRequest(GameRoomMessageFactory::joinRoomMessage(room->groupId, room->channelId, room->roomId,
-                                                                    room->password));
-            }
+            if (const auto room = room_.getGameRoom()) joinFromWatching(*room);
             showToast(ui::text("waiting"));
             joinAllowed_ = false;
         } else if (own->getAuthor()) {
@@ -352,10 +355,18 @@ void TableLayer::chatPlayer(int userId, const std::string& text) {
         QNSetting::getInstance()->playEffect("sound/buzz.mp3");
         QNSetting::getInstance()->vibration();
     } else if (drawn == 0) {
-        ownBubble_->show(text);
+        showOwnChat(text);
     } else {
         seats_[drawn]->setChat(text);
     }
+}
+
+void TableLayer::showOwnChat(const std::string& text) {
+    ownBubble_->show(text);
+}
+
+void TableLayer::joinFromWatching(const GameRoom& room) {
+    sendRequest(GameRoomMessageFactory::joinRoomMessage(room.groupId, room.channelId, room.roomId, room.password));
 }
 
 void TableLayer::say(const std::string& text) {

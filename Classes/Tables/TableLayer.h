@@ -28,22 +28,22 @@ public:
 
     // Seats, by user id; -1 when the player is not shown.
     virtual int getSeatWithUserID(int userId) const;
-    void addPlayer(int userId, int seatNumber);
+    virtual void addPlayer(int userId, int seatNumber);
     bool existUser(int userId);
-    void removePlayer(int userId);
+    virtual void removePlayer(int userId);
     void updatePlayer(int userId);
     // Reloads every occupied seat, so that a new owner's mark shows.
     void updateAllPlayer();
     void ready(int userId);
     void setKen(int userId);
-    void reloadPlayerList();
+    virtual void reloadPlayerList();
     void chatPlayer(int userId, const std::string& text);
     void setReadyBtn();
 
     void startGame(bool synced);
     void stopGame();
     void newGame();
-    void syncBoard();
+    virtual void syncBoard();
     void setBet(int stake);
     void setBetTool();
     void showAnimKen(const TLMNKenResult* result);
@@ -91,6 +91,31 @@ protected:
     virtual void addSeats();
     virtual void addStakeTool();
     virtual void addBuzz();
+
+    // Where the frame's own controls stand; a table with more seats moves them out of its way.
+    struct ControlPlaces {
+        Point emoticonButton{10, ui::kHeight - 15};
+        Point chatButton{80, ui::kHeight - 20};
+        Point emoticonPicker{150, ui::kHeight - 350};
+        Point friendChat{10, ui::kHeight - 100};
+        Point bigButton{650, 10};
+        int bigButtonZ = 2;
+        Point buzzButton{30, -15};
+        int buzzZ = 4;
+    };
+    struct BuzzPlace {
+        Point anchor;
+        Point at;
+        bool mirrored;
+    };
+    virtual ControlPlaces controlPlaces() const { return {}; }
+    // One buzz per drawn seat, in seat order.
+    virtual std::vector<BuzzPlace> buzzPlaces() const;
+    // Own chat and emoticons, shown at once rather than echoed by the server.
+    virtual void showOwnChat(const std::string& text);
+    // A watcher's answer to the big button's "join".
+    virtual void joinFromWatching(const GameRoom& room);
+    virtual void backToRoomList();
 
     virtual void addGameArea() = 0;
     virtual void clearGameArea() = 0;
@@ -141,7 +166,6 @@ private:
     void onRoomEvent(const SceneEvent& event);
     void onPlayersAdded(const ResultList& players);
     void onKicked(const GamePlayerKick& kick, const std::string& key);
-    void backToRoomList();
 
     RoomState& room_;
     std::string layerName_;
