@@ -132,14 +132,24 @@ void NgauCaiLayer::onEnter() {
     setFreeLeave(false);
     addHelp();
     showOwnBet();
+    syncBoard();
     setKenTool();
 }
 
 void NgauCaiLayer::onProcessReceive(const SceneEvent& event) {
     TableLayer::onProcessReceive(event);
+    if (event.is(MessageCommand::GameRoom, RoomSubcommand::CHANGE_ROOM_OWNER)) clearOwnersChips();
     if (event.is(MessageCommand::GameRoom, RoomSubcommand::JOIN_ROOM) ||
         event.is(MessageCommand::GameRoom, RoomSubcommand::CHANGE_ROOM_OWNER)) {
         setKenTool();
+    }
+}
+
+// The new owner holds the bank: the chips of the bet placed before go, and the label keeps the amount.
+void NgauCaiLayer::clearOwnersChips() {
+    for (std::size_t drawn = 0; drawn < chips_.size(); ++drawn) {
+        const auto profile = room().getPlayerProfile(seatList()[drawn]->getuserId());
+        if (profile && profile->getAuthor()) chips_[drawn]->setKEN(0);
     }
 }
 
@@ -213,6 +223,7 @@ TableLayer::ControlPlaces NgauCaiLayer::controlPlaces() const {
     places.friendChat = {170, kH - 48};
     places.bigButton = {800, 10};
     places.bigButtonZ = 0;
+    places.closeZ = 2;
     places.buzzButton = {930, -15};
     places.buzzZ = 3;
     return places;

@@ -57,6 +57,7 @@ private:
     bool showsRanks() const override { return false; }
 
     void addHelp();
+    void clearOwnersChips();
     void showChipBar(bool shown);
     void showOwnBet();
     void openOwnDice();

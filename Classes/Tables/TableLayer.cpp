@@ -50,7 +50,11 @@ void TableLayer::onEnter() {
     MainLayer::onEnter();
     buzzReady_ = true;
     addBackground();
-    add(ui::closeButton().anchor(1, 1).at(kWidth, kHeight).z(1).onTap(this, &TableLayer::closeTouchUpInsideAction));
+    add(ui::closeButton()
+            .anchor(1, 1)
+            .at(kWidth, kHeight)
+            .z(controlPlaces().closeZ)
+            .onTap(this, &TableLayer::closeTouchUpInsideAction));
     addGameArea();
     addSeats();
     addChat();

@@ -100,6 +100,7 @@ protected:
         Point friendChat{10, ui::kHeight - 100};
         Point bigButton{650, 10};
         int bigButtonZ = 2;
+        int closeZ = 1;
         Point buzzButton{30, -15};
         int buzzZ = 4;
     };

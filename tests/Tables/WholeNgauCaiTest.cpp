@@ -5,10 +5,12 @@
 #include "LocalServer/Tables/NgauCaiRoom.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
+#include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
 #include "Screen/Routes.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
+#include "Tables/TutoDice.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -28,7 +30,7 @@ protected:
     bool isPlaying() { return room() && room()->isPlaying(); }
     Ken balance() { return driver.server().game().hub().bank.balance(me); }
 
-    void sitDown() {
+    void openRoomList() {
         // The picker names the game to the server; the list itself opens by hand until the dice tables are finished.
         routes::openTableGamePicker(*MainScene::running());
         driver.tap(driver.key("cai"));
@@ -36,9 +38,23 @@ protected:
         MainScene::show<NRSelectRoomScene>();
         driver.waitForScene("NRSelectRoomScene");
         driver.waitFor(Target::picture("UI/Refresh.png"));
+    }
+
+    void sitDown() {
+        openRoomList();
         driver.tap(driver.key("autojoin"));
         driver.waitForScene("NgauCaiScene");
     }
+
+    bool chipBarShown() {
+        const auto k1 = driver.find(Target::picture("minigame/K1.png"));
+        return k1 && k1->getWorldBox().contains(kChipK1);
+    }
+
+    // The chip bar's first and third chips, and the reset button.
+    static constexpr Point kChipK1{40, 70};
+    static constexpr Point kChipK3{200, 70};
+    static constexpr Point kReset{0.64F * 960, 50};
 
     int me = 0;
 };
@@ -59,6 +75,108 @@ TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
                          "the new balance");
         driver.waitFor(Target::text(std::to_string(balance())));
         driver.tap(driver.key("new"));
+    }
+}
+
+TEST_F(NgauCai, TheChipsRaiseTheBetAndTheResetPutsItBackToTheStake) {
+    sitDown();
+    ASSERT_NE(room()->ownerId(), me) << "the quick join seats a player, not the owner";
+    const int stake = QNNCGameRoomManager::getInstance()->getGameRoom()->betMoney;
+    driver.waitUntil([&] { return chipBarShown(); }, "the chip bar");
+    driver.waitFor(Target::text(std::to_string(stake)));
+
+    driver.tap(kChipK3);
+    driver.tap(kChipK3);
+    driver.waitUntil([&] { return room()->betOf(me) == stake + 2000; }, "the raised bet at the server");
+    EXPECT_TRUE(driver.find(Target::text(std::to_string(stake + 2000)))) << "the own bet label";
+
+    driver.tap(kReset);
+    driver.waitUntil([&] { return room()->betOf(me) == stake; }, "the bet back at the stake");
+    EXPECT_EQ(findNode<NgauCaiLayer>()->ownBet(), stake);
+
+    // Ready sends the bet shown, and the chips go away for the game.
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying(); }, "the throw");
+    EXPECT_EQ(room()->betOf(me), stake);
+    driver.waitUntil([&] { return !chipBarShown(); }, "the chip bar hidden during the game");
+}
+
+TEST_F(NgauCai, AWatcherTakesASeatAfterTheGameAndBets) {
+    openRoomList();
+    driver.tap(Target::text("Rolling Hills"));
+    driver.waitForScene("NgauCaiScene");
+    ASSERT_TRUE(isPlaying());
+    EXPECT_FALSE(room()->find(me)->isSeated());
+    EXPECT_FALSE(chipBarShown());
+    // A watcher sees the dice of the game under way.
+    driver.waitUntil([&] { return driver.find(Target::node("QNMiniDiceButton")) != nullptr; }, "the players' dice");
+
+    for (int waited = 0; isPlaying() && waited < 4000; ++waited) driver.sleep(0.1F);
+    driver.tap(driver.key("new"));
+    driver.tap(driver.key("join"));
+    driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "the seat");
+    driver.waitFor(driver.key("ready"));
+    driver.waitUntil([&] { return chipBarShown(); }, "the chip bar of a seated player");
+    const auto ownName = driver.waitFor(Target::text(QNProfileManager::getInstance()->getMyProfile()->getFullname()));
+    EXPECT_LT(ownName->getWorldBox().y, 150) << "at the own seat";
+}
+
+TEST_F(NgauCai, TheOwnerLeavingMovesTheMarkAndLeavingReturnsToTheRooms) {
+    sitDown();
+    const int owner = room()->ownerId();
+    ASSERT_NE(owner, me);
+    room()->remove(owner);
+    driver.waitUntil([&] { return room()->ownerId() != owner && room()->ownerId() != 0; }, "a new owner");
+    const int heir = room()->ownerId();
+    const auto name = QNNCGameRoomManager::getInstance()->getPlayerProfile(heir)->getFullname();
+    const auto label = driver.waitFor(Target::text(name));
+    driver.waitUntil(
+        [&] {
+            const auto mark = driver.find(Target::picture("UI/host.png"));
+            return mark && mark->getWorldBox().center().distanceTo(label->getWorldBox().center()) < 120;
+        },
+        "the owner's mark beside " + name);
+    // The owner holds the bank and places no bet.
+    driver.waitUntil([&] { return chipBarShown() == (heir != me); }, "the chip bar of a player who bets");
+
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitForScene("NRSelectRoomScene");
+}
+
+TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
+    sitDown();
+    driver.tap(Target::picture("UI/icon_help.png"));
+    ASSERT_TRUE(findNode<TutoNgauCai>());
+    const struct {
+        Ref<TutoDice> dialog;
+        const char* winnerKey;
+        const char* payout;
+    } cases[] = {{nullptr, "minituto3", "minigame/tuto/ken_win2.png"},
+                 {makeRef<TutoNgauRua>(), "minituto4", "minigame/tuto/ken_win1.png"}};
+    for (const auto& each : cases) {
+        if (each.dialog) MainScene::running()->addChild(each.dialog, 100);
+        auto* dialog = each.dialog ? each.dialog.get() : findNode<TutoDice>();
+        driver.waitFor(driver.key("minituto1"));
+        const auto pageNodes = [&] {
+            return std::ranges::count_if(dialog->getChildren(),
+                                         [](const Ref<Node>& child) { return child->getTag() == 1; });
+        };
+        const auto firstPage = pageNodes();
+
+        driver.tap(Target::picture("tuto/previous.png"));
+        EXPECT_EQ(dialog->getPage(), 3) << "back from the first page";
+        driver.waitFor(Target::picture(each.payout));
+        driver.tap(Target::picture("tuto/next.png"));
+        EXPECT_EQ(dialog->getPage(), 0) << "on from the last page";
+        driver.tap(Target::picture("tuto/next.png"));
+        driver.tap(Target::picture("tuto/next.png"));
+        driver.waitFor(driver.key(each.winnerKey));
+        for (int page = 2; page < 4; ++page) driver.tap(Target::picture("tuto/next.png"));
+        EXPECT_EQ(pageNodes(), firstPage) << "one page's nodes, whatever the leafing";
+        EXPECT_TRUE(driver.find(driver.key("minituto1")));
+
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntilGone(driver.key("minituto1"));
     }
 }
 
