@@ -20,6 +20,9 @@ using ui::kWidth;
 constexpr float kW = kWidth;
 constexpr float kH = kHeight;
 
+// The lower side seats' bowls stand a little higher than their seats, clear of the chip bar beneath.
+constexpr float kLowerDice = 0.19F * kH + 30;
+
 struct SeatPlace {
     Point anchor;
     Point at;
@@ -34,8 +37,8 @@ struct SeatPlace {
 };
 
 // Seat 0 is the own seat at the bottom; then the top, and the right and left sides, upper before lower. A stack's
-// first pile stands 110 right of the stack, and the bet is written beneath it, clear of the seat's name and KEN and of
-// the dice.
+// first pile stands 110 right of the stack. The bet is written beside the own chips, under the top seat's, and above
+// the side seats' piles, so that it stays clear of the seat's name and KEN, of the bowl and of its sum.
 const std::array<SeatPlace, NgauCaiLayer::kSeats> kPlaces{{
     {{0.5F, 0},
      {0.55F * kW, 35},
@@ -63,7 +66,7 @@ const std::array<SeatPlace, NgauCaiLayer::kSeats> kPlaces{{
      {1, 0.5F},
      {kW - 253, 0.6F * kH},
      {kW - 280, 0.75F * kH},
-     {kW - 170, 0.75F * kH - 38},
+     {kW - 170, 0.75F * kH + 62},
      {1, 0.5F},
      {kW - 90, 0.75F * kH},
      false},
@@ -73,7 +76,7 @@ const std::array<SeatPlace, NgauCaiLayer::kSeats> kPlaces{{
      {0, 0.5F},
      {150, 0.6F * kH},
      {160, 0.75F * kH},
-     {300, 0.75F * kH - 38},
+     {270, 0.75F * kH + 62},
      {0, 0.5F},
      {90, 0.75F * kH},
      true},
@@ -81,9 +84,9 @@ const std::array<SeatPlace, NgauCaiLayer::kSeats> kPlaces{{
      {kW - 50, 0.25F * kH},
      1,
      {1, 0.5F},
-     {kW - 253, 0.19F * kH},
+     {kW - 253, kLowerDice},
      {kW - 280, 0.35F * kH},
-     {kW - 170, 0.35F * kH - 38},
+     {kW - 170, 0.35F * kH + 62},
      {1, 0.5F},
      {kW - 90, 0.25F * kH},
      false},
@@ -91,9 +94,9 @@ const std::array<SeatPlace, NgauCaiLayer::kSeats> kPlaces{{
      {50, 0.25F * kH},
      3,
      {0, 0.5F},
-     {150, 0.19F * kH},
+     {150, kLowerDice},
      {160, 0.35F * kH},
-     {300, 0.35F * kH - 38},
+     {270, 0.35F * kH + 62},
      {0, 0.5F},
      {90, 0.25F * kH},
      true},
