@@ -1,4 +1,6 @@
 // Whole Ngau Cai games by taps, through the real screens, socket and server.
+#include <atomic>
+
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -6,6 +8,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
+#include "Network/Subcommands.h"
 #include "Screen/Routes.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
@@ -19,6 +22,12 @@ namespace {
 class NgauCai : public GameTest {
 protected:
     NgauCai() {
+        driver.server().game().hub().clients.listenIn([this](const Message& reply) {
+            if (reply.getCommand() == static_cast<int>(MessageCommand::System) &&
+                reply.getSubcommand() == static_cast<int>(SystemSubcommand::Error)) {
+                ++refusals;
+            }
+        });
         driver.enterAsGuest();
         me = QNProfileManager::getInstance()->getMyProfile()->getUserId();
     }
@@ -56,7 +65,11 @@ protected:
     static constexpr Point kChipK3{200, 70};
     static constexpr Point kReset{0.64F * 960, 50};
 
+    // Whatever the table sends, the server serves and takes.
+    void TearDown() override { EXPECT_EQ(refusals, 0) << "refusals heard"; }
+
     int me = 0;
+    std::atomic<int> refusals = 0;
 };
 
 TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
@@ -108,6 +121,12 @@ TEST_F(NgauCai, AWatcherTakesASeatAfterTheGameAndBets) {
     ASSERT_TRUE(isPlaying());
     EXPECT_FALSE(room()->find(me)->isSeated());
     EXPECT_FALSE(chipBarShown());
+    // While the own player watches, the bottom seat goes to another player.
+    const auto& watched = *QNNCGameRoomManager::getInstance();
+    EXPECT_TRUE(std::ranges::any_of(watched.getProfileKeys(), [&](int userId) {
+        const auto name = driver.find(Target::text(watched.getPlayerProfile(userId)->getFullname()));
+        return name && name->getWorldBox().y < 150;
+    }));
     // A watcher sees the dice of the game under way.
     driver.waitUntil([&] { return driver.find(Target::node("QNMiniDiceButton")) != nullptr; }, "the players' dice");
 
