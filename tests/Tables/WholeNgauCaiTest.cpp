@@ -1,6 +1,7 @@
 // Whole Ngau Cai games by taps, through the real screens, socket and server.
 #include <atomic>
 
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -160,6 +161,18 @@ TEST_F(NgauCai, TheOwnerLeavingMovesTheMarkAndLeavingReturnsToTheRooms) {
 
     driver.tap(Target::picture("UI/close.png"));
     driver.waitForScene("NRSelectRoomScene");
+}
+
+TEST_F(NgauCai, OwnChatShowsOnTheOwnSeat) {
+    sitDown();
+    driver.tap(Target::picture("UI/Messagebtn.png"));
+    driver.type("xin chao");
+    driver.press(Key::Return);
+    const auto line = driver.waitFor(Target::text("xin chao"));
+    const Node* holder = line->getParent();
+    while (holder && !dynamic_cast<const QNPlayerProfileIngamePanel*>(holder)) holder = holder->getParent();
+    ASSERT_TRUE(holder) << "in a seat's bubble";
+    EXPECT_LT(holder->getWorldBox().y, 100) << "the own seat at the bottom";
 }
 
 TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
