@@ -14,6 +14,8 @@ constexpr float kH = kHeight;
 constexpr int kPageTag = 1;
 constexpr Color kCaption{255, 255, 0};
 constexpr Color kCaptionEdge{81, 25, 8};
+// The table shows through the dimmed page, so the rules are edged to read over whatever lies beneath.
+constexpr Color kTextEdge{40, 12, 4};
 
 struct SeatPicture {
     const char* picture;
@@ -103,6 +105,7 @@ void TutoDice::addTriples() {
 void TutoDice::addText(const std::string& key, float size, float widthDivisor, Point at) {
     add(ui::label(ui::text(key), size)
             .box(kW / widthDivisor, 200, HAlign::Left, VAlign::Center)
+            .outline(kTextEdge, 2)
             .anchor(0.5, 0.5)
             .at(at)
             .tag(kPageTag));
