@@ -66,7 +66,7 @@ void TableLayer::onEnter() {
     ownBubble_ = add(ui::place(QNChatBox::create()).at(kCenter.x, 120).z(3).hidden());
     addToolbar();
     renewOwnKen();
-    showChat(10, kHeight - 100);
+    showChat(chatPlaces().friendChat.x, chatPlaces().friendChat.y);
     // The arrow exists before anything asks where the big button stands.
     addTuto();
     seatThoseInTheRoom();
@@ -97,17 +97,25 @@ void TableLayer::addSeats() {
     reloadPlayerList();
 }
 
+TableLayer::ChatPlaces TableLayer::chatPlaces() const {
+    return {.emoticon = {10, kHeight - 15},
+            .chat = {80, kHeight - 20},
+            .picker = {150, kHeight - 350},
+            .friendChat = {10, kHeight - 100}};
+}
+
 void TableLayer::addChat() {
-    emoticonButton_ = add(ui::button("emoticon/5.png").anchor(0, 1).at(10, kHeight - 15).onTap([this] {
+    const ChatPlaces places = chatPlaces();
+    emoticonButton_ = add(ui::button("emoticon/5.png").anchor(0, 1).at(places.emoticon).onTap([this] {
         ui::playButtonSound();
         emoticons_->isVisible() ? emoticons_->hide() : emoticons_->show();
     }));
-    chatButton_ = add(ui::button("UI/Messagebtn.png").anchor(0, 1).at(80, kHeight - 20).onTap([this] {
+    chatButton_ = add(ui::button("UI/Messagebtn.png").anchor(0, 1).at(places.chat).onTap([this] {
         ui::playButtonSound();
         chatField_->setVisible(true);
         chatField_->openKeyboard();
     }));
-    emoticons_ = add(ui::place(QNEmoticon::create()).at(150, kHeight - 350).z(5).hidden());
+    emoticons_ = add(ui::place(QNEmoticon::create()).at(places.picker).z(5).hidden());
     emoticons_->setKeyDelegate(this);
 
     chatField_ =
@@ -162,17 +170,20 @@ void TableLayer::addBuzz() {
         {{0.5F, 1}, {kCenter.x, kHeight - 150}, true},
         {{0, 0.5F}, {50, kCenter.y}, true},
     }};
-    for (const auto& [anchor, place, mirrored] : places) {
-        auto buzz = add(ui::animation("card/anim/buzz.json", "card/anim/buzz.atlas")
-                            .anchor(anchor.x, anchor.y)
-                            .at(place)
-                            .z(4)
-                            .hidden());
-        if (mirrored) buzz->setScaleX(-1);
-        buzzes_.push_back(buzz);
-    }
-    buzzButton_ = add(
-        ui::button("card/Buzz.png").anchor(0.5, 0).at(30, -15).z(2).onTap(this, &TableLayer::buzzTouchUpInsideAction));
+    for (const auto& [anchor, place, mirrored] : places) addBuzzAt(anchor, place, mirrored, 4);
+    addBuzzButton({30, -15});
+}
+
+void TableLayer::addBuzzAt(Point anchor, Point at, bool mirrored, int z) {
+    auto buzz = add(
+        ui::animation("card/anim/buzz.json", "card/anim/buzz.atlas").anchor(anchor.x, anchor.y).at(at).z(z).hidden());
+    if (mirrored) buzz->setScaleX(-1);
+    buzzes_.push_back(buzz);
+}
+
+void TableLayer::addBuzzButton(Point at) {
+    buzzButton_ =
+        add(ui::button("card/Buzz.png").anchor(0.5, 0).at(at).z(2).onTap(this, &TableLayer::buzzTouchUpInsideAction));
 }
 
 void TableLayer::addTuto() {

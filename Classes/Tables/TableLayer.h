@@ -90,7 +90,18 @@ protected:
     virtual void addBackground();
     virtual void addSeats();
     virtual void addStakeTool();
+    // Where the emoticon and chat buttons, the emoticon picker and the friends' chat button stand.
+    struct ChatPlaces {
+        Point emoticon;
+        Point chat;
+        Point picker;
+        Point friendChat;
+    };
+    virtual ChatPlaces chatPlaces() const;
     virtual void addBuzz();
+    // One seat's buzz, by drawn seat in the order of the calls; and the button that buzzes the table.
+    void addBuzzAt(Point anchor, Point at, bool mirrored, int z);
+    void addBuzzButton(Point at);
 
     virtual void addGameArea() = 0;
     virtual void clearGameArea() = 0;
