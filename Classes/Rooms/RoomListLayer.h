@@ -40,6 +40,7 @@ protected:
 
     virtual int gameId() const = 0;
     virtual std::string titleKey() const = 0;
+    virtual float titleSize() const { return 40; }
     // The highest stake until the balance first changes.
     virtual int firstHighestStake() const;
     virtual void addStakeLabels() = 0;
