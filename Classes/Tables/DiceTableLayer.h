@@ -41,6 +41,7 @@ protected:
     int drawnSeatFor(int userId, int seatNumber) const override;
     int getSeatWithUserID(int userId) const override;
     bool showsRanks() const override { return false; }
+    bool ownChatOnSeat() const override { return true; }
 
 private:
     std::array<Ref<QNMiniDiceButton>, kSeats> dice_;

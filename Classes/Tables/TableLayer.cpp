@@ -362,7 +362,7 @@ void TableLayer::chatPlayer(int userId, const std::string& text) {
         }
         QNSetting::getInstance()->playEffect("sound/buzz.mp3");
         QNSetting::getInstance()->vibration();
-    } else if (drawn == 0) {
+    } else if (drawn == 0 && !ownChatOnSeat()) {
         ownBubble_->show(text);
     } else {
         seats_[drawn]->setChat(text);

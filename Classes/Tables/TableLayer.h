@@ -116,6 +116,8 @@ protected:
     // While it holds the button, setReadyBtn leaves it as it is.
     virtual bool holdsBigButton() const { return false; }
     virtual bool showsRanks() const { return true; }
+    // Whether the own chat shows on the own seat, like everybody else's, rather than in a bubble of its own.
+    virtual bool ownChatOnSeat() const { return false; }
     // Whether the tutorial's arrow points at the big button.
     virtual bool pointsAtBigButton() const { return true; }
     virtual std::string leaveWarningKey() const { return "warningexit"; }
