@@ -49,6 +49,8 @@ protected:
     virtual Ken priceOfEntry(const GameRoom& room) const = 0;
     virtual Ref<CreateRoomDialog> makeCreateDialog() const = 0;
     virtual Ref<RoomRow> makeRoomRow() const;
+    // The rules that the help button opens.
+    virtual void openHelp(Node& parent);
 
     // As chosen on the slider.
     int stake_ = 0;
