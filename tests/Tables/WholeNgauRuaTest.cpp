@@ -59,11 +59,16 @@ protected:
         EXPECT_FALSE(dice.isOpening());
         driver.waitUntil([&] { return room()->hasOpened(me); }, "the server to open the own dice");
         driver.waitUntil([&] { return dice.isOpening(); }, "the own dice to shake");
+        expectNothingUnserved();
         driver.waitFor(driver.key("new"));
         driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                          "the new balance");
         driver.waitFor(Target::text(std::to_string(balance())));
+        expectNothingUnserved();
     }
+
+    // Whatever the table sends, the server serves: a refusal would show its notice for a few seconds.
+    void expectNothingUnserved() { EXPECT_FALSE(driver.find(Target::text("This is not available on this server."))); }
 
     int me = 0;
 };
@@ -96,6 +101,7 @@ TEST_F(NgauRua, TheOwnersChipsSetTheStakeForEverybody) {
     driver.tap(Target::picture("minigame/K3.png"));
     driver.tap(Target::picture("minigame/K2.png"));
     stakeIs(1600);
+    expectNothingUnserved();
     // The own KEN caps the stake: the chip that would pass it proposes nothing.
     const int own = saturate(balance());
     for (int stake = 1600; stake + 10000 <= own; stake += 10000) driver.tap(Target::picture("minigame/K5.png"));
