@@ -101,7 +101,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
     return places;
 }
 
-std::vector<Ref<Node>> addChipBar(Node& layer, int z, std::function<void(int amount)> onChip) {
+std::vector<Ref<Node>> addChipBar(Node& layer, int z, const std::function<void(int amount)>& onChip) {
     std::vector<Ref<Node>> bar;
     for (const Chip& chip : kChips) {
         bar.push_back(

@@ -31,6 +31,6 @@ const std::array<SeatPlace, kSeats>& seatPlaces();
 
 // The five chips, 100 to 10K, each with its value under it; a tap hands the chip's amount to `onChip`. Returns every
 // node of the bar, so that the table shows and hides them together.
-std::vector<Ref<Node>> addChipBar(Node& layer, int z, std::function<void(int amount)> onChip);
+std::vector<Ref<Node>> addChipBar(Node& layer, int z, const std::function<void(int amount)>& onChip);
 
 }  // namespace tovin::dice
