@@ -48,11 +48,19 @@ protected:
     }
 
     // Gets the game going, opens the own dice by a tap and waits for the pot to be paid.
-    void playOneGame() {
+    void playOneGame(bool tryToLeave = false) {
         driver.tap(driver.key(room()->ownerId() == me ? "start" : "ready"));
         driver.waitUntil([&] { return isPlaying(); }, "the throw");
         const auto& dice = table().ownDice();
         driver.waitUntil([&] { return dice.isEnabled(); }, "the own dice");
+        if (tryToLeave) {
+            // Leaving a game under way is asked about first; staying keeps the seat.
+            driver.tap(Target::picture("UI/close.png"));
+            driver.waitFor(driver.key("warningexit"));
+            driver.tap(Target::picture("UI/cancelbtn.png"));
+            driver.waitUntilGone(driver.key("warningexit"));
+            EXPECT_TRUE(room() && room()->find(me)->isSeated());
+        }
         EXPECT_FALSE(table().chipBarShown());
         // The tap only asks: the dice shake when the server says that they are open.
         driver.tap(dice.getWorldBox().center());
@@ -77,7 +85,7 @@ TEST_F(NgauRua, AWholeGameIsOpenedPaidAndPlayedAgain) {
     sitDown();
     for (int game = 0; game < 2; ++game) {
         EXPECT_EQ(table().chipBarShown(), room()->ownerId() == me);
-        playOneGame();
+        playOneGame(/*tryToLeave=*/game == 0);
         driver.tap(driver.key("new"));
     }
 }
