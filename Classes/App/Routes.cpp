@@ -31,6 +31,7 @@
 #include "Tables/MauBinhScene.h"
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
+#include "Tables/NgauRuaScene.h"
 #include "Tables/TienLenScene.h"
 
 namespace tovin::routes {
@@ -73,9 +74,8 @@ void showRoomList(int gameId) {
         case GameId::ClassicRace:
         case GameId::CrazyRace: MainScene::show<SelectRoomScene>(); break;
         case GameId::VipRace: MainScene::show<SelectRoomVIPScene>(); break;
-        // The dice room lists open once both tables are finished, so that nobody is seated where no screen shows it.
         case GameId::NgauCai:
-        case GameId::NgauRua: noScreen("dice room list"); break;
+        case GameId::NgauRua: MainScene::show<NRSelectRoomScene>(); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
     }
 }
@@ -86,7 +86,7 @@ void openInvitePlay(Node& parent) {
 
 void showTable(int gameId) {
     switch (gameId) {
-        case GameId::NgauRua: noScreen("NgauRuaScene"); break;
+        case GameId::NgauRua: MainScene::show<NgauRuaScene>(); break;
         case GameId::NgauCai: MainScene::show<NgauCaiScene>(); break;
         case GameId::TienLen:
         case GameId::TienLenCounting: {

@@ -252,7 +252,11 @@ void RoomListLayer::kenTouchUpInsideAction() {
 
 void RoomListLayer::helpTouchUpInsideAction() {
     ui::playButtonSound();
-    routes::openTutorial(*getParent(), 100);
+    if (getParent()) openHelp(*getParent());
+}
+
+void RoomListLayer::openHelp(Node& parent) {
+    routes::openTutorial(parent, 100);
 }
 
 void RoomListLayer::closeTouchUpInsideAction() {

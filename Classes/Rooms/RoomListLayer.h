@@ -40,6 +40,7 @@ protected:
 
     virtual int gameId() const = 0;
     virtual std::string titleKey() const = 0;
+    virtual float titleSize() const { return 40; }
     // The highest stake until the balance first changes.
     virtual int firstHighestStake() const;
     virtual void addStakeLabels() = 0;
@@ -48,6 +49,8 @@ protected:
     virtual Ken priceOfEntry(const GameRoom& room) const = 0;
     virtual Ref<CreateRoomDialog> makeCreateDialog() const = 0;
     virtual Ref<RoomRow> makeRoomRow() const;
+    // The rules that the help button opens.
+    virtual void openHelp(Node& parent);
 
     // As chosen on the slider.
     int stake_ = 0;

@@ -45,7 +45,8 @@ void RoomListLayer::addHeader() {
     stretch(*header_, {kWidth, header_->getContentSize().height});
 
     const auto plate = add(ui::picture("UI/panel_title.png").anchor(0, 1).at(0, 620));
-    plate->add(ui::label(ui::text(titleKey()), 40).color(ui::kTitleBrown).at(plate->getContentSize().center()));
+    plate->add(
+        ui::label(ui::text(titleKey()), titleSize()).color(ui::kTitleBrown).at(plate->getContentSize().center()));
 
     add(ui::closeButton().anchor(1, 1).at(kWidth, kHeight).z(1).onTap(this, &RoomListLayer::closeTouchUpInsideAction));
     add(withIcon(ui::button("UI/greenflag.png"), "UI/icon_help.png", 4)

@@ -5,6 +5,7 @@
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 #include "Tables/NRSelectRoomScene.h"
+#include "Tables/NgauRuaTutorial.h"
 
 namespace tovin {
 namespace {
@@ -49,6 +50,11 @@ std::string NRSelectRoomLayer::titleKey() const {
 
 int NRSelectRoomLayer::firstHighestStake() const {
     return saturate(QNProfileManager::getInstance()->getMyProfile()->getKen());
+}
+
+void NRSelectRoomLayer::openHelp(Node& parent) {
+    if (gameId() == GameId::NgauRua) return openNgauRuaTutorial(parent);
+    RoomListLayer::openHelp(parent);
 }
 
 void NRSelectRoomLayer::addStakeLabels() {

@@ -13,7 +13,7 @@ constexpr Size kMargin{5, 5};
 Ref<QNLabelBG> QNLabelBG::create(const std::string& background) {
     auto notice = makeRef<QNLabelBG>();
     notice->background_ = notice->add(ui::ninePatch(background));
-    notice->label_ = notice->add(ui::label("", 20).centeredIn(150, 50).z(1));
+    notice->label_ = notice->add(ui::label("", 20).centeredIn(150, 50).color(ui::kBodyNavy).z(1));
     notice->setVisible(false);
     return notice;
 }

@@ -1,5 +1,5 @@
 // The dice room list through the real screens, socket and server: reached from the picker, titled by its game, and
-// its create dialog opening a room with the seats that its boxes choose.
+// its create dialog opening a room with the seats that its boxes choose; and every table game reached from the lobby.
 #include "CustomControl/KVControlCheckBox.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
@@ -24,14 +24,12 @@ protected:
 
     const server::Room* room() { return driver.server().game().service<server::RoomService>()->rooms().roomOf(me); }
 
-    // The picker names the game to the server and opens the list; Ngau Rua's list opens by hand until its table
-    // exists.
+    // The picker names the game to the server, which opens the list.
     void openList(const std::string& key) {
         routes::openTableGamePicker(*MainScene::running());
         driver.tap(driver.key(key));
         const int game = key == "cai" ? GameId::NgauCai : GameId::NgauRua;
         driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == game; }, "the server to name the game");
-        MainScene::show<NRSelectRoomScene>();
         driver.waitForScene("NRSelectRoomScene");
         driver.waitFor(Target::picture("UI/Refresh.png"));
     }
@@ -85,6 +83,33 @@ TEST_F(DiceRoomList, TheCreateDialogOpensARoomWithTheSeatsItsBoxesChoose) {
         driver.waitForScene("NgauCaiScene");
         findNode<NgauCaiLayer>()->leaveTable(false);
         driver.waitUntil([&] { return !room(); }, "the room left");
+        routes::showMainMenu();
+        driver.waitForScene("MainMenuScene");
+    }
+}
+
+// With the flags that the web server hands out, the lobby's games building leads to every table game's room list.
+TEST_F(DiceRoomList, EveryTableGameIsReachedFromTheLobby) {
+    const struct {
+        const char* picture;
+        int gameId;
+        const char* list;
+    } cases[] = {
+        {"UI/ngaurua.png", GameId::NgauRua, "NRSelectRoomScene"},
+        {"UI/ngaucai.png", GameId::NgauCai, "NRSelectRoomScene"},
+        {"card/tienlenicon.png", GameId::TienLen, "CardSelectRoomScene"},
+        {"card/demlaicon.png", GameId::TienLenCounting, "CardSelectRoomScene"},
+        {"card/mauthauicon.png", GameId::MauBinh, "CardSelectRoomScene"},
+        {"loto/logo2.png", GameId::Loto, "CardSelectRoomScene"},
+    };
+    EXPECT_EQ(QNSetting::getInstance()->getConfigGameCard(), "1,1,1,1,1,1");
+    for (const auto& [picture, gameId, list] : cases) {
+        SCOPED_TRACE(picture);
+        driver.tap(Target::picture("UI/mini.png"));
+        driver.tap(Target::picture(picture));
+        driver.waitForScene(list);
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+        EXPECT_EQ(QNSetting::getInstance()->getGameID(), gameId);
         routes::showMainMenu();
         driver.waitForScene("MainMenuScene");
     }

@@ -1,0 +1,120 @@
+#include "Tables/DiceSeats.h"
+
+#include "Screen/Ui.h"
+#include "Tables/QNLabelBG.h"
+
+namespace tovin::dice {
+namespace {
+
+using ui::kHeight;
+using ui::kWidth;
+
+constexpr float kW = kWidth;
+constexpr float kH = kHeight;
+
+struct Chip {
+    const char* picture;
+    const char* value;
+    float x;
+    int amount;
+};
+
+constexpr Chip kChips[] = {
+    {"minigame/K1.png", "100", 40, 100},  {"minigame/K2.png", "500", 120, 500},   {"minigame/K3.png", "1K", 200, 1000},
+    {"minigame/K4.png", "5K", 280, 5000}, {"minigame/K5.png", "10K", 360, 10000},
+};
+constexpr float kChipRow = 70;
+constexpr float kValueRow = 15;
+constexpr Size kValueSize{45, 80};
+
+}  // namespace
+
+const std::array<SeatPlace, kSeats>& seatPlaces() {
+    static const std::array<SeatPlace, kSeats> places{{
+        {.anchor = {0.5F, 0},
+         .at = {0.55F * kW, 35},
+         .side = 0,
+         .diceAnchor = {0.5F, 0},
+         .dice = {0.45F * kW, 120},
+         .betAnchor = {1, 0},
+         .bet = {0.72F * kW, 50},
+         .chips = {0.47F * kW, 230},
+         .buzzAnchor = {0.5F, 0},
+         .buzz = {0.55F * kW, 90},
+         .buzzMirrored = false},
+        {.anchor = {0.5F, 1},
+         .at = {0.5F * kW, kH - 30},
+         .side = 2,
+         .diceAnchor = {0.5F, 1},
+         .dice = {0.45F * kW, kH - 220},
+         .betAnchor = {1, 1},
+         .bet = {0.65F * kW, kH - 50},
+         .chips = {0.58F * kW, kH - 100},
+         .buzzAnchor = {0.5F, 1},
+         .buzz = {0.5F * kW, kH - 150},
+         .buzzMirrored = true},
+        {.anchor = {1, 0.5F},
+         .at = {kW - 50, 0.75F * kH},
+         .side = 1,
+         .diceAnchor = {1, 0.5F},
+         .dice = {kW - 253, 0.6F * kH},
+         .betAnchor = {1, 0.5F},
+         .bet = {kW - 100, 0.85F * kH},
+         .chips = {kW - 280, 0.75F * kH},
+         .buzzAnchor = {1, 0.5F},
+         .buzz = {kW - 90, 0.75F * kH},
+         .buzzMirrored = false},
+        {.anchor = {0, 0.5F},
+         .at = {50, 0.75F * kH},
+         .side = 3,
+         .diceAnchor = {0, 0.5F},
+         .dice = {150, 0.6F * kH},
+         .betAnchor = {0, 0.5F},
+         .bet = {100, 0.85F * kH},
+         .chips = {160, 0.75F * kH},
+         .buzzAnchor = {0, 0.5F},
+         .buzz = {90, 0.75F * kH},
+         .buzzMirrored = true},
+        {.anchor = {1, 0.5F},
+         .at = {kW - 50, 0.25F * kH},
+         .side = 1,
+         .diceAnchor = {1, 0.5F},
+         .dice = {kW - 253, 0.19F * kH},
+         .betAnchor = {1, 0.5F},
+         .bet = {kW - 100, 0.4F * kH},
+         .chips = {kW - 280, 0.35F * kH},
+         .buzzAnchor = {1, 0.5F},
+         .buzz = {kW - 90, 0.25F * kH},
+         .buzzMirrored = false},
+        {.anchor = {0, 0.5F},
+         .at = {50, 0.25F * kH},
+         .side = 3,
+         .diceAnchor = {0, 0.5F},
+         .dice = {150, 0.19F * kH},
+         .betAnchor = {0, 0.5F},
+         .bet = {100, 0.4F * kH},
+         .chips = {160, 0.35F * kH},
+         .buzzAnchor = {0, 0.5F},
+         .buzz = {90, 0.25F * kH},
+         .buzzMirrored = true},
+    }};
+    return places;
+}
+
+std::vector<Ref<Node>> addChipBar(Node& layer, int z, const std::function<void(int amount)>& onChip) {
+    std::vector<Ref<Node>> bar;
+    for (const Chip& chip : kChips) {
+        bar.push_back(
+            layer.add(ui::button(chip.picture).at(chip.x, kChipRow).z(z).onTap([onChip, amount = chip.amount] {
+                ui::playButtonSound();
+                onChip(amount);
+            })));
+        auto value = layer.add(ui::place(QNLabelBG::create()).at(chip.x, kValueRow).z(z));
+        value->setSize(kValueSize);
+        value->show(chip.value);
+        bar.push_back(value);
+    }
+    return bar;
+}
+
+}  // namespace tovin::dice
