@@ -32,6 +32,7 @@ public:
     void onEnter() override;
 
 private:
+    void scrollSideways();
     int gameId() const override;
     std::string titleKey() const override;
     int firstHighestStake() const override;

@@ -81,6 +81,11 @@ protected:
         driver.waitFor(Target::text(std::to_string(balance())));
     }
 
+    bool isInView(const std::string& name) {
+        const Ref<Node> label = driver.find(Target::text(name));
+        return label && label->getWorldBox().x > 0 && label->getWorldBox().x + label->getWorldBox().width < 950;
+    }
+
     static int shownTexts(const std::string& text, const Node* root = Stage::getInstance()->getRunningScene()) {
         const auto* label = dynamic_cast<const Label*>(root);
         int count = label && label->isShown() && label->getString() == text ? 1 : 0;
@@ -131,6 +136,9 @@ TEST_F(TienLen, ARoomAboveTheOwnKenCannotBeEntered) {
     rooms.open(*rooms.findGame(GameId::TienLen), {"Rich Table", 4, 200'000});
     routes::openTableGamePicker(*MainScene::running());
     driver.tap(driver.key("tlmn"));
+    // The new room is listed last, beyond the right edge of the list.
+    driver.waitFor(Target::picture("UI/Refresh.png"));
+    for (int swipe = 0; swipe < 4 && !isInView("Rich Table"); ++swipe) driver.drag({850, 250}, {150, 250});
     driver.tap(Target::text("Rich Table"));
     driver.waitFor(driver.key("notenoughken"));
     EXPECT_FALSE(room());
