@@ -29,6 +29,8 @@ constexpr float kLoneScale = 1.3F;
 constexpr int kCellTag = 123;
 constexpr int kHistoryTag = 1;
 constexpr int kFacebookLogin = 2;
+// White figures read on the cream ticket panel only with a dark edge.
+constexpr Color kPriceOutline{81, 25, 8};
 
 struct SeatPlace {
     Point anchor;
@@ -118,7 +120,7 @@ void LotoLayer::addGameArea() {
         add(ui::button("loto/add.png").at(kAddTicket).z(1).onTap(this, &LotoLayer::addTicketTouchUpInsideAction));
     addTicketPanel_ = addTicket_->add(ui::picture("loto/panel.png").at(47, 47).z(-1));
     addTicket_->add(ui::picture("UI/ken.png").anchor(0, 1).at(0, -10));
-    price_ = addTicket_->add(ui::label(intToString(stake()), 40).at(80, -35));
+    price_ = addTicket_->add(ui::label(intToString(stake()), 40).outline(kPriceOutline, 3).at(80, -35));
     addStrip();
     addHistory();
     bag_ = add(ui::animation("loto/bag.json", "loto/bag.atlas").at(750, 0).z(3).looping("normal"));

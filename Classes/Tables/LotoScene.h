@@ -59,6 +59,9 @@ private:
     void requestKen() override;
     bool showsRanks() const override { return false; }
     bool pointsAtBigButton() const override { return false; }
+    // Beside the called numbers, above the bag.
+    Point bigButtonPlace() const override { return {700, 10}; }
+    int bigButtonZ() const override { return 11; }
     std::string leaveWarningKey() const override { return "exitbingo"; }
 
     void addStrip();

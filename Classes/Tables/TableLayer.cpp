@@ -20,7 +20,6 @@ using ui::kHeight;
 using ui::kWidth;
 
 constexpr float kBuzzPause = 15;
-constexpr int kBigButtonZ = 2;
 constexpr int kArrowZ = 6;
 constexpr Color kOwnKenColor{60, 13, 4};
 
@@ -57,8 +56,8 @@ void TableLayer::onEnter() {
     addChat();
     bigButton_ = add(ui::button("UI/newminibtn.png")
                          .anchor(0, 0)
-                         .at(650, 10)
-                         .z(kBigButtonZ)
+                         .at(bigButtonPlace())
+                         .z(bigButtonZ())
                          .hidden()
                          .onTap(this, &TableLayer::bigButtonTouchUpInsideAction));
     addStakeTool();

@@ -107,6 +107,9 @@ protected:
     virtual bool showsRanks() const { return true; }
     // Whether the tutorial's arrow points at the big button.
     virtual bool pointsAtBigButton() const { return true; }
+    // Where the big button stands, and how high.
+    virtual Point bigButtonPlace() const { return {650, 10}; }
+    virtual int bigButtonZ() const { return 2; }
     virtual std::string leaveWarningKey() const { return "warningexit"; }
 
     // The game's buttons on the toolbar, hidden, and the bar that counts a turn down.
