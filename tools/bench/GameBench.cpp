@@ -14,53 +14,20 @@
 #include "tests/Fixtures/TempFolder.h"
 #include "tools/bench/Desktop.h"
 #include "tools/bench/Measure.h"
+#include "tools/bench/Visit.h"
 #include "tools/player/GameDriver.h"
 
 namespace tovin::bench {
 namespace {
 
-constexpr float kFrameSeconds = 1.0F / 60;
-
-Stage& stage() {
-    return *Stage::getInstance();
+// Back from a race to the main menu.
+void leaveRace(Visit& visit) {
+    visit.driver.back();
+    visit.driver.tap(Target::picture("UI/okbtn.png"));
+    visit.driver.waitForScene("SelectRoomScene");
+    visit.driver.back();
+    visit.driver.waitForScene("MainMenuScene");
 }
-
-void draw() {
-    stage().drawFrame();
-    finishFrame(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
-}
-
-// A guest in the main menu.
-struct Visit {
-    Visit() { driver.enterAsGuest(); }
-
-    // A frame as the driver plays it, but with the client's share of it timed.
-    double timeFrame() {
-        driver.moveWorldOn();
-        return millisecondsOf([] {
-            stage().step(kFrameSeconds);
-            stage().buildDrawList();
-        });
-    }
-
-    void playAndDraw(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            driver.frame();
-            if (frame % 10 == 0) draw();
-        }
-    }
-
-    void leaveRace() {
-        driver.back();
-        driver.tap(Target::picture("UI/okbtn.png"));
-        driver.waitForScene("SelectRoomScene");
-        driver.back();
-        driver.waitForScene("MainMenuScene");
-    }
-
-    TempFolder folder;
-    GameDriver driver{{.dataFolder = folder.path()}};
-};
 
 // Cleared and shown, and no more.
 Figures bareWindow() {
@@ -99,12 +66,6 @@ const Benchmark kStart("start", [] {
                    {"bare_ms", percentile(bare, 50)},
                    {"ratio", percentile(game, 50) / percentile(bare, 50)}};
 });
-
-Figures timeFrames(Visit& visit, int seconds) {
-    std::vector<double> times(static_cast<std::size_t>(seconds) * 60);
-    for (double& time : times) time = visit.timeFrame();
-    return {{"median_ms", percentile(times, 50)}, {"p99_ms", percentile(times, 99)}};
-}
 
 const Benchmark kLobbyFrame("lobbyFrame", [] {
     Visit visit;
@@ -170,7 +131,7 @@ const Benchmark kTrips("trips", [] {
         server::RaceControls(visit.driver.server().game(), me).setBalance(me, 100'000);
         visit.driver.enterRace();
         visit.playAndDraw(1);
-        visit.leaveRace();
+        leaveRace(visit);
         visit.playAndDraw(1);
         if (trip == 10 || trip == 200) figures[fmt::format("after_{}_MiB", trip)] = memoryMiB("VmRSS");
     }
