@@ -41,6 +41,8 @@ public:
     void tableCellTouched(TableView& /*table*/, TableViewCell& /*cell*/) override {}
 
     const std::array<Ref<Ticket>, 2>& tickets() const { return tickets_; }
+    // The last called numbers on the toolbar.
+    const std::array<Ref<Bi>, 6>& strip() const { return strip_; }
 
 private:
     void addBackground() override;
@@ -70,6 +72,7 @@ private:
     void onTicketsBought(const ResultList& result);
     void onCall();
     void showStrip();
+    void rotateStrip();
     void onMark(const ResultList& mark);
     void onClaim(const ResultList& result);
     void onStart();
