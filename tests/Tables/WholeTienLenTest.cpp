@@ -1,4 +1,5 @@
 // Whole Tien Len games by taps, through the real screens, socket and server.
+#include "Engine/Graphics/BitmapLabel.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -7,6 +8,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
 #include "Screen/Routes.h"
+#include "Tables/BoardCards.h"
 #include "Tables/MyCards.h"
 #include "Tables/TienLenScene.h"
 #include "tests/Fixtures/GameTest.h"
@@ -81,6 +83,15 @@ protected:
         driver.waitFor(Target::text(std::to_string(balance())));
     }
 
+    // The counts of cards left, with their signs, at the middle of the table.
+    static std::vector<std::string> countsShown() {
+        std::vector<std::string> counts;
+        for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+            if (const auto* count = dynamic_cast<const BitmapLabel*>(child.get())) counts.push_back(count->getString());
+        }
+        return counts;
+    }
+
     bool isInView(const std::string& name) {
         const Ref<Node> label = driver.find(Target::text(name));
         return label && label->getWorldBox().x > 0 && label->getWorldBox().x + label->getWorldBox().width < 950;
@@ -97,34 +108,43 @@ protected:
     int plays = 0;
 };
 
-TEST_F(TienLen, AWholeGameIsPlayedPaidAndPlayedAgain) {
-    sitDown("tlmn");
+class WholeGame : public TienLen, public testing::WithParamInterface<const char*> {};
+
+// At the counting table the cards left are counted at the seats, and "new" clears the counts.
+TEST_P(WholeGame, IsPlayedPaidAndPlayedAgain) {
+    const bool counting = std::string_view(GetParam()) == "tldl";
+    sitDown(GetParam());
     for (int game = 0; game < 2; ++game) {
         getReady();
         playToTheEnd();
         expectKenShown();
+        EXPECT_EQ(!countsShown().empty(), counting);
         driver.tap(driver.key("new"));
+        EXPECT_TRUE(countsShown().empty());
     }
     EXPECT_GT(plays, 2);
 }
 
-TEST_F(TienLen, TheCountingGameShowsTheCardsLeft) {
-    sitDown("tldl");
-    getReady();
-    playToTheEnd();
-    expectKenShown();
-    driver.waitFor(Target::node("BitmapLabel"));
-}
+INSTANTIATE_TEST_SUITE_P(TienLen, WholeGame, testing::Values("tlmn", "tldl"),
+                         [](const auto& each) { return std::string(each.param); });
 
 TEST_F(TienLen, AnIllegalPlayIsRefusedWithTheHandIntact) {
     sitDown("tlmn");
     getReady();
     driver.waitUntil([&] { return isMyTurn(); }, "the own turn");
     driver.waitFor(driver.key("fire"));
-    // The weakest and the strongest card of a dealt hand make no combination.
+    // The weakest and the strongest card of a dealt hand make no combination. Each is picked by its left edge,
+    // where the strongest covers the card beneath it.
     MyCards& hand = *findNode<MyCards>();
-    hand.getCards().front()->setSelectCard(true, true);
-    hand.getCards().back()->setSelectCard(true, true);
+    for (const auto& card : {hand.getCards().front(), hand.getCards().back()}) {
+        const Rect box = card->getWorldBox();
+        driver.tap(Point{box.x + 3, box.y + 100});
+    }
+    std::vector<int> picked;
+    for (const auto& card : hand.getCards()) {
+        if (card->getSelectCard()) picked.push_back(card->getTag());
+    }
+    EXPECT_EQ(picked, (std::vector{hand.getCards().front()->getTag(), hand.getCards().back()->getTag()}));
     driver.tap(driver.key("fire"));
     driver.waitFor(Target::text("Those cards cannot be played now."));
     EXPECT_EQ(cardsInHand(), server::tienlen::kHand);
