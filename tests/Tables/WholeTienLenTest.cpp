@@ -118,7 +118,12 @@ TEST_P(WholeGame, IsPlayedPaidAndPlayedAgain) {
         getReady();
         playToTheEnd();
         expectKenShown();
-        EXPECT_EQ(!countsShown().empty(), counting);
+        // Each loser's cards left, and their sum at the winner's seat.
+        int lost = 0;
+        int won = 0;
+        for (const std::string& count : countsShown()) (count.front() == '+' ? won : lost) += std::stoi(count);
+        EXPECT_EQ(lost < 0, counting);
+        EXPECT_EQ(won, -lost);
         driver.tap(driver.key("new"));
         EXPECT_TRUE(countsShown().empty());
     }
