@@ -117,6 +117,11 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
     driver.tap(driver.key("new"));
     EXPECT_FALSE(table().tickets()[0]->isVisible()) << "last game's tickets are put away";
     buyTicket();
+    // The last game's calls mark nothing on a new ticket before the start.
+    for (const auto& ball : table().tickets()[0]->balls()) {
+        if (BingoGameRoomManager::getInstance()->hasNum(ball->getNum())) driver.tap(ball->getWorldBox().center());
+    }
+    EXPECT_TRUE(std::ranges::none_of(table().tickets()[0]->balls(), &Bi::getSelect));
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying(); }, "the second game");
 }

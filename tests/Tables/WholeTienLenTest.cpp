@@ -1,5 +1,6 @@
 // Whole Tien Len games by taps, through the real screens, socket and server.
 #include "Engine/Graphics/BitmapLabel.h"
+#include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -195,6 +196,35 @@ TEST_F(TienLen, AWatcherTakesASeatAfterTheGame) {
     driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "the seat");
     driver.waitFor(driver.key("ready"));
     getReady();
+}
+
+TEST_F(TienLen, AWatcherOfTheCountingGameSeesEachGameCountedApart) {
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("tldl"));
+    driver.tap(Target::text("Harvest Moon"));
+    driver.waitForScene("TienLenScene");
+    ASSERT_TRUE(isPlaying());
+    EXPECT_FALSE(room()->find(me)->isSeated());
+    // The game under way, then a whole one, with no "new" pressed between them.
+    for (const bool playing : {true, false, true}) {
+        for (int waited = 0; isPlaying() == playing && waited < 4000; ++waited) driver.sleep(0.1F);
+    }
+    driver.waitUntil([&] { return std::ranges::any_of(countsShown(), [](auto& count) { return count[0] == '+'; }); },
+                     "the winner's count");
+    int lost = 0;
+    int won = 0;
+    for (const std::string& count : countsShown()) (count.front() == '+' ? won : lost) += std::stoi(count);
+    EXPECT_EQ(won, -lost);
+}
+
+TEST_F(TienLen, TheArrowPointsAtTheBigButtonUntilItIsFirstPressed) {
+    sitDown("tlmn");
+    const auto arrow = driver.waitFor(Target::picture("GameAnimation/arrow.json"));
+    const auto button = driver.waitFor(driver.key("ready"))->getParent();
+    EXPECT_EQ(arrow->getPosition(), (button->getPosition() + Point{45, 30}));
+    driver.tap(driver.key("ready"));
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_FALSE(UserDefault::getBool("TienLenLayer", true));
 }
 
 TEST_F(TienLen, ChatIsShownOnceAndALostLineEndsAtTheRoomList) {
