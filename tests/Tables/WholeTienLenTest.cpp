@@ -93,6 +93,14 @@ protected:
         return counts;
     }
 
+    // The losers' counts, negative, and the winner's.
+    static std::pair<int, int> countedSums() {
+        int lost = 0;
+        int won = 0;
+        for (const std::string& count : countsShown()) (count.front() == '+' ? won : lost) += std::stoi(count);
+        return {lost, won};
+    }
+
     bool isInView(const std::string& name) {
         const Ref<Node> label = driver.find(Target::text(name));
         return label && label->getWorldBox().x > 0 && label->getWorldBox().x + label->getWorldBox().width < 950;
@@ -120,9 +128,7 @@ TEST_P(WholeGame, IsPlayedPaidAndPlayedAgain) {
         playToTheEnd();
         expectKenShown();
         // Each loser's cards left, and their sum at the winner's seat.
-        int lost = 0;
-        int won = 0;
-        for (const std::string& count : countsShown()) (count.front() == '+' ? won : lost) += std::stoi(count);
+        const auto [lost, won] = countedSums();
         EXPECT_EQ(lost < 0, counting);
         EXPECT_EQ(won, -lost);
         driver.tap(driver.key("new"));
@@ -211,9 +217,7 @@ TEST_F(TienLen, AWatcherOfTheCountingGameSeesEachGameCountedApart) {
     }
     driver.waitUntil([&] { return std::ranges::any_of(countsShown(), [](auto& count) { return count[0] == '+'; }); },
                      "the winner's count");
-    int lost = 0;
-    int won = 0;
-    for (const std::string& count : countsShown()) (count.front() == '+' ? won : lost) += std::stoi(count);
+    const auto [lost, won] = countedSums();
     EXPECT_EQ(won, -lost);
 }
 

@@ -1,8 +1,6 @@
 // The whole game against the local server: start, frames, screens and memory.
 #include <SDL.h>
 
-#include <thread>
-
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/GlobalService.h"
 #include "Network/Manager/QNGameHallManager.h"
@@ -109,12 +107,7 @@ const Benchmark kScreens("screens", [] {
 const Benchmark kRaceMemory("raceMemory", [] {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const VirtualDisplay display(1280, 800);
-    double bare = 0;
-    {
-        const auto window = startBareWindow();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        bare = window->memoryMiB("VmHWM");
-    }
+    const double bare = bareWindowPeakMiB();
     Visit visit;
     openGameWindow(1280, 800);
     visit.playAndDraw(60);

@@ -1,6 +1,5 @@
 // The card and dice tables against the local server: building them, their frames, their memory and trips to them.
 #include <span>
-#include <thread>
 
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
@@ -130,12 +129,7 @@ const Benchmark kNgauCaiFrame("ngauCaiFrame", [] { return tableFrames(kTables[4]
 const Benchmark kTableMemory("tableMemory", [] {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const VirtualDisplay display(1280, 800);
-    double bare = 0;
-    {
-        const auto window = startBareWindow();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        bare = window->memoryMiB("VmHWM");
-    }
+    const double bare = bareWindowPeakMiB();
     Figures figures{{"bare_MiB", bare}};
     for (const Table& table : kTables) {
         figures[fmt::format("{}_above_MiB", table.name)] = inOwnProcess([&] {
