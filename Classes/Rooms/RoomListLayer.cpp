@@ -62,6 +62,10 @@ int RoomListLayer::firstHighestStake() const {
     return calculatorBetKEN(myKen());
 }
 
+int RoomListLayer::highestStake() const {
+    return calculatorBetKEN(myKen());
+}
+
 void RoomListLayer::onProcessReceive(const SceneEvent& event) {
     if (event.is(MessageCommand::GameHall, HallSubcommand::AllRooms)) {
         showList();
@@ -179,7 +183,7 @@ void RoomListLayer::kenSliderValueChangedAction() {
 void RoomListLayer::onKenChanged() {
     QNSetting::getInstance()->playEffectKEN();
     showKen();
-    highestStake_ = calculatorBetKEN(myKen());
+    highestStake_ = highestStake();
     const int lastStep = calculatorMaxSlider(highestStake_);
     slider_->setMaximumValue(static_cast<float>(lastStep));
     slider_->setMinimumValue(lastStep <= 1 ? 0 : 1);

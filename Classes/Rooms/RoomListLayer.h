@@ -41,8 +41,9 @@ protected:
     virtual int gameId() const = 0;
     virtual std::string titleKey() const = 0;
     virtual float titleSize() const { return 40; }
-    // The highest stake until the balance first changes.
+    // The highest stake until the balance first changes, and after each change.
     virtual int firstHighestStake() const;
+    virtual int highestStake() const;
     virtual void addStakeLabels() = 0;
     virtual void showStake() = 0;
     virtual bool reachesStake(const GameRoom& room) const = 0;

@@ -62,7 +62,10 @@ Point BoardCards::firedAt(int seat, int n) {
 }
 
 Point BoardCards::openedAt(int seat, int n) {
-    const auto row = static_cast<float>(n * stepFor(n));
+    return openedRowAt(seat, static_cast<float>(n * stepFor(n)));
+}
+
+Point BoardCards::openedRowAt(int seat, float row) {
     switch (seat) {
         case 0: return {(kWidth - row) / 2, 60};
         case 1: return {kWidth - row - 160, 300};
@@ -147,8 +150,10 @@ void BoardCards::markCard(const Node& card, int seat, bool listed, Point& gather
 
 void BoardCards::numCardWin(int count, int seat) {
     if (count == 0 || seat < 0 || seat > 3) return;
-    const int step = stepFor(std::abs(count));
-    const Point start = openedAt(seat, std::abs(count));
+    // The count keeps its sign in the step too, so that a row of n times the step is as wide for a loser's count as
+    // for a winner's, and both marks stand by the seat.
+    const int step = std::min(500 / count, 75);
+    const Point start = openedRowAt(seat, static_cast<float>(count * step));
     const auto n = static_cast<float>(count);
     const auto half = static_cast<float>(count / 2);
     const auto gap = static_cast<float>(step);

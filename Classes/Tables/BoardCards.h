@@ -30,6 +30,8 @@ public:
     const Node& container() const { return *cards_; }
 
 private:
+    // Where a row of that width starts at the end of a game.
+    static Point openedRowAt(int seat, float row);
     void markCard(const Node& card, int seat, bool listed, Point& gathering, bool& first);
 
     Ref<Node> cards_;

@@ -1,3 +1,4 @@
+#include "CustomControl/KVGridView.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
@@ -12,6 +13,8 @@ namespace tovin {
 namespace {
 
 constexpr int kLowestStake = 100;
+// The room grid's tag on every room list.
+constexpr int kRoomGridTag = 2;
 constexpr int kSeatsInRow = 4;
 // Mau Binh and counting Tien Len can cost a player three stakes.
 constexpr int kStakesAtRisk = 3;
@@ -59,8 +62,18 @@ void CardSelectRoomLayer::onEnter() {
     QNNCGameRoomManager::getInstance()->resetRoom();
     QNNRGameRoomManager::getInstance()->resetRoom();
     RoomListLayer::onEnter();
+    scrollSideways();
     stake_ = kLowestStake;
     showStake();
+}
+
+// Two rows of card rooms, read down each column, and more columns to the right, so that no row is cut off below.
+void CardSelectRoomLayer::scrollSideways() {
+    auto* grid = getChildByTag<KVGridView>(kRoomGridTag);
+    if (!grid) return;
+    grid->setDirection(ScrollDirection::Horizontal);
+    grid->setVerticalFillOrder(FillOrder::TopDown);
+    grid->reloadData();
 }
 
 int CardSelectRoomLayer::gameId() const {

@@ -32,9 +32,11 @@ public:
     void onEnter() override;
 
 private:
+    void scrollSideways();
     int gameId() const override;
     std::string titleKey() const override;
     int firstHighestStake() const override;
+    int highestStake() const override { return firstHighestStake(); }
     void addStakeLabels() override;
     void showStake() override;
     bool reachesStake(const GameRoom& room) const override { return room.betMoney >= stake_; }

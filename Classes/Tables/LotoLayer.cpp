@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Dialog/Popup.h"
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -27,8 +29,12 @@ constexpr Point kSecondTicket{500, 175};
 constexpr Point kLoneTicket{270, 175};
 constexpr float kLoneScale = 1.3F;
 constexpr int kCellTag = 123;
+// The called numbers on the toolbar, the newest on the right.
+constexpr std::array<float, 6> kSlots{600, 542, 484, 426, 368, 310};
 constexpr int kHistoryTag = 1;
 constexpr int kFacebookLogin = 2;
+// White figures read on the cream ticket panel only with a dark edge.
+constexpr Color kPriceOutline{81, 25, 8};
 
 struct SeatPlace {
     Point anchor;
@@ -118,7 +124,7 @@ void LotoLayer::addGameArea() {
         add(ui::button("loto/add.png").at(kAddTicket).z(1).onTap(this, &LotoLayer::addTicketTouchUpInsideAction));
     addTicketPanel_ = addTicket_->add(ui::picture("loto/panel.png").at(47, 47).z(-1));
     addTicket_->add(ui::picture("UI/ken.png").anchor(0, 1).at(0, -10));
-    price_ = addTicket_->add(ui::label(intToString(stake()), 40).at(80, -35));
+    price_ = addTicket_->add(ui::label(intToString(stake()), 40).outline(kPriceOutline, 3).at(80, -35));
     addStrip();
     addHistory();
     bag_ = add(ui::animation("loto/bag.json", "loto/bag.atlas").at(750, 0).z(3).looping("normal"));
@@ -130,7 +136,6 @@ void LotoLayer::addGameArea() {
 }
 
 void LotoLayer::addStrip() {
-    constexpr std::array<float, 6> kSlots{600, 542, 484, 426, 368, 310};
     for (std::size_t slot = 0; slot < strip_.size(); ++slot) {
         strip_[slot] = add(ui::place(Bi::create(-1)).anchor(0, 0).at(kSlots[slot], 0).z(slot == 0 ? 3 : 2));
     }
@@ -230,9 +235,23 @@ void LotoLayer::showStrip() {
     }
 }
 
+// The balls behind the newest slide one place to the left, and the one that falls off the end comes out from under
+// the newest.
+void LotoLayer::rotateStrip() {
+    std::rotate(strip_.begin() + 1, strip_.end() - 1, strip_.end());
+    strip_[1]->stopAllActions();
+    strip_[1]->setPosition({kSlots[0], 0});
+    strip_[1]->runAction(act::moveTo(0.3F, {kSlots[1], 0}));
+    for (std::size_t slot = 2; slot < strip_.size(); ++slot) {
+        strip_[slot]->stopAllActions();
+        strip_[slot]->runAction(act::moveTo(0.6F / static_cast<float>(slot), {kSlots[slot], 0}));
+    }
+}
+
 void LotoLayer::onCall() {
     QNSetting::getInstance()->playEffect("sound/start.ogg");
     if (manager().getNumList().empty()) return;
+    rotateStrip();
     showStrip();
     strip_[0]->win();
     bag_->setAction("explode", false);

@@ -41,6 +41,8 @@ public:
     void tableCellTouched(TableView& /*table*/, TableViewCell& /*cell*/) override {}
 
     const std::array<Ref<Ticket>, 2>& tickets() const { return tickets_; }
+    // The last called numbers on the toolbar.
+    const std::array<Ref<Bi>, 6>& strip() const { return strip_; }
 
 private:
     void addBackground() override;
@@ -59,6 +61,8 @@ private:
     void requestKen() override;
     bool showsRanks() const override { return false; }
     bool pointsAtBigButton() const override { return false; }
+    // Beside the called numbers, above the bag.
+    ControlPlaces controlPlaces() const override { return {.bigButton = {700, 10}, .bigButtonZ = 11}; }
     std::string leaveWarningKey() const override { return "exitbingo"; }
 
     void addStrip();
@@ -67,6 +71,7 @@ private:
     void onTicketsBought(const ResultList& result);
     void onCall();
     void showStrip();
+    void rotateStrip();
     void onMark(const ResultList& mark);
     void onClaim(const ResultList& result);
     void onStart();

@@ -32,6 +32,12 @@ int placesTo(int row) {
     return row == 0 ? 2 : row == 1 ? 7 : 12;
 }
 
+// The top and left hands are laid from the last card back to the first, each card over the one laid before, so
+// that every card's corner shows.
+int drawnAfter(int position, int index) {
+    return position >= 2 ? 12 - index : index;
+}
+
 }  // namespace
 
 Ref<MBBoardCards> MBBoardCards::create() {
@@ -102,7 +108,7 @@ void MBBoardCards::addCards(int position, const std::vector<CardId>& cards) {
                                       .anchor(anchor.x, anchor.y)
                                       .at(at)
                                       .tag(cards[index])
-                                      .z(static_cast<int>(index)));
+                                      .z(drawnAfter(position, static_cast<int>(index))));
         sprites_[static_cast<std::size_t>(position)][index] = sprite;
     }
 }

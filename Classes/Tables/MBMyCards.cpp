@@ -95,7 +95,8 @@ std::string MBMyCards::chiName(int type) {
 void MBMyCards::showChi(int type, int row) {
     const std::string text = chiName(type);
     if (text.empty()) return;
-    rowNames_[static_cast<std::size_t>(std::clamp(row, 0, 2))]->show(text);
+    // Any row but the first two names the last.
+    rowNames_[row == 0 || row == 1 ? static_cast<std::size_t>(row) : 2]->show(text);
 }
 
 void MBMyCards::refreshPositionCards() {

@@ -97,16 +97,31 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
         driver.sleep(0.5F);
     }
     ASSERT_FALSE(isPlaying());
+    // The last six calls stand on the toolbar, the newest on the right.
+    const auto& calls = BingoGameRoomManager::getInstance()->getNumList();
+    ASSERT_GE(calls.size(), 6U);
+    auto strip = std::vector(table().strip().begin(), table().strip().end());
+    std::ranges::sort(strip, std::ranges::greater{}, [](const auto& ball) { return ball->getPosition().x; });
+    for (std::size_t slot = 0; slot < strip.size(); ++slot) {
+        EXPECT_EQ(strip[slot]->getPosition().x, 600 - 58 * static_cast<float>(slot)) << slot;
+        EXPECT_EQ(strip[slot]->getNum(), calls[calls.size() - 1 - slot]) << slot;
+    }
     // Somebody's line won, and the winning ticket covers the table until it is closed.
     driver.waitUntil([&] { return findNode<ResultLoto>()->isVisible(); }, "the winning ticket");
     driver.tap(Target::picture("UI/close.png"));
     driver.waitFor(driver.key("new"));
     driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                      "the new balance");
+    driver.waitFor(Target::text(std::to_string(balance())));
 
     driver.tap(driver.key("new"));
     EXPECT_FALSE(table().tickets()[0]->isVisible()) << "last game's tickets are put away";
     buyTicket();
+    // The last game's calls mark nothing on a new ticket before the start.
+    for (const auto& ball : table().tickets()[0]->balls()) {
+        if (BingoGameRoomManager::getInstance()->hasNum(ball->getNum())) driver.tap(ball->getWorldBox().center());
+    }
+    EXPECT_TRUE(std::ranges::none_of(table().tickets()[0]->balls(), &Bi::getSelect));
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying(); }, "the second game");
 }

@@ -1,4 +1,6 @@
 // Whole Tien Len games by taps, through the real screens, socket and server.
+#include "Engine/Graphics/BitmapLabel.h"
+#include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -7,6 +9,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
 #include "Screen/Routes.h"
+#include "Tables/BoardCards.h"
 #include "Tables/MyCards.h"
 #include "Tables/TienLenScene.h"
 #include "tests/Fixtures/GameTest.h"
@@ -81,6 +84,28 @@ protected:
         driver.waitFor(Target::text(std::to_string(balance())));
     }
 
+    // The counts of cards left, with their signs, at the middle of the table.
+    static std::vector<std::string> countsShown() {
+        std::vector<std::string> counts;
+        for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+            if (const auto* count = dynamic_cast<const BitmapLabel*>(child.get())) counts.push_back(count->getString());
+        }
+        return counts;
+    }
+
+    // The losers' counts, negative, and the winner's.
+    static std::pair<int, int> countedSums() {
+        int lost = 0;
+        int won = 0;
+        for (const std::string& count : countsShown()) (count.front() == '+' ? won : lost) += std::stoi(count);
+        return {lost, won};
+    }
+
+    bool isInView(const std::string& name) {
+        const Ref<Node> label = driver.find(Target::text(name));
+        return label && label->getWorldBox().x > 0 && label->getWorldBox().x + label->getWorldBox().width < 950;
+    }
+
     static int shownTexts(const std::string& text, const Node* root = Stage::getInstance()->getRunningScene()) {
         const auto* label = dynamic_cast<const Label*>(root);
         int count = label && label->isShown() && label->getString() == text ? 1 : 0;
@@ -92,34 +117,46 @@ protected:
     int plays = 0;
 };
 
-TEST_F(TienLen, AWholeGameIsPlayedPaidAndPlayedAgain) {
-    sitDown("tlmn");
+class WholeGame : public TienLen, public testing::WithParamInterface<const char*> {};
+
+// At the counting table the cards left are counted at the seats, and "new" clears the counts.
+TEST_P(WholeGame, IsPlayedPaidAndPlayedAgain) {
+    const bool counting = std::string_view(GetParam()) == "tldl";
+    sitDown(GetParam());
     for (int game = 0; game < 2; ++game) {
         getReady();
         playToTheEnd();
         expectKenShown();
+        // Each loser's cards left, and their sum at the winner's seat.
+        const auto [lost, won] = countedSums();
+        EXPECT_EQ(lost < 0, counting);
+        EXPECT_EQ(won, -lost);
         driver.tap(driver.key("new"));
+        EXPECT_TRUE(countsShown().empty());
     }
     EXPECT_GT(plays, 2);
 }
 
-TEST_F(TienLen, TheCountingGameShowsTheCardsLeft) {
-    sitDown("tldl");
-    getReady();
-    playToTheEnd();
-    expectKenShown();
-    driver.waitFor(Target::node("BitmapLabel"));
-}
+INSTANTIATE_TEST_SUITE_P(TienLen, WholeGame, testing::Values("tlmn", "tldl"),
+                         [](const auto& each) { return std::string(each.param); });
 
 TEST_F(TienLen, AnIllegalPlayIsRefusedWithTheHandIntact) {
     sitDown("tlmn");
     getReady();
     driver.waitUntil([&] { return isMyTurn(); }, "the own turn");
     driver.waitFor(driver.key("fire"));
-    // The weakest and the strongest card of a dealt hand make no combination.
+    // The weakest and the strongest card of a dealt hand make no combination. Each is picked by its left edge,
+    // where the strongest covers the card beneath it.
     MyCards& hand = *findNode<MyCards>();
-    hand.getCards().front()->setSelectCard(true, true);
-    hand.getCards().back()->setSelectCard(true, true);
+    for (const auto& card : {hand.getCards().front(), hand.getCards().back()}) {
+        const Rect box = card->getWorldBox();
+        driver.tap(Point{box.x + 3, box.y + 100});
+    }
+    std::vector<int> picked;
+    for (const auto& card : hand.getCards()) {
+        if (card->getSelectCard()) picked.push_back(card->getTag());
+    }
+    EXPECT_EQ(picked, (std::vector{hand.getCards().front()->getTag(), hand.getCards().back()->getTag()}));
     driver.tap(driver.key("fire"));
     driver.waitFor(Target::text("Those cards cannot be played now."));
     EXPECT_EQ(cardsInHand(), server::tienlen::kHand);
@@ -131,6 +168,9 @@ TEST_F(TienLen, ARoomAboveTheOwnKenCannotBeEntered) {
     rooms.open(*rooms.findGame(GameId::TienLen), {"Rich Table", 4, 200'000});
     routes::openTableGamePicker(*MainScene::running());
     driver.tap(driver.key("tlmn"));
+    // The new room is listed last, beyond the right edge of the list.
+    driver.waitFor(Target::picture("UI/Refresh.png"));
+    for (int swipe = 0; swipe < 4 && !isInView("Rich Table"); ++swipe) driver.drag({850, 250}, {150, 250});
     driver.tap(Target::text("Rich Table"));
     driver.waitFor(driver.key("notenoughken"));
     EXPECT_FALSE(room());
@@ -162,6 +202,33 @@ TEST_F(TienLen, AWatcherTakesASeatAfterTheGame) {
     driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "the seat");
     driver.waitFor(driver.key("ready"));
     getReady();
+}
+
+TEST_F(TienLen, AWatcherOfTheCountingGameSeesEachGameCountedApart) {
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("tldl"));
+    driver.tap(Target::text("Harvest Moon"));
+    driver.waitForScene("TienLenScene");
+    ASSERT_TRUE(isPlaying());
+    EXPECT_FALSE(room()->find(me)->isSeated());
+    // The game under way, then a whole one, with no "new" pressed between them.
+    for (const bool playing : {true, false, true}) {
+        for (int waited = 0; isPlaying() == playing && waited < 4000; ++waited) driver.sleep(0.1F);
+    }
+    driver.waitUntil([&] { return std::ranges::any_of(countsShown(), [](auto& count) { return count[0] == '+'; }); },
+                     "the winner's count");
+    const auto [lost, won] = countedSums();
+    EXPECT_EQ(won, -lost);
+}
+
+TEST_F(TienLen, TheArrowPointsAtTheBigButtonUntilItIsFirstPressed) {
+    sitDown("tlmn");
+    const auto arrow = driver.waitFor(Target::picture("GameAnimation/arrow.json"));
+    const auto button = driver.waitFor(driver.key("ready"))->getParent();
+    EXPECT_EQ(arrow->getPosition(), (button->getPosition() + Point{45, 30}));
+    driver.tap(driver.key("ready"));
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_FALSE(UserDefault::getBool("TienLenLayer", true));
 }
 
 TEST_F(TienLen, ChatIsShownOnceAndALostLineEndsAtTheRoomList) {

@@ -179,4 +179,10 @@ std::unique_ptr<Process> startBareWindow() {
     return std::make_unique<Process>([] {}, std::vector<std::string>{programFolder() / "tovin-bare-window"});
 }
 
+double bareWindowPeakMiB() {
+    const auto window = startBareWindow();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return window->memoryMiB("VmHWM");
+}
+
 }  // namespace tovin::bench

@@ -79,6 +79,8 @@ std::filesystem::path programFolder();
 
 // The bare window that the game is measured against, on the display in DISPLAY.
 std::unique_ptr<Process> startBareWindow();
+// The most memory the bare window holds in its first three seconds, in MiB.
+double bareWindowPeakMiB();
 
 // The window of the game in this process, on that display.
 void openGameWindow(int width, int height);

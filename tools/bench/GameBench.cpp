@@ -1,8 +1,6 @@
 // The whole game against the local server: start, frames, screens and memory.
 #include <SDL.h>
 
-#include <thread>
-
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/GlobalService.h"
 #include "Network/Manager/QNGameHallManager.h"
@@ -14,53 +12,20 @@
 #include "tests/Fixtures/TempFolder.h"
 #include "tools/bench/Desktop.h"
 #include "tools/bench/Measure.h"
+#include "tools/bench/Visit.h"
 #include "tools/player/GameDriver.h"
 
 namespace tovin::bench {
 namespace {
 
-constexpr float kFrameSeconds = 1.0F / 60;
-
-Stage& stage() {
-    return *Stage::getInstance();
+// Back from a race to the main menu.
+void leaveRace(Visit& visit) {
+    visit.driver.back();
+    visit.driver.tap(Target::picture("UI/okbtn.png"));
+    visit.driver.waitForScene("SelectRoomScene");
+    visit.driver.back();
+    visit.driver.waitForScene("MainMenuScene");
 }
-
-void draw() {
-    stage().drawFrame();
-    finishFrame(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
-}
-
-// A guest in the main menu.
-struct Visit {
-    Visit() { driver.enterAsGuest(); }
-
-    // A frame as the driver plays it, but with the client's share of it timed.
-    double timeFrame() {
-        driver.moveWorldOn();
-        return millisecondsOf([] {
-            stage().step(kFrameSeconds);
-            stage().buildDrawList();
-        });
-    }
-
-    void playAndDraw(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            driver.frame();
-            if (frame % 10 == 0) draw();
-        }
-    }
-
-    void leaveRace() {
-        driver.back();
-        driver.tap(Target::picture("UI/okbtn.png"));
-        driver.waitForScene("SelectRoomScene");
-        driver.back();
-        driver.waitForScene("MainMenuScene");
-    }
-
-    TempFolder folder;
-    GameDriver driver{{.dataFolder = folder.path()}};
-};
 
 // Cleared and shown, and no more.
 Figures bareWindow() {
@@ -99,12 +64,6 @@ const Benchmark kStart("start", [] {
                    {"bare_ms", percentile(bare, 50)},
                    {"ratio", percentile(game, 50) / percentile(bare, 50)}};
 });
-
-Figures timeFrames(Visit& visit, int seconds) {
-    std::vector<double> times(static_cast<std::size_t>(seconds) * 60);
-    for (double& time : times) time = visit.timeFrame();
-    return {{"median_ms", percentile(times, 50)}, {"p99_ms", percentile(times, 99)}};
-}
 
 const Benchmark kLobbyFrame("lobbyFrame", [] {
     Visit visit;
@@ -148,12 +107,7 @@ const Benchmark kScreens("screens", [] {
 const Benchmark kRaceMemory("raceMemory", [] {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const VirtualDisplay display(1280, 800);
-    double bare = 0;
-    {
-        const auto window = startBareWindow();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        bare = window->memoryMiB("VmHWM");
-    }
+    const double bare = bareWindowPeakMiB();
     Visit visit;
     openGameWindow(1280, 800);
     visit.playAndDraw(60);
@@ -170,7 +124,7 @@ const Benchmark kTrips("trips", [] {
         server::RaceControls(visit.driver.server().game(), me).setBalance(me, 100'000);
         visit.driver.enterRace();
         visit.playAndDraw(1);
-        visit.leaveRace();
+        leaveRace(visit);
         visit.playAndDraw(1);
         if (trip == 10 || trip == 200) figures[fmt::format("after_{}_MiB", trip)] = memoryMiB("VmRSS");
     }

@@ -1,0 +1,56 @@
+// The card room list: what a room created from it may cost.
+#include "CustomControl/QNControlSlider.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
+#include "Network/QNSceneCallback.h"
+#include "Network/Subcommands.h"
+#include "Screen/Routes.h"
+#include "Tables/CardSelectRoomScene.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class CardRooms : public GameTest {
+protected:
+    CardRooms() { driver.enterAsGuest(); }
+
+    void openList(const std::string& gameKey) {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key(gameKey));
+        driver.waitFor(Target::picture("UI/Refresh.png"));
+    }
+
+    // The highest stake the create dialog's slider offers.
+    static int highestStakeOffered() {
+        auto* dialog = findNode<CardCreateRoom>();
+        auto* slider = findNode<QNControlSlider>(dialog);
+        slider->setValue(slider->getMaximumValue());
+        int highest = 0;
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node)) {
+                const std::string& text = label->getString();
+                if (!text.empty() && std::ranges::all_of(text, ::isdigit)) highest = std::max(highest, std::stoi(text));
+            }
+            for (const auto& child : node.getChildren()) walk(*child);
+        };
+        walk(*dialog);
+        return highest;
+    }
+};
+
+// A Mau Binh game can cost three stakes, so a room may ask a third of the own KEN at most, also once it has changed.
+TEST_F(CardRooms, AMauBinhRoomAsksAThirdOfTheKenAtMost) {
+    openList("maubinh");
+    QNProfileManager::getInstance()->getMyProfile()->setKen(1'000'000);
+    postSceneEvent(MessageCommand::Profile, ProfileSubcommand::KenChanged);
+    driver.sleep(1);
+    driver.tap(Target::picture("UI/create.png"));
+    driver.waitFor(driver.key("createroom"));
+    const int highest = highestStakeOffered();
+    EXPECT_GT(highest, 0);
+    EXPECT_LE(highest, 1'000'000 / 3);
+}
+
+}  // namespace
+}  // namespace tovin::test
