@@ -105,6 +105,14 @@ private:
     void offerLand(const Touch& touch);
     int sow(DirtItem& plot, const QNItemObject& icon);
     int reap(DirtItem& plot);
+    int clear(const Ref<FarmItem>& target, const QNItemObject& icon);
+    int command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch);
+    int putBack(const Ref<FarmItem>& target, const Touch& touch);
+    void takeOff(const Ref<FarmItem>& item);
+    void flyIcon(const QNItemObject& icon, const Touch& touch);
+    // An item marks its footprint only where it was free; it clears only what it marked.
+    void markFootprint(FarmItem& item);
+    void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
 

@@ -151,9 +151,9 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
     auto& cell = selected_->getCell();
     const int index = getPosFormXY(toGrid(touch));
     if (index != cell.pos && checkPosAvaible(index, cell, false) && !checkPosBlock(index, cell)) {
-        editMatrix(farm_grid::kFree, cell);
+        clearFootprint(*selected_);
         cell.pos = index;
-        editMatrix(cell.pos, cell);
+        markFootprint(*selected_);
     }
     selected_->setTint(kPickedUp);
     selected_->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);

@@ -96,6 +96,11 @@ void writeMap(const Output& package) {
                               .tile = tile,
                               .properties = {{"id", std::to_string(sign.id)}}});
     }
+    // The pictures that the farm's trees, stones and ponds wear.
+    for (const auto& [name, picture] : {std::pair{"tree1", "tree1"}, std::pair{"tree2", "tree2"},
+                                        std::pair{"stone", "stone1"}, std::pair{"water", "pond1"}}) {
+        map.object("button", {.name = name, .box = {0, 0, 0, 0}, .type = "3", .properties = {{"itemname", picture}}});
+    }
     map.write(package, "farm/map.tmx");
 }
 
