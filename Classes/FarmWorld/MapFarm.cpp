@@ -241,6 +241,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             break;
         case PLANT_SEED_ON_DIRT:
         case HARVEST_SEED_ON_DIRT:
+        case HARVEST_SEED_ON_FRIEND_DIRT:
             if (list && list->size() >= 3) {
                 const std::int64_t dirtId = list->valueAt<QNInteger64>(0);
                 const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
