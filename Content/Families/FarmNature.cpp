@@ -109,8 +109,8 @@ void writeObstacle(const Site& site, const Obstacle& obstacle) {
     });
 }
 
-// Where the first layout puts them: (x, y, which), on free ground away from the newcomer's buildings and fields, and
-// one boulder on a land that is still to be bought.
+// Where the first layout puts them: (x, y, which), on free ground away from the newcomer's buildings and fields and
+// from the meadow's signs, and one boulder on a land that is still to be bought.
 struct Placement {
     int x;
     int y;
@@ -118,8 +118,8 @@ struct Placement {
 };
 
 constexpr Placement kPlacements[] = {
-    {1, 2, 0},   {4, 1, 1},   {7, 2, 0},   {15, 5, 1}, {16, 9, 0},  {0, 8, 1},   {1, 19, 0},  {6, 20, 1},
-    {14, 19, 0}, {16, 16, 1}, {12, 23, 0}, {5, 5, 2},  {11, 17, 2}, {15, 14, 2}, {23, 19, 2}, {9, 20, 3},
+    {1, 2, 0},   {4, 1, 1},   {7, 2, 0},   {15, 5, 1}, {16, 9, 0},  {0, 8, 1},   {2, 4, 0},   {13, 20, 1},
+    {14, 19, 0}, {16, 16, 1}, {13, 22, 0}, {5, 5, 2},  {11, 17, 2}, {15, 14, 2}, {23, 19, 2}, {16, 20, 3},
 };
 
 std::string firstLayout() {

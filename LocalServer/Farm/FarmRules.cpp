@@ -211,7 +211,7 @@ Farm computerFarm(int userId, int rank, IdSource& ids, std::int64_t now) {
         const auto& seed = all[(i + rank) % all.size()];
         // Ripe, growing and just sown in turn.
         const std::int64_t ago = i % 3 == 0 ? seed.growSeconds : i % 3 == 1 ? seed.growSeconds / 2 : 5;
-        plant(cellAt(3 + i % 3 * 2, 21 + i / 3 * 2), seed, ago);
+        plant(cellAt(13 + i % 3 * 2, 17 + i / 3 * 2), seed, ago);
     }
     for (Plot& plot : farm.plots) {
         if (plot.seedMetaId == 0) {
