@@ -256,6 +256,15 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(1), at.x, at.y);
             }
             break;
+        case BUY_FARM_ITEM:
+            if (list && list->size() >= 2) {
+                const int cell = list->valueAt<QNInteger>(0);
+                const bool ok = list->valueAt<QNBool>(1);
+                const Point at = grid_->buyItemSuccess(ok, ok ? list->at<QNFarmItem>(2) : nullptr, cell);
+                const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
+                if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
+            }
+            break;
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();
             break;
