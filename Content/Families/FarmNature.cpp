@@ -157,6 +157,19 @@ void build(const Site& site) {
             iconButton(canvas, canvas.box().inset(2), icon.color, icon.symbol);
         });
     }
+    // A field destroyed in a battle: its soil and sprouts fly apart.
+    Skeleton grass;
+    for (int i = 0; i < 4; ++i) {
+        const std::string clod = "clod" + std::to_string(i);
+        grass.bone(clod, "root");
+        grass.part(clod, clod, {-24, -24, 48, 48}, [i](Canvas& canvas) {
+            canvas.shape(circle({24, 28}, 14), kSoil.lighter(0.2), kSoil.darker(0.2), 2);
+            tuft(canvas, {24, 20}, 14 + i * 2);
+        });
+        const Point away{(i % 2 ? 1 : -1) * 60.0, (i < 2 ? 1 : -1) * 30.0 + 40};
+        grass.animation("fall").move(clod, {{0, {0, 0}}, {0.5, away}}).fade(clod, {{0, 1}, {0.3, 1}, {0.5, 0}});
+    }
+    grass.write(package, "farm/grassfall");
     Sound().noise(0, 0.12, 600, 0.12).noise(0.14, 0.1, 400, 0.1).write(package, "farm/sound/mp3/removestone.mp3");
     Sound()
         .noise(0, 0.3, 1200, 0.08)
