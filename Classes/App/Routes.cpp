@@ -141,8 +141,10 @@ void openFarmPanel(Node& /*parent*/, const char* panel) {
     noScreen(panel);
 }
 
-void goFriend(int /*userId*/) {
-    noScreen("visits to other farms");
+// Over the farm shown, or into the farm scene from anywhere else.
+void goFriend(int userId) {
+    if (auto* scene = dynamic_cast<MapFarmScene*>(MainScene::running())) return scene->goFriend(userId);
+    MainScene::show<MapFarmScene>(userId);
 }
 
 void openFarmRankings(Node& parent) {

@@ -13,7 +13,7 @@ constexpr int kLoaderDepth = 3;
 
 void MapFarmScene::onEnter() {
     MainScene::onEnter();
-    addChild(makeRef<LoadingUI>(), kLoaderDepth);
+    addChild(visitedUserId_ > 0 ? makeRef<LoadingUI>(visitedUserId_) : makeRef<LoadingUI>(), kLoaderDepth);
 }
 
 void MapFarmScene::keyBackClicked() {

@@ -8,12 +8,19 @@ namespace tovin {
 
 class MapFarmScene final : public MainScene {
 public:
+    MapFarmScene() = default;
+    // Enters that player's farm rather than the own.
+    explicit MapFarmScene(int visitedUserId) : visitedUserId_(visitedUserId) {}
+
     void onEnter() override;
     void onProcessReceive(const SceneEvent& /*event*/) override {}
     void keyBackClicked() override;
 
     void goFriend(int userId);
     void goBattle(int userId, int battleId);
+
+private:
+    int visitedUserId_ = 0;
 };
 
 }  // namespace tovin

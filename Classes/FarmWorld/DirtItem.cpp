@@ -4,6 +4,8 @@
 #include "Network/Farm/FarmNumbers.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
+#include "Support/QNFileCacheManager.h"
+#include "Support/QNSetting.h"
 
 namespace tovin {
 
@@ -46,8 +48,16 @@ void DirtItem::showStage() {
     if (!sprite) return;
     if (cropSprite_) cropSprite_->removeFromParent();
     cropSprite_ = add(ui::place(sprite).anchor(0.5F, 0).at(dirt.w * 75.0F, 0).z(1));
-    if (stage_ == DirtStage::Ripe) {
-        cropSprite_->runAction(act::forever(act::sequence(act::scaleTo(1, 1, 1.04F), act::scaleTo(1, 1, 1))));
+    // Ripe and ill crops wobble; a tall one sways as well.
+    if (stage_ >= DirtStage::Ripe) {
+        std::vector<ActionPtr> wobble;
+        const bool tall = sprite->getContentSize().height > 100;
+        if (tall) wobble.push_back(act::rotateTo(1, 3));
+        wobble.push_back(act::scaleTo(1, 0.95F));
+        wobble.push_back(act::scaleTo(2, 1.05F));
+        wobble.push_back(act::scaleTo(1, 1));
+        if (tall) wobble.push_back(act::rotateTo(1, -3));
+        cropSprite_->runAction(act::forever(act::sequence(std::move(wobble))));
     }
     if (dirt.rotation) setScaleX(-1);
 }
@@ -56,16 +66,44 @@ void DirtItem::sowing() {
     initItem();
 }
 
+void DirtItem::removeDrawings() {
+    if (cropSprite_) cropSprite_->removeFromParent();
+    cropSprite_ = nullptr;
+    if (plotAnim_) plotAnim_->removeFromParent();
+    plotAnim_ = nullptr;
+}
+
+// The crop is cut with the picture's own animation, when the package has one.
 void DirtItem::harvest() {
     if (stage_ < DirtStage::Ripe) return;
-    empty();
+    const std::string stem = farmFolder() + getDirt().image;
+    removeDrawings();
+    stage_ = DirtStage::Empty;
+    if (const auto data = QNFileCacheManager::getInstance()->getAnimData(stem + ".json", stem + ".atlas")) {
+        plotAnim_ = addChild(QNAnimationBase::createWithData(data), 2);
+        plotAnim_->setPosition({75, 50});
+        plotAnim_->setAction("havest", false);
+    }
+    getDirt().resetDirt();
 }
 
 void DirtItem::empty() {
-    if (cropSprite_) cropSprite_->removeFromParent();
-    cropSprite_ = nullptr;
+    removeDrawings();
     stage_ = DirtStage::Empty;
     getDirt().resetDirt();
+}
+
+// A field destroyed in a battle falls once, and stays bare.
+void DirtItem::fall() {
+    removeDrawings();
+    unschedule("updatetree");
+    const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/grassfall.json", "farm/grassfall.atlas");
+    if (data) {
+        plotAnim_ = addChild(QNAnimationBase::createWithData(data), 2);
+        plotAnim_->setPosition({75, 50});
+        plotAnim_->setAction("fall", false);
+    }
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/barnfall.mp3");
 }
 
 void DirtItem::setSelect(bool selected) {
@@ -75,7 +113,13 @@ void DirtItem::setSelect(bool selected) {
 
 void DirtItem::updatetree(float /*dt*/) {
     const auto& dirt = getDirt();
-    if (dirt.seedMetaId == 0) return;
+    if (dirt.hp <= 0 && dirt.maxHp > 0) fall();
+    if (dirt.seedMetaId == 0) {
+        if (cropSprite_) cropSprite_->removeFromParent();
+        cropSprite_ = nullptr;
+        stage_ = DirtStage::Empty;
+        return;
+    }
     const DirtStage now = stageAt(dirt, QNSettingFarm::getInstance()->timenow());
     if (now == stage_ && cropSprite_) return;
     stage_ = now;

@@ -1,6 +1,7 @@
 // A field plot: bare soil, the crop at its stage of growth on the server's clock, and a marker while it is selected.
 #pragma once
 
+#include "Animation/QNAnimationBase.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
@@ -32,8 +33,11 @@ protected:
 
 private:
     void showStage();
+    void removeDrawings();
+    void fall();
 
     Ref<Sprite> cropSprite_;
+    Ref<QNAnimationBase> plotAnim_;
     Ref<Sprite> marker_;
     DirtStage stage_ = DirtStage::Empty;
 };

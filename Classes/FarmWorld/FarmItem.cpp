@@ -64,6 +64,11 @@ void FarmItem::onFinishDownload(MessageDownload* download) {
     if (download && !resourceUrl_.empty() && download->url == resourceUrl_) loadItem();
 }
 
+void FarmItem::setRotation() {
+    setScaleX(-getScaleX());
+    getCell().rotation = getScaleX() == -1;
+}
+
 void FarmItem::updatePos(Point point, int pos) {
     setPosition(point);
     const int base = getCell().type == FarmMetaType::Cloud ? kCloudDepthBase : kDepthBase;

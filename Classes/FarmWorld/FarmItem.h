@@ -17,6 +17,9 @@ public:
     bool isRemoved() const { return removed_; }
     void setRemoved() { removed_ = true; }
     bool isNew() const { return new_; }
+    // Whether the item holds its footprint in the grid's matrix.
+    bool isMarked() const { return marked_; }
+    void setMarked(bool marked) { marked_ = marked; }
     void setNew(bool isNew) { new_ = isNew; }
 
     // Loads the pictures when the package is in the cache, else asks for it.
@@ -24,6 +27,8 @@ public:
     // Moves the item to a point of the grid and tells it its anchor cell.
     void updatePos(Point point, int pos);
     virtual void animTouch() {}
+    // Mirrors the item; the cell remembers it.
+    void setRotation();
     virtual void setSelect(bool selected) { selected_ = selected; }
 
     void onFinishDownload(MessageDownload* download) override;
@@ -44,6 +49,7 @@ private:
     Ref<QNCell> cellInfo_;
     bool removed_ = false;
     bool new_ = false;
+    bool marked_ = false;
     std::string resourceUrl_;
     callbackMessageDownload downloads_{this};
 };

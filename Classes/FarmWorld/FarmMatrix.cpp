@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Graphics/Sprite.h"
+#include "FarmWorld/AnimItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -148,14 +149,24 @@ void FarmMatrix::addItem(const Ref<FarmItem>& item) {
     const Point point = getXYFormPos(cell.pos, &cell);
     item->setAnchorPoint({0.5F, 0});
     item->updatePos(point, cell.pos);
-    if (checkPosAvaible(cell.pos, cell, true) && cell.type != FarmMetaType::Cloud) editMatrix(cell.pos, cell);
+    if (checkPosAvaible(cell.pos, cell, true) && cell.type != FarmMetaType::Cloud) markFootprint(*item);
     addChild(item);
     items_.push_back(item);
     QNLog::writeLog("addItem 1 :%d %f %f", cell.pos, point.x, point.y);
 }
 
+void FarmMatrix::markFootprint(FarmItem& item) {
+    editMatrix(item.getCell().pos, item.getCell());
+    item.setMarked(true);
+}
+
+void FarmMatrix::clearFootprint(FarmItem& item) {
+    if (item.isMarked()) editMatrix(farm_grid::kFree, item.getCell());
+    item.setMarked(false);
+}
+
 void FarmMatrix::removeItem(const Ref<FarmItem>& item) {
-    editMatrix(farm_grid::kFree, item->getCell());
+    clearFootprint(*item);
     std::erase(items_, item);
     item->setRemoved();
     item->removeFromParent();
@@ -179,6 +190,14 @@ void FarmMatrix::loadmap() {
     auto& layout = *layout_;
     for (const auto* house : {&layout.house, &layout.invent, &layout.market}) {
         if (*house && (*house)->pos >= 0) addItem(makeRef<HouseItem>(house->get()));
+    }
+    for (const auto& cell : layout.items) {
+        if (cell->pos < 0) continue;
+        if (cell->type == FarmMetaType::StillDecoration) {
+            addItem(DecoImage::create(cell));
+        } else {
+            addItem(AnimItem::create(cell));
+        }
     }
     for (const auto& barn : layout.barns) {
         if (barn->pos >= 0) addItem(makeRef<BarnItem>(barn));
@@ -235,8 +254,11 @@ void FarmMatrix::unselectExtFarm(int landId) {
 
 void FarmMatrix::expandFarm(int landId) {
     std::ranges::replace(layout_->matrix, landId, farm_grid::kFree);
-    for (const auto& cell : layout_->items) {
-        if (farm_grid::contains(cell->pos)) editMatrix(cell->pos, *cell);
+    // The plain objects that stood on the land now hold their cells.
+    for (const auto& item : items_) {
+        const auto& cell = item->getCell();
+        const bool plain = FarmMetaType::isDecoration(cell.type) || FarmMetaType::isNatural(cell.type);
+        if (plain && !item->isMarked() && checkPosAvaible(cell.pos, cell, true)) markFootprint(*item);
     }
 }
 
@@ -271,9 +293,9 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
     auto& cell = (*drawn)->getCell();
     const int where = farm_grid::fits(item.getPosX(), cell.w, cell.h) ? item.getPosX() : cell.pos;
     if (where != cell.pos) {
-        editMatrix(farm_grid::kFree, cell);
+        clearFootprint(**drawn);
         cell.pos = where;
-        editMatrix(cell.pos, cell);
+        if (checkPosAvaible(cell.pos, cell, true)) markFootprint(**drawn);
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
     return getPosUI(**drawn, 0);

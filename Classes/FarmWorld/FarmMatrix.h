@@ -81,10 +81,14 @@ public:
     void onStartSelect() override;
     void onStopSelect() override;
     int onTouchItem(const QNItemObject& icon, Touch& touch) override;
+    // The shop hands over an object bought under this touch; it follows the finger until the touch ends.
+    void onBuyItem(const QNFarmMeta& meta, Touch& touch) override;
 
     // Answers of the server, through the map layer. Each returns the point of the map layer where the object stands,
     // or (-1, -1) when there is none.
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
+    // The purchase of the new object standing on that cell was granted, with that item, or refused.
+    Point buyItemSuccess(bool ok, const QNFarmItem* item, int pos);
     // Merges the server's item and puts the drawn one where the server has it.
     Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.
@@ -101,10 +105,22 @@ private:
     void dragTo(const Touch& touch, float travelled);
     static int edgeCode(Point previous, Point now);
     void dropMovedItem(const Touch& touch);
+    Ref<FarmItem> makeBoughtItem(const QNFarmMeta& meta, int pos);
+    void dropBoughtItem(const Touch& touch);
+    // Takes a new object off the grid and out of the layout.
+    void forgetBought(const Ref<FarmItem>& item);
     void openItem(const Touch& touch);
     void offerLand(const Touch& touch);
     int sow(DirtItem& plot, const QNItemObject& icon);
     int reap(DirtItem& plot);
+    int clear(const Ref<FarmItem>& target, const QNItemObject& icon);
+    int command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch);
+    int putBack(const Ref<FarmItem>& target, const Touch& touch);
+    void takeOff(const Ref<FarmItem>& item);
+    void flyIcon(const QNItemObject& icon, const Touch& touch);
+    // An item marks its footprint only where it was free; it clears only what it marked.
+    void markFootprint(FarmItem& item);
+    void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
 

@@ -1,5 +1,8 @@
-// The tools and goods that the option bar drags over the farm: seeds that sow a field, and the sickle that reaps it.
+// The tools and goods that the option bar drags over the farm: seeds that sow a field, the sickle that reaps it, the
+// hammer, shovel and axe that clear stones, ponds and trees, and the commands of a picked-up object.
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/ActionItem.h"
+#include "FarmWorld/AnimItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -12,6 +15,25 @@ namespace {
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
+}
+
+// What clears each kind of obstacle.
+struct Clearing {
+    int tool;
+    int obstacle;
+    const char* sound;
+    const char* lacking;
+};
+
+constexpr Clearing kClearings[] = {
+    {ItemObjectType::Hammer, FarmMetaType::Stone, "farm/sound/mp3/removestone.mp3", "nothammer"},
+    {ItemObjectType::Shovel, FarmMetaType::Water, "farm/sound/mp3/removewater.mp3", "notshovel"},
+    {ItemObjectType::Axe, FarmMetaType::Tree, "farm/sound/mp3/removetree.mp3", "notaxe"},
+};
+
+const Clearing* clearingBy(int tool) {
+    const auto found = std::ranges::find(kClearings, tool, &Clearing::tool);
+    return found == std::end(kClearings) ? nullptr : &*found;
 }
 
 }  // namespace
@@ -34,10 +56,91 @@ int FarmMatrix::onTouchItem(const QNItemObject& icon, Touch& touch) {
     switch (icon.type) {
         case ItemObjectType::Seed: used = plot ? sow(*plot, icon) : 0; break;
         case ItemObjectType::Sickle: used = plot ? reap(*plot) : 0; break;
-        default: break;
+        case ItemObjectType::Hammer:
+        case ItemObjectType::Shovel:
+        case ItemObjectType::Axe: used = clear(target, icon); break;
+        default: used = command(target, icon, touch); break;
     }
-    if (used > 0) toolUsed_ = true;
+    if (used > 0) {
+        toolUsed_ = true;
+        flyIcon(icon, touch);
+    }
     return used;
+}
+
+void FarmMatrix::flyIcon(const QNItemObject& icon, const Touch& touch) {
+    if (icon.tapOnly) return;
+    const Point at = toGrid(touch);
+    addChild(ActionItem::create(icon, at.x, at.y, 0));
+}
+
+// A tool clears only the obstacle it is made for, and only on the farm's own ground, not on a land still locked.
+int FarmMatrix::clear(const Ref<FarmItem>& target, const QNItemObject& icon) {
+    const auto* clearing = clearingBy(icon.type);
+    auto& cell = target->getCell();
+    if (!clearing || cell.type != clearing->obstacle || !isOwnFarm()) return 0;
+    if (!farm_grid::contains(cell.pos) || layout_->matrix[cell.pos] > 2999) return 0;
+    if (icon.count < 1) {
+        if (farmUI_) farmUI_->notConsum(ui::text(clearing->lacking), icon.type);
+        return 0;
+    }
+    farm().consumeFarmConsumableItem(icon.metaId, icon.type, 1);
+    QNSetting::getInstance()->playEffect(clearing->sound);
+    takeOff(target);
+    static_cast<AnimItem*>(target.get())->remove();
+    layout_->writeBack(userId_);
+    resetSelectItem();
+    return 1;
+}
+
+// Leaves the grid's list, the matrix and the layout at once; the drawing may still go on falling.
+void FarmMatrix::takeOff(const Ref<FarmItem>& item) {
+    clearFootprint(*item);
+    std::erase(items_, item);
+    layout_->removeitem(item->getCell());
+}
+
+// The commands of the option bar that act on the selected object as a whole.
+int FarmMatrix::command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch) {
+    if (target != selected_) return 0;
+    auto& cell = target->getCell();
+    switch (icon.type) {
+        case ItemObjectType::Rotate:
+            target->setRotation();
+            layout_->writeBack(userId_);
+            return 1;
+        case ItemObjectType::PutBack: return putBack(target, touch);
+        case ItemObjectType::OpenPanel:
+            if (farmUI_) farmUI_->showBarn(cell);
+            return 1;
+        case ItemObjectType::ExpandLand: farm().expandFarmSize(icon.metaId); return 1;
+        case ItemObjectType::StationDefender:
+            if (farmUI_) farmUI_->showAddDefender(cell);
+            return 1;
+        case ItemObjectType::RemoveItem:
+            if (farmUI_) farmUI_->removeItem(cell.id);
+            return 1;
+        default: return 0;
+    }
+}
+
+// A decoration goes back into the storehouse; anything else stays where it is.
+int FarmMatrix::putBack(const Ref<FarmItem>& target, const Touch& touch) {
+    const auto& cell = target->getCell();
+    if (!FarmMetaType::isDecoration(cell.type)) {
+        layout_->writeBack(userId_);
+        return 1;
+    }
+    const int itemId = cell.id;
+    const int type = cell.type;
+    const std::string picture = cell.image;
+    takeOff(target);
+    if (auto* anim = dynamic_cast<AnimItem*>(target.get())) anim->remove();
+    if (auto* still = dynamic_cast<DecoImage*>(target.get())) still->remove();
+    farm().updateFarmItemPosition(itemId, -1, 0, 0);
+    if (farmUI_) farmUI_->showAnimItemToShop(touch.getLocation().x, touch.getLocation().y, 1, picture, type);
+    resetSelectItem();
+    return 1;
 }
 
 int FarmMatrix::sow(DirtItem& plot, const QNItemObject& icon) {

@@ -135,7 +135,12 @@ int FarmMatrix::edgeCode(Point previous, Point now) {
 void FarmMatrix::FarmTouchEnded(Touch& touch) {
     QNLog::writeLog("FarmTouchEnded");
     unschedule("longTouch");
-    if (placing_ && selected_ && !selected_->isNew()) {
+    if (placing_ && selected_ && selected_->isNew()) {
+        dropBoughtItem(touch);
+        playEffect("farm/sound/mp3/build_placing.mp3");
+        selected_ = nullptr;
+        placing_ = false;
+    } else if (placing_ && selected_) {
         dropMovedItem(touch);
     } else if (const auto touched = getTouchInItem(touch); touched && touched == selected_) {
         openItem(touch);
@@ -151,9 +156,9 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
     auto& cell = selected_->getCell();
     const int index = getPosFormXY(toGrid(touch));
     if (index != cell.pos && checkPosAvaible(index, cell, false) && !checkPosBlock(index, cell)) {
-        editMatrix(farm_grid::kFree, cell);
+        clearFootprint(*selected_);
         cell.pos = index;
-        editMatrix(cell.pos, cell);
+        markFootprint(*selected_);
     }
     selected_->setTint(kPickedUp);
     selected_->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);

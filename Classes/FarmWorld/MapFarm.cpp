@@ -20,6 +20,8 @@ constexpr Point kGridPlace{250, -200};
 constexpr int kGridDepth = 6;
 constexpr int kButtonDepth = 6;
 constexpr float kZoomStep = 1.15F;
+// A button object of this type names a natural object's picture.
+constexpr int kNaturalNames = 3;
 // A finger that moves less than this taps.
 constexpr float kTapSlop = 50;
 
@@ -45,6 +47,10 @@ void MapFarm::initMapFarm() {
 void MapFarm::addButtons() {
     auto group = mapNode_->addChild(makeRef<Node>(), kButtonDepth);
     for (const Dictionary& object : tileMap_->getObjects("button")) {
+        if (object.getInt("type") == kNaturalNames) {
+            nameNaturalPicture(object);
+            continue;
+        }
         const int id = object.getInt("id");
         if (id < static_cast<int>(MapButton::HorseGame) || id > static_cast<int>(MapButton::Consume)) continue;
         const auto sprite = tileMap_->createTileSprite(object.getInt("gid"));
@@ -54,6 +60,17 @@ void MapFarm::addButtons() {
         buttons_[static_cast<MapButton>(id)] = button;
     }
     if (auto* attack = getButton(MapButton::Attack)) attack->setVisible(userId_ == QNFarmManager::myUserId());
+}
+
+// The map tells which pictures the farm's trees, stones and ponds wear.
+void MapFarm::nameNaturalPicture(const Dictionary& object) {
+    auto* settings = QNSettingFarm::getInstance();
+    const std::string& name = object.getString("name");
+    std::string picture = object.getString("itemname");
+    if (name == "tree1") settings->setTreeName1(std::move(picture));
+    if (name == "tree2") settings->setTreeName2(std::move(picture));
+    if (name == "stone") settings->setStoneName(std::move(picture));
+    if (name == "water") settings->setWaterName(std::move(picture));
 }
 
 QNButtonFarm* MapFarm::getButton(MapButton id) const {
@@ -224,6 +241,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             break;
         case PLANT_SEED_ON_DIRT:
         case HARVEST_SEED_ON_DIRT:
+        case HARVEST_SEED_ON_FRIEND_DIRT:
             if (list && list->size() >= 3) {
                 const std::int64_t dirtId = list->valueAt<QNInteger64>(0);
                 const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
@@ -232,9 +250,19 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             }
             break;
         case UPDATE_FARM_ITEM:
-            if (const auto* item = list ? list->at<QNFarmItem>(0) : nullptr) {
+            // The own farm's news reaches a visited farm too: it is not this farm's.
+            if (const auto* item = list ? list->at<QNFarmItem>(0) : nullptr; item && item->getUserId() == userId_) {
                 const Point at = grid_->updateItem(*item);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(1), at.x, at.y);
+            }
+            break;
+        case BUY_FARM_ITEM:
+            if (list && list->size() >= 2) {
+                const int cell = list->valueAt<QNInteger>(0);
+                const bool ok = list->valueAt<QNBool>(1);
+                const Point at = grid_->buyItemSuccess(ok, ok ? list->at<QNFarmItem>(2) : nullptr, cell);
+                const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
+                if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
             }
             break;
         case UPDATE_FARM_EXP:

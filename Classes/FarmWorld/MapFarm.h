@@ -44,6 +44,7 @@ private:
     void initMapFarm();
     void addGrid();
     void addButtons();
+    void nameNaturalPicture(const Dictionary& object);
     // The first button under the touch, in the order the map's buttons are tried.
     QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;
     void useButton(MapButton id);

@@ -96,6 +96,11 @@ void writeMap(const Output& package) {
                               .tile = tile,
                               .properties = {{"id", std::to_string(sign.id)}}});
     }
+    // The pictures that the farm's trees, stones and ponds wear.
+    for (const auto& [name, picture] : {std::pair{"tree1", "tree1"}, std::pair{"tree2", "tree2"},
+                                        std::pair{"stone", "stone1"}, std::pair{"water", "pond1"}}) {
+        map.object("button", {.name = name, .box = {0, 0, 0, 0}, .type = "3", .properties = {{"itemname", picture}}});
+    }
     map.write(package, "farm/map.tmx");
 }
 
@@ -250,6 +255,15 @@ void writeCrop(const Site& site, const Crop& crop) {
                         [&crop, stage](Canvas& canvas) { cropStage(canvas, crop, stage); });
         }
         zip.file(std::string(crop.image) + ".txt", "1");
+        // Reaped, the ripe crop springs up out of the field and fades.
+        Skeleton cut;
+        cut.bone("crop", "root");
+        cut.part("crop", "crop", {-75, -80, 150, 130}, [&crop](Canvas& canvas) { cropStage(canvas, crop, 3); });
+        cut.animation("havest")
+            .move("crop", {{0, {0, 0}}, {0.25, {0, 40}}, {0.6, {0, 70}}})
+            .scale("crop", {{0, 1}, {0.25, 1.1}, {0.6, 0.6}})
+            .fade("crop", {{0, 1}, {0.3, 1}, {0.6, 0}});
+        cut.write(zip, crop.image);
     });
     const Output thumbs = site.web("resource/tovin/farm/thumb/{}");
     thumbs.picture(std::string(crop.image) + "mini.png", {64, 64}, [&crop](Canvas& canvas) {

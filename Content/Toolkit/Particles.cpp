@@ -14,16 +14,16 @@ constexpr int kBlendOne = 1;
 constexpr int kBlendSourceAlpha = 770;
 constexpr int kBlendOneMinusSourceAlpha = 771;
 
+}  // namespace
+
 std::string deflatedBase64(const std::string& bytes) {
     uLongf length = compressBound(bytes.size());
     std::vector<Bytef> deflated(length);
     if (compress(deflated.data(), &length, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != Z_OK) {
-        throw std::runtime_error("cannot deflate a particle's picture");
+        throw std::runtime_error("cannot deflate packed text");
     }
     return std::shared_ptr<char>(g_base64_encode(deflated.data(), length), g_free).get();
 }
-
-}  // namespace
 
 void Particles::write(const Output& output, const std::string& name) const {
     std::string entries;

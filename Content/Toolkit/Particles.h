@@ -7,6 +7,10 @@
 
 namespace tovin::content {
 
+// Deflated in zlib's framing, then Base64: how the client reads packed text such as a particle's picture or a farm's
+// layout.
+std::string deflatedBase64(const std::string& bytes);
+
 struct Particles {
     struct Varying {
         double value = 0;

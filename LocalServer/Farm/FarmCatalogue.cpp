@@ -198,4 +198,8 @@ const SeedMeta* findSeed(int metaId) {
     return find(seeds(), metaId);
 }
 
+const ToolMeta* findTool(int metaId) {
+    return find(tools(), metaId);
+}
+
 }  // namespace tovin::server::farm

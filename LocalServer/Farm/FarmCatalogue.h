@@ -99,5 +99,6 @@ std::span<const FoalMeta> foals();
 // Null when there is none of that id.
 const BuildingMeta* findBuilding(int metaId);
 const SeedMeta* findSeed(int metaId);
+const ToolMeta* findTool(int metaId);
 
 }  // namespace tovin::server::farm

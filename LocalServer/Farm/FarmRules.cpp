@@ -108,6 +108,28 @@ Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now) {
     return {Refusal::None, exp, metaId, count};
 }
 
+Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::int64_t now) {
+    if (owner.lock != 1 || owner.userId == helper.userId) return {Refusal::Locked};
+    Plot* plot = findPlot(owner, plotId);
+    if (!plot) return {Refusal::NoSuchPlot};
+    const int count = yieldOf(*plot, now);
+    if (count < 1) return {Refusal::NotRipe};
+    if (stored(helper) + count > capacityOf(helper)) return {Refusal::StorageFull};
+    const int metaId = plot->seedMetaId;
+    helper.crops[metaId] += count;
+    *plot = Plot{plot->id, plot->landId};
+    const int exp = kExpPerCrop * count;
+    helper.exp += exp;
+    return {Refusal::None, exp, metaId, count};
+}
+
+Outcome useTool(Farm& farm, int toolMetaId) {
+    const auto held = farm.tools.find(toolMetaId);
+    if (held == farm.tools.end() || held->second < 1) return {Refusal::NoTool};
+    --held->second;
+    return {Refusal::None, 0, toolMetaId, held->second};
+}
+
 bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
     const auto found = std::ranges::find(farm.items, itemId, &Item::id);
     if (found == farm.items.end()) return false;
@@ -171,6 +193,33 @@ Farm newFarm(int userId, IdSource& ids, std::int64_t now) {
     farm.seeds[wheat.metaId] = 5;
     farm.seeds[seeds()[1].metaId] = 2;
     farm.crops[wheat.metaId] = 3;
+    return farm;
+}
+
+Farm computerFarm(int userId, int rank, IdSource& ids, std::int64_t now) {
+    Farm farm = newFarm(userId, ids, now);
+    farm.exp = expForLevel(3 + rank % 5);
+    farm.lock = rank % 2 == 0 ? 1 : 0;
+    farm.online = farm.lock != 1;
+    const auto plant = [&](int cell, const SeedMeta& seed, std::int64_t sownAgo) {
+        const std::int64_t landId = ids.next();
+        farm.items.push_back({landId, kind::Plot, 501, cell});
+        farm.plots.push_back({ids.next(), landId, seed.metaId, now - sownAgo, seed.harvest});
+    };
+    const auto all = seeds();
+    for (int i = 0; i < 6; ++i) {
+        const auto& seed = all[(i + rank) % all.size()];
+        // Ripe, growing and just sown in turn.
+        const std::int64_t ago = i % 3 == 0 ? seed.growSeconds : i % 3 == 1 ? seed.growSeconds / 2 : 5;
+        plant(cellAt(13 + i % 3 * 2, 17 + i / 3 * 2), seed, ago);
+    }
+    for (Plot& plot : farm.plots) {
+        if (plot.seedMetaId == 0) {
+            plot.seedMetaId = all[rank % all.size()].metaId;
+            plot.seedTime = now - all[rank % all.size()].growSeconds / 2;
+            plot.harvest = all[rank % all.size()].harvest;
+        }
+    }
     return farm;
 }
 

@@ -57,7 +57,9 @@ struct Farm {
     std::vector<int> landsUnlocked;
     // The layout document, as the client stores it.
     std::string layout;
+    // 1 lets friends help on the farm.
     int lock = 0;
+    bool online = true;
 };
 
 // The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.
@@ -74,7 +76,7 @@ int stored(const Farm& farm);
 
 Plot* findPlot(Farm& farm, std::int64_t plotId);
 
-enum class Refusal { None, NoSuchPlot, AlreadySown, NoSeed, NotRipe, StorageFull };
+enum class Refusal { None, NoSuchPlot, AlreadySown, NoSeed, NotRipe, StorageFull, NoTool, Locked };
 
 struct Outcome {
     Refusal refusal = Refusal::None;
@@ -92,6 +94,11 @@ Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now);
 // item. Cell -1 takes it off the farm: a decoration goes into the storehouse, a barn or a field is pulled down.
 bool moveItem(Farm& farm, std::int64_t itemId, int cell);
 Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
+// A friend reaps a ripe field of an owner who lets friends help: the crop goes into the helper's storehouse, the
+// experience to the helper, and the owner's field is bare again.
+Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::int64_t now);
+// One use of a tool, by its meta id.
+Outcome useTool(Farm& farm, int toolMetaId);
 
 // The KEN that ends a wait of that many seconds: 10 KEN a started minute.
 std::int64_t hurryPrice(std::int64_t seconds);
@@ -112,5 +119,8 @@ private:
 // Level 1 with a house, a storehouse, a market stall, a barn and three plots, the first of them ripe; a few seeds and
 // crops to begin with.
 Farm newFarm(int userId, IdSource& ids, std::int64_t now);
+// A computer player's farm, further on than a newcomer's: more fields, sown at different times, and a few levels up.
+// Every other one is an offline friend's that lets friends help.
+Farm computerFarm(int userId, int rank, IdSource& ids, std::int64_t now);
 
 }  // namespace tovin::server::farm

@@ -30,6 +30,10 @@ constexpr Text kCannotMove{"It does not fit there.", "Không đặt được ở
 constexpr Text kNotGrowing{"Nothing grows there.", "Không có cây đang lớn ở đây.", "那里没有在生长的作物。",
                            "Dort wächst nichts."};
 constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
+constexpr Text kNoTool{"You have none of that tool left.", "Bạn đã hết dụng cụ này.", "你没有这种工具了。",
+                       "Du hast dieses Werkzeug nicht mehr."};
+constexpr Text kLocked{"This farm does not let friends help.", "Nông trại này không cho bạn bè giúp.",
+                       "这个农场不让朋友帮忙。", "Auf diesem Hof dürfen Freunde nicht helfen."};
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -38,6 +42,8 @@ const Text& reasonFor(Refusal refusal) {
         case Refusal::NoSeed: return kNoSeed;
         case Refusal::NotRipe: return kNotRipe;
         case Refusal::StorageFull: return kStorageFull;
+        case Refusal::NoTool: return kNoTool;
+        case Refusal::Locked: return kLocked;
         default: return kNoPlot;
     }
 }
@@ -63,6 +69,8 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::MoveItem, this, &FarmService::moveItem);
     router.add(Command::Hall, FarmCode::Sow, this, &FarmService::sow);
     router.add(Command::Hall, FarmCode::Harvest, this, &FarmService::harvest);
+    router.add(Command::Hall, FarmCode::HarvestForFriend, this, &FarmService::harvestForFriend);
+    router.add(Command::Hall, FarmCode::UseTool, this, &FarmService::useTool);
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
     // Nobody helps on the farms yet, no workshop works and no weapon is placed.
@@ -87,6 +95,11 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
 farm::Farm& FarmService::farmOf(int userId) {
     const auto found = farms_.find(userId);
     if (found != farms_.end()) return found->second;
+    const auto computer = std::ranges::find(hub_.computerPlayers, userId);
+    if (computer != hub_.computerPlayers.end()) {
+        const int rank = static_cast<int>(computer - hub_.computerPlayers.begin());
+        return farms_.emplace(userId, farm::computerFarm(userId, rank, ids_, now())).first->second;
+    }
     return farms_.emplace(userId, farm::newFarm(userId, ids_, now())).first->second;
 }
 
@@ -194,18 +207,48 @@ void FarmService::sow(Client& client, int seedMetaId, int /*type*/, std::int64_t
 
 void FarmService::harvest(Client& client, std::int64_t plotId) {
     auto& farm = farmOf(client.userId());
-    const auto outcome = farm::harvest(farm, plotId, now());
+    sendHarvest(client, FarmCode::Harvest, farm.userId, plotId, farm::harvest(farm, plotId, now()));
+}
+
+void FarmService::harvestForFriend(Client& client, int ownerId, std::int64_t plotId) {
+    if (ownerId <= 0) return client.refuse(kNoPlot);
+    auto& owner = farmOf(ownerId);
+    auto& helper = farmOf(client.userId());
+    sendHarvest(client, FarmCode::HarvestForFriend, owner.userId, plotId,
+                farm::harvestForFriend(helper, owner, plotId, now()));
+}
+
+void FarmService::sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId,
+                              const farm::Outcome& outcome) {
     const bool ok = outcome.refusal == Refusal::None;
     if (!ok) client.refuse(reasonFor(outcome.refusal));
-    Message reply(Command::Hall, FarmCode::Harvest);
+    auto& owner = farmOf(ownerId);
+    Message reply(Command::Hall, subcommand);
     reply.write(plotId, ok);
-    const auto* plot = farm::findPlot(farm, plotId);
-    farm::writePlot(reply, farm.userId, plot ? *plot : farm::Plot{plotId}, now());
+    const auto* plot = farm::findPlot(owner, plotId);
+    farm::writePlot(reply, owner.userId, plot ? *plot : farm::Plot{plotId}, now());
     // What the harvest brought, which the client adds to what it holds.
-    if (ok) reply.write(farm.userId, farm::kind::Crop, outcome.metaId, outcome.count);
+    if (ok) reply.write(client.userId(), farm::kind::Crop, outcome.metaId, outcome.count);
     reply.writeInt(outcome.exp);
     client.send(reply);
-    if (ok) pushExp(client, farm);
+    if (ok) pushExp(client, farmOf(client.userId()));
+}
+
+// The client has taken the tool already: the reply carries the count that is left, or, refused, the true one.
+void FarmService::useTool(Client& client, int toolMetaId, int /*type*/, int /*count*/) {
+    auto& farm = farmOf(client.userId());
+    const auto outcome = farm::useTool(farm, toolMetaId);
+    const bool ok = outcome.refusal == Refusal::None;
+    if (!ok) {
+        client.refuse(reasonFor(outcome.refusal));
+        client.send(Command::Hall, FarmCode::UseTool, false);
+        return sendTools(client, farm.userId);
+    }
+    Message reply(Command::Hall, FarmCode::UseTool);
+    reply.write(true);
+    const auto* meta = farm::findTool(toolMetaId);
+    reply.write(farm.userId, meta ? meta->type : 0, toolMetaId, outcome.count);
+    client.send(reply);
 }
 
 // The price is the server's own, from the time left; the field then comes again as it now is.

@@ -31,6 +31,10 @@ private:
 
     void sow(Client& client, int seedMetaId, int type, std::int64_t plotId);
     void harvest(Client& client, std::int64_t plotId);
+    void harvestForFriend(Client& client, int ownerId, std::int64_t plotId);
+    void useTool(Client& client, int toolMetaId, int type, int count);
+    // The field as it now is, then, when the harvest was granted, what it brought and the experience.
+    void sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId, const farm::Outcome& outcome);
     void quickGrow(Client& client, std::int64_t plotId);
     void pushExp(Client& client, const farm::Farm& farm);
 

@@ -114,10 +114,9 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
     writeList(message, farm.plots, [&](Message& out, const Plot& plot) { writePlot(out, farm.userId, plot, now); });
     message.writeInt(none);  // foals
     message.writeInt(none);  // quests
-    const bool online = true;
     const int wins = 0;
     const int losses = 0;
-    message.write(farm.lock, online, wins, losses, std::int64_t{0});
+    message.write(farm.lock, farm.online, wins, losses, std::int64_t{0});
     message.writeInt(none);  // defenders' health
     writeList(message, farm.items, [&](Message& out, const Item& item) { writeItemExtra(out, farm.userId, item); });
 }

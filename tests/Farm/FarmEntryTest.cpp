@@ -47,10 +47,12 @@ TEST_F(FarmEntry, TheLobbysFarmBuildingOpensTheOwnFarmAsTheServerHasIt) {
     driver.waitUntil([&] { return fields[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
     EXPECT_EQ(fields[1]->getStage(), DirtStage::Empty);
 
-    // Every footprint is marked with its anchor, and no cell holds two objects.
+    // Every footprint is marked with its anchor, and no cell holds two objects; what stands on a land still to be
+    // bought leaves the land's cells as they are.
     const auto& matrix = grid->getLayout().matrix;
     for (const auto& item : grid->getItems()) {
         const auto& cell = item->getCell();
+        if (matrix[cell.pos] >= farm_grid::kFirstLand) continue;
         EXPECT_EQ(matrix[cell.pos], cell.pos) << cell.image;
         EXPECT_FALSE(grid->checkPosAvaible(cell.pos, cell, true)) << "taken by itself";
         EXPECT_TRUE(grid->checkPosAvaible(cell.pos, cell, false)) << "but it may stay where it is";

@@ -161,5 +161,69 @@ TEST(FarmRules, AnItemMovesOnlyWhereItFitsAndLeavesTheFarmOnlyIfItMay) {
     EXPECT_EQ(farm.plots.size(), 2u) << "a field taken off the farm is pulled down with its soil";
 }
 
+TEST(FarmRules, AFriendHelpsReapOnlyARipeFieldOfAFarmThatAllowsIt) {
+    IdSource ids;
+    Farm helper = newFarm(1, ids, kNow);
+    struct Case {
+        const char* what;
+        int lock;
+        bool ownFarm;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"open", 1, false, Refusal::None},
+        {"locked", 0, false, Refusal::Locked},
+        {"one's own", 1, true, Refusal::Locked},
+    };
+    for (const auto& [what, lock, ownFarm, refusal] : cases) {
+        SCOPED_TRACE(what);
+        Farm owner = newFarm(ownFarm ? 1 : 2, ids, kNow);
+        owner.lock = lock;
+        const Plot ripe = owner.plots.front();
+        const int wheat = ripe.seedMetaId;
+        const int held = helper.crops[wheat];
+        const auto outcome = harvestForFriend(helper, owner, ripe.id, kNow);
+        EXPECT_EQ(outcome.refusal, refusal);
+        const bool reaped = refusal == Refusal::None;
+        EXPECT_EQ(helper.crops[wheat], held + (reaped ? ripe.harvest : 0)) << "the crop goes to the helper";
+        EXPECT_EQ(owner.plots.front().seedMetaId == 0, reaped);
+        EXPECT_EQ(owner.crops[wheat], 3) << "the owner's storehouse is untouched";
+    }
+    Farm owner = newFarm(3, ids, kNow);
+    owner.lock = 1;
+    EXPECT_EQ(harvestForFriend(helper, owner, owner.plots[1].id, kNow).refusal, Refusal::NotRipe);
+}
+
+TEST(FarmRules, AToolIsUsedUpOneAtATime) {
+    IdSource ids;
+    Farm farm = newFarm(1, ids, kNow);
+    const int hammer = tools().front().metaId;
+    EXPECT_EQ(useTool(farm, hammer).refusal, Refusal::NoTool) << "a newcomer holds none";
+    farm.tools[hammer] = 2;
+    EXPECT_EQ(useTool(farm, hammer).count, 1);
+    EXPECT_EQ(useTool(farm, hammer).count, 0);
+    EXPECT_EQ(useTool(farm, hammer).refusal, Refusal::NoTool);
+    EXPECT_EQ(useTool(farm, 9999).refusal, Refusal::NoTool);
+}
+
+TEST(FarmRules, AComputerPlayersFarmIsFurtherOnAndEveryOtherLetsFriendsHelp) {
+    IdSource ids;
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(rank);
+        const Farm farm = computerFarm(100 + rank, rank, ids, kNow);
+        EXPECT_GE(levelOf(farm.exp).level, 3);
+        EXPECT_EQ(farm.lock, rank % 2 == 0 ? 1 : 0);
+        EXPECT_EQ(farm.online, farm.lock == 0) << "the friends who let others help are away";
+        EXPECT_EQ(farm.plots.size(), 9u);
+        std::set<Growth> stages;
+        for (const Plot& plot : farm.plots) stages.insert(growthOf(plot, kNow));
+        EXPECT_TRUE(stages.contains(Growth::Ripe));
+        EXPECT_TRUE(stages.contains(Growth::Growing));
+        // Every field stands on its own cells.
+        Farm moved = farm;
+        for (const Item& item : farm.items) EXPECT_TRUE(moveItem(moved, item.id, item.cell)) << item.cell;
+    }
+}
+
 }  // namespace
 }  // namespace tovin::server::farm

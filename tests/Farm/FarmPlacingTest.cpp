@@ -1,0 +1,122 @@
+#include "FarmWorld/AnimItem.h"
+#include "FarmWorld/DirtItem.h"
+#include "FarmWorld/HouseItem.h"
+#include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Model/QNFarmItem.h"
+#include "Network/Farm/Model/QNFarmItemMeta.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/MessageCommand.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/QNSceneCallback.h"
+#include "tests/Farm/FarmScreen.h"
+
+namespace tovin::test {
+namespace {
+
+constexpr int kBarn = 401;
+constexpr int kField = 501;
+
+// The shop hands the grid a bought object under the finger; the player drags it to its place and lets go.
+class FarmPlacing : public FarmScreen {
+protected:
+    void SetUp() override { enterFarm("AnimItem"); }
+
+    // The world point over the middle of that cell.
+    Point overCell(int index) const {
+        const Point anchor = grid->getXYFormPos(index);
+        for (const Point offset : {Point{0, 50}, Point{-12.5F, 58.3F}}) {
+            if (grid->getPosFormXYOver(anchor + offset) == index) return grid->convertToWorldSpace(anchor + offset);
+        }
+        ADD_FAILURE() << "no point over cell " << index;
+        return {};
+    }
+
+    // Buys, drags from one cell to another and lets go; answers the item that was placed, or null.
+    Ref<FarmItem> place(int metaId, int from, int to, Color* tintOnTheWay) {
+        const auto meta = QNFarmManager::getInstance()->getItemMeta(metaId);
+        EXPECT_TRUE(meta);
+        if (!meta) return nullptr;
+        auto touch = makeRef<Touch>(1, overCell(from));
+        grid->onBuyItem(*meta, *touch);
+        const Ref<FarmItem> item = grid->getSelectedItem();
+        EXPECT_TRUE(item && item->isNew());
+        for (const Point step : {overCell(from), overCell(to)}) {
+            touch->moveTo(step);
+            map->onTouchMoved(*touch);
+        }
+        if (item && tintOnTheWay) *tintOnTheWay = item->getTint();
+        EXPECT_EQ(grid->getPosFormXY(grid->convertToNodeSpace(touch->getLocation())), to) << "the map stood still";
+        map->onTouchEnded(*touch);
+        return std::ranges::count(grid->getItems(), item) ? item : nullptr;
+    }
+
+    static bool onScreen(Point point) { return point.x > 20 && point.x < 940 && point.y > 20 && point.y < 600; }
+
+    // A boulder on the farm's own ground whose cell up and left lies on the screen.
+    int stoneCell() const {
+        for (auto* stone : drawn<AnimItem>(FarmMetaType::Stone)) {
+            const int cell = stone->getCell().pos;
+            if (grid->getLayout().matrix[cell] == cell && onScreen(overCell(cell - 31))) return cell;
+        }
+        return -1;
+    }
+
+    void answerPurchase(int cell, bool ok, std::int64_t itemId) {
+        auto item = makeRef<QNFarmItem>();
+        item->setItemID(itemId);
+        item->setPosX(cell);
+        if (ok) {
+            postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_ITEM, ResultList::of(cell, ok, item, 5));
+        } else {
+            postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_ITEM, ResultList::of(cell, ok, 0));
+        }
+        driver.sleep(1);
+    }
+};
+
+TEST_F(FarmPlacing, ABarnDroppedOverABoulderTurnsRedAndGoesBackToTheShop) {
+    const int stone = stoneCell();
+    ASSERT_GE(stone, 0);
+    const auto before = grid->getLayout().matrix;
+    const std::size_t barns = grid->getLayout().barns.size();
+    // The barn's footprint of four by four, anchored up and left of the boulder, covers it.
+    Color tint{};
+    const auto barn = place(kBarn, FarmMatrix::getPosFormCellXY(3, 17), stone - 1 - 30, &tint);
+    EXPECT_EQ(tint, (Color{255, 110, 110}));
+    EXPECT_FALSE(barn) << "taken away again";
+    EXPECT_EQ(grid->getLayout().barns.size(), barns);
+    EXPECT_EQ(grid->getLayout().matrix, before) << "no cell changed";
+    EXPECT_FALSE(grid->isPlacing());
+}
+
+TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
+    struct Case {
+        int metaId;
+        bool granted;
+        int target;
+    };
+    const Case cases[] = {{kField, true, FarmMatrix::getPosFormCellXY(6, 12)},
+                          {kBarn, false, FarmMatrix::getPosFormCellXY(3, 15)}};
+    for (const auto& [metaId, granted, target] : cases) {
+        SCOPED_TRACE(metaId);
+        Color tint{};
+        const auto item = place(metaId, FarmMatrix::getPosFormCellXY(3, 17), target, &tint);
+        EXPECT_EQ(tint, (Color{160, 255, 160}));
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->isNew());
+        EXPECT_EQ(item->getCell().pos, target);
+        EXPECT_EQ(grid->getLayout().matrix[target], target);
+
+        answerPurchase(target, granted, 777001);
+        EXPECT_EQ(std::ranges::count(grid->getItems(), item), granted ? 1 : 0);
+        EXPECT_EQ(grid->getLayout().matrix[target], granted ? target : 0) << "a refused one frees its cells";
+        if (granted) {
+            EXPECT_FALSE(item->isNew());
+            EXPECT_EQ(item->getCell().id, 777001);
+            EXPECT_TRUE(dynamic_cast<DirtItem*>(item.get()));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test

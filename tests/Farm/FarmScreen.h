@@ -1,0 +1,60 @@
+// A test on the player's own farm, entered from the lobby, with the option bar's icons dragged as a finger would.
+#pragma once
+
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/QNFarmControl.h"
+#include "FarmWorld/MapFarm.h"
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+
+class FarmScreen : public GameTest {
+protected:
+    // Enters the own farm and waits for a drawn item of that class.
+    void enterFarm(const std::string& waitForNode) {
+        driver.enterAsGuest();
+        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node " + waitForNode);
+        map = findNode<MapFarm>();
+        ASSERT_NE(map, nullptr);
+        grid = map->getFarmMaxtrix();
+    }
+
+    static Point middleOf(const Node& node) {
+        const Rect box = node.getWorldBox();
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    // Taps the object, and drags the option bar's only icon of that type onto it.
+    void dragIconOnto(Node& target, int type) {
+        driver.tap(middleOf(target));
+        auto* bar = &findNode<FarmUI>()->getOptionBar();
+        driver.waitUntil([&] { return bar->isVisible(); }, "the option bar");
+        auto* icon = findNode<QNItemControl>(bar);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->getItem().type, type);
+        driver.drag(middleOf(*icon), middleOf(target));
+        EXPECT_FALSE(bar->isVisible()) << "the bar closes when the icon is let go";
+    }
+
+    // The farm as the server keeps it.
+    server::farm::Farm& serverFarm(int userId) {
+        return driver.server().game().service<server::FarmService>()->farmOf(userId);
+    }
+
+    template <class Item>
+    std::vector<Item*> drawn(int type) const {
+        std::vector<Item*> found;
+        for (const auto& item : grid->getItems()) {
+            if (item->getCell().type == type) found.push_back(static_cast<Item*>(item.get()));
+        }
+        return found;
+    }
+
+    MapFarm* map = nullptr;
+    FarmMatrix* grid = nullptr;
+};
+
+}  // namespace tovin::test
