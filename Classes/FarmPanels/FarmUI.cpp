@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kDigits = "fonts/bluefont.fnt";
 constexpr float kFlightSeconds = 0.8F;
+// The timer of the battle's countdown.
+constexpr std::string_view kBattleClock = "updatetimer";
 
 Ref<QNFarmProfile> myFarm() {
     return QNFarmManager::getInstance()->getMyFarmProfile();
@@ -56,6 +58,10 @@ void FarmUI::onEnter() {
         const auto* settings = QNSettingFarm::getInstance();
         settings->playMusicMap(std::to_string(settings->getSoundID()));
     }
+}
+
+void FarmUI::stopClocks() {
+    unschedule(kBattleClock);
 }
 
 bool FarmUI::isOwnFarm() const {

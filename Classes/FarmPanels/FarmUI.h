@@ -35,6 +35,8 @@ public:
     bool getEndBattle() const { return endBattle_; }
     void setEndBattle(bool ended) { endBattle_ = ended; }
     void setRevengeBattleId(long long battleId) { revengeBattleId_ = battleId; }
+    // A loader covers this display to replace it: its battle clock must not run out underneath.
+    void stopClocks();
 
     // The loader wires the grid in through these.
     void setControlStatusListener(ControlStatusListener* listener);
