@@ -1,20 +1,36 @@
 #include "FarmPanels/FarmUI.h"
 
+#include "Animation/QNAnimationBase.h"
 #include "CustomControl/KVControlProgressBar.h"
+#include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
+#include "Engine/Services/UserDefault.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Tutorial/QNFarmScareCrow.h"
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Network/Manager/QNFriendManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
+#include "Support/PlatformHelper.h"
+#include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
+#include "Support/Utilities.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kDigits = "fonts/bluefont.fnt";
+constexpr const char* kMiniDigits = "fonts/minidigit";
+constexpr int kHomeTag = 300;
+constexpr int kNameLength = 15;
+// The "sharelogin" of a player who came in through the social network.
+constexpr int kShareToFacebook = 2;
 constexpr float kFlightSeconds = 0.8F;
 // The timer of the battle's countdown.
 constexpr std::string_view kBattleClock = "updatetimer";
@@ -53,11 +69,25 @@ void FarmUI::onEnter() {
     MainLayer::onEnter();
     addEdgeButtons();
     if (!attacker_) addTopBar();
+    addFame();
+    addOwnerAvatar();
     if (const auto profile = myFarm()) lastLevel_ = profile->getFarmLevel();
-    if (!attacker_) {
-        const auto* settings = QNSettingFarm::getInstance();
-        settings->playMusicMap(std::to_string(settings->getSoundID()));
-    }
+    playMusic();
+    showWeaponWorkshopHint();
+    startTutorial();
+}
+
+void FarmUI::playMusic() const {
+    if (attacker_) return QNSetting::getInstance()->playMusic("farm/sound/mp3/bg_beforce_battle.mp3", true);
+    const auto* settings = QNSettingFarm::getInstance();
+    settings->playMusicMap(std::to_string(settings->getSoundID()));
+}
+
+// A farm past its first level with no weapon workshop yet is shown where to buy one; only the owner can.
+void FarmUI::showWeaponWorkshopHint() {
+    const auto profile = myFarm();
+    if (attacker_ || !isOwnFarm() || !profile || profile->getFarmLevel() <= 1) return;
+    if (QNFarmManager::getInstance()->getCountWeaponHouse() < 1) showShop();
 }
 
 void FarmUI::stopClocks() {
@@ -74,15 +104,51 @@ void FarmUI::addEdgeButtons() {
                 .anchor(1, 1)
                 .at(ui::kWidth, ui::kHeight)
                 .onTap(this, &FarmUI::exitTouchUpInsideAction));
-    if (!isOwnFarm())
-        add(ui::button("farm/home.png").anchor(0, 0).at(0, 0).tag(300).onTap(this, &FarmUI::homeTouchUpInsideAction));
+    if (isOwnFarm()) {
+        add(ui::button("farm/reportattackericon.png")
+                .anchor(1, 0)
+                .at(ui::kWidth, 150)
+                .onTap(this, &FarmUI::historybattletutoTouchUpInsideAction));
+    } else {
+        add(ui::button("farm/home.png")
+                .anchor(0, 0)
+                .at(0, 0)
+                .tag(kHomeTag)
+                .onTap(this, &FarmUI::homeTouchUpInsideAction));
+    }
+    const Point shotAt = attacker_ ? Point{880, 220} : Point{700, ui::kHeight};
+    add(ui::button("UI/SS.png").anchor(0, 1).at(shotAt).onTap(this, &FarmUI::tackphotoTouchUpInsideAction));
+}
+
+// The owner of a visited farm: a friend as the friend list has them, a target as the search named it.
+void FarmUI::addOwnerAvatar() {
+    if (isOwnFarm()) return;
+    const auto friendProfile = QNFriendManager::getInstance()->getFriend(userId_);
+    if (!friendProfile && !attacker_) return;
+    ownerAvatar_ = add(ui::make<QNAvatarFriend>().at(430, 10).z(2));
+    if (friendProfile) {
+        ownerAvatar_->setUserInfo(friendProfile->getAvatar(), subString(friendProfile->getUserName(), kNameLength));
+        ownerAvatar_->setIsOnline(friendProfile->getOnline());
+    } else {
+        const auto& farm = *QNFarmManager::getInstance();
+        ownerAvatar_->setUserInfo(farm.getAvatarTarger(), subString(farm.getNameTarger(), kNameLength));
+    }
+}
+
+// Fame counts in battle too, so it stays; attacking, it moves to the right of the screen.
+void FarmUI::addFame() {
+    const Point starAt = attacker_ ? Point{800, 635} : Point{200, 635};
+    star_ = add(ui::picture("farm/star.png").anchor(0.5F, 1).at(starAt).scale(0.6F).z(2));
+    fameLabel_ = add(ui::bitmapLabel("", kDigits).anchor(attacker_ ? 1 : 0, 1).at(attacker_ ? 750 : 230, 620).z(2));
+    showTopBarValues();
 }
 
 void FarmUI::addTopBar() {
     kenButton_ = add(
         ui::button("UI/Ken_add.png").anchor(0.5F, 1).at(350, ui::kHeight).onTap(this, &FarmUI::kenTouchUpInsideAction));
     const Size kenSize = kenButton_->getContentSize();
-    kenLabel_ = add(ui::bitmapLabel("", kDigits).anchor(0, 1).at(350 + kenSize.width / 2 + 5, ui::kHeight - 6).z(2));
+    kenLabel_ =
+        add(ui::bitmapLabel("", kMiniDigits).anchor(0, 1).at(350 + kenSize.width / 2 + 5, ui::kHeight - 6).z(2));
     levelBadge_ = add(ui::picture("UI/playerlvl_big.png").anchor(0.5F, 1).at(550, ui::kHeight).z(2));
     const Size badge = levelBadge_->getContentSize();
     levelLabel_ = levelBadge_->add(ui::label("", 30).anchor(0.5F, 0.5F).at(badge.width / 2, badge.height / 2));
@@ -95,23 +161,21 @@ void FarmUI::addTopBar() {
                         .at(expBar_->getPosition().x + bar.width / 2, 603)
                         .scale(0.5F)
                         .z(2));
-    add(ui::picture("farm/star.png").anchor(0.5F, 1).at(200, 635).scale(0.6F).z(2));
-    fameLabel_ = add(ui::bitmapLabel("", kDigits).anchor(0, 1).at(230, 620).z(2));
-    showTopBarValues();
 }
 
+// Each widget exists in some modes only: attacking there is no KEN, level or experience.
 void FarmUI::showTopBarValues() {
     if (const auto me = QNProfileManager::getInstance()->getMyProfile()) {
-        kenLabel_->setString(std::to_string(me->getKen()));
-        fameLabel_->setString(std::to_string(me->getFamePoint()));
+        if (kenLabel_) kenLabel_->setString(std::to_string(me->getKen()));
+        if (fameLabel_) fameLabel_->setString(std::to_string(me->getFamePoint()));
     }
-    if (const auto profile = myFarm()) {
-        const double span = profile->getFarmNextExp() - profile->getFarmLastExp();
-        const double into = profile->getFarmExp() - profile->getFarmLastExp();
-        expBar_->setValue(span > 0 ? static_cast<float>(into / span) : 0);
-        expLabel_->setString(std::to_string(profile->getFarmExp()));
-        levelLabel_->setString(std::to_string(profile->getFarmLevel()));
-    }
+    const auto profile = myFarm();
+    if (!profile || !expBar_) return;
+    const double span = profile->getFarmNextExp() - profile->getFarmLastExp();
+    const double into = profile->getFarmExp() - profile->getFarmLastExp();
+    expBar_->setValue(span > 0 ? static_cast<float>(into / span) : 0);
+    expLabel_->setString(std::to_string(profile->getFarmExp()));
+    levelLabel_->setString(std::to_string(profile->getFarmLevel()));
 }
 
 void FarmUI::updateKEN() {
@@ -164,6 +228,18 @@ void FarmUI::homeTouchUpInsideAction() {
 void FarmUI::kenTouchUpInsideAction() {
     ui::playButtonSound();
     routes::openTopUp(*this);
+}
+
+void FarmUI::historybattletutoTouchUpInsideAction() {
+    showHistoryBattle();
+}
+
+// The picture of the farm goes to the platform's sharing, and the server hears that it was shared.
+void FarmUI::tackphotoTouchUpInsideAction() {
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/take_photo.mp3");
+    const std::string path = QNFileCacheManager::getInstance()->saveScreenshot();
+    PlatformHelper::getInstance()->shareSS(path, UserDefault::getInt("sharelogin") == kShareToFacebook);
+    sendRequest(QNFarmMessageFactory::sendSocialShareEvent());
 }
 
 // The option bar, the status bubble and the panels open through their routes.
@@ -268,19 +344,6 @@ void FarmUI::closeRecips() {}
 void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}
 void FarmUI::setKENSearch() {}
 
-void FarmUI::removeItem(int itemId) {
-    removeItemId_ = itemId;
-    routes::openFarmPanel(*this, "confirmremoveitem");
-}
-
-void FarmUI::notConsum(const std::string& text, int /*type*/) {
-    if (isOwnFarm()) showToast(text);
-}
-
-void FarmUI::notVege(const std::string& text, int /*seedMetaId*/) {
-    if (isOwnFarm()) showToast(text);
-}
-
 void FarmUI::showWarningAddBarn() {
     routes::openFarmPanel(*this, "warningaddbarn");
 }
@@ -320,12 +383,6 @@ void FarmUI::showAnimItemToInventTovin(float /*x*/, float /*y*/, int /*count*/, 
                                        int /*type*/) {}
 void FarmUI::showAnimItemToShop(float /*x*/, float /*y*/, float /*count*/, const std::string& /*picture*/,
                                 int /*type*/) {}
-
-void FarmUI::finishTuto(int step) {
-    QNLog::writeLog("finishTuto %d", step);
-}
-
-void FarmUI::checkAndShowTuto() {}
 
 void FarmUI::onEvent(long long id, int kind) {
     if (attackerListener_) attackerListener_->onEvent(id, kind);

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "FarmPanels/QNFarmControl.h"
 #include "FarmPanels/QNFarmControlStatus.h"
+#include "FarmPanels/Tutorial/CloseListener.h"
 #include "FarmWorld/FarmListeners.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmBattle.h"
@@ -17,8 +18,13 @@
 namespace tovin {
 
 class KVControlProgressBar;
+class QNAvatarFriend;
+class Popup;
+class QNAnimationBase;
+class QNFarmScareCrow;
+class QNFarmTuto;
 
-class FarmUI final : public MainLayer, public EventListener, public WeasponListener {
+class FarmUI final : public MainLayer, public CloseListener, public EventListener, public WeasponListener {
 public:
     static constexpr int kTag = 100;
 
@@ -117,20 +123,41 @@ public:
     // Tutorial.
     void finishTuto(int step);
     void checkAndShowTuto();
+    void onClose(int id) override;
+    void showtutoTouchUpInsideAction();
 
     // From the attack bar and the weapon tray.
     void onEvent(long long id, int kind) override;
     void onEventWeaspon(long long metaId, int metaType, Touch& touch) override;
     void onSelectWea(long long metaId, int metaType, bool selected) override;
 
+    void removeItemTouchUpInsideAction();
+    void notConsumTouchUpInsideAction();
+    void notVegeTouchUpInsideAction();
+    void noTouchUpInsideAction();
+    bool isWarningShown() const { return warningShown_; }
+
     void exitTouchUpInsideAction();
     void homeTouchUpInsideAction();
     void kenTouchUpInsideAction();
+    void historybattletutoTouchUpInsideAction();
+    void tackphotoTouchUpInsideAction();
 
 private:
     bool isOwnFarm() const;
+    // The popup of a question, in place of the one open before.
+    Ref<Popup> openQuestion(const std::string& text, const std::string& picture = "");
     void addTopBar();
     void addEdgeButtons();
+    void addFame();
+    void addOwnerAvatar();
+    void playMusic() const;
+    void showWeaponWorkshopHint();
+    void startTutorial();
+    bool isTutorialFarm() const;
+    void showTutorialPanel(int step);
+    void showAttackHint();
+    QNFarmScareCrow& scareCrow(std::function<void()> action = {});
     void showTopBarValues();
     void flyLabel(const std::string& text, Point from, Node* target);
 
@@ -143,6 +170,7 @@ private:
     long long warningBattleId_ = 0;
     int warningTargetId_ = 0;
     long long removeItemId_ = -1;
+    bool warningShown_ = false;
     int lastLevel_ = 0;
 
     ControlStatusListener* statusListener_ = nullptr;
@@ -157,9 +185,14 @@ private:
     Ref<Label> levelLabel_;
     Ref<KVControlProgressBar> expBar_;
     Ref<BitmapLabel> expLabel_;
+    Ref<Sprite> star_;
     Ref<BitmapLabel> fameLabel_;
+    Ref<QNAvatarFriend> ownerAvatar_;
     Ref<QNFarmControl> option_;
     Ref<QNFarmControlStatus> status_;
+    Ref<QNAnimationBase> hand_;
+    Ref<QNFarmScareCrow> scareCrow_;
+    Ref<QNFarmTuto> tuto_;
 };
 
 }  // namespace tovin

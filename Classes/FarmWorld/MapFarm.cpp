@@ -229,6 +229,9 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
                 const Point at = grid_->updateDirt(plot, dirtId);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(list->size() - 1), at.x, at.y);
+                if (farmUI_)
+                    farmUI_->finishTuto(code == PLANT_SEED_ON_DIRT ? FarmTutorialStep::Sowing
+                                                                   : FarmTutorialStep::Harvesting);
             }
             break;
         case UPDATE_FARM_ITEM:
