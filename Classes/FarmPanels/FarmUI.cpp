@@ -268,7 +268,9 @@ void FarmUI::hideControlOption() {
     option_->hide();
 }
 
-void FarmUI::moveControl(float /*x*/, float /*y*/) {}
+void FarmUI::moveControl(float x, float y) {
+    option_->moveControl(x, y);
+}
 
 void FarmUI::showShop() {
     if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmShop");

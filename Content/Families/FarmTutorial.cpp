@@ -12,14 +12,14 @@ namespace {
 constexpr int kGuideBreed = 3;
 
 void scarecrow(Canvas& canvas) {
-    const Point c{46, 118};
-    canvas.stroke(line({c.x, c.y - 10}, {c.x, 214}), kDarkWood, 8);
-    canvas.stroke(line({c.x - 40, c.y + 12}, {c.x + 40, c.y + 12}), kDarkWood, 7);
+    const Point c{36, 118};
+    canvas.stroke(line({c.x, c.y - 10}, {c.x, 168}), kDarkWood, 8);
+    canvas.stroke(line({c.x - 28, c.y + 12}, {c.x + 28, c.y + 12}), kDarkWood, 7);
     // A checked shirt over the cross, straw at the cuffs.
-    const Path shirt = roundRect({c.x - 30, c.y - 6, 60, 70}, 14);
+    const Path shirt = roundRect({c.x - 26, c.y - 6, 52, 70}, 14);
     canvas.shape(shirt, vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 2.5);
     canvas.clipped(shirt, [&] {
-        for (double x = c.x - 30; x < c.x + 30; x += 14)
+        for (double x = c.x - 26; x < c.x + 26; x += 13)
             canvas.stroke(line({x, c.y - 6}, {x, c.y + 64}), kWhite.alpha(0.3), 4);
     });
     for (const double side : {-1.0, 1.0}) {
@@ -36,30 +36,28 @@ void scarecrow(Canvas& canvas) {
     canvas.fill(circle({c.x - 15, c.y - 27}, 4), kRed.alpha(0.35));
     canvas.fill(circle({c.x + 15, c.y - 27}, 4), kRed.alpha(0.35));
     // The straw hat.
-    canvas.shape(ellipse({c.x, c.y - 56}, 42, 9), vertical(kYellow, kOrange), kInk, 2);
+    canvas.shape(ellipse({c.x, c.y - 56}, 34, 9), vertical(kYellow, kOrange), kInk, 2);
     canvas.shape(roundRect({c.x - 20, c.y - 84, 40, 28}, 10), vertical(kYellow.lighter(0.2), kOrange), kInk, 2);
     canvas.stroke(line({c.x - 20, c.y - 62}, {c.x + 20, c.y - 62}), kRed, 5);
 }
 
-// A bubble whose tail points right, at whoever speaks.
+// A bubble whose tail hangs from its lower right corner, towards whoever speaks.
 void callout(Canvas& canvas) {
-    const Box body = canvas.box().inset(8).moved({-6, 0});
-    Path bubble = roundRect({body.x, body.y, body.width - 20, body.height}, 30);
+    const Box box = canvas.box();
+    const Path bubble = roundRect({6, 4, box.width - 12, box.height - 26}, 34);
+    const double bottom = box.height - 22;
+    const Path tail =
+        polygon({{box.width - 92, bottom - 8}, {box.width - 24, box.height - 2}, {box.width - 58, bottom - 8}});
     canvas.shadow(bubble, {6, {0, 3}, kInk.alpha(0.25)});
-    const double tailY = body.y + body.height * 0.62;
-    const Path tail = polygon({{body.x + body.width - 24, tailY - 16},
-                               {body.x + body.width + 4, tailY + 14},
-                               {body.x + body.width - 30, tailY + 10}});
     canvas.shape(tail, kCream, kDarkWood, 3);
     canvas.shape(bubble, vertical(kWhite, kCream), kDarkWood, 3);
-    canvas.fill(polygon({{body.x + body.width - 26, tailY - 12},
-                         {body.x + body.width - 32, tailY + 7},
-                         {body.x + body.width - 18, tailY + 4}}),
-                kCream);
+    canvas.fill(
+        polygon({{box.width - 89, bottom - 12}, {box.width - 34, box.height - 9}, {box.width - 61, bottom - 12}}),
+        kCream);
 }
 
 void veil(Canvas& canvas) {
-    canvas.fill(rect(canvas.box()), vertical(kInk.alpha(0.45), kInk.alpha(0.6)));
+    canvas.fill(rect(canvas.box()), vertical(kInk.alpha(0.5), kInk.alpha(0.65)));
 }
 
 void crops(Canvas& canvas) {
@@ -137,7 +135,12 @@ Skeleton harvest() {
         emojiPart(scene, name, name, "🌾", 48);
     }
     scene.bone("sickle", "root", {-90, -30});
-    emojiPart(scene, "tuto4_sickle", "sickle", "🪚", 46);
+    scene.part("tuto4_sickle", "sickle", kProp, [](Canvas& canvas) {
+        canvas.outlined(kInk, 2, [&] {
+            canvas.stroke(line({-4, 8}, {-20, 30}), kWood, 8);
+            canvas.stroke(Path().moveTo({-4, 8}).quadTo({30, -4}, {14, -30}), rgb(0xc9d3dc), 7);
+        });
+    });
     auto& anim = scene.animation("anim");
     anim.move("sickle", {{0, {0, 0}}, {1.5, {180, 10}}, {2.0, {180, 10}}, {2.01, {0, 0}}, {2.6, {0, 0}}})
         .swing("sickle", 25, 0.5, 0, 1);
@@ -179,7 +182,7 @@ Skeleton turnArrow() {
 void build(const Site& site) {
     const Output package = site.package();
     package.picture("farm/tuto/angel.png", {110, 230}, scarecrow);
-    package.picture("farm/tuto/callout.png", {320, 130}, callout);
+    package.picture("farm/tuto/callout.png", {320, 150}, callout);
     package.picture("farm/tuto/tuto5.png", {260, 170}, crops);
     package.picture("farm/shape.png", {40, 40}, veil);
     const Skeleton lessons[] = {buyHorse(), feedHorse(), sow(), harvest()};

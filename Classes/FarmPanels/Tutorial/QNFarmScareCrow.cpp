@@ -14,6 +14,8 @@ constexpr float kSlide = 0.3F;
 constexpr float kHeroWait = 5;
 constexpr int kCalloutTag = 3;
 constexpr Color kSpeech{133, 70, 44};
+// The bubble is the intro's, narrowed to leave the guide in sight.
+constexpr float kCalloutWidth = 0.75F;
 
 // The bubble stretches for the steps whose words run longer.
 bool isLongText(int step) {
@@ -27,6 +29,7 @@ QNFarmScareCrow::QNFarmScareCrow(std::function<void()> action) {
     setContentSize({400, 200});
     add(ui::picture("farm/tuto/angel.png").at(150, 0));
     auto callout = add(ui::button("farm/tuto/callout.png").at(10, 90).tag(kCalloutTag).noZoom());
+    callout->setScaleX(kCalloutWidth);
     if (action) callout->addHandler(ControlEvent::TouchUpInside, std::move(action));
     text_ = add(
         ui::label("", 18).box(150, 150, HAlign::Center, VAlign::Center).color(kSpeech).anchor(1, 0.5F).at(60, 90).z(1));

@@ -14,6 +14,8 @@ constexpr Size kSize{400, 300};
 constexpr int kAnimationTag = 10;
 constexpr float kPause = 2;
 constexpr float kPopSeconds = 0.5F;
+// The display's door, made small enough to sit on the panel's corner.
+constexpr float kCloseScale = 0.6F;
 
 // Steps 1 to 4 play a little scene; the crops that multiply are one picture.
 Ref<Node> stepAnimation(int step) {
@@ -27,7 +29,10 @@ QNFarmTuto::QNFarmTuto() {
     setContentSize(kSize);
     setAnchorPoint({0.5F, 0.5F});
     add(ui::ninePatch("farm/bgpopup.png").anchor(0.5F, 0.5F).at(kSize.width / 2, kSize.height / 2).size(kSize));
-    add(ui::button("farm/exit.png").at(kSize.width, kSize.height).onTap(this, &QNFarmTuto::doneTouchUpInsideAction));
+    add(ui::button("farm/exit.png")
+            .at(kSize.width, kSize.height)
+            .scale(kCloseScale)
+            .onTap(this, &QNFarmTuto::doneTouchUpInsideAction));
     title_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 500).anchor(0.5F, 0).at(200, 250).scale(0.8F).z(1));
     setPosition(kGoneAt);
     setVisible(false);
