@@ -5,6 +5,8 @@
 #include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
 #include "Engine/Services/UserDefault.h"
+#include "FarmPanels/ActionEXP.h"
+#include "FarmPanels/ActionInvent.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
@@ -31,7 +33,8 @@ constexpr int kHomeTag = 300;
 constexpr int kNameLength = 15;
 // The "sharelogin" of a player who came in through the social network.
 constexpr int kShareToFacebook = 2;
-constexpr float kFlightSeconds = 0.8F;
+// Over the panels.
+constexpr int kFlightDepth = 10;
 // The timer of the battle's countdown.
 constexpr std::string_view kBattleClock = "updatetimer";
 
@@ -200,19 +203,54 @@ void FarmUI::updateEXP() {
     lastLevel_ = profile->getFarmLevel();
 }
 
-void FarmUI::flyLabel(const std::string& text, Point from, Node* target) {
-    auto label = add(ui::bitmapLabel(text, kDigits).anchor(0.5F, 0.5F).at(from).z(100));
-    const Point to = target ? target->getPosition() : Point{from.x, from.y + 80};
-    label->runAction(act::sequence(act::moveTo(kFlightSeconds, to), act::removeSelf()));
-    if (target) target->runAction(act::sequence(act::scaleTo(0.1F, 1.2F), act::scaleTo(0.1F, 1)));
-}
-
-void FarmUI::animAddEXP(long long amount, float x, float y) {
-    if (amount > 0) flyLabel("+" + std::to_string(amount), {x, y}, levelBadge_.get());
+// The counter that the badge flies to gives a squash as it lands.
+void FarmUI::squash(Node* counter) {
+    if (!counter) return;
+    counter->runAction(act::sequence(act::delay(2), act::scaleTo(0.1F, 0.9F, 1.1F), act::scaleTo(0.1F, 1.1F, 0.9F),
+                                     act::scaleTo(0.1F, 1, 1)));
 }
 
 void FarmUI::animAddKEN(long long amount, float x, float y) {
-    if (amount > 0) flyLabel("+" + std::to_string(amount), {x, y}, kenButton_.get());
+    if (amount < 1) return;
+    squash(kenButton_.get());
+    add(ui::make<ActionEXP>(amount, x, y, ActionEXP::kKen).z(kFlightDepth));
+    QNSetting::getInstance()->playEffectKEN();
+}
+
+void FarmUI::animAddEXP(long long amount, float x, float y) {
+    if (amount < 1) return;
+    squash(levelBadge_.get());
+    add(ui::make<ActionEXP>(amount, x, y, ActionEXP::kExperience).z(kFlightDepth));
+}
+
+// The badge tells how full the storehouse now is, and the item flies to it from where it was, kept on the screen.
+void FarmUI::showAnimItemToInvent(float x, float y, int count, const std::string& picture, int type) {
+    auto* farm = QNFarmManager::getInstance();
+    const auto storehouse = farm->getFarmInvent(userId_);
+    if (!storehouse) return;
+    if (!inventBadge_) {
+        inventBadge_ =
+            add(ui::make<ActionInvent>(storehouse->getImage()).at(ActionItemAnim::kStorehouse).z(kFlightDepth));
+    }
+    inventBadge_->show(farm->getCurrentCapacityInvent(userId_), storehouse->getCapacity());
+    flyItem(x, y, static_cast<float>(count), picture, type);
+}
+
+void FarmUI::showAnimItemToInventTovin(float x, float y, int count, const std::string& picture, int type) {
+    if (!horseBadge_) horseBadge_ = add(ui::make<ActionInvent>("").at(ActionItemAnim::kStorehouse).z(kFlightDepth));
+    horseBadge_->show(0, 0);
+    flyItem(x, y, static_cast<float>(count), picture, type);
+}
+
+void FarmUI::flyItem(float x, float y, float count, const std::string& picture, int type) {
+    x = std::clamp(x, 100.0F, 860.0F);
+    y = std::clamp(y, 100.0F, 540.0F);
+    add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
+}
+
+// A decoration put away flies back into the shop's corner, wherever it was.
+void FarmUI::showAnimItemToShop(float x, float y, float count, const std::string& picture, int type) {
+    add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
 }
 
 void FarmUI::exitTouchUpInsideAction() {
@@ -378,13 +416,6 @@ void FarmUI::updateMyHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*
 void FarmUI::updateDefenHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 void FarmUI::addReward(Point /*point*/, int /*type*/, int /*metaId*/, long long /*id*/, int /*amount*/) {}
 void FarmUI::setcountdown(int /*seconds*/) {}
-
-void FarmUI::showAnimItemToInvent(float /*x*/, float /*y*/, int /*count*/, const std::string& /*picture*/,
-                                  int /*type*/) {}
-void FarmUI::showAnimItemToInventTovin(float /*x*/, float /*y*/, int /*count*/, const std::string& /*picture*/,
-                                       int /*type*/) {}
-void FarmUI::showAnimItemToShop(float /*x*/, float /*y*/, float /*count*/, const std::string& /*picture*/,
-                                int /*type*/) {}
 
 void FarmUI::onEvent(long long id, int kind) {
     if (attackerListener_) attackerListener_->onEvent(id, kind);

@@ -20,6 +20,7 @@ namespace tovin {
 class KVControlProgressBar;
 class QNAvatarFriend;
 class Popup;
+class ActionInvent;
 class QNAnimationBase;
 class QNFarmScareCrow;
 class QNFarmTuto;
@@ -159,7 +160,8 @@ private:
     void showAttackHint();
     QNFarmScareCrow& scareCrow(std::function<void()> action = {});
     void showTopBarValues();
-    void flyLabel(const std::string& text, Point from, Node* target);
+    static void squash(Node* counter);
+    void flyItem(float x, float y, float count, const std::string& picture, int type);
 
     int userId_;
     bool attacker_;
@@ -190,6 +192,8 @@ private:
     Ref<QNAvatarFriend> ownerAvatar_;
     Ref<QNFarmControl> option_;
     Ref<QNFarmControlStatus> status_;
+    Ref<ActionInvent> inventBadge_;
+    Ref<ActionInvent> horseBadge_;
     Ref<QNAnimationBase> hand_;
     Ref<QNFarmScareCrow> scareCrow_;
     Ref<QNFarmTuto> tuto_;
