@@ -8,6 +8,7 @@
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/ActionInvent.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Social/QNFarmSocial.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -54,6 +55,7 @@ FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attac
     status_->setPosition({300, 200});
     status_->setUserID(userId);
     addChild(status_, 5);
+    social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
 }
 
 void FarmUI::setControlStatusListener(ControlStatusListener* listener) {

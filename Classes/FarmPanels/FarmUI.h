@@ -21,6 +21,7 @@ class KVControlProgressBar;
 class QNAvatarFriend;
 class Popup;
 class ActionInvent;
+class QNFarmSocial;
 class QNAnimationBase;
 class QNFarmScareCrow;
 class QNFarmTuto;
@@ -50,6 +51,7 @@ public:
     QNFarmControlStatus& getStatusBubble() const { return *status_; }
     void setControlOptionListener(ControlOptionListener* listener);
     QNFarmControl& getOptionBar() const { return *option_; }
+    QNFarmSocial& getSocial() const { return *social_; }
     void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
     void setTutoListener(TuToListener* listener) { tutoListener_ = listener; }
     void setRecipsListener(WeasponListener* listener) { recipsListener_ = listener; }
@@ -190,6 +192,7 @@ private:
     Ref<Sprite> star_;
     Ref<BitmapLabel> fameLabel_;
     Ref<QNAvatarFriend> ownerAvatar_;
+    Ref<QNFarmSocial> social_;
     Ref<QNFarmControl> option_;
     Ref<QNFarmControlStatus> status_;
     Ref<ActionInvent> inventBadge_;

@@ -2,6 +2,7 @@
 
 #include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Social/QNFarmSocial.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
 #include "Network/Farm/Model/QNFarmItem.h"
@@ -205,6 +206,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         if (farmUI_) farmUI_->updateKEN();
         return;
     }
+    if (event.is(MessageCommand::Chat)) return showChat(event);
     if (!event.is(MessageCommand::GameHall) || !grid_) return;
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
@@ -244,6 +246,16 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (farmUI_) farmUI_->updateEXP();
             break;
         default: break;
+    }
+}
+
+// The game's chat and the private chats, on the display's social side.
+void MapFarm::showChat(const SceneEvent& event) {
+    if (!farmUI_) return;
+    if (event.is(MessageCommand::Chat, ChatSubcommand::UserMessage)) return farmUI_->getSocial().updateprivatechat();
+    if (event.is(MessageCommand::Chat, ChatSubcommand::GlobalMessage) ||
+        event.is(MessageCommand::Chat, ChatSubcommand::GlobalHistory)) {
+        farmUI_->getSocial().updateglobalchat();
     }
 }
 
