@@ -19,6 +19,7 @@ constexpr int kNameLength = 10;
 constexpr Size kRow{100, 100};
 constexpr Point kChatAt{0, -170};
 constexpr Point kPrivateHidden{-600, -170};
+constexpr Point kGlobalHidden{-500, -170};
 constexpr float kSlide = 0.5F;
 
 }  // namespace
@@ -32,7 +33,8 @@ QNFarmSocial::QNFarmSocial() {
                             .anchor(0, 0.5F)
                             .at(0, 200)
                             .onTap(this, &QNFarmSocial::chatboxTouchUpInsideAction));
-    globalChat_ = add(ui::place(QNListChat::create()).anchor(0, 0).at(kChatAt).z(2));
+    // Both chats start out of the way, where closing them puts them.
+    globalChat_ = add(ui::place(QNListChat::create()).anchor(0, 0).at(kGlobalHidden).z(2));
     globalChat_->setDelegate(this);
     globalChat_->hideChat();
 
@@ -50,7 +52,7 @@ QNFarmSocial::QNFarmSocial() {
                              .anchor(0, 0.5F)
                              .at(0, 140)
                              .onTap(this, &QNFarmSocial::chatbox1TouchUpInsideAction));
-    privateChat_ = add(ui::place(QNListFriendChat::create()).at(kChatAt).z(2));
+    privateChat_ = add(ui::place(QNListFriendChat::create()).at(kPrivateHidden).z(2));
     privateChat_->setPosShowAndHide(kChatAt, kPrivateHidden);
     privateChat_->setDelegate(this);
     privateChat_->hideChat();
