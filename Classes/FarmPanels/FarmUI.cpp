@@ -1,21 +1,43 @@
 #include "FarmPanels/FarmUI.h"
 
+#include "Animation/QNAnimationBase.h"
 #include "CustomControl/KVControlProgressBar.h"
+#include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
+#include "Engine/Services/UserDefault.h"
+#include "FarmPanels/ActionEXP.h"
+#include "FarmPanels/ActionInvent.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Social/QNFarmSocial.h"
+#include "FarmPanels/Tutorial/QNFarmScareCrow.h"
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Network/Manager/QNFriendManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
+#include "Support/PlatformHelper.h"
+#include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
+#include "Support/Utilities.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kDigits = "fonts/bluefont.fnt";
-constexpr float kFlightSeconds = 0.8F;
+constexpr const char* kMiniDigits = "fonts/minidigit";
+constexpr int kHomeTag = 300;
+constexpr int kNameLength = 15;
+// The "sharelogin" of a player who came in through the social network.
+constexpr int kShareToFacebook = 2;
+// Over the panels.
+constexpr int kFlightDepth = 10;
+// The timer of the battle's countdown.
+constexpr std::string_view kBattleClock = "updatetimer";
 
 Ref<QNFarmProfile> myFarm() {
     return QNFarmManager::getInstance()->getMyFarmProfile();
@@ -33,6 +55,7 @@ FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attac
     status_->setPosition({300, 200});
     status_->setUserID(userId);
     addChild(status_, 5);
+    social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
 }
 
 void FarmUI::setControlStatusListener(ControlStatusListener* listener) {
@@ -51,11 +74,29 @@ void FarmUI::onEnter() {
     MainLayer::onEnter();
     addEdgeButtons();
     if (!attacker_) addTopBar();
+    addFame();
+    addOwnerAvatar();
     if (const auto profile = myFarm()) lastLevel_ = profile->getFarmLevel();
-    if (!attacker_) {
-        const auto* settings = QNSettingFarm::getInstance();
-        settings->playMusicMap(std::to_string(settings->getSoundID()));
-    }
+    playMusic();
+    showWeaponWorkshopHint();
+    startTutorial();
+}
+
+void FarmUI::playMusic() const {
+    if (attacker_) return QNSetting::getInstance()->playMusic("farm/sound/mp3/bg_beforce_battle.mp3", true);
+    const auto* settings = QNSettingFarm::getInstance();
+    settings->playMusicMap(std::to_string(settings->getSoundID()));
+}
+
+// A farm past its first level with no weapon workshop yet is shown where to buy one; only the owner can.
+void FarmUI::showWeaponWorkshopHint() {
+    const auto profile = myFarm();
+    if (attacker_ || !isOwnFarm() || !profile || profile->getFarmLevel() <= 1) return;
+    if (QNFarmManager::getInstance()->getCountWeaponHouse() < 1) showShop();
+}
+
+void FarmUI::stopClocks() {
+    unschedule(kBattleClock);
 }
 
 bool FarmUI::isOwnFarm() const {
@@ -68,15 +109,51 @@ void FarmUI::addEdgeButtons() {
                 .anchor(1, 1)
                 .at(ui::kWidth, ui::kHeight)
                 .onTap(this, &FarmUI::exitTouchUpInsideAction));
-    if (!isOwnFarm())
-        add(ui::button("farm/home.png").anchor(0, 0).at(0, 0).tag(300).onTap(this, &FarmUI::homeTouchUpInsideAction));
+    if (isOwnFarm()) {
+        add(ui::button("farm/reportattackericon.png")
+                .anchor(1, 0)
+                .at(ui::kWidth, 150)
+                .onTap(this, &FarmUI::historybattletutoTouchUpInsideAction));
+    } else {
+        add(ui::button("farm/home.png")
+                .anchor(0, 0)
+                .at(0, 0)
+                .tag(kHomeTag)
+                .onTap(this, &FarmUI::homeTouchUpInsideAction));
+    }
+    const Point shotAt = attacker_ ? Point{880, 220} : Point{700, ui::kHeight};
+    add(ui::button("UI/SS.png").anchor(0, 1).at(shotAt).onTap(this, &FarmUI::tackphotoTouchUpInsideAction));
+}
+
+// The owner of a visited farm: a friend as the friend list has them, a target as the search named it.
+void FarmUI::addOwnerAvatar() {
+    if (isOwnFarm()) return;
+    const auto friendProfile = QNFriendManager::getInstance()->getFriend(userId_);
+    if (!friendProfile && !attacker_) return;
+    ownerAvatar_ = add(ui::make<QNAvatarFriend>().at(430, 10).z(2));
+    if (friendProfile) {
+        ownerAvatar_->setUserInfo(friendProfile->getAvatar(), subString(friendProfile->getUserName(), kNameLength));
+        ownerAvatar_->setIsOnline(friendProfile->getOnline());
+    } else {
+        const auto& farm = *QNFarmManager::getInstance();
+        ownerAvatar_->setUserInfo(farm.getAvatarTarger(), subString(farm.getNameTarger(), kNameLength));
+    }
+}
+
+// Fame counts in battle too, so it stays; attacking, it moves to the right of the screen.
+void FarmUI::addFame() {
+    const Point starAt = attacker_ ? Point{800, 635} : Point{200, 635};
+    star_ = add(ui::picture("farm/star.png").anchor(0.5F, 1).at(starAt).scale(0.6F).z(2));
+    fameLabel_ = add(ui::bitmapLabel("", kDigits).anchor(attacker_ ? 1 : 0, 1).at(attacker_ ? 750 : 230, 620).z(2));
+    showTopBarValues();
 }
 
 void FarmUI::addTopBar() {
     kenButton_ = add(
         ui::button("UI/Ken_add.png").anchor(0.5F, 1).at(350, ui::kHeight).onTap(this, &FarmUI::kenTouchUpInsideAction));
     const Size kenSize = kenButton_->getContentSize();
-    kenLabel_ = add(ui::bitmapLabel("", kDigits).anchor(0, 1).at(350 + kenSize.width / 2 + 5, ui::kHeight - 6).z(2));
+    kenLabel_ =
+        add(ui::bitmapLabel("", kMiniDigits).anchor(0, 1).at(350 + kenSize.width / 2 + 5, ui::kHeight - 6).z(2));
     levelBadge_ = add(ui::picture("UI/playerlvl_big.png").anchor(0.5F, 1).at(550, ui::kHeight).z(2));
     const Size badge = levelBadge_->getContentSize();
     levelLabel_ = levelBadge_->add(ui::label("", 30).anchor(0.5F, 0.5F).at(badge.width / 2, badge.height / 2));
@@ -89,23 +166,21 @@ void FarmUI::addTopBar() {
                         .at(expBar_->getPosition().x + bar.width / 2, 603)
                         .scale(0.5F)
                         .z(2));
-    add(ui::picture("farm/star.png").anchor(0.5F, 1).at(200, 635).scale(0.6F).z(2));
-    fameLabel_ = add(ui::bitmapLabel("", kDigits).anchor(0, 1).at(230, 620).z(2));
-    showTopBarValues();
 }
 
+// Each widget exists in some modes only: attacking there is no KEN, level or experience.
 void FarmUI::showTopBarValues() {
     if (const auto me = QNProfileManager::getInstance()->getMyProfile()) {
-        kenLabel_->setString(std::to_string(me->getKen()));
-        fameLabel_->setString(std::to_string(me->getFamePoint()));
+        if (kenLabel_) kenLabel_->setString(std::to_string(me->getKen()));
+        if (fameLabel_) fameLabel_->setString(std::to_string(me->getFamePoint()));
     }
-    if (const auto profile = myFarm()) {
-        const double span = profile->getFarmNextExp() - profile->getFarmLastExp();
-        const double into = profile->getFarmExp() - profile->getFarmLastExp();
-        expBar_->setValue(span > 0 ? static_cast<float>(into / span) : 0);
-        expLabel_->setString(std::to_string(profile->getFarmExp()));
-        levelLabel_->setString(std::to_string(profile->getFarmLevel()));
-    }
+    const auto profile = myFarm();
+    if (!profile || !expBar_) return;
+    const double span = profile->getFarmNextExp() - profile->getFarmLastExp();
+    const double into = profile->getFarmExp() - profile->getFarmLastExp();
+    expBar_->setValue(span > 0 ? static_cast<float>(into / span) : 0);
+    expLabel_->setString(std::to_string(profile->getFarmExp()));
+    levelLabel_->setString(std::to_string(profile->getFarmLevel()));
 }
 
 void FarmUI::updateKEN() {
@@ -130,19 +205,54 @@ void FarmUI::updateEXP() {
     lastLevel_ = profile->getFarmLevel();
 }
 
-void FarmUI::flyLabel(const std::string& text, Point from, Node* target) {
-    auto label = add(ui::bitmapLabel(text, kDigits).anchor(0.5F, 0.5F).at(from).z(100));
-    const Point to = target ? target->getPosition() : Point{from.x, from.y + 80};
-    label->runAction(act::sequence(act::moveTo(kFlightSeconds, to), act::removeSelf()));
-    if (target) target->runAction(act::sequence(act::scaleTo(0.1F, 1.2F), act::scaleTo(0.1F, 1)));
-}
-
-void FarmUI::animAddEXP(long long amount, float x, float y) {
-    if (amount > 0) flyLabel("+" + std::to_string(amount), {x, y}, levelBadge_.get());
+// The counter that the badge flies to gives a squash as it lands.
+void FarmUI::squash(Node* counter) {
+    if (!counter) return;
+    counter->runAction(act::sequence(act::delay(2), act::scaleTo(0.1F, 0.9F, 1.1F), act::scaleTo(0.1F, 1.1F, 0.9F),
+                                     act::scaleTo(0.1F, 1, 1)));
 }
 
 void FarmUI::animAddKEN(long long amount, float x, float y) {
-    if (amount > 0) flyLabel("+" + std::to_string(amount), {x, y}, kenButton_.get());
+    if (amount < 1) return;
+    squash(kenButton_.get());
+    add(ui::make<ActionEXP>(amount, x, y, ActionEXP::kKen).z(kFlightDepth));
+    QNSetting::getInstance()->playEffectKEN();
+}
+
+void FarmUI::animAddEXP(long long amount, float x, float y) {
+    if (amount < 1) return;
+    squash(levelBadge_.get());
+    add(ui::make<ActionEXP>(amount, x, y, ActionEXP::kExperience).z(kFlightDepth));
+}
+
+// The badge tells how full the storehouse now is, and the item flies to it from where it was, kept on the screen.
+void FarmUI::showAnimItemToInvent(float x, float y, int count, const std::string& picture, int type) {
+    auto* farm = QNFarmManager::getInstance();
+    const auto storehouse = farm->getFarmInvent(userId_);
+    if (!storehouse) return;
+    if (!inventBadge_) {
+        inventBadge_ =
+            add(ui::make<ActionInvent>(storehouse->getImage()).at(ActionItemAnim::kStorehouse).z(kFlightDepth));
+    }
+    inventBadge_->show(farm->getCurrentCapacityInvent(userId_), storehouse->getCapacity());
+    flyItem(x, y, static_cast<float>(count), picture, type);
+}
+
+void FarmUI::showAnimItemToInventTovin(float x, float y, int count, const std::string& picture, int type) {
+    if (!horseBadge_) horseBadge_ = add(ui::make<ActionInvent>("").at(ActionItemAnim::kStorehouse).z(kFlightDepth));
+    horseBadge_->show(0, 0);
+    flyItem(x, y, static_cast<float>(count), picture, type);
+}
+
+void FarmUI::flyItem(float x, float y, float count, const std::string& picture, int type) {
+    x = std::clamp(x, 100.0F, 860.0F);
+    y = std::clamp(y, 100.0F, 540.0F);
+    add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
+}
+
+// A decoration put away flies back into the shop's corner, wherever it was.
+void FarmUI::showAnimItemToShop(float x, float y, float count, const std::string& picture, int type) {
+    add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
 }
 
 void FarmUI::exitTouchUpInsideAction() {
@@ -158,6 +268,18 @@ void FarmUI::homeTouchUpInsideAction() {
 void FarmUI::kenTouchUpInsideAction() {
     ui::playButtonSound();
     routes::openTopUp(*this);
+}
+
+void FarmUI::historybattletutoTouchUpInsideAction() {
+    showHistoryBattle();
+}
+
+// The picture of the farm goes to the platform's sharing, and the server hears that it was shared.
+void FarmUI::tackphotoTouchUpInsideAction() {
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/take_photo.mp3");
+    const std::string path = QNFileCacheManager::getInstance()->saveScreenshot();
+    PlatformHelper::getInstance()->shareSS(path, UserDefault::getInt("sharelogin") == kShareToFacebook);
+    sendRequest(QNFarmMessageFactory::sendSocialShareEvent());
 }
 
 // The option bar, the status bubble and the panels open through their routes.
@@ -186,7 +308,9 @@ void FarmUI::hideControlOption() {
     option_->hide();
 }
 
-void FarmUI::moveControl(float /*x*/, float /*y*/) {}
+void FarmUI::moveControl(float x, float y) {
+    option_->moveControl(x, y);
+}
 
 void FarmUI::showShop() {
     if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmShop");
@@ -262,19 +386,6 @@ void FarmUI::closeRecips() {}
 void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}
 void FarmUI::setKENSearch() {}
 
-void FarmUI::removeItem(int itemId) {
-    removeItemId_ = itemId;
-    routes::openFarmPanel(*this, "confirmremoveitem");
-}
-
-void FarmUI::notConsum(const std::string& text, int /*type*/) {
-    if (isOwnFarm()) showToast(text);
-}
-
-void FarmUI::notVege(const std::string& text, int /*seedMetaId*/) {
-    if (isOwnFarm()) showToast(text);
-}
-
 void FarmUI::showWarningAddBarn() {
     routes::openFarmPanel(*this, "warningaddbarn");
 }
@@ -307,19 +418,6 @@ void FarmUI::updateMyHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*
 void FarmUI::updateDefenHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 void FarmUI::addReward(Point /*point*/, int /*type*/, int /*metaId*/, long long /*id*/, int /*amount*/) {}
 void FarmUI::setcountdown(int /*seconds*/) {}
-
-void FarmUI::showAnimItemToInvent(float /*x*/, float /*y*/, int /*count*/, const std::string& /*picture*/,
-                                  int /*type*/) {}
-void FarmUI::showAnimItemToInventTovin(float /*x*/, float /*y*/, int /*count*/, const std::string& /*picture*/,
-                                       int /*type*/) {}
-void FarmUI::showAnimItemToShop(float /*x*/, float /*y*/, float /*count*/, const std::string& /*picture*/,
-                                int /*type*/) {}
-
-void FarmUI::finishTuto(int step) {
-    QNLog::writeLog("finishTuto %d", step);
-}
-
-void FarmUI::checkAndShowTuto() {}
 
 void FarmUI::onEvent(long long id, int kind) {
     if (attackerListener_) attackerListener_->onEvent(id, kind);

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "FarmPanels/QNFarmControl.h"
 #include "FarmPanels/QNFarmControlStatus.h"
+#include "FarmPanels/Tutorial/CloseListener.h"
 #include "FarmWorld/FarmListeners.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmBattle.h"
@@ -17,8 +18,15 @@
 namespace tovin {
 
 class KVControlProgressBar;
+class QNAvatarFriend;
+class Popup;
+class ActionInvent;
+class QNFarmSocial;
+class QNAnimationBase;
+class QNFarmScareCrow;
+class QNFarmTuto;
 
-class FarmUI final : public MainLayer, public EventListener, public WeasponListener {
+class FarmUI final : public MainLayer, public CloseListener, public EventListener, public WeasponListener {
 public:
     static constexpr int kTag = 100;
 
@@ -35,12 +43,15 @@ public:
     bool getEndBattle() const { return endBattle_; }
     void setEndBattle(bool ended) { endBattle_ = ended; }
     void setRevengeBattleId(long long battleId) { revengeBattleId_ = battleId; }
+    // A loader covers this display to replace it: its battle clock must not run out underneath.
+    void stopClocks();
 
     // The loader wires the grid in through these.
     void setControlStatusListener(ControlStatusListener* listener);
     QNFarmControlStatus& getStatusBubble() const { return *status_; }
     void setControlOptionListener(ControlOptionListener* listener);
     QNFarmControl& getOptionBar() const { return *option_; }
+    QNFarmSocial& getSocial() const { return *social_; }
     void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
     void setTutoListener(TuToListener* listener) { tutoListener_ = listener; }
     void setRecipsListener(WeasponListener* listener) { recipsListener_ = listener; }
@@ -115,22 +126,44 @@ public:
     // Tutorial.
     void finishTuto(int step);
     void checkAndShowTuto();
+    void onClose(int id) override;
+    void showtutoTouchUpInsideAction();
 
     // From the attack bar and the weapon tray.
     void onEvent(long long id, int kind) override;
     void onEventWeaspon(long long metaId, int metaType, Touch& touch) override;
     void onSelectWea(long long metaId, int metaType, bool selected) override;
 
+    void removeItemTouchUpInsideAction();
+    void notConsumTouchUpInsideAction();
+    void notVegeTouchUpInsideAction();
+    void noTouchUpInsideAction();
+    bool isWarningShown() const { return warningShown_; }
+
     void exitTouchUpInsideAction();
     void homeTouchUpInsideAction();
     void kenTouchUpInsideAction();
+    void historybattletutoTouchUpInsideAction();
+    void tackphotoTouchUpInsideAction();
 
 private:
     bool isOwnFarm() const;
+    // The popup of a question, in place of the one open before.
+    Ref<Popup> openQuestion(const std::string& text, const std::string& picture = "");
     void addTopBar();
     void addEdgeButtons();
+    void addFame();
+    void addOwnerAvatar();
+    void playMusic() const;
+    void showWeaponWorkshopHint();
+    void startTutorial();
+    bool isTutorialFarm() const;
+    void showTutorialPanel(int step);
+    void showAttackHint();
+    QNFarmScareCrow& scareCrow(std::function<void()> action = {});
     void showTopBarValues();
-    void flyLabel(const std::string& text, Point from, Node* target);
+    static void squash(Node* counter);
+    void flyItem(float x, float y, float count, const std::string& picture, int type);
 
     int userId_;
     bool attacker_;
@@ -141,6 +174,7 @@ private:
     long long warningBattleId_ = 0;
     int warningTargetId_ = 0;
     long long removeItemId_ = -1;
+    bool warningShown_ = false;
     int lastLevel_ = 0;
 
     ControlStatusListener* statusListener_ = nullptr;
@@ -155,9 +189,17 @@ private:
     Ref<Label> levelLabel_;
     Ref<KVControlProgressBar> expBar_;
     Ref<BitmapLabel> expLabel_;
+    Ref<Sprite> star_;
     Ref<BitmapLabel> fameLabel_;
+    Ref<QNAvatarFriend> ownerAvatar_;
+    Ref<QNFarmSocial> social_;
     Ref<QNFarmControl> option_;
     Ref<QNFarmControlStatus> status_;
+    Ref<ActionInvent> inventBadge_;
+    Ref<ActionInvent> horseBadge_;
+    Ref<QNAnimationBase> hand_;
+    Ref<QNFarmScareCrow> scareCrow_;
+    Ref<QNFarmTuto> tuto_;
 };
 
 }  // namespace tovin

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "CustomControl/KVControlProgressBar.h"
+#include "Engine/Services/UserDefault.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmWorld/MapFarm.h"
@@ -29,6 +30,8 @@ constexpr int kArchiveDownload = 3;
 constexpr int kPatience = 20;
 constexpr int kArchivePatience = 140;
 constexpr int kMapPatience = 120;
+// The status of a target search that found nobody.
+constexpr int kNoTarget = 3;
 
 // A field that is no number reads as 0.
 int number(const std::string& field) {
@@ -51,13 +54,16 @@ LoadingUI::LoadingUI() : LoadingUI(myId(), false) {}
 
 LoadingUI::LoadingUI(int userId) : LoadingUI(userId, false) {}
 
-LoadingUI::LoadingUI(int userId, bool attacker) : userId_(userId), attacker_(attacker) {
+// Whoever sends the player to attack has already asked for the target's farm.
+LoadingUI::LoadingUI(int userId, bool attacker)
+    : userId_(userId), attacker_(attacker), targetPullOutstanding_(attacker && userId != 0) {
     // The farm shown before goes on underneath: the loader takes every touch.
     setTouchMode(TouchMode::Single);
 }
 
 void LoadingUI::onEnter() {
     MainLayer::onEnter();
+    stopFarmShownBefore();
     add(ui::picture("farm/loading.jpg").anchor(0, 0).at(0, 0));
     if (userId_ != myId()) {
         if (attacker_) {
@@ -137,11 +143,22 @@ void LoadingUI::readConfig(const std::string& body) {
     schedule("update", 1, [this](float dt) { update(dt); });
     if (fields.size() < 4) return;
     const std::string url = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + fields[3];
-    const std::string key = hasdcode(url);
-    if (HttpDowndload::checkUpdate(key, fields[2])) {
+    if (checkUpdate(url, fields[2])) {
         resourceReady_ = false;
+        archiveKey_ = hasdcode(url);
+        archiveVersion_ = fields[2];
         cache->downloadControler->download(
             MessageDownload::package(url, cache->getPathRoot() + "farm/", kArchiveDownload, kOwner));
+    }
+}
+
+bool LoadingUI::checkUpdate(const std::string& url, const std::string& version) {
+    return UserDefault::getString(hasdcode(url)) != version;
+}
+
+void LoadingUI::stopFarmShownBefore() {
+    if (auto* parent = getParent()) {
+        if (auto* shown = parent->getChildByTag<FarmUI>(FarmUI::kTag)) shown->stopClocks();
     }
 }
 
@@ -168,7 +185,11 @@ void LoadingUI::onFinishDownload(MessageDownload* download) {
     if (!download || download->id != kOwner) return;
     if (download->type == kMapDownload) mapReady_ = true;
     if (download->type == kExtraDownload) extraReady_ = true;
-    if (download->type == kArchiveDownload) resourceReady_ = true;
+    if (download->type == kArchiveDownload) {
+        resourceReady_ = true;
+        // Only an archive that has arrived is current: one that failed is fetched again on the next round.
+        if (!archiveKey_.empty()) UserDefault::setString(archiveKey_, archiveVersion_);
+    }
     loadFarm();
 }
 
@@ -185,16 +206,28 @@ void LoadingUI::onProcessReceive(const SceneEvent& event) {
             QNLog::writeLog("loadFarm GET_FARM_HORSE_HELPER_LIST");
             break;
         case GET_FARM_BATTLE_TARGET: {
+            if (!attacker_) return;
+            targetPullOutstanding_ = false;
             const auto* status = event.getObject<QNInteger>();
-            if (status && status->getValue() == 0) {
+            if (!status) return;
+            if (status->getValue() == 0) {
                 targetReady_ = true;
-            } else {
+            } else if (status->getValue() == kNoTarget) {
                 giveUpAttack();
+            } else {
+                pullNextTarget();
             }
             QNLog::writeLog("loadFarm GET_FARM_BATTLE_TARGET");
             break;
         }
+        case GET_FARM_BATTLE_TARGET_LIST:
+            // Only a search that waits for targets takes one; a list fetched ahead, or one that comes while the own,
+            // a friend's or a revenge farm loads, changes nothing.
+            if (attacker_ && !revenge_ && !targetPullOutstanding_) pullNextTarget();
+            return;
         case GET_FARM_BATTLE_REVENGE_TARGET: {
+            if (!attacker_) return;
+            targetPullOutstanding_ = false;
             const auto* found = event.getObject<QNBool>();
             revenge_ = true;
             if (found && found->getValue()) {
@@ -210,9 +243,18 @@ void LoadingUI::onProcessReceive(const SceneEvent& event) {
     loadFarm();
 }
 
-// Attacks are not started from here yet: a search that finds nobody, or any other, ends in the own farm.
+void LoadingUI::pullNextTarget() {
+    const int target = farm().getTargetId();
+    if (target == 0) return giveUpAttack();
+    userId_ = target;
+    targetPullOutstanding_ = true;
+    farm().pullFarmBattleTarget(target, farm().getCounterSearch());
+}
+
+// A search that finds nobody ends in the own farm.
 void LoadingUI::giveUpAttack() {
     attacker_ = false;
+    targetPullOutstanding_ = false;
     userId_ = myId();
     farm().pullFarmProfile(userId_);
     farm().pullFarmConsumableItemList(userId_);

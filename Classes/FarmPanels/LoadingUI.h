@@ -32,6 +32,8 @@ public:
     void onProcess(float received, float total, MessageDownload* download) override;
 
     void loadConfig();
+    // Whether the archive at the URL is older than the version; nothing is stored until it has arrived.
+    static bool checkUpdate(const std::string& url, const std::string& version);
     void loadFarm();
     void onHttpRequestCompleted(const HttpResponse& response);
     void update(float dt) override;
@@ -40,6 +42,12 @@ private:
     // The map id, the sound id, and optionally the archive's version and file.
     void readConfig(const std::string& body);
     void giveUpAttack();
+    // Pulls the next target of the search, or gives up when there is none.
+    void pullNextTarget();
+    void stopFarmShownBefore();
+    // Nothing under the loader is touched while it works.
+    bool onTouchBegan(Touch& /*touch*/) override { return true; }
+    bool onWheel(Point /*location*/, float /*notches*/) override { return true; }
 
     int battleId_ = 0;
     int userId_;
@@ -57,6 +65,11 @@ private:
     Ref<KVControlProgressBar> progress_;
     int dots_ = 0;
     bool attacker_ = false;
+    // A target's farm has been asked for and not answered: a target list that comes meanwhile is a prefetch.
+    bool targetPullOutstanding_ = false;
+    // The archive being downloaded, and the version that it becomes once it has arrived.
+    std::string archiveKey_;
+    std::string archiveVersion_;
     callbackMessageDownload downloads_{this};
 };
 

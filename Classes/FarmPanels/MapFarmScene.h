@@ -1,5 +1,6 @@
 // The farm's scene. It enters the player's own farm, and loads another one over the farm shown: a friend's to visit,
-// or a target's to attack.
+// or a target's to attack. Of the scene events only those common to every screen are its own: the farm map and the
+// loader hear the farm's.
 #pragma once
 
 #include "Screen/MainScene.h"
@@ -13,11 +14,14 @@ public:
     explicit MapFarmScene(int visitedUserId) : visitedUserId_(visitedUserId) {}
 
     void onEnter() override;
-    void onProcessReceive(const SceneEvent& /*event*/) override {}
+    void onProcessReceive(const SceneEvent& event) override;
     void keyBackClicked() override;
 
     void goFriend(int userId);
+    void goBattle(int userId);
+    // A revenge for that battle.
     void goBattle(int userId, int battleId);
+    void exitTouchUpInsideAction();
 
 private:
     int visitedUserId_ = 0;

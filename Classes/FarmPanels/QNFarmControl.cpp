@@ -1,8 +1,10 @@
 #include "FarmPanels/QNFarmControl.h"
 
+#include "Animation/QNAnimationBase.h"
 #include "Engine/Scene/Action.h"
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/PictureName.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
@@ -46,10 +48,13 @@ QNItemControl::QNItemControl(QNItemObject item) : item_(std::move(item)) {
 }
 
 std::string QNItemControl::pictureOf(const QNItemObject& item) {
+    const bool downloaded = item.type == ItemObjectType::Seed || item.type == ItemObjectType::Crop;
+    const std::string image = plainPictureName(item.image);
+    if (downloaded && image.empty()) return "farm/goldcircle.png";
     switch (item.type) {
         case ItemObjectType::PutBack: return "farm/iconinvent.png";
-        case ItemObjectType::Seed: return FarmItem::farmFolder() + "thumb/" + item.image + "mini.png";
-        case ItemObjectType::Crop: return FarmItem::farmFolder() + "thumb/" + item.image + "_harvest.png";
+        case ItemObjectType::Seed: return FarmItem::farmFolder() + "thumb/" + image + "mini.png";
+        case ItemObjectType::Crop: return FarmItem::farmFolder() + "thumb/" + image + "_harvest.png";
         case ItemObjectType::Hammer: return "farm/hammer.png";
         case ItemObjectType::Sickle: return "farm/scythe.png";
         case ItemObjectType::Rotate: return "farm/rotation.png";
@@ -68,8 +73,8 @@ std::string QNItemControl::pictureOf(const QNItemObject& item) {
 void QNItemControl::loaditem() {
     removeAllChildren();
     countLabel_ = nullptr;
-    const bool downloaded = item_.type == ItemObjectType::Seed || item_.type == ItemObjectType::Crop;
     const std::string picture = pictureOf(item_);
+    const bool downloaded = picture.starts_with(FarmItem::farmFolder());
     if (!item_.tapOnly) arrow_ = add(ui::picture("farm/arrow_move.png").anchor(0, 0.5F).at(37, 7).z(-1));
     if (!downloaded || QNFileCacheManager::isCached(picture)) {
         add(ui::picture(picture).anchor(0.5F, 0.5F).at(kIconSize / 2, kIconSize / 2));
@@ -81,8 +86,17 @@ void QNItemControl::loaditem() {
             MessageDownload::file(pictureUrl_, FarmItem::farmFolder() + "thumb/", file, item_.type));
     }
     if (item_.count >= 0) {
-        add(ui::ninePatch("farm/bglabel.png").anchor(1, 0.5F).at(10, 35).size({44, 30}));
-        countLabel_ = add(ui::label(std::to_string(item_.count), 20).anchor(1, 0.5F).at(5, 35).z(1));
+        // A land's price carries the coin, and stands higher.
+        const bool price = item_.type == ItemObjectType::ExpandLand;
+        const float y = price ? 45 : 35;
+        countLabel_ = add(ui::label(std::to_string(item_.count), 20).anchor(1, 0.5F).at(5, y).z(1));
+        const Size text = countLabel_->getContentSize();
+        const float coin = price ? 24 : 0;
+        add(ui::ninePatch("farm/bglabel.png")
+                .anchor(1, 0.5F)
+                .at(10 + coin, y)
+                .size({std::max(44.0F, text.width + 10 + coin), std::max(30.0F, text.height + 10)}));
+        if (price) add(ui::picture("UI/ken.png").anchor(0.5F, 0.5F).at(20, y).scale(0.5F).z(1));
     }
 }
 
@@ -110,7 +124,37 @@ QNFarmControl::QNFarmControl() {
     background_ = add(ui::picture("farm/bgoption.png").anchor(0.5F, 0.5F).at(100, 100));
     container_ = addChild(makeRef<Node>(), 1);
     container_->setContentSize({200, 200});
+    next_ = add(ui::button("farm/next.png")
+                    .anchor(1, 0)
+                    .at(180, -50)
+                    .z(2)
+                    .hidden()
+                    .onTap(this, &QNFarmControl::nextTouchUpInsideAction));
+    previous_ = add(ui::button("farm/previos.png")
+                        .anchor(1, 0)
+                        .at(120, -50)
+                        .z(2)
+                        .hidden()
+                        .onTap(this, &QNFarmControl::previosTouchUpInsideAction));
+    arrow_ = add(ui::animation("farm/muiten.json", "farm/muiten.atlas").at(100, 100).z(-1).hidden());
     setVisible(false);
+}
+
+void QNFarmControl::nextTouchUpInsideAction() {
+    if (page_ + kSlots >= static_cast<int>(items_.size())) return;
+    page_ += kSlots;
+    layOut();
+}
+
+void QNFarmControl::previosTouchUpInsideAction() {
+    if (page_ == 0) return;
+    page_ = std::max(0, page_ - kSlots);
+    layOut();
+}
+
+void QNFarmControl::moveControl(float x, float /*y*/) {
+    const float width = getContentSize().width;
+    setPosition({std::clamp(x, width, ui::kWidth), getPosition().y});
 }
 
 void QNFarmControl::fillFor(const QNCell& cell) {
@@ -146,6 +190,20 @@ void QNFarmControl::fillFor(const QNCell& cell) {
         case FarmMetaType::Tree: addTools(ItemObjectType::Axe); break;
         case FarmMetaType::Stone: addTools(ItemObjectType::Hammer); break;
         case FarmMetaType::Water: addTools(ItemObjectType::Shovel); break;
+        case FarmMetaType::Horse:
+            addTools(ItemObjectType::Dumbbell);
+            for (const auto& crop : farm().getFarmVegeItems(FarmMetaType::Crop)) {
+                const auto meta = farm().getHarvestMeta(crop->getMetaId());
+                add(ItemObjectType::Crop, crop->getNum(), crop->getMetaId(), meta ? meta->getImage() : "", false);
+            }
+            break;
+        case FarmMetaType::Defender: {
+            add(ItemObjectType::StationDefender, -1, cell.metaid, "", true);
+            const auto* defender = dynamic_cast<const QNDefender*>(&cell);
+            if (defender && defender->horseid != 0) add(ItemObjectType::RemoveDefender, -1, cell.metaid, "", true);
+            add(ItemObjectType::OpenPanel, -1, cell.metaid, "", true);
+            break;
+        }
         default: break;
     }
 }
@@ -177,6 +235,8 @@ void QNFarmControl::showLongClick(const QNCell& cell, float x, float y) {
         items_.push_back({ItemObjectType::RemoveItem, -1, 0, "", true});
     }
     background_->setVisible(true);
+    arrow_->setVisible(true);
+    arrow_->setAction("anim", false);
     layOut();
     placeAt(x, y);
     setScale(1);
@@ -206,6 +266,9 @@ void QNFarmControl::layOut() {
         icon->setPosition(layout.places[i]);
         slots_.push_back(icon);
     }
+    const bool paged = items_.size() >= 4;
+    next_->setVisible(paged && items_.size() > static_cast<std::size_t>(page_ + kSlots));
+    previous_->setVisible(paged && page_ > 0);
     setVisible(true);
 }
 
@@ -222,6 +285,7 @@ void QNFarmControl::popIn() {
 
 void QNFarmControl::hide() {
     setVisible(false);
+    arrow_->setVisible(false);
 }
 
 void QNFarmControl::reset() {

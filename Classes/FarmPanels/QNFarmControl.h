@@ -3,6 +3,7 @@
 // the farming.
 #pragma once
 
+#include "Engine/Controls/Button.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Node.h"
@@ -11,6 +12,8 @@
 #include "Support/MessageDownload.h"
 
 namespace tovin {
+
+class QNAnimationBase;
 
 // One icon of the bar, 75 by 75.
 class QNItemControl final : public Node, public MessageDownloadListener {
@@ -52,6 +55,9 @@ public:
     void showExpand(float x, float y, int landId, int price);
     void hide();
     void reset();
+    void moveControl(float x, float y);
+    void nextTouchUpInsideAction();
+    void previosTouchUpInsideAction();
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
@@ -72,6 +78,9 @@ private:
     Ref<Sprite> background_;
     Ref<Node> container_;
     std::vector<Ref<QNItemControl>> slots_;
+    Ref<Button> next_;
+    Ref<Button> previous_;
+    Ref<QNAnimationBase> arrow_;
     int userId_ = 0;
     ControlOptionListener* listener_ = nullptr;
 };

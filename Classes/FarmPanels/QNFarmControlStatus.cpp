@@ -51,7 +51,27 @@ QNFarmControlStatus::QNFarmControlStatus() {
     // The price stands on the button's right half, which the picture leaves plain for it.
     timeSkip_->add(ui::picture("farm/skipbyken.png").anchor(0, 0.5F).at(-35, 25).z(-1));
     timePriceLabel_ = timeSkip_->add(ui::bitmapLabel("", kFont).anchor(0.5F, 0.5F).at(70, 24).scale(0.6F).z(1));
+    addExperience();
     setVisible(false);
+}
+
+// A horse's experience: a bar standing up at the right, its count, and a skip to the next level.
+void QNFarmControlStatus::addExperience() {
+    expBar_ = KVControlProgressBar::create("farm/exp_base.png", "farm/exp.png");
+    expBar_->setAnchorPoint({0.5F, 0});
+    expBar_->setPosition({210, 50});
+    expBar_->setScale(0.5F);
+    expBar_->setRotation(-90);
+    expBar_->setVisible(false);
+    addChild(expBar_);
+    expLabel_ = add(ui::bitmapLabel("", kFont).anchor(0, 0).at(215, 30).scale(0.7F).hidden());
+    expSkip_ = add(ui::button("farm/skip.png")
+                       .anchor(0.5F, 0)
+                       .at(185, 0)
+                       .hidden()
+                       .onTap(this, &QNFarmControlStatus::expTouchUpInsideAction));
+    auto coin = expSkip_->add(ui::picture("farm/skipbyken.png").anchor(0, 0.5F).at(50, 25).z(-1));
+    expPriceLabel_ = coin->add(ui::bitmapLabel("", kFont).anchor(0.5F, 0.5F).at(40, 20).scale(0.6F));
 }
 
 void QNFarmControlStatus::show(const Ref<QNCell>& cell, float x, float y) {
@@ -64,7 +84,19 @@ void QNFarmControlStatus::show(const Ref<QNCell>& cell, float x, float y) {
     cell_ = cell;
     setPosition({x, y});
     setVisible(true);
+    if (other_) return loadstatusother();
     loadstatus();
+}
+
+void QNFarmControlStatus::show(std::int64_t start, std::int64_t end, std::int64_t id, int extra, int kind) {
+    other_ = true;
+    otherStart_ = start;
+    otherEnd_ = end;
+    otherId_ = id;
+    otherExtra_ = extra;
+    otherKind_ = kind;
+    setVisible(true);
+    loadstatusother();
 }
 
 void QNFarmControlStatus::hide() {
@@ -74,7 +106,17 @@ void QNFarmControlStatus::hide() {
 }
 
 void QNFarmControlStatus::updatetimer(float /*dt*/) {
+    if (other_) return loadstatusother();
     if (cell_) loadstatus();
+}
+
+void QNFarmControlStatus::loadstatusother() {
+    expBar_->setVisible(false);
+    expLabel_->setVisible(false);
+    expSkip_->setVisible(false);
+    timeLabel_->setPosition({80, 50});
+    if (!showWait("", otherStart_, otherEnd_)) hide();
+    titleLabel_->setVisible(false);
 }
 
 bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start, std::int64_t end) {
@@ -85,7 +127,7 @@ bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start,
     timeLabel_->setString(countdown.text);
     timeBar_->setValue(end > start ? static_cast<float>(left) / static_cast<float>(end - start) : 0);
     const int price = QNSettingFarm::getInstance()->convertTimeToKen(left);
-    cell_->skipPrice = price;
+    if (cell_) cell_->skipPrice = price;
     timePriceLabel_->setString(std::to_string(price));
     timeSkip_->setVisible(price >= 1 && userId_ == QNFarmManager::myUserId());
     if (countdown.refresh > 0) {
@@ -98,11 +140,20 @@ bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start,
 
 void QNFarmControlStatus::loadstatus() {
     auto& cell = *cell_;
+    titleLabel_->setVisible(true);
+    timeLabel_->setPosition({80, 95});
+    if (const auto* horse = dynamic_cast<const QNHorseBaby*>(&cell)) return loadHorse(*horse);
+    expBar_->setVisible(false);
+    expLabel_->setVisible(false);
+    expSkip_->setVisible(false);
     if (cell.type == FarmMetaType::Plot) {
         const auto& plot = static_cast<const QNDirt&>(cell);
-        const std::int64_t sown = plot.seedTime;
-        if (plot.seedMetaId > 0 && showWait(cell.name, sown, sown + plot.growTime)) return;
+        // An empty plot has nothing to wait for.
         if (plot.seedMetaId <= 0) return hide();
+        titleLabel_->setAnchorPoint({0.5F, 0});
+        titleLabel_->setPosition({80, 45});
+        const std::int64_t sown = plot.seedTime;
+        if (showWait(cell.name, sown, sown + plot.growTime)) return;
         titleLabel_->setString(cell.name);
         timeLabel_->setString(ui::text("harvest"));
         timeBar_->setValue(0);
@@ -110,9 +161,44 @@ void QNFarmControlStatus::loadstatus() {
         unschedule("updatetimer");
         return;
     }
+    titleLabel_->setAnchorPoint({0.5F, 0});
+    titleLabel_->setPosition({80, 70});
     const std::int64_t start = cell.lastUpgrade;
     if (cell.upgradeMetaId > 0 && start > 0 && showWait(cell.name, start, start + cell.totalUpgrade)) return;
     hide();
+}
+
+// The first phase still running, in this order: training, sleep, a meal. None leaves the horse hungry.
+void QNFarmControlStatus::loadHorse(const QNHorseBaby& horse) {
+    showExperience(horse);
+    titleLabel_->setAnchorPoint({1, 0});
+    titleLabel_->setPosition({150, 30});
+    const std::int64_t time = now();
+    struct Phase {
+        const char* key;
+        std::int64_t start;
+        std::int64_t end;
+    };
+    const Phase phases[] = {{"doingexecise", horse.lastTrainTime, horse.finishTrainTime},
+                            {"sleeping", horse.lastSleepTime, horse.finishSleepTime},
+                            {"proceedfood", horse.lasteatingTime, horse.digest}};
+    for (const auto& phase : phases) {
+        if (time < phase.end && showWait(ui::text(phase.key), phase.start, phase.end)) return;
+    }
+    titleLabel_->setString("");
+    timeLabel_->setString(ui::text("horsehungry"));
+    timeBar_->setValue(0);
+    timeSkip_->setVisible(false);
+    unschedule("updatetimer");
+}
+
+void QNFarmControlStatus::showExperience(const QNHorseBaby& horse) {
+    expBar_->setVisible(true);
+    expLabel_->setVisible(true);
+    expBar_->setValue(horse.fullEXP > 0 ? static_cast<float>(horse.exp) / static_cast<float>(horse.fullEXP) : 0);
+    expLabel_->setString(std::to_string(horse.exp) + "/" + std::to_string(horse.fullEXP));
+    expPriceLabel_->setString(std::to_string(horse.expSkipPrice));
+    expSkip_->setVisible(horse.expSkipPrice >= 1 && userId_ == QNFarmManager::myUserId());
 }
 
 void QNFarmControlStatus::expTouchUpInsideAction() {
@@ -122,15 +208,27 @@ void QNFarmControlStatus::expTouchUpInsideAction() {
 void QNFarmControlStatus::timeTouchUpInsideAction() {
     ui::playButtonSound();
     if (listener_) listener_->skiptime();
-    if (!cell_) return;
     auto* farm = QNFarmManager::getInstance();
-    switch (cell_->type) {
-        case FarmMetaType::Plot: farm->quickGrowDirt(static_cast<const QNDirt&>(*cell_).dirtId); break;
-        case FarmMetaType::Barn:
-        case FarmMetaType::House:
-        case FarmMetaType::Storage:
-        case FarmMetaType::Defender: farm->quickUpgradeFarmItem(cell_->id); break;
-        default: break;
+    if (other_ && otherKind_ == FarmMetaType::Workshop) {
+        farm->quickProduceFarmItem(otherId_);
+    } else if (const auto* horse = dynamic_cast<const QNHorseBaby*>(cell_.get())) {
+        const std::int64_t time = now();
+        if (time < horse->finishTrainTime) {
+            farm->quickTrainFarmHorse(horse->horseId);
+        } else if (time < horse->finishSleepTime) {
+            farm->quickSleepFarmHorse(horse->horseId);
+        } else {
+            farm->quickFeedFarmHorse(horse->horseId);
+        }
+    } else if (cell_) {
+        switch (cell_->type) {
+            case FarmMetaType::Plot: farm->quickGrowDirt(static_cast<const QNDirt&>(*cell_).dirtId); break;
+            case FarmMetaType::Barn:
+            case FarmMetaType::House:
+            case FarmMetaType::Storage:
+            case FarmMetaType::Defender: farm->quickUpgradeFarmItem(cell_->id); break;
+            default: break;
+        }
     }
     hide();
 }

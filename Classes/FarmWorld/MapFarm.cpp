@@ -2,6 +2,7 @@
 
 #include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Social/QNFarmSocial.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
 #include "Network/Farm/Model/QNFarmItem.h"
@@ -222,6 +223,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         if (farmUI_) farmUI_->updateKEN();
         return;
     }
+    if (event.is(MessageCommand::Chat)) return showChat(event);
     if (!event.is(MessageCommand::GameHall) || !grid_) return;
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
@@ -247,6 +249,9 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
                 const Point at = grid_->updateDirt(plot, dirtId);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(list->size() - 1), at.x, at.y);
+                if (farmUI_)
+                    farmUI_->finishTuto(code == PLANT_SEED_ON_DIRT ? FarmTutorialStep::Sowing
+                                                                   : FarmTutorialStep::Harvesting);
             }
             break;
         case UPDATE_FARM_ITEM:
@@ -269,6 +274,16 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (farmUI_) farmUI_->updateEXP();
             break;
         default: break;
+    }
+}
+
+// The game's chat and the private chats, on the display's social side.
+void MapFarm::showChat(const SceneEvent& event) {
+    if (!farmUI_) return;
+    if (event.is(MessageCommand::Chat, ChatSubcommand::UserMessage)) return farmUI_->getSocial().updateprivatechat();
+    if (event.is(MessageCommand::Chat, ChatSubcommand::GlobalMessage) ||
+        event.is(MessageCommand::Chat, ChatSubcommand::GlobalHistory)) {
+        farmUI_->getSocial().updateglobalchat();
     }
 }
 

@@ -27,6 +27,7 @@ public:
     float getZoom() const { return mapNode_->getScaleX(); }
 
     void onProcessReceive(const SceneEvent& event) override;
+    void showChat(const SceneEvent& event);
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;

@@ -79,6 +79,10 @@ public:
 
     // Writes name.json, name.atlas and name.png.
     void write(const Output& output, const std::string& name) const;
+    // Writes each skeleton's name.json, and one atlas.atlas and atlas.png for all of their pictures, whose names
+    // must differ.
+    static void writeSharingAtlas(const Output& output, const std::string& atlas,
+                                  const std::vector<std::pair<std::string, const Skeleton*>>& skeletons);
 
 private:
     friend class SkeletonWriter;

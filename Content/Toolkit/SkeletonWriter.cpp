@@ -51,6 +51,11 @@ public:
     SkeletonWriter(const Skeleton& skeleton, std::string name) : skeleton_(skeleton), name_(std::move(name)) {}
 
     void write(const Output& output) {
+        writeJson(output);
+        for (const auto& folder : output.folders()) writeAtlas(folder);
+    }
+
+    void writeJson(const Output& output) {
         for (const auto& bone : skeleton_.bones_) addBone(bone);
         for (const auto& slot : skeleton_.slots_) addSlot(slot);
         for (const auto& [name, animation] : skeleton_.animations_) addAnimation(name, animation);
@@ -59,6 +64,9 @@ public:
         style["indentation"] = "";
         style["precision"] = 6;
         output.file(name_ + ".json", Json::writeString(style, json_));
+    }
+
+    void writeAtlasOnly(const Output& output) const {
         for (const auto& folder : output.folders()) writeAtlas(folder);
     }
 
@@ -154,6 +162,20 @@ private:
 
 void Skeleton::write(const Output& output, const std::string& name) const {
     SkeletonWriter(*this, name).write(output);
+}
+
+void Skeleton::writeSharingAtlas(const Output& output, const std::string& atlas,
+                                 const std::vector<std::pair<std::string, const Skeleton*>>& skeletons) {
+    Skeleton sheet;
+    for (const auto& [name, skeleton] : skeletons) {
+        for (const auto& [picture, drawing] : skeleton->pictures_) {
+            if (!sheet.pictures_.emplace(picture, drawing).second) {
+                throw std::runtime_error(fmt::format("{} is drawn twice on {}", picture, atlas));
+            }
+        }
+        SkeletonWriter(*skeleton, name).writeJson(output);
+    }
+    SkeletonWriter(sheet, atlas).writeAtlasOnly(output);
 }
 
 }  // namespace tovin::content

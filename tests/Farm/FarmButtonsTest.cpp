@@ -1,6 +1,7 @@
 #include "FarmWorld/MapFarm.h"
 #include "Shop/Market/MarketLayer.h"
 #include "Social/RankingFarmLayer.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -10,6 +11,7 @@ class FarmButtons : public GameTest {
 protected:
     MapFarm& enterFarm() {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
         auto* map = findNode<MapFarm>();
         EXPECT_NE(map, nullptr);

@@ -4,6 +4,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNLanguageManager.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -14,6 +15,7 @@ class FarmField : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
         map = findNode<MapFarm>();
         ASSERT_NE(map, nullptr);

@@ -76,6 +76,8 @@ public:
     void finishTuto(int step);
     // The step to show next. The end page is answered once.
     int getIdTuto();
+    // The same step, for those who only look: the end page stays due until the tutorial itself shows it.
+    int peekIdTuto() const;
     std::string getKeyTitleTuto(int step) const;
     std::string getKeyActionTuto(int step) const;
 

@@ -49,14 +49,19 @@ void QNSettingFarm::finishTuto(int step) {
     if (const std::string flag(keysOf(step).flag); !flag.empty()) checkFlag(flag, true);
 }
 
-int QNSettingFarm::getIdTuto() {
+int QNSettingFarm::peekIdTuto() const {
     if (isFlag(FarmFlag::TutorialFinished)) return Step::None;
     if (!isFlag(FarmFlag::IntroSeen)) return kOrder[0];
     for (const int step : kOrder) {
         if (!isFlag(std::string(keysOf(step).flag))) return step;
     }
-    checkFlag(FarmFlag::TutorialFinished, true);
     return Step::End;
+}
+
+int QNSettingFarm::getIdTuto() {
+    const int step = peekIdTuto();
+    if (step == Step::End) checkFlag(FarmFlag::TutorialFinished, true);
+    return step;
 }
 
 std::string QNSettingFarm::getKeyTitleTuto(int step) const {

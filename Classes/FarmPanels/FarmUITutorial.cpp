@@ -1,0 +1,137 @@
+// The farm's tutorial, one step at a time: the panel and the guide say what to do, and the grid points at where.
+#include "Animation/QNAnimationBase.h"
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Tutorial/QNFarmIntro.h"
+#include "FarmPanels/Tutorial/QNFarmScareCrow.h"
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+namespace {
+
+using Step = FarmTutorialStep;
+
+constexpr int kPageDepth = 10;
+constexpr int kHandDepth = 100;
+constexpr Point kAttackBar{50, 150};
+constexpr Point kAttackButton{900, 50};
+
+QNSettingFarm& settings() {
+    return *QNSettingFarm::getInstance();
+}
+
+bool isShownOnPanel(int step) {
+    return step >= Step::BuyHorses && step <= Step::GrowingCrops;
+}
+
+}  // namespace
+
+void FarmUI::startTutorial() {
+    if (settings().isFlag(FarmFlag::IntroSeen)) return checkAndShowTuto();
+    auto intro = add(ui::make<QNFarmIntro>().anchor(0, 0).at(0, 0).z(kPageDepth));
+    intro->setListener(this);
+}
+
+// The first steps teach the own farm of a beginner; elsewhere, or later, they count as learnt.
+bool FarmUI::isTutorialFarm() const {
+    const auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
+    return profile && userId_ == profile->getUserId() && profile->getFarmLevel() < 2;
+}
+
+void FarmUI::checkAndShowTuto() {
+    int step = settings().getIdTuto();
+    if (isShownOnPanel(step) && !isTutorialFarm()) {
+        for (const char* learnt : {"key_seeding", "key_harvesting", "key_eating", "key_shop", "key_GROWUP"}) {
+            settings().checkFlag(learnt, true);
+        }
+        step = settings().getIdTuto();
+    }
+    if (step == Step::End) {
+        auto page = add(ui::make<QNFarmIntroEnd>().anchor(0, 0).at(0, 0).z(kPageDepth));
+        page->setListener(this);
+        return;
+    }
+    if (!hand_) {
+        hand_ = add(ui::animation("farm/tuto/hand.json", "farm/tuto/hand.atlas")
+                        .anchor(0.5F, 0.5F)
+                        .scale(0.5F)
+                        .z(kHandDepth)
+                        .looping("anim")
+                        .hidden());
+    }
+    if (isShownOnPanel(step)) showTutorialPanel(step);
+    switch (step) {
+        case Step::Feeding:
+        case Step::Sowing:
+        case Step::Harvesting:
+            if (tutoListener_) tutoListener_->onTuto(step);
+            break;
+        case Step::Attack: showAttackHint(); break;
+        case Step::Hero:
+            if (attacker_) break;
+            scareCrow().show(ui::text("buyhero"), step);
+            hand_->setVisible(false);
+            warningShown_ = false;
+            showShop();
+            break;
+        default: break;
+    }
+}
+
+void FarmUI::showTutorialPanel(int step) {
+    if (!tuto_) {
+        tuto_ = add(ui::make<QNFarmTuto>().z(kPageDepth));
+        tuto_->setListener(this);
+    }
+    tuto_->show(ui::text(settings().getKeyTitleTuto(step)), step);
+    scareCrow([this] { showtutoTouchUpInsideAction(); }).show(ui::text(settings().getKeyActionTuto(step)), step);
+}
+
+// The guide is made on first use; the one of the panel steps answers a tap on its bubble.
+QNFarmScareCrow& FarmUI::scareCrow(std::function<void()> action) {
+    if (!scareCrow_) scareCrow_ = add(ui::make<QNFarmScareCrow>(std::move(action)).z(kPageDepth));
+    return *scareCrow_;
+}
+
+void FarmUI::showAttackHint() {
+    if (attacker_) {
+        hand_->setPosition(kAttackBar);
+        hand_->setVisible(true);
+        return;
+    }
+    hand_->setPosition(kAttackButton);
+    hand_->setVisible(true);
+    scareCrow().show(ui::text("tutoattack"), Step::Attack);
+}
+
+void FarmUI::finishTuto(int step) {
+    settings().finishTuto(step);
+    if (scareCrow_) scareCrow_->hide();
+    if (tuto_) tuto_->hide();
+    if (tutoListener_) tutoListener_->onFinishTuto(step);
+    if (hand_) hand_->setVisible(false);
+    if (step != Step::Attack) checkAndShowTuto();
+}
+
+void FarmUI::onClose(int id) {
+    switch (id) {
+        case 0: checkAndShowTuto(); break;
+        case Step::GrowingCrops:
+            settings().finishTuto(Step::GrowingCrops);
+            checkAndShowTuto();
+            break;
+        case Step::BuyHorses: showShop(); break;
+        default: break;
+    }
+}
+
+void FarmUI::showtutoTouchUpInsideAction() {
+    ui::playButtonSound();
+    if (!scareCrow_ || !tuto_) return;
+    const int step = scareCrow_->getStep();
+    tuto_->showNotDelay(ui::text(settings().getKeyTitleTuto(step)), step);
+}
+
+}  // namespace tovin

@@ -1,0 +1,59 @@
+#include "FarmPanels/Tutorial/QNFarmScareCrow.h"
+
+#include "Engine/Controls/Button.h"
+#include "Engine/Scene/Action.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+namespace {
+
+constexpr Point kShownAt{800, 320};
+constexpr Point kFarAway{1800, 320};
+constexpr float kSlide = 0.3F;
+constexpr float kHeroWait = 5;
+constexpr int kCalloutTag = 3;
+constexpr Color kSpeech{133, 70, 44};
+// The bubble is the intro's, narrowed to leave the guide in sight.
+constexpr float kCalloutWidth = 0.75F;
+
+// The bubble stretches for the steps whose words run longer.
+bool isLongText(int step) {
+    using Step = FarmTutorialStep;
+    return step == Step::Feeding || step == Step::GrowingCrops || step == Step::Attack;
+}
+
+}  // namespace
+
+QNFarmScareCrow::QNFarmScareCrow(std::function<void()> action) {
+    setContentSize({400, 200});
+    add(ui::picture("farm/tuto/angel.png").at(150, 0));
+    auto callout = add(ui::button("farm/tuto/callout.png").at(10, 90).tag(kCalloutTag).noZoom());
+    callout->setScaleX(kCalloutWidth);
+    if (action) callout->addHandler(ControlEvent::TouchUpInside, std::move(action));
+    text_ = add(
+        ui::label("", 18).box(150, 150, HAlign::Center, VAlign::Center).color(kSpeech).anchor(1, 0.5F).at(60, 90).z(1));
+    setPosition(kGoneAt);
+    setVisible(false);
+}
+
+void QNFarmScareCrow::show(const std::string& text, int step) {
+    stopAllActions();
+    setPosition(kGoneAt);
+    setVisible(true);
+    text_->setString(text);
+    if (step == FarmTutorialStep::Hero) {
+        runAction(act::sequence(act::moveTo(kSlide, kShownAt), act::delay(kHeroWait), act::moveTo(kSlide, kFarAway)));
+    } else {
+        runAction(act::moveTo(kSlide, kShownAt));
+    }
+    step_ = step;
+    if (auto* callout = getChildByTag<Node>(kCalloutTag)) callout->setScaleY(isLongText(step) ? 1.6F : 1.0F);
+}
+
+void QNFarmScareCrow::hide() {
+    stopAllActions();
+    runAction(act::moveTo(kSlide, kGoneAt));
+}
+
+}  // namespace tovin

@@ -1,0 +1,80 @@
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
+
+#include <fmt/format.h>
+
+#include "Animation/QNAnimationBase.h"
+#include "Engine/Scene/Action.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+namespace {
+
+constexpr Size kSize{400, 300};
+constexpr int kAnimationTag = 10;
+constexpr float kPause = 2;
+constexpr float kPopSeconds = 0.5F;
+// The display's door, made small enough to sit on the panel's corner.
+constexpr float kCloseScale = 0.6F;
+
+// Steps 1 to 4 play a little scene; the crops that multiply are one picture.
+Ref<Node> stepAnimation(int step) {
+    if (step == FarmTutorialStep::GrowingCrops) return ui::picture("farm/tuto/tuto5.png").node();
+    return ui::animation(fmt::format("farm/tuto/tuto{}.json", step), "farm/tuto/tuto.atlas").looping("anim").node();
+}
+
+}  // namespace
+
+QNFarmTuto::QNFarmTuto() {
+    setContentSize(kSize);
+    setAnchorPoint({0.5F, 0.5F});
+    add(ui::ninePatch("farm/bgpopup.png").anchor(0.5F, 0.5F).at(kSize.width / 2, kSize.height / 2).size(kSize));
+    add(ui::button("farm/exit.png")
+            .at(kSize.width, kSize.height)
+            .scale(kCloseScale)
+            .onTap(this, &QNFarmTuto::doneTouchUpInsideAction));
+    title_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 500).anchor(0.5F, 0).at(200, 250).scale(0.8F).z(1));
+    setPosition(kGoneAt);
+    setVisible(false);
+}
+
+void QNFarmTuto::prepare(const std::string& title, int step) {
+    shown_ = true;
+    stopAllActions();
+    step_ = step;
+    setVisible(true);
+    setPosition(kShownAt);
+    setScale(0);
+    title_->setString(title);
+    removeChildByTag(kAnimationTag);
+    auto animation = stepAnimation(step);
+    animation->setPosition({kSize.width / 2, kSize.height / 2 - 10});
+    animation->setTag(kAnimationTag);
+    addChild(animation);
+}
+
+void QNFarmTuto::show(const std::string& title, int step) {
+    prepare(title, step);
+    runAction(act::sequence(act::delay(kPause), act::scaleTo(kPopSeconds, 1)));
+}
+
+void QNFarmTuto::showNotDelay(const std::string& title, int step) {
+    prepare(title, step);
+    runAction(act::scaleTo(kPopSeconds, 1));
+}
+
+void QNFarmTuto::hide() {
+    if (!shown_) return;
+    shown_ = false;
+    stopAllActions();
+    setScale(1);
+    runAction(act::moveTo(kPopSeconds, kGoneAt));
+    if (listener_) listener_->onClose(step_);
+}
+
+void QNFarmTuto::doneTouchUpInsideAction() {
+    ui::playButtonSound();
+    hide();
+}
+
+}  // namespace tovin

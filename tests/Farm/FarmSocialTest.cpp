@@ -1,0 +1,59 @@
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Social/QNFarmSocial.h"
+#include "Network/MessageCommand.h"
+#include "Network/QNSceneCallback.h"
+#include "Network/Subcommands.h"
+#include "tests/Farm/FarmTutorialDone.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class FarmSocial : public GameTest {
+protected:
+    void SetUp() override {
+        driver.enterAsGuest();
+        finishFarmTutorial();
+        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        social = &findNode<FarmUI>()->getSocial();
+    }
+
+    // A pulsing button is caught between its two sizes.
+    bool pulses(const std::string& picture) {
+        driver.sleep(0.45F);
+        for (const auto& child : social->getChildren()) {
+            if (const auto* button = dynamic_cast<const Button*>(child.get());
+                button && button->shownPicture() == picture) {
+                return std::abs(button->getScaleX() - 1) > 0.01F;
+            }
+        }
+        ADD_FAILURE() << picture;
+        return false;
+    }
+
+    void hearGlobalChat() { postSceneEvent(MessageCommand::Chat, ChatSubcommand::GlobalMessage); }
+
+    QNFarmSocial* social = nullptr;
+};
+
+TEST_F(FarmSocial, TheChatButtonPulsesForNewsOnlyWhileItsChatIsClosed) {
+    play("tap picture \"UI/Messagebtn.png\"");
+    EXPECT_TRUE(social->isGlobalOpen());
+    hearGlobalChat();
+    EXPECT_FALSE(pulses("UI/Messagebtn.png")) << "read as it comes";
+    social->onClose();
+    hearGlobalChat();
+    EXPECT_TRUE(pulses("UI/Messagebtn.png"));
+}
+
+TEST_F(FarmSocial, ATouchBesideTheFriendStripClosesIt) {
+    play("tap picture \"farm/social.png\"\nsleep 0.6");
+    ASSERT_TRUE(social->isStripOpen());
+    const Point field{480, 300};
+    driver.tap(field);
+    EXPECT_FALSE(social->isStripOpen());
+    play("sleep 0.6\nwait picture \"farm/social.png\"");
+}
+
+}  // namespace
+}  // namespace tovin::test

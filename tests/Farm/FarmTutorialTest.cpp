@@ -1,0 +1,126 @@
+#include "Engine/Controls/Button.h"
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Tutorial/QNFarmIntro.h"
+#include "FarmPanels/Tutorial/QNFarmScareCrow.h"
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
+#include "FarmWorld/DirtItem.h"
+#include "FarmWorld/MapFarm.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+using Step = FarmTutorialStep;
+
+class FarmTutorial : public GameTest {
+protected:
+    void enterFarm() {
+        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+    }
+
+    static Point middleOf(const Node& node) {
+        const Rect box = node.getWorldBox();
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    std::vector<DirtItem*> fields() const {
+        std::vector<DirtItem*> found;
+        for (const auto& item : findNode<MapFarm>()->getFarmMaxtrix()->getItems()) {
+            if (auto* plot = dynamic_cast<DirtItem*>(item.get())) found.push_back(plot);
+        }
+        return found;
+    }
+
+    void dragIconOnto(DirtItem& field) {
+        driver.tap(middleOf(field));
+        auto* bar = &findNode<FarmUI>()->getOptionBar();
+        driver.waitUntil([&] { return bar->isVisible(); }, "the option bar");
+        auto* icon = findNode<QNItemControl>(bar);
+        ASSERT_NE(icon, nullptr);
+        driver.drag(middleOf(*icon), middleOf(field));
+    }
+
+    // The step on the panel, once it has popped up, and the words of the guide beside it.
+    void expectPanel(int step, const std::string& titleKey, const std::string& actionKey) {
+        SCOPED_TRACE(titleKey);
+        auto* panel = findNode<QNFarmTuto>();
+        ASSERT_NE(panel, nullptr);
+        driver.waitUntil([&] { return panel->isShown() && panel->getStep() == step; }, "the step's panel");
+        play("wait text \"" + ui::text(titleKey) + "\"\nwait text \"" + ui::text(actionKey) + "\"");
+    }
+
+    void expectGuide(const std::string& key) { play("wait text \"" + ui::text(key) + "\""); }
+
+    static bool flag(const char* key) { return QNSettingFarm::getInstance()->isFlag(key); }
+};
+
+TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
+    driver.enterAsGuest();
+    enterFarm();
+    // Two pages: a tap turns the first, the next closes the intro.
+    play(
+        "wait node QNFarmIntro\nwait key \"intro1\"\ntap 480 100\nwait key \"intro2\"\ntap 480 100\n"
+        "wait gone node QNFarmIntro");
+    EXPECT_TRUE(flag(FarmFlag::IntroSeen));
+
+    expectPanel(Step::Harvesting, "harvesting", "harvestingaction");
+    auto plots = fields();
+    ASSERT_EQ(plots.size(), 3u);
+    driver.waitUntil([&] { return plots[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
+    dragIconOnto(*plots[0]);
+    expectPanel(Step::Sowing, "seeding", "seedingaction");
+    EXPECT_TRUE(flag("key_harvesting")) << "done once the server reaped it";
+
+    dragIconOnto(*plots[1]);
+    expectPanel(Step::GrowingCrops, "cropsmultiply", "seedneed");
+    // The lesson without a task ends when its panel is closed.
+    auto* panel = findNode<QNFarmTuto>();
+    driver.tap(middleOf(*findNode<Button>(panel)));
+    expectPanel(Step::BuyHorses, "buyhorses", "buyhorsesaction");
+    EXPECT_TRUE(flag("key_GROWUP"));
+
+    // Buying and feeding a horse are the shop's and the barn's to report.
+    auto* display = findNode<FarmUI>();
+    display->finishTuto(Step::BuyHorses);
+    expectPanel(Step::Feeding, "eating", "eatingaction");
+    display->finishTuto(Step::Feeding);
+    expectGuide("tutoattack");
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack);
+
+    // The attack step waits for the next display, which asks for the hero.
+    display->finishTuto(Step::Attack);
+    driver.sleep(1);
+    EXPECT_FALSE(findNode<QNFarmTuto>()->isShown());
+    dynamic_cast<MapFarmScene*>(MainScene::running())->goFriend(QNFarmManager::myUserId());
+    play("wait gone node LoadingUI");
+    expectGuide("buyhero");
+
+    // Looking ahead leaves the end page due; the tutorial then shows it once.
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Hero);
+    findNode<FarmUI>()->finishTuto(Step::Hero);
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::None) << "the end page has been taken";
+    play("wait node QNFarmIntroEnd\nwait key \"endintro\"\ntap 480 100\nsleep 0.5");
+    EXPECT_NE(findNode<QNFarmIntroEnd>(), nullptr) << "a first tap leaves the end page up";
+    play("tap 480 100\nwait gone node QNFarmIntroEnd");
+}
+
+TEST_F(FarmTutorial, AwayFromABeginnersOwnFarmTheFarmingLessonsCountAsLearntAndTheAttackIsNext) {
+    driver.enterAsGuest();
+    QNSettingFarm::getInstance()->checkFlag(FarmFlag::IntroSeen, true);
+    enterFarm();
+    // A farm that is not the player's own.
+    auto visited = makeRef<FarmUI>(QNFarmManager::myUserId() + 1, false, false);
+    findNode<FarmUI>()->getParent()->addChild(visited, 2);
+    for (const char* learnt : {"key_harvesting", "key_seeding", "key_GROWUP", "key_shop", "key_eating"}) {
+        EXPECT_TRUE(flag(learnt)) << learnt;
+    }
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack) << "the tutorial goes on";
+    expectGuide("tutoattack");
+}
+
+}  // namespace
+}  // namespace tovin::test
