@@ -104,6 +104,14 @@ public:
     void setcountdown(int seconds);
     // The battle id and target that a warning keeps for the retry.
     void setWarningBattle(long long battleId, int targetUserId);
+    // The attack button, and the search button of the attacker's view; the warnings' "attack anyway".
+    void attackTouchUpInsideAction();
+    void goAttackTouchUpInsideAction();
+    void startattackfriend();
+    void endbattletutoTouchUpInsideAction();
+    void updatetimer(float seconds);
+    int getCountdown() const { return countdown_; }
+    int getStarsShown() const { return starsShown_; }
 
     // Pictures flying from a point of the map.
     void animAddKEN(long long amount, float x, float y);
@@ -131,6 +139,9 @@ private:
     void addEdgeButtons();
     void showTopBarValues();
     void flyLabel(const std::string& text, Point from, Node* target);
+    void goAttack();
+    void addSearchButton();
+    void addLoot(Point point, int type, int metaId, int count);
 
     int userId_;
     bool attacker_;
@@ -158,6 +169,19 @@ private:
     Ref<BitmapLabel> fameLabel_;
     Ref<QNFarmControl> option_;
     Ref<QNFarmControlStatus> status_;
+
+    // Battle mode.
+    struct Loot {
+        int type;
+        int metaId;
+        int count;
+        Ref<BitmapLabel> number;
+    };
+    int countdown_ = 0;
+    int starsShown_ = 0;
+    std::vector<Loot> rewards_;
+    Ref<BitmapLabel> countdownLabel_;
+    Ref<BitmapLabel> searchPriceLabel_;
 };
 
 }  // namespace tovin

@@ -29,6 +29,8 @@ constexpr int kArchiveDownload = 3;
 constexpr int kPatience = 20;
 constexpr int kArchivePatience = 140;
 constexpr int kMapPatience = 120;
+// The target search gives up.
+constexpr int kNoTarget = 3;
 
 // A field that is no number reads as 0.
 int number(const std::string& field) {
@@ -51,7 +53,8 @@ LoadingUI::LoadingUI() : LoadingUI(myId(), false) {}
 
 LoadingUI::LoadingUI(int userId) : LoadingUI(userId, false) {}
 
-LoadingUI::LoadingUI(int userId, bool attacker) : userId_(userId), attacker_(attacker) {
+LoadingUI::LoadingUI(int userId, bool attacker)
+    : userId_(userId), targetAsked_(attacker && userId != 0), attacker_(attacker) {
     // The farm shown before goes on underneath: the loader takes every touch.
     setTouchMode(TouchMode::Single);
 }
@@ -186,14 +189,21 @@ void LoadingUI::onProcessReceive(const SceneEvent& event) {
             break;
         case GET_FARM_BATTLE_TARGET: {
             const auto* status = event.getObject<QNInteger>();
+            targetAsked_ = false;
             if (status && status->getValue() == 0) {
                 targetReady_ = true;
+            } else if (status && status->getValue() != kNoTarget) {
+                pullNextTarget();
             } else {
                 giveUpAttack();
             }
             QNLog::writeLog("loadFarm GET_FARM_BATTLE_TARGET");
             break;
         }
+        case GET_FARM_BATTLE_TARGET_LIST:
+            // Only a search that waits for targets takes one: a prefetch must not pull a second paid target.
+            if (attacker_ && !targetAsked_ && !targetReady_) pullNextTarget();
+            return;
         case GET_FARM_BATTLE_REVENGE_TARGET: {
             const auto* found = event.getObject<QNBool>();
             revenge_ = true;
@@ -210,7 +220,16 @@ void LoadingUI::onProcessReceive(const SceneEvent& event) {
     loadFarm();
 }
 
-// Attacks are not started from here yet: a search that finds nobody, or any other, ends in the own farm.
+// The next target of the queue, or the own farm when there is none.
+void LoadingUI::pullNextTarget() {
+    const int next = farm().getTargetId();
+    if (next == 0) return giveUpAttack();
+    userId_ = next;
+    targetAsked_ = true;
+    farm().pullFarmBattleTarget(next, farm().getCounterSearch());
+}
+
+// A search that finds nobody ends in the own farm.
 void LoadingUI::giveUpAttack() {
     attacker_ = false;
     userId_ = myId();

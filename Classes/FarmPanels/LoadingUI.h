@@ -39,10 +39,13 @@ public:
 private:
     // The map id, the sound id, and optionally the archive's version and file.
     void readConfig(const std::string& body);
+    void pullNextTarget();
     void giveUpAttack();
 
     int battleId_ = 0;
     int userId_;
+    // A target's farm has been asked for and has not come yet.
+    bool targetAsked_ = false;
     bool revenge_ = false;
     Ref<BitmapLabel> caption_;
     bool targetReady_ = false;

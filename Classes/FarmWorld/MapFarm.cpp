@@ -105,6 +105,7 @@ void MapFarm::addGrid() {
         farm->pullFarmBattleHistoryNew(userId_);
         farm->pullFarmBattleNextTargetList();
     }
+    if (attacker_) addAttackZone();
     // A battle keeps the screen awake.
     PlatformHelper::getInstance()->wakelock(attacker_);
 }
@@ -205,7 +206,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         if (farmUI_) farmUI_->updateKEN();
         return;
     }
-    if (!event.is(MessageCommand::GameHall) || !grid_) return;
+    if (!event.is(MessageCommand::GameHall) || !grid_ || onBattleEvent(event)) return;
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
     const auto* list = event.getObject<ResultList>();

@@ -145,6 +145,12 @@ void FarmBattleService::sendHorses(Client& client) {
     farmers_.try_emplace(client.userId(), now());
     auto& chosen = chosen_[client.userId()];
     std::erase_if(chosen, [&](std::int64_t id) { return !holds(horses, id, &Horse::id); });
+    // Nothing chosen yet: the racing team rides out.
+    if (chosen.empty()) {
+        for (const auto& horse : hub_.horses.team(client.userId())) {
+            if (chosen.size() < battle::kMostHorses) chosen.push_back(horse.id);
+        }
+    }
     chooseHorses(client, chosen);
 }
 
