@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Base/Log.h"
-#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -54,7 +54,9 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<LuckyBallService>(hub_));
     services_.push_back(std::make_unique<AuctionService>(hub_));
     services_.push_back(std::make_unique<MarketService>(hub_));
-    services_.push_back(std::make_unique<FarmService>(hub_));
+    auto farms = std::make_unique<FarmService>(hub_);
+    services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
+    services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

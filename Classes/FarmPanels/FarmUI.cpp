@@ -384,7 +384,6 @@ void FarmUI::reloadDataHouse() {}
 void FarmUI::reloadRecips() {}
 void FarmUI::closeRecips() {}
 void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}
-void FarmUI::setKENSearch() {}
 
 void FarmUI::showWarningAddBarn() {
     routes::openFarmPanel(*this, "warningaddbarn");
@@ -399,25 +398,8 @@ void FarmUI::setWarningBattle(long long battleId, int targetUserId) {
     warningTargetId_ = targetUserId;
 }
 
-void FarmUI::startBattle() {
-    startBattle_ = true;
-}
-
-void FarmUI::setBattle() {}
-void FarmUI::configattack() {
-    attacker_ = true;
-}
-void FarmUI::addAttacker(long long /*horseId*/) {}
-void FarmUI::unSelectHorseAttack() {}
-
-bool FarmUI::isAddedAllHorse() const {
-    return false;
-}
-
 void FarmUI::updateMyHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 void FarmUI::updateDefenHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
-void FarmUI::addReward(Point /*point*/, int /*type*/, int /*metaId*/, long long /*id*/, int /*amount*/) {}
-void FarmUI::setcountdown(int /*seconds*/) {}
 
 void FarmUI::onEvent(long long id, int kind) {
     if (attackerListener_) attackerListener_->onEvent(id, kind);

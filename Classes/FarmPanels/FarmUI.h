@@ -115,6 +115,14 @@ public:
     void setcountdown(int seconds);
     // The battle id and target that a warning keeps for the retry.
     void setWarningBattle(long long battleId, int targetUserId);
+    // The attack button, and the search button of the attacker's view; the warnings' "attack anyway".
+    void attackTouchUpInsideAction();
+    void goAttackTouchUpInsideAction();
+    void startattackfriend();
+    void endbattletutoTouchUpInsideAction();
+    void updatetimer(float seconds);
+    int getCountdown() const { return countdown_; }
+    int getStarsShown() const { return starsShown_; }
 
     // Pictures flying from a point of the map.
     void animAddKEN(long long amount, float x, float y);
@@ -164,6 +172,10 @@ private:
     void showTopBarValues();
     static void squash(Node* counter);
     void flyItem(float x, float y, float count, const std::string& picture, int type);
+    void flyLabel(const std::string& text, Point from, Node* target);
+    void goAttack();
+    void addSearchButton();
+    void addLoot(Point point, int type, int metaId, int count);
 
     int userId_;
     bool attacker_;
@@ -200,6 +212,19 @@ private:
     Ref<QNAnimationBase> hand_;
     Ref<QNFarmScareCrow> scareCrow_;
     Ref<QNFarmTuto> tuto_;
+
+    // Battle mode.
+    struct Loot {
+        int type;
+        int metaId;
+        int count;
+        Ref<BitmapLabel> number;
+    };
+    int countdown_ = 0;
+    int starsShown_ = 0;
+    std::vector<Loot> rewards_;
+    Ref<BitmapLabel> countdownLabel_;
+    Ref<BitmapLabel> searchPriceLabel_;
 };
 
 }  // namespace tovin

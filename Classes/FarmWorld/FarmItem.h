@@ -33,6 +33,11 @@ public:
 
     void onFinishDownload(MessageDownload* download) override;
 
+    // Battles: the point at which attackers aim, and the fire on a building that a horse has chosen.
+    Point getPosBattle() const;
+    void showfire();
+    void showSmoke();
+
     // The cache's farm folder.
     static std::string farmFolder();
 
@@ -46,7 +51,11 @@ protected:
 private:
     void loadResource();
 
+    void callShowSmoke();
+
     Ref<QNCell> cellInfo_;
+    Ref<Node> effect_;
+    Ref<Node> fire_;
     bool removed_ = false;
     bool new_ = false;
     bool marked_ = false;

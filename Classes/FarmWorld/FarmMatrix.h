@@ -6,12 +6,16 @@
 #include "Engine/Scene/Node.h"
 #include "FarmWorld/FarmItem.h"
 #include "FarmWorld/FarmListeners.h"
+#include "FarmWorld/HorseAttack.h"
 #include "Network/Farm/Layout/QNMapObject.h"
 
 namespace tovin {
 
 class FarmUI;
 class DirtItem;
+
+class QNDefender;
+class QNFarmItemRecipe;
 struct HttpResponse;
 
 class FarmMatrix final : public Node,
@@ -95,7 +99,51 @@ public:
     Point getPosUI(const Node& item, float dy) const;
     void setItemsVisialbe(int top, int bottom, int left, int right);
 
+    // Battle: the attacker's horses and weapons on this farm, and what the fight has cost each side.
+    struct LostWeapon {
+        int metaId;
+        int metaType;
+        int count;
+    };
+    void startAttack();
+    void addAttackHorse(Point point);
+    void onGetTarget(HorseAttack& horse) override;
+    Ref<FarmItem> getItemAttack(int cell) const;
+    int getPosAttack(int cell, const FarmItem& target) const;
+    std::vector<Ref<QNPoint>> getPathAttack(int from, int to) const;
+    bool checkAvaibleMove(int x1, int y1, int x2, int y2) const;
+    bool checkExistPos(int x, int y, const std::vector<Ref<QNPoint>>& path) const;
+    void onEvent(long long id, int kind) override;
+    void onEventWeaspon(long long metaId, int metaType, Touch& touch) override;
+    void onSelectWea(long long metaId, int metaType, bool selected) override;
+    void addCircleAttack(int kind, const std::string& picture);
+    void updateDef(float seconds);
+    void onUseWeaspon(long long metaId, int metaType, Point point) override;
+    void addAWpLost(int metaId, int metaType) { countLost(attackWeaLost_, metaId, metaType); }
+    void addDWpLost(int metaId, int metaType) { countLost(defenWeaLost_, metaId, metaType); }
+    std::string getAttackLost() const;
+    std::string getDefenlost() const;
+    std::string getAttackWeaLost() const { return lostText(attackWeaLost_); }
+    std::string getDefenWeaLost() const { return lostText(defenWeaLost_); }
+    const std::vector<Ref<HorseAttack>>& getAllAttackHorse() const { return attackHorses_; }
+    List<QNDefender> getAllDefenHorse() const;
+    std::vector<Ref<HorseAttack>> getHorsesAdd() const;
+    std::vector<Ref<HorseAttack>> getHorsesDie() const;
+    bool isAllHorseDie() const;
+    List<QNCell> getItemsDie() const;
+    void setBattleWin(bool win);
+    bool getEndBattle() const { return endBattle_; }
+    void setEndBattle(bool ended) { endBattle_ = ended; }
+    long long getWeaponSelection() const { return weaponId_; }
+
 private:
+    static void countLost(std::vector<LostWeapon>& lost, int metaId, int metaType);
+    static std::string lostText(const std::vector<LostWeapon>& lost);
+    void throwWeapon(Point point);
+    void bomb(const QNFarmItemRecipe& recipe, Point point);
+    bool heal(int amount, Point point);
+    void clearCircles();
+    Ref<FarmItem> findItem(const QNCell& cell) const;
     void readDocument(const std::string& compressed);
     void onDocument(const HttpResponse& response);
     Ref<DirtItem> findPlot(int dirtId) const;
@@ -143,6 +191,14 @@ private:
     bool toolUsed_ = false;
     Point touchStart_;
     Point lastTouch_;
+
+    std::vector<Ref<HorseAttack>> attackHorses_;
+    std::vector<LostWeapon> attackWeaLost_;
+    std::vector<LostWeapon> defenWeaLost_;
+    bool endBattle_ = false;
+    float battleTick_ = 0;
+    long long weaponId_ = 0;
+    int weaponKind_ = 0;
 };
 
 }  // namespace tovin

@@ -135,6 +135,10 @@ int FarmMatrix::edgeCode(Point previous, Point now) {
 void FarmMatrix::FarmTouchEnded(Touch& touch) {
     QNLog::writeLog("FarmTouchEnded");
     unschedule("longTouch");
+    if (attacker_) {
+        if (!hasMoved_) addAttackHorse(toGrid(touch));
+        return;
+    }
     if (placing_ && selected_ && selected_->isNew()) {
         dropBoughtItem(touch);
         playEffect("farm/sound/mp3/build_placing.mp3");

@@ -123,6 +123,7 @@ void MapFarm::addGrid() {
         farm->pullFarmBattleHistoryNew(userId_);
         farm->pullFarmBattleNextTargetList();
     }
+    if (attacker_) addAttackZone();
     // A battle keeps the screen awake.
     PlatformHelper::getInstance()->wakelock(attacker_);
 }
@@ -224,7 +225,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         return;
     }
     if (event.is(MessageCommand::Chat)) return showChat(event);
-    if (!event.is(MessageCommand::GameHall) || !grid_) return;
+    if (!event.is(MessageCommand::GameHall) || !grid_ || onBattleEvent(event)) return;
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
     const auto* list = event.getObject<ResultList>();

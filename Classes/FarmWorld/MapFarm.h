@@ -10,6 +10,8 @@
 namespace tovin {
 
 class FarmUI;
+class QNFarmBattle;
+class ResultList;
 
 class MapFarm final : public MainLayer {
 public:
@@ -41,7 +43,19 @@ public:
     void zoomIn();
     void zoomOut();
 
+    // Battle: the attack of a friend's farm accepted, the battle clock, and what its replies change.
+    void attackFriend();
+    void updatetimer(float seconds);
+    void updatemidle();
+    bool isBattleClockRunning() const { return battleClock_; }
+
 private:
+    // True for the battle's replies, which it handles.
+    bool onBattleEvent(const SceneEvent& event);
+    void addAttackZone();
+    void startBattleClock();
+    void showReward(const ResultList& event);
+    void askRevenge(const QNFarmBattle& battle);
     void initMapFarm();
     void addGrid();
     void addButtons();
@@ -63,6 +77,8 @@ private:
     std::map<MapButton, Ref<QNButtonFarm>> buttons_;
     FarmUI* farmUI_ = nullptr;
     bool moved_ = false;
+    int battleWait_ = 0;
+    bool battleClock_ = false;
 };
 
 }  // namespace tovin

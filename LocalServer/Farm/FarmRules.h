@@ -22,6 +22,10 @@ struct Item {
     int cell = 0;
     // When the running upgrade began; 0 when none runs.
     std::int64_t upgradeStart = 0;
+
+    // Battles: the shield that keeps a barn safe, and until when.
+    int shieldMetaId = 0;
+    std::int64_t shieldUntil = 0;
 };
 
 // The soil of a plot item, whose id is the plot's land id.

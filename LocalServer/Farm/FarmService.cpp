@@ -13,10 +13,6 @@ using farm::Refusal;
 constexpr int kEmptyList = 0;
 // The next land costs this much KEN.
 constexpr int kLandPrice = 5000;
-// The first targets cost this much KEN to look for; a battle has this many seconds to wait and to fight.
-constexpr int kSearchPrice = 100;
-constexpr int kBattleWait = 30;
-constexpr int kBattleSeconds = 180;
 
 constexpr Text kNoPlot{"That field is not on your farm.", "Ruộng này không thuộc nông trại của bạn.",
                        "这块田不在你的农场上。", "Dieses Feld gehört nicht zu deinem Hof."};
@@ -81,15 +77,6 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     addEmptyListOfFarm(FarmCode::ProductionTasks);
     addEmptyListOfFarm(FarmCode::PlacedWeapons);
     addFixedAnswer(FarmCode::Products, {kEmptyList});
-    addFixedAnswer(FarmCode::AttackHorses, {kEmptyList});
-    addFixedAnswer(FarmCode::NewBattles, {kEmptyList, kEmptyList});
-    router.add(Command::Hall, FarmCode::Targets, [this](Client& client, Message&) {
-        Message reply(Command::Hall, FarmCode::Targets);
-        reply.write(kSearchPrice, kBattleWait, kBattleSeconds);
-        reply.writeInt(static_cast<int>(hub_.computerPlayers.size()));
-        for (const int userId : hub_.computerPlayers) reply.writeInt(userId);
-        client.send(reply);
-    });
 }
 
 farm::Farm& FarmService::farmOf(int userId) {

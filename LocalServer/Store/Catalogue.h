@@ -1,6 +1,7 @@
 // What the shop sells: the breeds of horse and the kinds of item. The ids also name their pictures and packages.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "LocalServer/Core/Text.h"
@@ -11,11 +12,12 @@ namespace tovin::server {
 struct Breed {
     // A horse's figures grow with the level of its breed.
     int experiencePerKick() const { return 20 + level / 2; }
-    int attackSpeed() const { return 10 + level / 15; }
+    // Seconds between strikes in a farm battle, and the reach in the farm's map units.
+    int attackSpeed() const { return std::max(1, 3 - level / 30); }
     int moveSpeed() const { return 60 + level / 3; }
     int damage() const { return 10 + 2 * level; }
     int hitPoints() const { return 100 + 15 * level; }
-    int range() const { return 1 + level / 50; }
+    int range() const { return 100 + level; }
     int skillDamage() const { return 3 * damage(); }
     int skillCoolDown() const { return 20 - level / 15; }
 

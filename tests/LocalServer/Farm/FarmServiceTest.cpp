@@ -21,7 +21,7 @@ TEST_F(FarmService, EveryRequestOnTheWayIntoTheFarmIsAnsweredInTheClientsLayout)
         {makeMessage(10099, 900412, me), "[]"},      {makeMessage(10099, 9009921, me), "i[]"},
         {makeMessage(10099, 9009953, me), "i[]"},    {makeMessage(10099, 900992), "[]"},
         {makeMessage(10099, 90017, me), "[iiii]"},   {makeMessage(10099, 90024, me), "[iiii]"},
-        {makeMessage(10099, 90003, "layout"), "is"}, {makeMessage(10099, 90056), "[]"},
+        {makeMessage(10099, 90003, "layout"), "is"}, {makeMessage(10099, 90056), "[lisililillllllilli]"},
         {makeMessage(10099, 900531, me), "[][]"},    {makeMessage(10099, 900511, 1), "iii[i]"},
     };
     for (const auto& [request, layout] : cases) {

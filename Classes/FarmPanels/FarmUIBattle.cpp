@@ -1,0 +1,221 @@
+// The heads-up display in a battle: the attack and search buttons and their checks, the switch into the attacker's
+// view, the preparation and battle clocks, the start request, and the loot and stars that fill while it runs.
+#include "CustomControl/KVControlProgressBar.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Action.h"
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/MapFarmScene.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNFarmMessageFactory.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "Network/QNSystemManager.h"
+#include "Screen/MainScene.h"
+#include "Screen/Routes.h"
+#include "Screen/Ui.h"
+#include "Support/QNSetting.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kAttackButtonTag = 200;
+constexpr int kHomeButtonTag = 300;
+constexpr int kPreparationSeconds = 30;
+constexpr int kStarReward = 43;
+constexpr int kAttackStep = 8;
+constexpr int kFriendAttackFame = 10;
+constexpr int kFlyingDepth = 10;
+constexpr const char* kBattleMusic = "farm/sound/mp3/bg_battle.mp3";
+
+QNFarmManager& farm() {
+    return *QNFarmManager::getInstance();
+}
+
+MapFarmScene* farmScene() {
+    return dynamic_cast<MapFarmScene*>(MainScene::running());
+}
+
+}  // namespace
+
+void FarmUI::attackTouchUpInsideAction() {
+    ui::playButtonSound();
+    const auto horses = farm().getAttackHorses();
+    if (!isOwnFarm() && !attacker_) {
+        const auto me = QNProfileManager::getInstance()->getMyProfile();
+        if (!me || me->getFamePoint() < kFriendAttackFame) return showToast(ui::text("notfamepoint"));
+        if (horses.empty()) return showAddAttack(userId_, 0);
+        sendRequest(QNFarmMessageFactory::setAttackHorseList(horses));
+        startattackfriend();
+        return;
+    }
+    const auto me = QNProfileManager::getInstance()->getMyProfile();
+    if (!me || me->getKen() < std::int64_t{farm().getKENSearch()}) return routes::openTopUp(*this);
+    if (horses.empty()) return showAddAttack(0, 0);
+    if (!attacker_) {
+        if (!farm().hasCapacityOfBarn()) return showWarningAddBarn();
+        if (farm().isFullInvent()) return showWarningFullInvent();
+    }
+    goAttack();
+}
+
+void FarmUI::goAttackTouchUpInsideAction() {
+    ui::playButtonSound();
+    goAttack();
+}
+
+void FarmUI::goAttack() {
+    sendRequest(QNFarmMessageFactory::setAttackHorseList(farm().getAttackHorses()));
+    auto* scene = farmScene();
+    if (warningTargetId_ > 0) {
+        farm().pullFarmBattleRevengeTarget(warningBattleId_, warningTargetId_);
+        if (scene) scene->goBattle(warningTargetId_, static_cast<int>(warningBattleId_));
+        return;
+    }
+    const int target = farm().getTargetId();
+    farm().pullFarmBattleTarget(target, farm().getCounterSearch());
+    if (scene) scene->goBattle(target, 0);
+}
+
+void FarmUI::startattackfriend() {
+    farm().startFarmBattleWithFame(farm().getAttackHorses(), userId_);
+}
+
+void FarmUI::setBattle() {
+    setcountdown(kPreparationSeconds);
+    removeChildByTag(kHomeButtonTag);
+    addSearchButton();
+}
+
+void FarmUI::addSearchButton() {
+    auto search = add(ui::button("farm/search.png")
+                          .anchor(1, 0)
+                          .at(ui::kWidth, 0)
+                          .tag(kAttackButtonTag)
+                          .onTap(this, &FarmUI::attackTouchUpInsideAction));
+    const Size size = search->getContentSize();
+    searchPriceLabel_ = search->add(ui::bitmapLabel(std::to_string(farm().getKENSearch()), "fonts/minidigit")
+                                        .scale(0.8F)
+                                        .anchor(0.5F, 0)
+                                        .at(70, size.height - 3)
+                                        .z(2));
+    auto coin =
+        search->add(ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(size.width / 2 + 13, size.height - 5).z(1));
+    coin->setScaleX(-1);
+}
+
+void FarmUI::setKENSearch() {
+    if (searchPriceLabel_) searchPriceLabel_->setString(std::to_string(farm().getKENSearch()));
+}
+
+// A friend's farm turns into the attacker's view at once, and the battle starts with it.
+void FarmUI::configattack() {
+    for (Node* widget :
+         {static_cast<Node*>(levelBadge_.get()), static_cast<Node*>(expBar_.get()), static_cast<Node*>(expLabel_.get()),
+          static_cast<Node*>(kenLabel_.get()), static_cast<Node*>(kenButton_.get())}) {
+        if (widget) widget->setVisible(false);
+    }
+    if (fameLabel_) {
+        fameLabel_->setAnchorPoint({1, 1});
+        fameLabel_->setPosition({750, 620});
+    }
+    attacker_ = true;
+    reloadRecips();
+    setBattle();
+    startBattle();
+    startBattle_ = true;
+    removeChildByTag(kAttackButtonTag);
+}
+
+void FarmUI::startBattle() {
+    if (startBattle_) return;
+    finishTuto(kAttackStep);
+    QNSetting::getInstance()->playMusic(kBattleMusic, true);
+    startBattle_ = true;
+    removeChildByTag(kAttackButtonTag);
+    setcountdown(farm().getTimeBattle());
+    if (revenge_) {
+        farm().startFarmRevengeBattle(farm().getAttackHorses(), revengeBattleId_);
+    } else {
+        farm().startFarmBattle(farm().getAttackHorses(), userId_);
+    }
+}
+
+void FarmUI::setcountdown(int seconds) {
+    if (!countdownLabel_) {
+        add(ui::button("farm/stop.png")
+                .anchor(1, 0.5F)
+                .at(ui::kWidth, 320)
+                .onTap(this, &FarmUI::endbattletutoTouchUpInsideAction));
+        countdownLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(910, 250).z(2));
+    }
+    countdownLabel_->setString(std::to_string(seconds));
+    if (countdown_ <= 0) schedule("updatetimer", 1, [this](float dt) { updatetimer(dt); });
+    countdown_ = seconds;
+}
+
+void FarmUI::updatetimer(float /*seconds*/) {
+    if (!attacker_) return unschedule("updatetimer");
+    if (countdown_ > 0 && !endBattle_) {
+        --countdown_;
+        countdownLabel_->setString(std::to_string(countdown_));
+    }
+    if (countdown_ > 0) return;
+    if (!startBattle_) {
+        startBattle();
+        countdown_ = farm().getTimeBattle();
+        return;
+    }
+    setEndBattle(true);
+    unschedule("updatetimer");
+}
+
+void FarmUI::endbattletutoTouchUpInsideAction() {
+    ui::playButtonSound();
+    if (startBattle_) {
+        endBattle_ = true;
+    } else if (auto* scene = farmScene()) {
+        scene->goFriend(QNFarmManager::myUserId());
+    }
+}
+
+void FarmUI::addAttacker(long long /*horseId*/) {
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/pick_item.mp3");
+}
+
+// Without the attack bar no horse is picked there, and none is waiting to be set down.
+void FarmUI::unSelectHorseAttack() {}
+
+bool FarmUI::isAddedAllHorse() const {
+    return false;
+}
+
+void FarmUI::addReward(Point point, int type, int metaId, long long /*id*/, int amount) {
+    if (type != kStarReward) return addLoot(point, type, metaId, amount);
+    for (int star = starsShown_ + 1; star <= amount; ++star) {
+        auto flying = add(ui::picture("farm/star.png").anchor(0.5F, 0.5F).at(point).z(kFlyingDepth));
+        flying->runAction(act::moveTo(1, {480.0F + 50.0F * static_cast<float>(star - 1), 580}));
+    }
+    starsShown_ = std::max(starsShown_, amount);
+}
+
+// One slot a kind along the bottom, counting up; a copy of the icon flies into a slot that is already there.
+void FarmUI::addLoot(Point point, int type, int metaId, int count) {
+    const auto same =
+        std::ranges::find_if(rewards_, [&](const Loot& loot) { return loot.type == type && loot.metaId == metaId; });
+    const auto slot = static_cast<float>(same - rewards_.begin());
+    const Point to{550.0F + 40.0F * slot, 10};
+    auto flying = add(ui::picture("farm/loot.png").anchor(0.5F, 0).at(point).z(kFlyingDepth));
+    if (same != rewards_.end()) {
+        same->count += count;
+        same->number->setString(std::to_string(same->count));
+        flying->runAction(act::sequence(act::moveTo(1, to), act::removeSelf()));
+        return;
+    }
+    flying->runAction(act::moveTo(1, to));
+    const Size size = flying->getContentSize();
+    auto number =
+        flying->add(ui::bitmapLabel(std::to_string(count), "fonts/minidigit").anchor(1, 0).at(size.width, 0).z(1));
+    rewards_.push_back({type, metaId, count, number});
+}
+
+}  // namespace tovin

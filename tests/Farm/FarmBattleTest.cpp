@@ -1,0 +1,145 @@
+// A battle through the real screens, socket and server: from the own farm to the target's, a horse set down in the
+// drop zone, the fight on the grid, the events and the result.
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/LoadingUI.h"
+#include "FarmWorld/HouseItem.h"
+#include "FarmWorld/MapFarm.h"
+#include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/MessageCommand.h"
+#include "Network/Model/ValueBoxes.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+QNFarmManager& farm() {
+    return *QNFarmManager::getInstance();
+}
+
+class FarmBattleOnScreen : public GameTest {
+protected:
+    void SetUp() override {
+        driver.enterAsGuest();
+        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        driver.waitUntil([] { return !farm().getAttackHorses().empty() && farm().getKENSearch() > 0; },
+                         "the horses chosen and the price of a search");
+    }
+
+    // What the attack selection does once the horses are chosen.
+    MapFarm& attack() {
+        findNode<FarmUI>()->attackTouchUpInsideAction();
+        driver.waitUntil([&] { return findNode<LoadingUI>() == nullptr && map() && map()->getAttacker(); },
+                         "the target's farm in attack mode");
+        driver.waitUntil([&] { return !map()->getFarmMaxtrix()->getItems().empty(); }, "the target's farm drawn");
+        return *map();
+    }
+
+    MapFarm* map() { return findNode<MapFarm>(); }
+
+    void sendInEvent(int subcommand, Ref<QNBaseModel> object) {
+        map()->onProcessReceive(SceneEvent::create(MessageCommand::GameHall, subcommand, std::move(object)));
+    }
+
+    // Keeps the game running until the condition holds, for as long as a battle may take.
+    void playUntil(const std::function<bool()>& done, const std::string& what) {
+        for (int round = 0; round < 30 && !done(); ++round) driver.sleep(10);
+        ASSERT_TRUE(done()) << what;
+    }
+};
+
+TEST_F(FarmBattleOnScreen, HorsesSetDownInTheZoneRaidTheFarmForThreeStarsAndCheer) {
+    MapFarm& target = attack();
+    FarmMatrix& grid = *target.getFarmMaxtrix();
+    const Point zone{850, 600};
+    ASSERT_EQ(grid.getLayout().matrix[grid.getPosFormXYOver(zone)], farm_grid::kDropZone);
+    const auto horses = farm().getAttackHorses();
+    for (const auto& horse : horses) {
+        grid.onEvent(horse->horseId, 1);
+        driver.tap(grid.convertToWorldSpace(zone));
+    }
+    ASSERT_EQ(grid.getAllAttackHorse().size(), horses.size()) << "set down where the finger let go";
+    auto* display = findNode<FarmUI>();
+    EXPECT_TRUE(display->getStartBattle());
+    driver.waitUntil([] { return farm().getBattleID() > 0; }, "the server's battle id");
+
+    playUntil([] { return farm().getBattleID() == QNFarmManager::kNoBattle; }, "the result");
+    EXPECT_TRUE(grid.getEndBattle()) << "nothing left to destroy";
+    EXPECT_EQ(display->getStarsShown(), 3);
+    EXPECT_EQ(grid.getAllAttackHorse().front()->getWin(), 1) << "the horse cheers";
+    for (const auto& cell : grid.getItemsDie()) ADD_FAILURE() << "not reported: " << cell->id;
+}
+
+TEST_F(FarmBattleOnScreen, StopBeforeTheStartGoesHomeAndAResultWithoutStarsIsALoss) {
+    attack();
+    play("tap picture \"farm/stop.png\"");
+    driver.waitUntil([&] { return map() && !map()->getAttacker() && !findNode<LoadingUI>(); }, "home");
+    sendInEvent(static_cast<int>(FarmMessageCode::START_FARM_BATTLE_WITH_FAME), ResultList::of(false));
+    EXPECT_FALSE(map()->getAttacker()) << "a refused friend attack stays a visit";
+    EXPECT_FALSE(map()->isBattleClockRunning());
+
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    grid.onEvent(farm().getAttackHorses().front()->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    ASSERT_EQ(grid.getAllAttackHorse().size(), 1u);
+    for (const int stars : {0, 2}) {
+        auto battle = makeRef<QNFarmBattle>();
+        battle->setAttackerId(QNFarmManager::myUserId());
+        battle->setWin(stars);
+        sendInEvent(static_cast<int>(FarmMessageCode::UPDATE_FARM_BATTLE_RESULT), battle);
+        EXPECT_EQ(grid.getAllAttackHorse().front()->getWin(), stars > 0 ? 1 : 0) << stars << " stars";
+    }
+}
+
+TEST_F(FarmBattleOnScreen, AHorseHoldsItsProfileAndAnUnknownHorseKindDividesByNothing) {
+    MapFarm& target = attack();
+    FarmMatrix& grid = *target.getFarmMaxtrix();
+    auto stranger = makeRef<GameHorseProfile>();
+    stranger->horseId = 77;
+    stranger->metaId = 9'999;
+    stranger->setHP(30);
+    farm().setAttackHorses({stranger});
+    grid.onEvent(77, 1);
+    grid.addAttackHorse({850, 600});
+    ASSERT_EQ(grid.getAllAttackHorse().size(), 1u);
+    farm().setAttackHorses({});
+    stranger = nullptr;
+    auto& horse = *grid.getAllAttackHorse().front();
+    const Point start = horse.getPosition();
+    for (int second = 0; second < 5; ++second) horse.updateAttack(1);
+    driver.sleep(5);
+    EXPECT_EQ(grid.getAttackLost().substr(0, 8), "1:9999:7") << "the loss report still reads the profile";
+    EXPECT_LT(horse.getPosition().distanceTo(start), 1) << "a kind that cannot move stays where it is";
+
+    struct Case {
+        int moveSpeed;
+        int attackSpeed;
+        int counter;
+        bool strikes;
+    };
+    for (const Case& test :
+         {Case{0, 0, 4, false}, Case{50, 2, 4, true}, Case{50, 2, 3, false}, Case{-5, -1, 0, false}}) {
+        EXPECT_TRUE(std::isfinite(battle_pace::walkSeconds(100, battle_pace::secondsPer100(test.moveSpeed))));
+        EXPECT_EQ(battle_pace::strikesAt(test.counter, test.attackSpeed), test.strikes) << test.attackSpeed;
+    }
+}
+
+TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    auto barn = makeRef<QNBarn>();
+    barn->w = 4;
+    barn->h = 4;
+    barn->pos = FarmMatrix::getPosFormCellXY(29, 29);
+    const auto item = makeRef<BarnItem>(barn);
+    for (int round = 0; round < 20; ++round) {
+        for (const int from : {FarmMatrix::getPosFormCellXY(0, 0), FarmMatrix::getPosFormCellXY(29, 29)}) {
+            const int cell = grid.getPosAttack(from, *item);
+            ASSERT_TRUE(cell >= 0 && cell < FarmMatrix::kSide * FarmMatrix::kSide) << cell;
+            EXPECT_GE(cell % FarmMatrix::kSide, 27) << "beside the barn, not wrapped into another row";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test

@@ -1,0 +1,299 @@
+// Battles between farms on the built-in server: from the horses that ride out to the history and its revenge, as the
+// client sends and reads them.
+#include "LocalServer/Farm/FarmBattleRules.h"
+#include "LocalServer/Market/MarketShops.h"
+#include "tests/LocalServer/TestClient.h"
+
+namespace tovin::server {
+namespace {
+
+namespace battle = farm::battle;
+
+constexpr int kHall = static_cast<int>(Command::Hall);
+
+struct Thing {
+    int kind;
+    std::int64_t id;
+};
+
+// What a farm record holds that a battle can destroy: its barns, and its plots by their soil's id.
+std::vector<Thing> destroyablesIn(Message& farm) {
+    readLayout(farm, "iiiiisii[i]");
+    std::vector<Thing> things;
+    for (int left = farm.readCount(); left > 0; --left) {
+        farm.readInt();
+        const std::int64_t id = farm.readLong();
+        const int type = farm.readInt();
+        readLayout(farm, "iiiill");
+        if (type == battle::target::Barn) things.push_back({type, id});
+    }
+    readLayout(farm, "[]");
+    for (int left = farm.readCount(); left > 0; --left) {
+        const std::int64_t soil = farm.readLong();
+        farm.readLong();
+        farm.readInt();
+        const int seed = farm.readInt();
+        readLayout(farm, "liilli");
+        if (seed > 0) things.push_back({battle::target::Plot, soil});
+    }
+    readLayout(farm, "[][]ibiil[][iliil]");
+    return things;
+}
+
+struct HistoryRow {
+    std::int64_t id;
+    int attacker;
+    int defender;
+    std::string attackerLost;
+    std::string reward;
+    int stars;
+    std::int64_t revenge;
+};
+
+HistoryRow readRow(Message& message) {
+    HistoryRow row{};
+    row.id = message.readLong();
+    row.attacker = message.readInt();
+    row.defender = message.readInt();
+    readLayout(message, "ls");
+    row.attackerLost = message.readStringUTF();
+    message.readStringUTF();
+    row.reward = message.readStringUTF();
+    row.stars = message.readInt();
+    row.revenge = message.readLong();
+    readLayout(message, "isi");
+    return row;
+}
+
+std::vector<HistoryRow> readHistory(Message message) {
+    std::vector<HistoryRow> rows;
+    for (int left = message.readCount(); left > 0; --left) rows.push_back(readRow(message));
+    const int second = message.readCount();
+    EXPECT_EQ(second, static_cast<int>(rows.size())) << "every row has its second block";
+    for (int left = second; left > 0; --left) readLayout(message, "lss");
+    EXPECT_EQ(message.bytesLeft(), 0u);
+    return rows;
+}
+
+// The HP of one horse of the 90056 list, or -1.
+int hpIn(Message horses, std::int64_t horseId) {
+    int hp = -1;
+    for (int left = horses.readCount(); left > 0; --left) {
+        const std::int64_t id = horses.readLong();
+        readLayout(horses, "isililillllllill");
+        const int each = horses.readInt();
+        if (id == horseId) hp = each;
+    }
+    return hp;
+}
+
+class FarmBattle : public ServerTest {
+protected:
+    void SetUp() override {
+        horse = hub().horses.add(player.userId, *findBreed(3));
+        target = hub().computerPlayers.front();
+    }
+
+    // Pays for the target and starts the battle on it.
+    std::int64_t startOn(int userId) {
+        auto found = player.ask(kHall, 90051, userId, -1);
+        EXPECT_TRUE(found.readBool());
+        things = destroyablesIn(found);
+        readLayout(found, "sii");
+        EXPECT_EQ(found.readInt(), 0) << "ready";
+        auto started = player.ask(kHall, 900513, userId, 1, horse.id);
+        EXPECT_TRUE(started.readBool());
+        player.takeAll();
+        return started.readLong();
+    }
+
+    // The event's reply: whether it paid, the crops it brought and the stars so far.
+    std::tuple<bool, int, int> report(std::int64_t battleId, const Thing& thing) {
+        auto reply = player.ask(kHall, 900522, battleId, target, thing.kind, 0, thing.id, true);
+        readLayout(reply, "iil");
+        const bool paid = reply.readBool();
+        readLayout(reply, "lii");
+        reply.readLong();
+        const int count = reply.readInt();
+        return {paid, count, reply.readInt()};
+    }
+
+    TestClient player{server(), "player"};
+    Horse horse;
+    int target = 0;
+    std::vector<Thing> things;
+};
+
+TEST_F(FarmBattle, AnAttackDestroysTheFarmForThreeStarsAndBringsHalfOfTheCropHome) {
+    EXPECT_EQ(hpIn(player.ask(kHall, 90056), horse.id), findBreed(3)->hitPoints());
+    player.take(kHall, 900561);
+    auto chosen = player.ask(kHall, 900561, 2, horse.id, std::int64_t{999'999});
+    EXPECT_TRUE(chosen.readBool());
+    EXPECT_EQ(chosen.readInt(), 1) << "only the sender's own horses are chosen";
+    EXPECT_EQ(chosen.readLong(), horse.id);
+
+    auto targets = player.ask(kHall, 900511, 3);
+    readLayout(targets, "iii");
+    EXPECT_GE(targets.readInt(), 3);
+
+    const Ken before = hub().bank.balance(player.userId);
+    const std::int64_t battleId = startOn(target);
+    EXPECT_EQ(hub().bank.balance(player.userId), before - battle::kSearchPrice);
+    ASSERT_EQ(things.size(), 2u) << "a new farm's barn and its ripe field";
+
+    EXPECT_EQ(report(battleId, {battle::target::Horse, horse.id}), std::make_tuple(false, 0, 0));
+    EXPECT_EQ(report(battleId, things[0]), std::make_tuple(false, 0, 1)) << "the barn";
+    EXPECT_EQ(report(battleId, things[0]), std::make_tuple(false, 0, 1)) << "counted once";
+    EXPECT_EQ(report(battleId, things[1]), std::make_tuple(true, 2, 3)) << "half of four sheaves";
+
+    const auto attackerLost = fmt::format("1:3:{}:-20:99999", horse.id);
+    player.send(kHall, 90052, battleId, player.userId, target, attackerLost, "31:0:0:250:5", "", "101:9001:1", "");
+    auto ended = player.take(kHall, 90052);
+    ASSERT_TRUE(ended.readBool());
+    const HistoryRow row = readRow(ended);
+    EXPECT_EQ(row.attackerLost, fmt::format("1:3:{}:0:{}", horse.id, battle::kMostBattleExp)) << "clamped";
+    EXPECT_EQ(row.reward, "7:601:0:2");
+    EXPECT_EQ(row.stars, 3);
+    EXPECT_EQ(ended.readInt(), battle::kMostBattleExp);
+    readLayout(ended, "l");
+    EXPECT_EQ(ended.readStringUTF(), "101:9001:1");
+    ended.readStringUTF();
+    player.take(kHall, 90024);
+
+    EXPECT_EQ(hpIn(player.ask(kHall, 90056), horse.id), 0) << "the horse comes home with no HP left";
+
+    const auto history = readHistory(player.ask(kHall, 90053, player.userId));
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].revenge, 0) << "the attacker has nothing to avenge";
+    EXPECT_EQ(player.takeAll().find("10011/49"), std::string::npos);
+}
+
+TEST_F(FarmBattle, WhatIsNotAcceptedIsAnsweredNoInItsOwnReply) {
+    const int other = hub().computerPlayers.back();
+    EXPECT_FALSE(player.ask(kHall, 900513, target, 0).readBool()) << "no target was paid for";
+    auto unknown = player.ask(kHall, 90051, 987'654, -1);
+    EXPECT_FALSE(unknown.readBool());
+    EXPECT_EQ(unknown.readInt(), 1) << "the loader asks for the next one";
+    EXPECT_FALSE(player.ask(kHall, 90052, std::int64_t{77}, player.userId, target, "", "", "", "", "").readBool());
+    EXPECT_FALSE(player.ask(kHall, 900514, std::int64_t{77}, 0).readBool());
+    EXPECT_FALSE(player.ask(kHall, 900512, std::int64_t{77}, target).readBool());
+
+    const std::int64_t battleId = startOn(target);
+    EXPECT_EQ(std::get<2>(report(battleId + 1, {battle::target::Barn, things[0].id})), 0) << "another battle";
+    auto elsewhere = player.ask(kHall, 900522, battleId, other, battle::target::Barn, 0, things[0].id, true);
+    readLayout(elsewhere, "iillliil");
+    EXPECT_EQ(elsewhere.readInt(), 0) << "not the farm under attack";
+
+    hub().bank.transfer(player.userId, kHouse, hub().bank.balance(player.userId), "test: spent");
+    auto poor = player.ask(kHall, 90051, other, -1);
+    EXPECT_FALSE(poor.readBool());
+    EXPECT_EQ(poor.readInt(), 3) << "too poor to search gives up";
+    EXPECT_EQ(player.takeAll().find("10011/49"), std::string::npos);
+}
+
+TEST_F(FarmBattle, AFriendAttackCostsTenFameOnceAndItsStartAfterwardsIsTheSameBattle) {
+    market::MarketShops stock(hub().database);
+    const market::Lot fame{market::kFameType, 0, 0};
+    stock.changeStock(player.userId, fame, battle::kFriendAttackFame + 3);
+
+    auto first = player.ask(kHall, 9005131, target, 1, horse.id);
+    ASSERT_TRUE(first.readBool());
+    const std::int64_t battleId = first.readLong();
+    auto pushed = player.take(kHall, 400001);
+    pushed.readInt();
+    EXPECT_EQ(pushed.readInt(), 3);
+    auto then = player.ask(kHall, 900513, target, 1, horse.id);
+    ASSERT_TRUE(then.readBool());
+    EXPECT_EQ(then.readLong(), battleId);
+    EXPECT_EQ(stock.stock(player.userId, market::kFameType, 0), 3) << "charged once";
+
+    player.ask(kHall, 90052, battleId, player.userId, target, "", "", "", "", "");
+    EXPECT_FALSE(player.ask(kHall, 9005131, target, 0).readBool()) << "three points are not enough";
+}
+
+TEST_F(FarmBattle, TheDefenderMayAvengeAnAttackOnce) {
+    const std::int64_t battleId = startOn(target);
+    player.ask(kHall, 90052, battleId, player.userId, target, "", "", "", "", "");
+    TestClient defender(server(), "defender");
+    const auto attacked = hub().horses.add(defender.userId, *findBreed(2));
+
+    const std::int64_t raidId = [&] {
+        auto found = defender.ask(kHall, 90051, player.userId, -1);
+        EXPECT_TRUE(found.readBool());
+        defender.takeAll();
+        auto started = defender.ask(kHall, 900513, player.userId, 1, attacked.id);
+        EXPECT_TRUE(started.readBool());
+        return started.readLong();
+    }();
+    defender.ask(kHall, 90052, raidId, defender.userId, player.userId, "", "", "", "", "");
+
+    auto news = readHistory(player.ask(kHall, 900531, player.userId));
+    ASSERT_EQ(news.size(), 1u) << "the new attack on the own farm";
+    EXPECT_EQ(news[0].attacker, defender.userId);
+    EXPECT_EQ(news[0].revenge, 1);
+
+    EXPECT_TRUE(player.ask(kHall, 900512, raidId, defender.userId).readBool());
+    player.takeAll();
+    auto revenge = player.ask(kHall, 900514, raidId, 1, horse.id);
+    ASSERT_TRUE(revenge.readBool());
+    const std::int64_t revengeId = revenge.readLong();
+    EXPECT_TRUE(player.ask(kHall, 900521, revengeId, player.userId, defender.userId, "", "", "", "", "").readBool());
+
+    for (const auto& row : readHistory(player.ask(kHall, 90053, player.userId))) EXPECT_EQ(row.revenge, 0);
+    EXPECT_FALSE(player.ask(kHall, 900512, raidId, defender.userId).readBool()) << "avenged already";
+}
+
+TEST_F(FarmBattle, AnAbandonedBattleLapsesIntoTheHistory) {
+    const std::int64_t battleId = startOn(target);
+    report(battleId, things[0]);
+    wait(std::chrono::seconds(battle::kWaitSeconds + battle::kBattleSeconds + battle::kGraceSeconds));
+    EXPECT_FALSE(player.ask(kHall, 90052, battleId, player.userId, target, "", "", "", "", "").readBool());
+    const auto history = readHistory(player.ask(kHall, 90053, player.userId));
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].stars, 1) << "what it destroyed counts";
+}
+
+TEST_F(FarmBattle, AComputerPlayerRaidsAFarmerNowAndThen) {
+    player.ask(kHall, 90056);
+    player.takeAll();
+    wait(std::chrono::hours(4));
+    auto news = player.take(kHall, 900531);
+    const auto rows = readHistory(std::move(news));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(hub().isComputer(rows[0].attacker));
+    EXPECT_EQ(rows[0].defender, player.userId);
+    EXPECT_EQ(rows[0].revenge, 1) << "a raid may be avenged";
+}
+
+TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
+    market::MarketShops stock(hub().database);
+    stock.changeStock(player.userId, {battle::weapon::Shield, 9005, 0}, 1);
+    stock.changeStock(player.userId, {battle::weapon::Bomb, 9001, 0}, 1);
+    auto farm = player.ask(kHall, 90001, player.userId);
+    const auto barns = destroyablesIn(farm);
+    player.takeAll();
+
+    struct Case {
+        int type;
+        int metaId;
+        std::int64_t itemId;
+        bool used;
+    };
+    for (const Case& test : {Case{battle::weapon::Shield, 9005, 0, false}, Case{battle::weapon::Bomb, 9001, 0, true},
+                             Case{battle::weapon::Bomb, 9001, 0, false}, Case{7, 601, 0, false}}) {
+        SCOPED_TRACE(test.type);
+        EXPECT_EQ(player.ask(kHall, 900995, test.type, test.metaId, test.itemId).readBool(), test.used);
+    }
+    auto used = player.ask(kHall, 900995, battle::weapon::Shield, 9005, barns.front().id);
+    ASSERT_TRUE(used.readBool());
+    readLayout(used, "iii");
+    EXPECT_EQ(used.readInt(), 0) << "none left";
+    auto barn = player.take(kHall, 900121);
+    readLayout(barn, "iliiiiilli");
+    readLayout(barn, "ili");
+    EXPECT_EQ(barn.readInt(), 9005);
+    EXPECT_GT(barn.readLong(), 0) << "shielded until then";
+}
+
+}  // namespace
+}  // namespace tovin::server
