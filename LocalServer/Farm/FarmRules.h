@@ -45,6 +45,15 @@ struct Level {
 // Counts by meta id.
 using Stock = std::map<int, int>;
 
+// A player's progress on one achievement; the times are 0 until it is done and until its reward is claimed.
+struct Quest {
+    std::int64_t id = 0;
+    int metaId = 0;
+    int progress = 0;
+    std::int64_t doneTime = 0;
+    std::int64_t checkedTime = 0;
+};
+
 struct Farm {
     int userId = 0;
     std::int64_t exp = 0;
@@ -58,6 +67,9 @@ struct Farm {
     // The layout document, as the client stores it.
     std::string layout;
     int lock = 0;
+
+    // The shop's part: the farm's achievements.
+    std::vector<Quest> quests;
 };
 
 // The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.
