@@ -3,6 +3,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Shop/FarmShopPanels.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -52,6 +53,7 @@ void FarmUI::onEnter() {
     addEdgeButtons();
     if (!attacker_) addTopBar();
     if (const auto profile = myFarm()) lastLevel_ = profile->getFarmLevel();
+    if (isOwnFarm() && !attacker_) farm_panels::addShop(*this, optionListener_);
     if (!attacker_) {
         const auto* settings = QNSettingFarm::getInstance();
         settings->playMusicMap(std::to_string(settings->getSoundID()));
@@ -189,7 +191,7 @@ void FarmUI::hideControlOption() {
 void FarmUI::moveControl(float /*x*/, float /*y*/) {}
 
 void FarmUI::showShop() {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmShop");
+    if (isOwnFarm()) farm_panels::openShop(*this, optionListener_);
 }
 
 void FarmUI::showInvent(const QNCell& /*cell*/) {
@@ -255,7 +257,9 @@ void FarmUI::showHistoryBattle() {
 
 void FarmUI::hideHistoryBattle() {}
 void FarmUI::reloadHistoryBattle() {}
-void FarmUI::reloadShop() {}
+void FarmUI::reloadShop() {
+    farm_panels::reloadShop(*this);
+}
 void FarmUI::reloadDataHouse() {}
 void FarmUI::reloadRecips() {}
 void FarmUI::closeRecips() {}
