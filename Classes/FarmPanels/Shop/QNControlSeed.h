@@ -19,6 +19,8 @@ public:
     void tenTouchUpInsideAction() { buy(2); }
     void callback();
     bool isActive() const { return active_; }
+    // 0 for one, 1 for five, 2 for ten; null when the picture was missing.
+    Button* getPackButton(int pack) const { return packs_.at(pack).get(); }
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& /*touch*/) override {}

@@ -19,6 +19,8 @@ public:
     void setItem(const Ref<QNFarmMeta>& meta, bool countable, int stored);
     const Ref<QNFarmMeta>& getMeta() const { return meta_; }
     bool isCountable() const { return countable_; }
+    // Null while the picture is not there.
+    const Sprite* getPicture() const { return picture_.get(); }
     void loaditem();
     void select();
     void unselect();
