@@ -194,17 +194,16 @@ void FarmUI::showShop() {
     if (isOwnFarm()) farm_panels::openShop(*this, optionListener_);
 }
 
-void FarmUI::showInvent(const QNCell& /*cell*/) {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmInvent");
+void FarmUI::showInvent(const QNCell& cell) {
+    if (isOwnFarm()) farm_panels::openInvent(*this, cell, statusListener_);
 }
 
-void FarmUI::showHouse(const QNCell& /*cell*/) {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmHouse");
+void FarmUI::showHouse(const QNCell& cell) {
+    if (isOwnFarm()) farm_panels::openHouse(*this, cell, statusListener_);
 }
 
 void FarmUI::showBarn(const QNCell& cell) {
-    if (isOwnFarm())
-        routes::openFarmPanel(*this, cell.type == FarmMetaType::Defender ? "QNFarmDefender" : "QNFarmBarn");
+    if (isOwnFarm()) farm_panels::openBarn(*this, cell, statusListener_);
 }
 
 void FarmUI::showProductionTask(const QNFarmItem& /*item*/) {
@@ -258,9 +257,11 @@ void FarmUI::showHistoryBattle() {
 void FarmUI::hideHistoryBattle() {}
 void FarmUI::reloadHistoryBattle() {}
 void FarmUI::reloadShop() {
-    farm_panels::reloadShop(*this);
+    farm_panels::levelUp(*this, lastLevel_);
 }
-void FarmUI::reloadDataHouse() {}
+void FarmUI::reloadDataHouse() {
+    farm_panels::reloadHouse(*this);
+}
 void FarmUI::reloadRecips() {}
 void FarmUI::closeRecips() {}
 void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}

@@ -4,6 +4,7 @@
 
 #include "Content/Art/Fairground.h"
 #include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/Theme.h"
 
 namespace tovin::content {
@@ -157,6 +158,17 @@ void thumbnails(const Site& site) {
     }
 }
 
+// A pointing hand that taps at the point it stands on, for the panels' hints.
+void pointingHand(const Output& package) {
+    Skeleton hand;
+    hand.bone("hand", "root");
+    hand.part("hand", "hand", Box{-20, -10, 90, 90}, [](Canvas& canvas) {
+        canvas.shadowed({4, {2, 3}, kInk.alpha(0.35)}, [&] { canvas.emoji("👆", {25, 35}, 70); });
+    });
+    hand.animation("anim").bob("hand", {0, 18}, 0.8).pulse("hand", 0.06, 0.8);
+    hand.write(package, "farm/tuto/hand");
+}
+
 void build(const Site& site) {
     const struct {
         std::string file;
@@ -180,8 +192,8 @@ void build(const Site& site) {
         {"farm/arrowupgrade.png", {48, 50}, arrowRight},
         {"farm/upgradebig.png", {90, 90}, badge(kGreen, "⏫")},
         {"farm/backicon.png", {90, 90}, badge(kBlue, "🏆")},
-        {"farm/helperlock.png", {64, 64}, badge(kRed, "🔒")},
-        {"farm/helperunlock.png", {64, 64}, badge(kGreen, "🔓")},
+        {"farm/helperlock.png", {52, 52}, badge(kRed, "🔒")},
+        {"farm/helperunlock.png", {52, 52}, badge(kGreen, "🔓")},
         {"farm/bgachievementitem.png", {480, 118}, achievementRow},
         {"farm/cup.png", {70, 70}, pictogram("🏆")},
         {"farm/done.png", {80, 52}, claimButton},
@@ -193,6 +205,7 @@ void build(const Site& site) {
     };
     for (const auto& [file, size, drawing] : pictures) site.package().picture(file, size, drawing);
     thumbnails(site);
+    pointingHand(site.package());
 }
 
 const Family family(build);

@@ -106,6 +106,32 @@ const Item& placeBuilding(Farm& farm, IdSource& ids, int metaId, int cell) {
     return farm.items.back();
 }
 
+Offer offerUpgrade(const Farm& farm, std::int64_t itemId, std::int64_t now) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    if (found == farm.items.end()) return {ShopRefusal::UnknownGoods};
+    const auto* meta = findBuilding(found->metaId);
+    const auto* next = meta ? findBuilding(meta->upgradeMetaId) : nullptr;
+    if (!next) return {ShopRefusal::HighestLevel};
+    if (found->upgradeStart > 0 && found->upgradeStart + meta->upgradeSeconds > now) return {ShopRefusal::Busy};
+    if (levelOf(farm.exp).level < next->shopLevel) return {ShopRefusal::LevelTooLow};
+    return {ShopRefusal::None, next->price};
+}
+
+void startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    if (found != farm.items.end()) found->upgradeStart = now;
+}
+
+void finishUpgrades(Farm& farm, std::int64_t now) {
+    for (Item& item : farm.items) {
+        const auto* meta = findBuilding(item.metaId);
+        if (item.upgradeStart <= 0 || !meta || !meta->upgradeMetaId) continue;
+        if (item.upgradeStart + meta->upgradeSeconds > now) continue;
+        item.metaId = meta->upgradeMetaId;
+        item.upgradeStart = 0;
+    }
+}
+
 std::span<const QuestMeta> questMetas() {
     return kQuests;
 }
@@ -125,17 +151,18 @@ bool openQuests(Farm& farm, IdSource& ids) {
     return opened;
 }
 
-std::vector<int> advanceQuests(Farm& farm, int type, int metaId, int amount, std::int64_t now) {
-    std::vector<int> done;
+std::vector<QuestStep> advanceQuests(Farm& farm, int type, int metaId, int amount, std::int64_t now) {
+    std::vector<QuestStep> steps;
     for (Quest& quest : farm.quests) {
         const auto* meta = findQuestMeta(quest.metaId);
-        if (!meta || quest.doneTime > 0 || !counts(*meta, type, metaId)) continue;
+        if (!meta || quest.checkedTime > 0 || !counts(*meta, type, metaId)) continue;
+        // Progress goes on past the requirement until the reward is claimed; the quest is done once.
         quest.progress += amount;
-        if (quest.progress < meta->requirement) continue;
-        quest.doneTime = now;
-        done.push_back(quest.metaId);
+        const bool done = quest.doneTime == 0 && quest.progress >= meta->requirement;
+        if (done) quest.doneTime = now;
+        steps.push_back({quest.metaId, done});
     }
-    return done;
+    return steps;
 }
 
 Quest* findQuest(Farm& farm, int questMetaId) {

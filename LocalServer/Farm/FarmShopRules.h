@@ -8,7 +8,19 @@
 
 namespace tovin::server::farm {
 
-enum class ShopRefusal { None, UnknownGoods, NotOnSale, LevelTooLow, BadCount, StorageFull, NoRoom, NoQuest, NotDone };
+enum class ShopRefusal {
+    None,
+    UnknownGoods,
+    NotOnSale,
+    LevelTooLow,
+    BadCount,
+    StorageFull,
+    NoRoom,
+    NoQuest,
+    NotDone,
+    HighestLevel,
+    Busy,
+};
 
 // A pack is at least one and at most this many.
 inline constexpr int kLargestPack = 10;
@@ -27,6 +39,13 @@ int addPack(Farm& farm, int type, int metaId, int count);
 Offer offerBuilding(const Farm& farm, int metaId, int type, int cell);
 // Puts it there; a field gets its empty plot, whose id is also fresh. Gives the new item.
 const Item& placeBuilding(Farm& farm, IdSource& ids, int metaId, int cell);
+
+// The next level of a placed building, priced as the shop shows it: the next level's own price. It may start once
+// the farm has that level's shop level and while no upgrade of it runs.
+Offer offerUpgrade(const Farm& farm, std::int64_t itemId, std::int64_t now);
+void startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
+// Buildings whose upgrade time has passed become their next level.
+void finishUpgrades(Farm& farm, std::int64_t now);
 
 // What an achievement asks and pays. A requirement on meta id 0 counts every thing of that type.
 struct QuestMeta {
@@ -47,9 +66,14 @@ const QuestMeta* findQuestMeta(int metaId);
 
 // Gives every achievement that the farm has not been set yet; returns whether it gave any.
 bool openQuests(Farm& farm, IdSource& ids);
-// Counts `amount` things of that kind towards every open quest that asks for them. Gives the meta ids of the quests
-// that this made done.
-std::vector<int> advanceQuests(Farm& farm, int type, int metaId, int amount, std::int64_t now);
+struct QuestStep {
+    int metaId;
+    // The step that reached the requirement.
+    bool done;
+};
+
+// Counts `amount` things of that kind towards every unclaimed quest that asks for them, also past its requirement.
+std::vector<QuestStep> advanceQuests(Farm& farm, int type, int metaId, int amount, std::int64_t now);
 
 struct Claim {
     ShopRefusal refusal = ShopRefusal::None;

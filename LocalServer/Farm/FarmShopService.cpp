@@ -1,5 +1,8 @@
 #include "LocalServer/Farm/FarmShopService.h"
 
+#include <algorithm>
+
+#include "LocalServer/Farm/FarmShopWire.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
 
@@ -10,13 +13,16 @@ using farm::ShopRefusal;
 
 enum class ShopCode {
     BuyBuilding = 90013,
+    Upgrade = 90015,
     BuyTools = 90018,
     BuySeeds = 90023,
     QuestMetas = 90091,
     Quests = 90092,
     QuestDone = 90093,
     ClaimQuest = 90094,
+    QuestChanged = 90095,
     ExpChanged = 900011,
+    Lock = 900013,
     ToolsChanged = 900171,
     SeedsChanged = 900241,
     PlotChanged = 900311,
@@ -32,6 +38,10 @@ constexpr Text kNoRoom{"It does not fit there.", "Không đặt được ở đ�
 constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
 constexpr Text kNoQuest{"There is no such achievement.", "Không có thành tích này.", "没有这个成就。",
                         "Diesen Erfolg gibt es nicht."};
+constexpr Text kHighest{"That is as high as it goes.", "Công trình đã ở cấp cao nhất.", "已经是最高级了。",
+                        "Höher geht es nicht."};
+constexpr Text kBusy{"It is being upgraded already.", "Công trình đang được nâng cấp.", "正在升级中。",
+                     "Es wird schon ausgebaut."};
 constexpr Text kNotDone{"That reward is not yours to take.", "Bạn chưa thể nhận phần thưởng này.",
                         "你还不能领取这个奖励。", "Diese Belohnung kannst du nicht nehmen."};
 
@@ -43,16 +53,14 @@ const Text& reasonFor(ShopRefusal refusal) {
         case ShopRefusal::NoRoom: return kNoRoom;
         case ShopRefusal::NoQuest: return kNoQuest;
         case ShopRefusal::NotDone: return kNotDone;
+        case ShopRefusal::HighestLevel: return kHighest;
+        case ShopRefusal::Busy: return kBusy;
         default: return kUnknown;
     }
 }
 
 void writeEntry(Message& message, int userId, int type, int metaId, int count) {
     message.write(userId, type, metaId, count);
-}
-
-void writeQuest(Message& message, int userId, const farm::Quest& quest) {
-    message.write(userId, quest.id, quest.metaId, quest.progress, quest.doneTime, quest.checkedTime);
 }
 
 void writeRewards(Message& message, const std::vector<std::tuple<int, int, int>>& rewards) {
@@ -71,6 +79,8 @@ FarmShopService::FarmShopService(Hub& hub, FarmService& farms) : Service(hub), f
     router.add(Command::Hall, ShopCode::BuySeeds, this, &FarmShopService::buySeeds);
     router.add(Command::Hall, ShopCode::BuyTools, this, &FarmShopService::buyTools);
     router.add(Command::Hall, ShopCode::BuyBuilding, this, &FarmShopService::buyBuilding);
+    router.add(Command::Hall, ShopCode::Upgrade, this, &FarmShopService::upgrade);
+    router.add(Command::Hall, ShopCode::Lock, this, &FarmShopService::setLock);
     router.add(Command::Hall, ShopCode::QuestMetas, this, &FarmShopService::sendQuestMetas, Access::Anyone);
     router.add(Command::Hall, ShopCode::Quests, this, &FarmShopService::sendQuests);
     router.add(Command::Hall, ShopCode::ClaimQuest, this, &FarmShopService::claimQuest);
@@ -80,9 +90,15 @@ std::int64_t FarmShopService::now() const {
     return wallTimeIn<std::chrono::seconds>();
 }
 
+// The achievements are set before the farm is first sent, which carries them.
+void FarmShopService::userArrived(Client& client) {
+    farmWithQuests(client.userId());
+}
+
 farm::Farm& FarmShopService::farmWithQuests(int userId) {
     auto& farm = farms_.farmOf(userId);
     farm::openQuests(farm, farms_.ids());
+    farm::finishUpgrades(farm, now());
     return farm;
 }
 
@@ -145,6 +161,35 @@ void FarmShopService::buyBuilding(Client& client, int metaId, int type, int cell
     advanceQuests(client, type, metaId, 1);
 }
 
+void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmWithQuests(client.userId());
+    const auto offer = farm::offerUpgrade(farm, itemId, now());
+    bool started = false;
+    if (offer.refusal != ShopRefusal::None) {
+        client.refuse(reasonFor(offer.refusal));
+    } else {
+        started = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building upgraded",
+                                     [&] { farm::startUpgrade(farm, itemId, now()); });
+        if (!started) client.refuse(kTooDear);
+    }
+    Message reply(Command::Hall, ShopCode::Upgrade);
+    reply.write(itemId, started);
+    const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
+    if (started && found != farm.items.end()) {
+        farm::writeItem(reply, farm.userId, *found);
+        farm::writeItemExtra(reply, farm.userId, *found);
+    }
+    client.send(reply);
+}
+
+// 1 opens the storehouse to helpers, 0 closes it.
+void FarmShopService::setLock(Client& client, int lock) {
+    if (lock != 0 && lock != 1) return client.refuse(refusal::kBadRequest);
+    auto& farm = farms_.farmOf(client.userId());
+    farm.lock = lock;
+    client.send(Command::Hall, ShopCode::Lock, farm.userId, lock);
+}
+
 void FarmShopService::sendQuestMetas(Client& client) {
     Message reply(Command::Hall, ShopCode::QuestMetas);
     const int noQuestBefore = 0;
@@ -166,7 +211,8 @@ void FarmShopService::sendQuestMetas(Client& client) {
 void FarmShopService::sendQuests(Client& client, int /*userId*/) {
     const auto& farm = farmWithQuests(client.userId());
     Message reply(Command::Hall, ShopCode::Quests);
-    writeList(reply, farm.quests, [&](Message& out, const farm::Quest& quest) { writeQuest(out, farm.userId, quest); });
+    writeList(reply, farm.quests,
+              [&](Message& out, const farm::Quest& quest) { farm::writeQuest(out, farm.userId, quest); });
     client.send(reply);
 }
 
@@ -180,7 +226,7 @@ void FarmShopService::claimQuest(Client& client, int /*userId*/, int questMetaId
     Message reply(Command::Hall, ShopCode::ClaimQuest);
     reply.write(farm.userId, questMetaId, ok);
     const auto* quest = farm::findQuest(farm, questMetaId);
-    writeQuest(reply, farm.userId, quest ? *quest : farm::Quest{0, questMetaId});
+    farm::writeQuest(reply, farm.userId, quest ? *quest : farm::Quest{0, questMetaId});
     client.send(reply);
     if (!ok) return;
 
@@ -204,9 +250,9 @@ void FarmShopService::claimQuest(Client& client, int /*userId*/, int questMetaId
 
 void FarmShopService::advanceQuests(Client& client, int type, int metaId, int amount) {
     auto& farm = farms_.farmOf(client.userId());
-    for (const int done : farm::advanceQuests(farm, type, metaId, amount, now())) {
-        Message pushed(Command::Hall, ShopCode::QuestDone);
-        writeQuest(pushed, farm.userId, *farm::findQuest(farm, done));
+    for (const auto& [questMetaId, done] : farm::advanceQuests(farm, type, metaId, amount, now())) {
+        Message pushed(Command::Hall, done ? ShopCode::QuestDone : ShopCode::QuestChanged);
+        farm::writeQuest(pushed, farm.userId, *farm::findQuest(farm, questMetaId));
         client.send(pushed);
     }
 }

@@ -1,8 +1,13 @@
 #include "FarmPanels/FarmThumb.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/QNFarmAchievementItem.h"
+#include "FarmPanels/Shop/QNFarmHouse.h"
+#include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
+#include "FarmWorld/FarmItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Manager/QNProfileManager.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tools/driver/Sight.h"
@@ -64,6 +69,17 @@ protected:
         driver.waitUntil([&] { return heldSeeds(metaId) > before; }, "the seeds");
         driver.sleep(1.6F);
     }
+
+    // The building of that type as the farm has it.
+    static const QNCell* buildingOf(int type, Node* root = Stage::getInstance()->getRunningScene()) {
+        if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCell().type == type) return &item->getCell();
+        for (const Ref<Node>& child : root->getChildren()) {
+            if (const QNCell* cell = buildingOf(type, child.get())) return cell;
+        }
+        return nullptr;
+    }
+
+    static Ken myKen() { return QNProfileManager::getInstance()->getMyProfile()->getKen(); }
 
     void press(Point at) {
         Stage::getInstance()->beginTouch(kFinger, at);
@@ -192,6 +208,67 @@ TEST_F(ShopPanels, ARefilledRowShowsOnlyItsNewThing) {
     EXPECT_FALSE(sight.find(Target::text("Cart shed")).empty());
     EXPECT_FALSE(sight.find(Target::text("1234")).empty());
     row->removeFromParent();
+}
+
+TEST_F(ShopPanels, AnAchievementPastItsRequirementIsClaimedOnceFromTheHouse) {
+    QNFarmShop& shop = openShop();
+    shop.setTab(QNFarmShop::kItemTab);
+    driver.sleep(0.5F);
+    for (const int pack : {2, 2, 1}) buyPack(shop, "Wheat", pack, kWheat);
+    driver.waitUntil(
+        [] {
+            const auto quests = QNFarmManager::getInstance()->getFarmQuests(QNFarmManager::myUserId());
+            return std::ranges::any_of(quests, [](const auto& quest) { return quest->getDoneTime() > 0; });
+        },
+        "the achievement done");
+    auto* hud = findNode<FarmUI>();
+    const QNCell* house = buildingOf(FarmMetaType::House);
+    ASSERT_NE(house, nullptr);
+    hud->showHouse(*house);
+    EXPECT_FALSE(shop.isShown()) << "the house closes the shop";
+    driver.waitFor(Target::text("25/20"));
+    driver.sleep(0.5F);
+
+    QNFarmAchievementItem* row = nullptr;
+    for (const auto& cell : findNode<QNFarmHouse>()->getQuestList().getContainer().getChildren()) {
+        auto* candidate = dynamic_cast<QNFarmAchievementItem*>(cell->getChildByTag(1));
+        if (candidate && candidate->getClaimButton().isVisible()) row = candidate;
+    }
+    ASSERT_NE(row, nullptr) << "the done achievement offers its reward";
+    const Ken before = myKen();
+    driver.tap(centreOf(row->getClaimButton()));
+    EXPECT_FALSE(row->getClaimButton().isVisible()) << "one tap claims";
+    driver.waitUntil([&] { return myKen() == before + 300; }, "the reward's KEN");
+    driver.sleep(2);
+    EXPECT_EQ(myKen(), before + 300) << "paid once";
+
+    hud->showHouse(*house);
+    driver.sleep(1);
+    EXPECT_TRUE(Sight().find(Target::text("25/20")).empty()) << "a claimed achievement leaves the list";
+}
+
+TEST_F(ShopPanels, TheStorehouseCountsWhatItHoldsAndItsSwitchLetsHelpersIn) {
+    openShop();
+    auto* hud = findNode<FarmUI>();
+    const QNCell* storage = buildingOf(FarmMetaType::Storage);
+    ASSERT_NE(storage, nullptr);
+    hud->showInvent(*storage);
+    auto* invent = findNode<QNFarmInvent>();
+    ASSERT_NE(invent, nullptr);
+    driver.sleep(0.5F);
+    EXPECT_TRUE(invent->isShown());
+    driver.waitFor(Target::text(driver.key("capacity").value + "10/60"));
+    hud->showInvent(*storage);
+    EXPECT_EQ(invent->getScaleX(), 1) << "opening it again changes nothing";
+
+    ASSERT_EQ(QNFarmManager::getInstance()->getMyFarmProfile()->getFarmLock(), 0);
+    driver.tap(Target::picture("farm/helperlock.png"));
+    driver.waitFor(driver.key("onpeninvent"));
+    driver.waitUntil([] { return QNFarmManager::getInstance()->getMyFarmProfile()->getFarmLock() == 1; },
+                     "the storehouse open to helpers");
+    driver.tap(Target::picture("farm/helperunlock.png"));
+    driver.waitUntil([] { return QNFarmManager::getInstance()->getMyFarmProfile()->getFarmLock() == 0; },
+                     "the storehouse closed again");
 }
 
 TEST_F(ShopPanels, OnlyAPlainServerPictureNameBecomesACachePath) {

@@ -82,12 +82,20 @@ TEST(FarmShopRules, AQuestPastItsRequirementIsClaimedOnce) {
     ASSERT_NE(seeds, nullptr);
     ASSERT_EQ(seeds->requirement, 20);
 
+    const auto doneOnes = [&](int type, int metaId, int amount) {
+        std::vector<int> done;
+        for (const auto& step : advanceQuests(farm, type, metaId, amount, kNow)) {
+            if (step.done) done.push_back(step.metaId);
+        }
+        return done;
+    };
     EXPECT_EQ(claimQuest(farm, 1, kNow).refusal, ShopRefusal::NotDone);
-    EXPECT_TRUE(advanceQuests(farm, kind::Seed, kWheat, 10, kNow).empty());
-    EXPECT_TRUE(advanceQuests(farm, kind::Hammer, kHammer, 10, kNow).size() == 1) << "tools count for the tool quest";
-    EXPECT_EQ(advanceQuests(farm, kind::Seed, 602, 10, kNow), std::vector<int>{1});
-    EXPECT_TRUE(advanceQuests(farm, kind::Seed, kWheat, 5, kNow).empty()) << "a done quest is told of once";
-    EXPECT_EQ(findQuest(farm, 1)->progress, 20);
+    EXPECT_TRUE(doneOnes(kind::Seed, kWheat, 10).empty());
+    EXPECT_EQ(doneOnes(kind::Axe, 2901, 10), std::vector<int>{3}) << "every tool counts for the tool quest";
+    EXPECT_EQ(doneOnes(kind::Seed, 602, 10), std::vector<int>{1});
+    EXPECT_TRUE(doneOnes(kind::Seed, kWheat, 5).empty()) << "a done quest is told of once";
+    EXPECT_EQ(findQuest(farm, 1)->progress, 25) << "and counts on until it is claimed";
+    EXPECT_EQ(findQuest(farm, 1)->doneTime, kNow);
 
     const std::int64_t expBefore = farm.exp;
     const Claim claim = claimQuest(farm, 1, kNow + 5);
@@ -98,6 +106,8 @@ TEST(FarmShopRules, AQuestPastItsRequirementIsClaimedOnce) {
     EXPECT_EQ(farm.tools[kHammer], 1);
     EXPECT_EQ(findQuest(farm, 1)->checkedTime, kNow + 5);
     EXPECT_EQ(claimQuest(farm, 1, kNow + 6).refusal, ShopRefusal::NotDone) << "a reward is paid once";
+    advanceQuests(farm, kind::Seed, kWheat, 5, kNow + 7);
+    EXPECT_EQ(findQuest(farm, 1)->progress, 25) << "a claimed quest counts no more";
     EXPECT_EQ(claimQuest(farm, 99, kNow).refusal, ShopRefusal::NoQuest);
 }
 
@@ -105,10 +115,42 @@ TEST(FarmShopRules, ARewardThatWouldOverfillTheStorehouseWaits) {
     IdSource ids;
     Farm farm = farmHolding(0, ids);
     openQuests(farm, ids);
-    advanceQuests(farm, kind::Seed, kWheat, 20, kNow);
+    ASSERT_EQ(advanceQuests(farm, kind::Seed, kWheat, 20, kNow).size(), 1u);
     farm.seeds[kWheat] = capacityOf(farm) - 1;
     EXPECT_EQ(claimQuest(farm, 1, kNow).refusal, ShopRefusal::StorageFull);
     EXPECT_EQ(findQuest(farm, 1)->checkedTime, 0);
+}
+
+}  // namespace
+}  // namespace tovin::server::farm
+
+namespace tovin::server::farm {
+namespace {
+
+TEST(FarmShopRules, AnUpgradeWaitsForItsLevelRunsItsTimeAndEndsTheChain) {
+    IdSource ids;
+    Farm farm = newFarm(7, ids, kNow);
+    const auto house = std::ranges::find(farm.items, kind::House, &Item::type);
+    ASSERT_NE(house, farm.items.end());
+    const std::int64_t id = house->id;
+    const auto* first = findBuilding(house->metaId);
+    const auto* second = findBuilding(first->upgradeMetaId);
+    ASSERT_NE(second, nullptr);
+
+    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::LevelTooLow);
+    farm.exp = expForLevel(second->shopLevel);
+    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::None);
+    EXPECT_EQ(offerUpgrade(farm, id, kNow).price, second->price) << "the next level's own price";
+    EXPECT_EQ(offerUpgrade(farm, 424242, kNow).refusal, ShopRefusal::UnknownGoods);
+
+    startUpgrade(farm, id, kNow);
+    EXPECT_EQ(offerUpgrade(farm, id, kNow + 1).refusal, ShopRefusal::Busy);
+    finishUpgrades(farm, kNow + first->upgradeSeconds - 1);
+    EXPECT_EQ(house->metaId, first->metaId);
+    finishUpgrades(farm, kNow + first->upgradeSeconds);
+    EXPECT_EQ(house->metaId, second->metaId);
+    EXPECT_EQ(house->upgradeStart, 0);
+    EXPECT_EQ(offerUpgrade(farm, id, kNow + first->upgradeSeconds).refusal, ShopRefusal::HighestLevel);
 }
 
 }  // namespace
