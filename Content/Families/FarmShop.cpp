@@ -48,7 +48,7 @@ void packBubble(Canvas& canvas) {
     const Box box = canvas.box().inset(6);
     const Path bubble = roundRect(box, 40);
     canvas.shadow(bubble, {8, {0, 4}, kInk.alpha(0.3)});
-    canvas.shape(bubble, kCream.alpha(0.93), kWood, 4);
+    canvas.shape(bubble, kCream, kWood, 4);
 }
 
 void arrowRight(Canvas& canvas) {
@@ -191,7 +191,7 @@ void build(const Site& site) {
         {"farm/menubuyseed.png", {225, 200}, packBubble},
         {"farm/arrowupgrade.png", {48, 50}, arrowRight},
         {"farm/upgradebig.png", {90, 90}, badge(kGreen, "⏫")},
-        {"farm/backicon.png", {90, 90}, badge(kBlue, "🏆")},
+        {"farm/backicon.png", {90, 90}, badge(kBlue, "↩️")},
         {"farm/helperlock.png", {52, 52}, badge(kRed, "🔒")},
         {"farm/helperunlock.png", {52, 52}, badge(kGreen, "🔓")},
         {"farm/bgachievementitem.png", {480, 118}, achievementRow},

@@ -26,7 +26,8 @@ QNFarmShopItem::QNFarmShopItem() {
                          .z(1));
     infoLabel_ = add(ui::label("", 18)
                          .color(kInfoBrown)
-                         .centeredIn(160, 60)
+                         // From the bottom up, so that a third line is the only one to reach the name.
+                         .box(160, 60, HAlign::Center, VAlign::Bottom)
                          .anchor(0.5F, 0.5F)
                          .at(box.width / 2 + 10, box.height / 2 + 10)
                          .z(1));
