@@ -4,6 +4,8 @@
 
 #include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmBattleService.h"
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmShopService.h"
 #include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -56,6 +58,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<MarketService>(hub_));
     auto farms = std::make_unique<FarmService>(hub_);
     services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
+    services_.push_back(std::make_unique<FarmShopService>(hub_, *farms));
     services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);

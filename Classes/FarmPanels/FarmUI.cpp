@@ -11,6 +11,7 @@
 #include "FarmPanels/Social/QNFarmSocial.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
+#include "FarmPanels/Shop/FarmShopPanels.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -77,6 +78,7 @@ void FarmUI::onEnter() {
     addFame();
     addOwnerAvatar();
     if (const auto profile = myFarm()) lastLevel_ = profile->getFarmLevel();
+    if (isOwnFarm() && !attacker_) farm_panels::addShop(*this, optionListener_);
     playMusic();
     showWeaponWorkshopHint();
     startTutorial();
@@ -313,20 +315,19 @@ void FarmUI::moveControl(float x, float y) {
 }
 
 void FarmUI::showShop() {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmShop");
+    if (isOwnFarm()) farm_panels::openShop(*this, optionListener_);
 }
 
-void FarmUI::showInvent(const QNCell& /*cell*/) {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmInvent");
+void FarmUI::showInvent(const QNCell& cell) {
+    if (isOwnFarm()) farm_panels::openInvent(*this, cell, statusListener_);
 }
 
-void FarmUI::showHouse(const QNCell& /*cell*/) {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNFarmHouse");
+void FarmUI::showHouse(const QNCell& cell) {
+    if (isOwnFarm()) farm_panels::openHouse(*this, cell, statusListener_);
 }
 
 void FarmUI::showBarn(const QNCell& cell) {
-    if (isOwnFarm())
-        routes::openFarmPanel(*this, cell.type == FarmMetaType::Defender ? "QNFarmDefender" : "QNFarmBarn");
+    if (isOwnFarm()) farm_panels::openBarn(*this, cell, statusListener_);
 }
 
 void FarmUI::showProductionTask(const QNFarmItem& /*item*/) {
@@ -379,8 +380,12 @@ void FarmUI::showHistoryBattle() {
 
 void FarmUI::hideHistoryBattle() {}
 void FarmUI::reloadHistoryBattle() {}
-void FarmUI::reloadShop() {}
-void FarmUI::reloadDataHouse() {}
+void FarmUI::reloadShop() {
+    farm_panels::levelUp(*this, lastLevel_);
+}
+void FarmUI::reloadDataHouse() {
+    farm_panels::reloadHouse(*this);
+}
 void FarmUI::reloadRecips() {}
 void FarmUI::closeRecips() {}
 void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}

@@ -49,6 +49,15 @@ struct Level {
 // Counts by meta id.
 using Stock = std::map<int, int>;
 
+// A player's progress on one achievement; the times are 0 until it is done and until its reward is claimed.
+struct Quest {
+    std::int64_t id = 0;
+    int metaId = 0;
+    int progress = 0;
+    std::int64_t doneTime = 0;
+    std::int64_t checkedTime = 0;
+};
+
 struct Farm {
     int userId = 0;
     std::int64_t exp = 0;
@@ -64,6 +73,9 @@ struct Farm {
     // 1 lets friends help on the farm.
     int lock = 0;
     bool online = true;
+
+    // The shop's part: the farm's achievements.
+    std::vector<Quest> quests;
 };
 
 // The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.

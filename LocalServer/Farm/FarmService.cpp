@@ -54,8 +54,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::SeedMetas, this, &FarmService::sendSeedMetas, anyone);
     router.add(Command::Hall, FarmCode::HarvestMetas, this, &FarmService::sendCropMetas, anyone);
     router.add(Command::Hall, FarmCode::HorseMetas, this, &FarmService::sendFoalMetas, anyone);
-    // No quests and no recipes yet: each list is empty, the quests' second block too.
-    addFixedAnswer(FarmCode::QuestMetas, {kEmptyList, kEmptyList});
+    // No recipes yet: the list is empty. The farm shop serves the quests.
     addFixedAnswer(FarmCode::Recipes, {kEmptyList});
 
     router.add(Command::Hall, FarmCode::Farm, this, &FarmService::sendFarm);

@@ -14,6 +14,8 @@ public:
 
     // Made on first sight: a newcomer's farm.
     farm::Farm& farmOf(int userId);
+    // Ids for new items, plots and quests, unique across all farms.
+    farm::IdSource& ids() { return ids_; }
 
 private:
     void sendItemMetas(Client& client);

@@ -1,5 +1,6 @@
 #include "LocalServer/Farm/FarmWire.h"
 
+#include "LocalServer/Farm/FarmShopWire.h"
 #include "LocalServer/Records.h"
 
 namespace tovin::server::farm {
@@ -112,7 +113,7 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
     message.writeInt(none);  // defenders
     writeList(message, farm.plots, [&](Message& out, const Plot& plot) { writePlot(out, farm.userId, plot, now); });
     message.writeInt(none);  // foals
-    message.writeInt(none);  // quests
+    writeList(message, farm.quests, [&](Message& out, const Quest& quest) { writeQuest(out, farm.userId, quest); });
     const int wins = 0;
     const int losses = 0;
     message.write(farm.lock, farm.online, wins, losses, std::int64_t{0});

@@ -11,7 +11,7 @@ constexpr std::string_view kPlot = "lliiliilli";
 TEST_F(FarmService, EveryRequestOnTheWayIntoTheFarmIsAnsweredInTheClientsLayout) {
     TestClient client(server(), "device");
     const int me = client.userId;
-    const std::string farm = fmt::format("iiiiisii[i][{}][][{}][][]ibiil[][iliil]", kItem, kPlot);
+    const std::string farm = fmt::format("iiiiisii[i][{}][][{}][][iliill]ibiil[][iliil]", kItem, kPlot);
     struct Case {
         MessagePtr request;
         std::string layout;

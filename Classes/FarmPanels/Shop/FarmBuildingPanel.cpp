@@ -1,0 +1,139 @@
+#include "FarmPanels/Shop/FarmBuildingPanel.h"
+
+#include "Engine/Scene/Action.h"
+#include "FarmPanels/Shop/UpgradeRules.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kRowTag = 1;
+constexpr Color kInfoBrown{133, 70, 44};
+constexpr float kGoneX = 1500;
+
+}  // namespace
+
+FarmBuildingPanel::FarmBuildingPanel(const Look& look) : look_(look) {
+    setContentSize(look.size);
+    status_ = makeRef<QNFarmControlStatus>();
+    status_->setUserID(QNFarmManager::myUserId());
+    addChild(status_, 5);
+    status_->hide();
+}
+
+void FarmBuildingPanel::addFrame(float height, float titleY) {
+    add(ui::ninePatch("farm/bgpopup.png").size({480, height}).anchor(0.5F, 0.5F).at(240, 175));
+    add(ui::picture("farm/bgtitle.png").anchor(0.5F, 1).at(240, look_.size.height).z(1));
+    titleLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0.5F, 0.5F).at(240, titleY).z(2));
+    add(ui::button("farm/exit.png")
+            .anchor(0.5F, 0.5F)
+            .at(480, look_.size.height)
+            .z(3)
+            .onTap(this, &FarmBuildingPanel::exitTouchUpInsideAction));
+}
+
+void FarmBuildingPanel::addUpgradeList(Point at) {
+    upgradeList_ = KVGridView::create(this, {480, 250});
+    upgradeList_->setDirection(ScrollDirection::Horizontal);
+    upgradeList_->setIsZoonOnTouch(false);
+    upgradeList_->setDelegate(this);
+    upgradeList_->setTag(kUpgradeList);
+    add(ui::place(upgradeList_).at(at).z(1));
+}
+
+void FarmBuildingPanel::addCurrentRow(Point at) {
+    currentRow_ = add(ui::make<QNFarmUpgradeItem>().at(at).z(2));
+    currentRow_->hideInfo();
+    currentRow_->next(false);
+}
+
+void FarmBuildingPanel::addMaxLevelLabel(float y) {
+    maxLevelLabel_ =
+        add(ui::label(ui::text("maxlevel"), 40).color(kInfoBrown).anchor(0.5F, 0).at(240, y).z(2).hidden());
+}
+
+void FarmBuildingPanel::takeCell(const QNCell& cell) {
+    cell_ = copyOf(&cell);
+    const auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
+    farmLevel_ = profile ? profile->getFarmLevel() : 0;
+    currentRow_->setItem(QNFarmManager::getInstance()->getItemMeta(cell.metaid), true);
+}
+
+void FarmBuildingPanel::popIn() {
+    shown_ = true;
+    stopAllActions();
+    setVisible(true);
+    setScale(0);
+    setPosition({240, look_.shownY});
+    runAction(act::sequence(act::scaleTo(0.3F, 1.05F), act::scaleTo(0.1F, 1)));
+}
+
+void FarmBuildingPanel::hide() {
+    if (!shown_) return;
+    shown_ = false;
+    stopAllActions();
+    runAction(act::sequence(act::moveTo(0.1F, {20, look_.shownY}), act::moveTo(0.3F, {kGoneX, look_.shownY})));
+}
+
+void FarmBuildingPanel::exitTouchUpInsideAction() {
+    ui::playButtonSound();
+    hide();
+}
+
+void FarmBuildingPanel::reloadUpgrades() {
+    upgradeMetas_ = cell_ ? QNFarmManager::getInstance()->getUpgradeList(cell_->metaid, look_.buildingType)
+                          : List<QNFarmItemMeta>{};
+    upgradeList_->reloadData();
+}
+
+void FarmBuildingPanel::showStatus(bool shown, Point at) {
+    if (shown && cell_) {
+        status_->show(cell_, at.x, at.y);
+    } else {
+        status_->hide();
+    }
+}
+
+int FarmBuildingPanel::numberOfCells(TableView& table) {
+    return isTag(table, kUpgradeList) ? static_cast<int>(upgradeMetas_.size()) : 0;
+}
+
+Size FarmBuildingPanel::cellSize(TableView& /*table*/, int /*index*/) {
+    return QNFarmUpgradeItem::kSize;
+}
+
+Ref<TableViewCell> FarmBuildingPanel::cellAtIndex(TableView& table, int index) {
+    auto cell = table.dequeueCell();
+    if (!cell) {
+        cell = makeRef<TableViewCell>();
+        cell->addChild(makeRef<QNFarmUpgradeItem>(), 0, kRowTag);
+    }
+    auto* row = dynamic_cast<QNFarmUpgradeItem*>(cell->getChildByTag(kRowTag));
+    if (row && isTag(table, kUpgradeList) && index >= 0 && index < std::ssize(upgradeMetas_)) {
+        fillUpgradeRow(*row, index);
+    }
+    return cell;
+}
+
+void FarmBuildingPanel::fillUpgradeRow(QNFarmUpgradeItem& row, int index) {
+    const auto& meta = upgradeMetas_[index];
+    const std::int64_t now = QNSettingFarm::getInstance()->timenow();
+    const bool unlocked = cell_ && upgrade_rules::isRowUnlocked(index, farmLevel_, meta->getShopLevel(), *cell_, now);
+    row.setItem(meta, unlocked);
+    row.next(index + 1 < std::ssize(upgradeMetas_));
+    if (look_.quietWhileUpgrading && cell_ && upgrade_rules::isUpgrading(*cell_, now)) row.setEmptyText();
+}
+
+// Only the upgrade list answers here; the panels' own lists are theirs.
+void FarmBuildingPanel::tableCellTouched(TableView& table, TableViewCell& cell) {
+    auto* row = dynamic_cast<QNFarmUpgradeItem*>(cell.getChildByTag(kRowTag));
+    if (!row || !isTag(table, kUpgradeList)) return;
+    row->select();
+    if (!row->getIsUnlock() || !cell_) return;
+    QNFarmManager::getInstance()->upgradeFarmItem(static_cast<std::int64_t>(cell_->id));
+    hide();
+}
+
+}  // namespace tovin

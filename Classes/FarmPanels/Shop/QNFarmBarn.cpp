@@ -1,0 +1,55 @@
+#include "FarmPanels/Shop/QNFarmBarn.h"
+
+#include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+
+FarmHoldingPanel::FarmHoldingPanel(int buildingType) : FarmBuildingPanel({{480, 350}, buildingType, false, 160}) {
+    addFrame(350, 305);
+    addUpgradeList({0, 50});
+    titleLabel_->setString(ui::text("upgrade"));
+    addMaxLevelLabel(150);
+    addCurrentRow({-50, 200});
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 320).scale(0.6F).z(2));
+    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 305).scale(0.6F).z(2));
+    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 290).scale(0.6F).z(2));
+    setVisible(false);
+}
+
+void FarmHoldingPanel::show(const QNCell& cell) {
+    showStatus(true, {0, 70});
+    takeCell(cell);
+    levelLabel_->setString(ui::text("level") + std::to_string(cell.level));
+    popIn();
+    reloadUpgrades();
+    const auto meta = QNFarmManager::getInstance()->getItemMeta(cell.metaid);
+    hpLabel_->setString(meta ? hitPointsText(*meta) : "");
+    roomLabel_->setString(meta ? roomText(cell, *meta) : "");
+    maxLevelLabel_->setVisible(isUpgradeViewEmpty());
+}
+
+QNFarmBarn::QNFarmBarn() : FarmHoldingPanel(FarmMetaType::Barn) {
+    setTag(kTag);
+}
+
+std::string QNFarmBarn::hitPointsText(const QNFarmItemMeta& meta) const {
+    return "HP:" + std::to_string(meta.getHP());
+}
+
+std::string QNFarmBarn::roomText(const QNCell& cell, const QNFarmItemMeta& meta) const {
+    const auto* barn = dynamic_cast<const QNBarn*>(&cell);
+    const std::size_t housed = barn ? barn->horses.size() : 0;
+    return ui::text("capacity") + std::to_string(housed) + "/" + std::to_string(meta.getCapacity());
+}
+
+QNFarmDefender::QNFarmDefender() : FarmHoldingPanel(FarmMetaType::Defender) {
+    setTag(kTag);
+}
+
+std::string QNFarmDefender::hitPointsText(const QNFarmItemMeta& meta) const {
+    return "HP:" + std::to_string(meta.getHP()) + "%";
+}
+
+}  // namespace tovin

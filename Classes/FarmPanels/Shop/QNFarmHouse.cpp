@@ -1,0 +1,90 @@
+#include "FarmPanels/Shop/QNFarmHouse.h"
+
+#include "FarmPanels/Shop/QNFarmAchievementItem.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Screen/Ui.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kRowTag = 1;
+constexpr Size kQuestRow{480, 140};
+
+}  // namespace
+
+QNFarmHouse::QNFarmHouse() : FarmBuildingPanel({{480, 450}, FarmMetaType::House, true, 120}) {
+    setTag(kTag);
+    addFrame(450, 405);
+    viewButton_ = add(ui::checkBox("farm/upgradebig.png", "farm/backicon.png").z(3));
+    // Check boxes stand by their lower left corner: this puts its bottom centre at (190, -90).
+    viewButton_->setPosition({190 - viewButton_->getContentSize().width / 2, -90});
+    viewButton_->setIsChecked(true);
+    viewButton_->addHandler(ControlEvent::TouchUpInside, [this] { tabUpgradeTouchUpInsideAction(); });
+    addCurrentRow({-50, 270});
+    addUpgradeList({0, 120});
+    upgradeList_->setVisible(false);
+    questList_ = KVGridView::create(this, {480, 330});
+    questList_->setDirection(ScrollDirection::Vertical);
+    questList_->setVerticalFillOrder(FillOrder::TopDown);
+    questList_->setIsZoonOnTouch(false);
+    questList_->setDelegate(this);
+    questList_->setTag(kQuestList);
+    add(ui::place(questList_).at(0, 0).z(1));
+    titleLabel_->setString(ui::text("achievement"));
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 405).scale(0.6F).z(2));
+    addMaxLevelLabel(170);
+    setVisible(false);
+}
+
+void QNFarmHouse::show(const QNCell& cell) {
+    takeCell(cell);
+    showStatus(upgradeList_->isVisible(), {0, 130});
+    levelLabel_->setString(ui::text("level") + " " + std::to_string(cell.level));
+    popIn();
+    reloaddata();
+    maxLevelLabel_->setVisible(upgradeView_ && isUpgradeViewEmpty());
+}
+
+void QNFarmHouse::reloaddata() {
+    quests_ = QNFarmManager::getInstance()->getFarmQuests(QNFarmManager::myUserId());
+    questList_->reloadData();
+    reloadUpgrades();
+}
+
+void QNFarmHouse::tabUpgradeTouchUpInsideAction() {
+    ui::playButtonSound();
+    upgradeView_ = !upgradeView_;
+    viewButton_->setIsChecked(!upgradeView_);
+    showView();
+}
+
+void QNFarmHouse::showView() {
+    upgradeList_->setVisible(upgradeView_);
+    questList_->setVisible(!upgradeView_);
+    titleLabel_->setString(ui::text(upgradeView_ ? "upgrade" : "achievement"));
+    maxLevelLabel_->setVisible(upgradeView_ && isUpgradeViewEmpty());
+    showStatus(upgradeView_, {0, 130});
+}
+
+int QNFarmHouse::numberOfCells(TableView& table) {
+    if (isTag(table, kQuestList)) return static_cast<int>(quests_.size());
+    return FarmBuildingPanel::numberOfCells(table);
+}
+
+Size QNFarmHouse::cellSize(TableView& table, int index) {
+    return isTag(table, kQuestList) ? kQuestRow : FarmBuildingPanel::cellSize(table, index);
+}
+
+Ref<TableViewCell> QNFarmHouse::cellAtIndex(TableView& table, int index) {
+    if (!isTag(table, kQuestList)) return FarmBuildingPanel::cellAtIndex(table, index);
+    auto cell = table.dequeueCell();
+    if (!cell) {
+        cell = makeRef<TableViewCell>();
+        cell->addChild(makeRef<QNFarmAchievementItem>(), 0, kRowTag);
+    }
+    auto* row = dynamic_cast<QNFarmAchievementItem*>(cell->getChildByTag(kRowTag));
+    if (row && index >= 0 && index < std::ssize(quests_)) row->setItem(quests_[index]);
+    return cell;
+}
+
+}  // namespace tovin

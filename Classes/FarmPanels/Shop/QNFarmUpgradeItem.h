@@ -1,0 +1,48 @@
+// One level of a building's upgrade chain: its picture, level, price and what it does, or the level it waits for.
+// The house, storehouse, barn and defence panels list these; their current level is one with the texts hidden.
+#pragma once
+
+#include "Engine/Controls/Control.h"
+#include "Engine/Graphics/BitmapLabel.h"
+#include "Engine/Graphics/Label.h"
+#include "FarmPanels/FarmThumb.h"
+#include "Network/Farm/Model/QNFarmItemMeta.h"
+
+namespace tovin {
+
+class QNFarmUpgradeItem final : public Control, public MessageDownloadListener {
+public:
+    static constexpr Size kSize{220, 250};
+
+    QNFarmUpgradeItem();
+
+    void setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked);
+    const Ref<QNFarmItemMeta>& getMeta() const { return meta_; }
+    void loaditem();
+    void select();
+    void unselect();
+    void hideInfo();
+    void next(bool shown);
+    void setEmptyText();
+    bool getIsUnlock() const { return unlocked_; }
+    void setIsUnlock(bool unlocked) { unlocked_ = unlocked; }
+    const Sprite* getPicture() const { return picture_.get(); }
+
+    void onFinishDownload(MessageDownload* download) override;
+    void onProcess(float /*downloaded*/, float /*total*/, MessageDownload* /*download*/) override {}
+
+private:
+    Ref<QNFarmItemMeta> meta_;
+    callbackMessageDownload downloadCallback_{this};
+    Ref<BitmapLabel> levelLabel_;
+    Ref<Label> infoLabel_;
+    Ref<BitmapLabel> priceLabel_;
+    Ref<BitmapLabel> lockLabel_;
+    Ref<Sprite> arrow_;
+    Ref<Sprite> picture_;
+    FarmThumb thumb_;
+    float pictureScale_ = 1;
+    bool unlocked_ = false;
+};
+
+}  // namespace tovin

@@ -1,0 +1,260 @@
+#include "LocalServer/Farm/FarmShopService.h"
+
+#include <algorithm>
+
+#include "LocalServer/Farm/FarmShopWire.h"
+#include "LocalServer/Farm/FarmWire.h"
+#include "LocalServer/Records.h"
+
+namespace tovin::server {
+namespace {
+
+using farm::ShopRefusal;
+
+enum class ShopCode {
+    BuyBuilding = 90013,
+    Upgrade = 90015,
+    BuyTools = 90018,
+    BuySeeds = 90023,
+    QuestMetas = 90091,
+    Quests = 90092,
+    QuestDone = 90093,
+    ClaimQuest = 90094,
+    QuestChanged = 90095,
+    ExpChanged = 900011,
+    Lock = 900013,
+    ToolsChanged = 900171,
+    SeedsChanged = 900241,
+    PlotChanged = 900311,
+};
+
+constexpr Text kUnknown{"That is not sold here.", "Cửa hàng không bán thứ này.", "这里不卖这个。",
+                        "Das wird hier nicht verkauft."};
+constexpr Text kLevel{"Your farm's level is too low for that.", "Cấp nông trại của bạn chưa đủ.", "你的农场等级不够。",
+                      "Dein Hof hat dafür eine zu niedrige Stufe."};
+constexpr Text kCount{"Packs hold 1 to 10.", "Mỗi gói có từ 1 đến 10.", "每包1到10个。", "Ein Paket enthält 1 bis 10."};
+constexpr Text kFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
+constexpr Text kNoRoom{"It does not fit there.", "Không đặt được ở đó.", "那里放不下。", "Das passt dort nicht hin."};
+constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
+constexpr Text kNoQuest{"There is no such achievement.", "Không có thành tích này.", "没有这个成就。",
+                        "Diesen Erfolg gibt es nicht."};
+constexpr Text kHighest{"That is as high as it goes.", "Công trình đã ở cấp cao nhất.", "已经是最高级了。",
+                        "Höher geht es nicht."};
+constexpr Text kBusy{"It is being upgraded already.", "Công trình đang được nâng cấp.", "正在升级中。",
+                     "Es wird schon ausgebaut."};
+constexpr Text kNotDone{"That reward is not yours to take.", "Bạn chưa thể nhận phần thưởng này.",
+                        "你还不能领取这个奖励。", "Diese Belohnung kannst du nicht nehmen."};
+
+const Text& reasonFor(ShopRefusal refusal) {
+    switch (refusal) {
+        case ShopRefusal::LevelTooLow: return kLevel;
+        case ShopRefusal::BadCount: return kCount;
+        case ShopRefusal::StorageFull: return kFull;
+        case ShopRefusal::NoRoom: return kNoRoom;
+        case ShopRefusal::NoQuest: return kNoQuest;
+        case ShopRefusal::NotDone: return kNotDone;
+        case ShopRefusal::HighestLevel: return kHighest;
+        case ShopRefusal::Busy: return kBusy;
+        default: return kUnknown;
+    }
+}
+
+void writeEntry(Message& message, int userId, int type, int metaId, int count) {
+    message.write(userId, type, metaId, count);
+}
+
+void writeRewards(Message& message, const std::vector<std::tuple<int, int, int>>& rewards) {
+    writeList(message, rewards, [](Message& out, const auto& reward) {
+        out.write(std::get<0>(reward), std::get<1>(reward), std::get<2>(reward));
+    });
+}
+
+constexpr int kQuestType = 0;
+constexpr int kPictureType = 1;
+
+}  // namespace
+
+FarmShopService::FarmShopService(Hub& hub, FarmService& farms) : Service(hub), farms_(farms) {
+    auto& router = hub.router;
+    router.add(Command::Hall, ShopCode::BuySeeds, this, &FarmShopService::buySeeds);
+    router.add(Command::Hall, ShopCode::BuyTools, this, &FarmShopService::buyTools);
+    router.add(Command::Hall, ShopCode::BuyBuilding, this, &FarmShopService::buyBuilding);
+    router.add(Command::Hall, ShopCode::Upgrade, this, &FarmShopService::upgrade);
+    router.add(Command::Hall, ShopCode::Lock, this, &FarmShopService::setLock);
+    router.add(Command::Hall, ShopCode::QuestMetas, this, &FarmShopService::sendQuestMetas, Access::Anyone);
+    router.add(Command::Hall, ShopCode::Quests, this, &FarmShopService::sendQuests);
+    router.add(Command::Hall, ShopCode::ClaimQuest, this, &FarmShopService::claimQuest);
+}
+
+std::int64_t FarmShopService::now() const {
+    return wallTimeIn<std::chrono::seconds>();
+}
+
+// The achievements are set before the farm is first sent, which carries them.
+void FarmShopService::userArrived(Client& client) {
+    farmWithQuests(client.userId());
+}
+
+farm::Farm& FarmShopService::farmWithQuests(int userId) {
+    auto& farm = farms_.farmOf(userId);
+    farm::openQuests(farm, farms_.ids());
+    farm::finishUpgrades(farm, now());
+    return farm;
+}
+
+bool FarmShopService::sellPack(Client& client, int metaId, int type, int count) {
+    auto& farm = farmWithQuests(client.userId());
+    const auto offer = farm::offerPack(farm, type, metaId, count);
+    if (offer.refusal != ShopRefusal::None) {
+        client.refuse(reasonFor(offer.refusal));
+        return false;
+    }
+    const bool paid = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a pack from the farm shop",
+                                         [&] { farm::addPack(farm, type, metaId, count); });
+    if (!paid) client.refuse(kTooDear);
+    return paid;
+}
+
+void FarmShopService::buySeeds(Client& client, int metaId, int /*type*/, int count) {
+    const int type = farm::kind::Seed;
+    const bool sold = sellPack(client, metaId, type, count);
+    Message reply(Command::Hall, ShopCode::BuySeeds);
+    reply.writeBool(sold);
+    if (sold) writeEntry(reply, client.userId(), type, metaId, farms_.farmOf(client.userId()).seeds[metaId]);
+    client.send(reply);
+    if (sold) advanceQuests(client, type, metaId, count);
+}
+
+void FarmShopService::buyTools(Client& client, int metaId, int type, int count) {
+    const bool sold = sellPack(client, metaId, type, count);
+    Message reply(Command::Hall, ShopCode::BuyTools);
+    reply.writeBool(sold);
+    if (sold) writeEntry(reply, client.userId(), type, metaId, farms_.farmOf(client.userId()).tools[metaId]);
+    client.send(reply);
+    if (sold) advanceQuests(client, type, metaId, count);
+}
+
+// The grid has put the object down already; a refusal leaves it to take it away again.
+void FarmShopService::buyBuilding(Client& client, int metaId, int type, int cell, int /*y*/, int /*z*/) {
+    auto& farm = farmWithQuests(client.userId());
+    const auto offer = farm::offerBuilding(farm, metaId, type, cell);
+    const farm::Item* bought = nullptr;
+    if (offer.refusal != ShopRefusal::None) {
+        client.refuse(reasonFor(offer.refusal));
+    } else if (!hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building from the farm shop",
+                                   [&] { bought = &farm::placeBuilding(farm, farms_.ids(), metaId, cell); })) {
+        client.refuse(kTooDear);
+    }
+    const int noExp = 0;
+    Message reply(Command::Hall, ShopCode::BuyBuilding);
+    reply.write(cell, bought != nullptr);
+    if (bought) farm::writeItem(reply, farm.userId, *bought);
+    reply.writeInt(noExp);
+    if (bought) farm::writeItemExtra(reply, farm.userId, *bought);
+    client.send(reply);
+    if (!bought) return;
+    if (bought->type == farm::kind::Plot) {
+        Message plot(Command::Hall, ShopCode::PlotChanged);
+        farm::writePlot(plot, farm.userId, farm.plots.back(), now());
+        client.send(plot);
+    }
+    advanceQuests(client, type, metaId, 1);
+}
+
+void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmWithQuests(client.userId());
+    const auto offer = farm::offerUpgrade(farm, itemId, now());
+    bool started = false;
+    if (offer.refusal != ShopRefusal::None) {
+        client.refuse(reasonFor(offer.refusal));
+    } else {
+        started = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building upgraded",
+                                     [&] { farm::startUpgrade(farm, itemId, now()); });
+        if (!started) client.refuse(kTooDear);
+    }
+    Message reply(Command::Hall, ShopCode::Upgrade);
+    reply.write(itemId, started);
+    const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
+    if (started && found != farm.items.end()) {
+        farm::writeItem(reply, farm.userId, *found);
+        farm::writeItemExtra(reply, farm.userId, *found);
+    }
+    client.send(reply);
+}
+
+// 1 opens the storehouse to helpers, 0 closes it.
+void FarmShopService::setLock(Client& client, int lock) {
+    if (lock != 0 && lock != 1) return client.refuse(refusal::kBadRequest);
+    auto& farm = farms_.farmOf(client.userId());
+    farm.lock = lock;
+    client.send(Command::Hall, ShopCode::Lock, farm.userId, lock);
+}
+
+void FarmShopService::sendQuestMetas(Client& client) {
+    Message reply(Command::Hall, ShopCode::QuestMetas);
+    const int noQuestBefore = 0;
+    const int noQuestAfter = 0;
+    writeList(reply, farm::questMetas(), [&](Message& out, const farm::QuestMeta& meta) {
+        out.write(meta.metaId, kQuestType, meta.names.english, meta.names.englishDescription, meta.names.vietnamese,
+                  meta.names.vietnameseDescription, kPictureType, "quest");
+        out.write(meta.requiredType, meta.requiredMetaId, meta.requirement, noQuestBefore, noQuestAfter, meta.ken,
+                  meta.exp);
+        writeRewards(out, meta.seeds);
+        writeRewards(out, meta.tools);
+    });
+    // No achievement pays in workshop goods.
+    reply.writeInt(0);
+    client.send(reply);
+}
+
+// A player sees only the own achievements.
+void FarmShopService::sendQuests(Client& client, int /*userId*/) {
+    const auto& farm = farmWithQuests(client.userId());
+    Message reply(Command::Hall, ShopCode::Quests);
+    writeList(reply, farm.quests,
+              [&](Message& out, const farm::Quest& quest) { farm::writeQuest(out, farm.userId, quest); });
+    client.send(reply);
+}
+
+void FarmShopService::claimQuest(Client& client, int /*userId*/, int questMetaId) {
+    auto& farm = farmWithQuests(client.userId());
+    const auto claim = farm::claimQuest(farm, questMetaId, now());
+    const bool ok = claim.refusal == ShopRefusal::None;
+    if (!ok) client.refuse(reasonFor(claim.refusal));
+    if (ok && claim.ken > 0) hub_.bank.transfer(kHouse, client.userId(), claim.ken, "farm: an achievement's reward");
+
+    Message reply(Command::Hall, ShopCode::ClaimQuest);
+    reply.write(farm.userId, questMetaId, ok);
+    const auto* quest = farm::findQuest(farm, questMetaId);
+    farm::writeQuest(reply, farm.userId, quest ? *quest : farm::Quest{0, questMetaId});
+    client.send(reply);
+    if (!ok) return;
+
+    const auto* meta = farm::findQuestMeta(questMetaId);
+    for (const auto& [type, metaId, count] : meta->seeds) {
+        Message pushed(Command::Hall, ShopCode::SeedsChanged);
+        writeEntry(pushed, farm.userId, type, metaId, farm.seeds[metaId]);
+        client.send(pushed);
+    }
+    for (const auto& [type, metaId, count] : meta->tools) {
+        Message pushed(Command::Hall, ShopCode::ToolsChanged);
+        writeEntry(pushed, farm.userId, type, metaId, farm.tools[metaId]);
+        client.send(pushed);
+    }
+    if (claim.exp > 0) {
+        const auto level = farm::levelOf(farm.exp);
+        client.send(Command::Hall, ShopCode::ExpChanged, farm.userId, level.level, static_cast<int>(farm.exp),
+                    static_cast<int>(level.nextExp), static_cast<int>(level.lastExp));
+    }
+}
+
+void FarmShopService::advanceQuests(Client& client, int type, int metaId, int amount) {
+    auto& farm = farms_.farmOf(client.userId());
+    for (const auto& [questMetaId, done] : farm::advanceQuests(farm, type, metaId, amount, now())) {
+        Message pushed(Command::Hall, done ? ShopCode::QuestDone : ShopCode::QuestChanged);
+        farm::writeQuest(pushed, farm.userId, *farm::findQuest(farm, questMetaId));
+        client.send(pushed);
+    }
+}
+
+}  // namespace tovin::server

@@ -1,0 +1,114 @@
+// Every panel of the shop and the buildings, opened in each language. With TOVIN_SHOP_SHOTS naming a folder, each is
+// also saved there as a picture to be looked at.
+#include <filesystem>
+
+#include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/QNFarmBarn.h"
+#include "FarmPanels/Shop/QNFarmHouse.h"
+#include "FarmPanels/Shop/QNFarmInvent.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
+#include "FarmPanels/Shop/QNFarmUnlock.h"
+#include "FarmWorld/FarmItem.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Support/QNLanguageManager.h"
+#include "tests/Fixtures/GameTest.h"
+
+namespace tovin::test {
+namespace {
+
+class ShopPanelsLooks : public GameTest {
+protected:
+    static const QNCell* buildingOf(int type, Node* root = Stage::getInstance()->getRunningScene()) {
+        if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCell().type == type) return &item->getCell();
+        for (const Ref<Node>& child : root->getChildren()) {
+            if (const QNCell* cell = buildingOf(type, child.get())) return cell;
+        }
+        return nullptr;
+    }
+
+    void enterFarm() {
+        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        driver.sleep(1);
+    }
+
+    void shot(const std::string& language, const std::string& name) {
+        driver.sleep(0.8F);
+        if (const char* folder = std::getenv("TOVIN_SHOP_SHOTS")) {
+            driver.shot(std::filesystem::path(folder) / (language + "-" + name + ".png"));
+        }
+    }
+
+    void showEveryPanel(const std::string& language) {
+        auto* hud = findNode<FarmUI>();
+        ASSERT_NE(hud, nullptr);
+        auto* shop = findNode<QNFarmShop>();
+        ASSERT_NE(shop, nullptr);
+        hud->showShop();
+        const char* tabs[] = {"horses", "buildings", "decorations", "tools"};
+        for (int tab = 0; tab < QNFarmShop::kTabs; ++tab) {
+            shop->setTab(tab);
+            shot(language, std::string("shop-") + tabs[tab]);
+        }
+        shop->setTab(QNFarmShop::kItemTab);
+        driver.sleep(0.5F);
+        driver.tap(Target::text(language == "en" ? "Wheat" : "Lúa mì"));
+        shot(language, "shop-packs");
+        EXPECT_NE(shop->getSeedChooser(), nullptr);
+
+        const QNCell* storage = buildingOf(FarmMetaType::Storage);
+        ASSERT_NE(storage, nullptr);
+        hud->showInvent(*storage);
+        EXPECT_FALSE(shop->isShown());
+        shot(language, "storehouse");
+        driver.tap(Target::picture("farm/upgradebig.png"));
+        shot(language, "storehouse-upgrades");
+
+        const QNCell* house = buildingOf(FarmMetaType::House);
+        ASSERT_NE(house, nullptr);
+        hud->showHouse(*house);
+        EXPECT_FALSE(findNode<QNFarmInvent>()->isShown());
+        shot(language, "house");
+        driver.tap(Target::picture("farm/upgradebig.png"));
+        shot(language, "house-upgrades");
+
+        const QNCell* barn = buildingOf(FarmMetaType::Barn);
+        ASSERT_NE(barn, nullptr);
+        hud->showBarn(*barn);
+        EXPECT_FALSE(findNode<QNFarmHouse>()->isShown());
+        EXPECT_TRUE(findNode<QNFarmBarn>()->isShown());
+        shot(language, "barn");
+
+        // The farm as though it had just reached level 2.
+        auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
+        profile->setFarmLevel(2);
+        hud->updateEXP();
+        auto* unlock = findNode<QNFarmUnlock>();
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_TRUE(unlock->isShown());
+        EXPECT_FALSE(unlock->getMetas().empty());
+        EXPECT_FALSE(findNode<QNFarmBarn>()->isShown());
+        shot(language, "levelup");
+        profile->setFarmLevel(1);
+        hud->exitTouchUpInsideAction();
+    }
+};
+
+TEST_F(ShopPanelsLooks, EveryPanelOpensInEachLanguage) {
+    driver.enterAsGuest();
+    const std::pair<std::string, void (QNLanguageManager::*)()> languages[] = {
+        {"en", &QNLanguageManager::setLanguageEN},
+        {"vi", &QNLanguageManager::setLanguageVN},
+        {"zh", &QNLanguageManager::setLanguageChina},
+        {"de", &QNLanguageManager::setLanguageGerman},
+    };
+    for (const auto& [language, choose] : languages) {
+        SCOPED_TRACE(language);
+        (QNLanguageManager::getInstance()->*choose)();
+        enterFarm();
+        showEveryPanel(language);
+        driver.waitForScene("MainMenuScene");
+    }
+}
+
+}  // namespace
+}  // namespace tovin::test
