@@ -22,6 +22,19 @@ struct Item {
     int cell = 0;
     // When the running upgrade began; 0 when none runs.
     std::int64_t upgradeStart = 0;
+    // A weapon workshop's production slots.
+    int slotExpand = 1;
+};
+
+// A weapon being made in a workshop, from its start to its end.
+struct Task {
+    std::int64_t id = 0;
+    std::int64_t workshopId = 0;
+    int recipeId = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    // The owner has been told that it ended.
+    bool announced = false;
 };
 
 // The soil of a plot item, whose id is the plot's land id.
@@ -58,6 +71,10 @@ struct Farm {
     // The layout document, as the client stores it.
     std::string layout;
     int lock = 0;
+
+    // The weapon workshops' queues, and the weapons made, by recipe.
+    std::vector<Task> tasks;
+    Stock products;
 };
 
 // The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.

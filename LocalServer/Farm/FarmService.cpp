@@ -52,9 +52,8 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::SeedMetas, this, &FarmService::sendSeedMetas, anyone);
     router.add(Command::Hall, FarmCode::HarvestMetas, this, &FarmService::sendCropMetas, anyone);
     router.add(Command::Hall, FarmCode::HorseMetas, this, &FarmService::sendFoalMetas, anyone);
-    // No quests and no recipes yet: each list is empty, the quests' second block too.
+    // No quests yet: the list is empty, its second block too.
     addFixedAnswer(FarmCode::QuestMetas, {kEmptyList, kEmptyList});
-    addFixedAnswer(FarmCode::Recipes, {kEmptyList});
 
     router.add(Command::Hall, FarmCode::Farm, this, &FarmService::sendFarm);
     router.add(Command::Hall, FarmCode::Crops, this, &FarmService::sendCrops);
@@ -70,9 +69,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
-    addEmptyListOfFarm(FarmCode::ProductionTasks);
     addEmptyListOfFarm(FarmCode::PlacedWeapons);
-    addFixedAnswer(FarmCode::Products, {kEmptyList});
     addFixedAnswer(FarmCode::AttackHorses, {kEmptyList});
     addFixedAnswer(FarmCode::NewBattles, {kEmptyList, kEmptyList});
     router.add(Command::Hall, FarmCode::Targets, [this](Client& client, Message&) {

@@ -14,6 +14,9 @@ public:
 
     // Made on first sight: a newcomer's farm.
     farm::Farm& farmOf(int userId);
+    // For the workshops' tasks, which share the farms' ids.
+    std::int64_t nextId() { return ids_.next(); }
+    void pushExp(Client& client, const farm::Farm& farm);
 
 private:
     void sendItemMetas(Client& client);
@@ -32,7 +35,6 @@ private:
     void sow(Client& client, int seedMetaId, int type, std::int64_t plotId);
     void harvest(Client& client, std::int64_t plotId);
     void quickGrow(Client& client, std::int64_t plotId);
-    void pushExp(Client& client, const farm::Farm& farm);
 
     // Answers the request with these numbers, whoever asks.
     void addFixedAnswer(Code subcommand, std::initializer_list<int> numbers);

@@ -69,9 +69,8 @@ void writeItem(Message& message, int userId, const Item& item) {
 }
 
 void writeItemExtra(Message& message, int userId, const Item& item) {
-    const int slots = 1;
     const int noProtection = 0;
-    message.write(userId, item.id, slots, noProtection, std::int64_t{0});
+    message.write(userId, item.id, item.slotExpand, noProtection, std::int64_t{0});
 }
 
 void writePlot(Message& message, int userId, const Plot& plot, std::int64_t now) {
