@@ -3,6 +3,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Work/QNProductionTask.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -205,8 +206,8 @@ void FarmUI::showBarn(const QNCell& cell) {
         routes::openFarmPanel(*this, cell.type == FarmMetaType::Defender ? "QNFarmDefender" : "QNFarmBarn");
 }
 
-void FarmUI::showProductionTask(const QNFarmItem& /*item*/) {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNProductionTask");
+void FarmUI::showProductionTask(const QNFarmItem& item) {
+    if (isOwnFarm()) addChild(makeRef<QNProductionTask>(item), 1000);
 }
 
 void FarmUI::showAddDefender(const QNCell& /*cell*/) {

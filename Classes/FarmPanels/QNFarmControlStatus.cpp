@@ -67,6 +67,18 @@ void QNFarmControlStatus::show(const Ref<QNCell>& cell, float x, float y) {
     loadstatus();
 }
 
+void QNFarmControlStatus::show(long long start, long long end, long long id, int extra, int kind) {
+    other_ = true;
+    otherStart_ = start;
+    otherEnd_ = end;
+    otherId_ = id;
+    otherExtra_ = extra;
+    otherKind_ = kind;
+    cell_ = makeRef<QNCell>();
+    setVisible(true);
+    loadstatusother();
+}
+
 void QNFarmControlStatus::hide() {
     setVisible(false);
     unschedule("updatetimer");
@@ -74,7 +86,15 @@ void QNFarmControlStatus::hide() {
 }
 
 void QNFarmControlStatus::updatetimer(float /*dt*/) {
-    if (cell_) loadstatus();
+    if (!cell_) return;
+    if (other_) return loadstatusother();
+    loadstatus();
+}
+
+void QNFarmControlStatus::loadstatusother() {
+    titleLabel_->setVisible(false);
+    timeLabel_->setPosition({80, 50});
+    if (!showWait("", otherStart_, otherEnd_)) hide();
 }
 
 bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start, std::int64_t end) {
@@ -97,6 +117,9 @@ bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start,
 }
 
 void QNFarmControlStatus::loadstatus() {
+    other_ = false;
+    titleLabel_->setVisible(true);
+    timeLabel_->setPosition({80, 95});
     auto& cell = *cell_;
     if (cell.type == FarmMetaType::Plot) {
         const auto& plot = static_cast<const QNDirt&>(cell);
@@ -124,6 +147,10 @@ void QNFarmControlStatus::timeTouchUpInsideAction() {
     if (listener_) listener_->skiptime();
     if (!cell_) return;
     auto* farm = QNFarmManager::getInstance();
+    if (other_) {
+        if (otherKind_ == FarmMetaType::Workshop) farm->quickProduceFarmItem(otherId_);
+        return hide();
+    }
     switch (cell_->type) {
         case FarmMetaType::Plot: farm->quickGrowDirt(static_cast<const QNDirt&>(*cell_).dirtId); break;
         case FarmMetaType::Barn:

@@ -31,6 +31,8 @@ public:
     const QNCell* getCell() const { return cell_.get(); }
 
     void show(const Ref<QNCell>& cell, float x, float y);
+    // A production from start to end; a workshop's (kind 32) skip ends it for KEN. `extra` is only kept.
+    void show(long long start, long long end, long long id, int extra, int kind);
     void hide();
     void updatetimer(float dt);
 
@@ -42,7 +44,16 @@ private:
     // Shows a wait from start to end; false when it is over.
     bool showWait(const std::string& title, std::int64_t start, std::int64_t end);
 
+    void loadstatusother();
+
     Ref<QNCell> cell_;
+    // The production shown, once `other` is set.
+    bool other_ = false;
+    long long otherStart_ = 0;
+    long long otherEnd_ = 0;
+    long long otherId_ = 0;
+    int otherExtra_ = 0;
+    int otherKind_ = 0;
     Ref<KVControlProgressBar> timeBar_;
     Ref<BitmapLabel> titleLabel_;
     Ref<BitmapLabel> timeLabel_;

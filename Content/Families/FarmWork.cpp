@@ -1,0 +1,60 @@
+// The weapon workshop's dialog: the slots of its queue, open and locked, the ingredient card, and the weapons that
+// its recipes make, each a download named after the recipe's picture as the server's catalogue names it.
+#include <fmt/format.h>
+
+#include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Theme.h"
+
+namespace tovin::content {
+namespace {
+
+struct Weapon {
+    const char* image;
+    const char* symbol;
+    Color ground;
+};
+
+constexpr Weapon kWeapons[] = {
+    {"bomb", "💣", kRed},     {"ice", "🧊", kSky},        {"cloud", "☁️", kGrey},
+    {"healing", "💖", kPink}, {"shield", "🛡️", kTeal},
+};
+
+void weaponBadge(Canvas& canvas, const Weapon& weapon) {
+    const Point c = canvas.center();
+    const double r = canvas.box().width * 0.42;
+    canvas.shadow(circle(c, r), {5, {0, 3}, kInk.alpha(0.3)});
+    canvas.shape(circle(c, r), vertical(weapon.ground.lighter(0.45), weapon.ground), kDarkWood, 3);
+    canvas.emoji(weapon.symbol, c, r * 1.25);
+    canvas.gloss(circle(c, r));
+}
+
+void writeWeapon(const Site& site, const Weapon& weapon) {
+    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", weapon.image), [&](const Output& zip) {
+        zip.picture(std::string(weapon.image) + "_item.png", {80, 80},
+                    [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
+    });
+    site.web("resource/tovin/farm/thumb/{}")
+        .picture(std::string(weapon.image) + "_thumb.png", {64, 64},
+                 [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
+}
+
+// A queue slot: a sunken wooden tray; a slot not bought yet wears a padlock.
+void slot(Canvas& canvas, bool locked) {
+    const Box box = canvas.box().inset(3);
+    well(canvas, box, locked ? kParchment.darker(0.15) : kParchment, 14);
+    canvas.stroke(roundRect(box, 14), kDarkWood, 3);
+    if (locked) canvas.emoji("🔒", canvas.center(), 38);
+}
+
+void build(const Site& site) {
+    const Output package = site.package();
+    package.picture("farm/recip_task.png", {82, 82}, [](Canvas& canvas) { slot(canvas, false); });
+    package.picture("farm/recip_task_unlock.png", {82, 82}, [](Canvas& canvas) { slot(canvas, true); });
+    package.picture("farm/bgcontent.png", {182, 130}, [](Canvas& canvas) { card(canvas, canvas.box().inset(2)); });
+    for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
+}
+
+const Family family(build);
+
+}  // namespace
+}  // namespace tovin::content
