@@ -30,7 +30,7 @@ void weaponBadge(Canvas& canvas, const Weapon& weapon) {
 
 void writeWeapon(const Site& site, const Weapon& weapon) {
     site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", weapon.image), [&](const Output& zip) {
-        zip.picture(std::string(weapon.image) + "_item.png", {80, 80},
+        zip.picture(std::string(weapon.image) + "_item.png", {72, 72},
                     [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
     });
     site.web("resource/tovin/farm/thumb/{}")
@@ -38,18 +38,19 @@ void writeWeapon(const Site& site, const Weapon& weapon) {
                  [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
 }
 
-// A queue slot: a sunken wooden tray; a slot not bought yet wears a padlock.
+// A queue slot: a sunken wooden tray, whose middle is where the slot's weapon stands; a slot not bought yet wears
+// a padlock.
 void slot(Canvas& canvas, bool locked) {
-    const Box box = canvas.box().inset(3);
+    const Box box = Box{0, 4, 82, 82}.inset(3);
     well(canvas, box, locked ? kParchment.darker(0.15) : kParchment, 14);
     canvas.stroke(roundRect(box, 14), kDarkWood, 3);
-    if (locked) canvas.emoji("🔒", canvas.center(), 38);
+    if (locked) canvas.emoji("🔒", box.center(), 38);
 }
 
 void build(const Site& site) {
     const Output package = site.package();
-    package.picture("farm/recip_task.png", {82, 82}, [](Canvas& canvas) { slot(canvas, false); });
-    package.picture("farm/recip_task_unlock.png", {82, 82}, [](Canvas& canvas) { slot(canvas, true); });
+    package.picture("farm/recip_task.png", {82, 100}, [](Canvas& canvas) { slot(canvas, false); });
+    package.picture("farm/recip_task_unlock.png", {82, 100}, [](Canvas& canvas) { slot(canvas, true); });
     package.picture("farm/bgcontent.png", {182, 130}, [](Canvas& canvas) { card(canvas, canvas.box().inset(2)); });
     for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
 }

@@ -24,9 +24,11 @@ constexpr int kEndTag = 101;
 constexpr int kWorkshopType = 32;
 constexpr const char* kPickSound = "farm/sound/mp3/pick_item.mp3";
 // The panel, and the lists on it.
-constexpr Point kPanelCentre{450, 320};
-constexpr Point kRecipeListAt{150, 100};
-constexpr Point kQueueListAt{150, 400};
+// The panel stands left of the middle, so that the bubble of the first task fits beside the queue.
+constexpr Point kPanelCentre{400, 320};
+constexpr Point kRecipeListAt{100, 100};
+constexpr Point kQueueListAt{100, 400};
+constexpr Point kBubbleAt{708, 500};
 
 std::int64_t now() {
     return QNSettingFarm::getInstance()->timenow();
@@ -71,15 +73,15 @@ List<QNFarmProductionTask> QNProductionTask::runningTasks(std::int64_t workshopI
 void QNProductionTask::onEnter() {
     DialogLayer::onEnter();
     add(ui::ninePatch("farm/bgpopup.png").size({600, 500}).anchor(0.5F, 0.5F).at(kPanelCentre));
-    add(ui::label(ui::text("congxuong"), 34).color(ui::kTitleBrown).anchor(0.5F, 0.5F).at(450, 540));
-    add(ui::bitmapLabel(ui::text("making"), "fonts/bluefont.fnt").anchor(0, 0).at(160, 500).scale(0.7F));
-    add(ui::bitmapLabel(ui::text("weaspon"), "fonts/bluefont.fnt").anchor(0, 0).at(160, 345).scale(0.7F));
+    add(ui::label(ui::text("congxuong"), 34).color(ui::kTitleBrown).anchor(0.5F, 0.5F).at(400, 540));
+    add(ui::bitmapLabel(ui::text("making"), "fonts/bluefont.fnt").anchor(0, 0).at(110, 500).scale(0.7F));
+    add(ui::bitmapLabel(ui::text("weaspon"), "fonts/bluefont.fnt").anchor(0, 0).at(110, 345).scale(0.7F));
     recipes_ = farm().getFarmRecipeList();
     readTasks();
     addLists();
     add(ui::button("farm/exit.png")
             .anchor(0.5F, 0.5F)
-            .at(735, 555)
+            .at(685, 555)
             .scale(0.6F)
             .z(3)
             .onTap(this, &QNProductionTask::exitTouchUpInsideAction));
@@ -111,7 +113,7 @@ void QNProductionTask::showFirstTask() {
     if (running_.empty()) return;
     const auto& first = running_.front();
     statusBubble_->show(first->getStartTime(), first->getTaskTime(), workshopId_, 0, kWorkshopType);
-    statusBubble_->setPosition({705, 505});
+    statusBubble_->setPosition(kBubbleAt);
     // The server's word of the end may come while this clock still runs a little behind: the end is shown when
     // this clock reaches it as well.
     const auto left = static_cast<float>(first->getTaskTime() - now());

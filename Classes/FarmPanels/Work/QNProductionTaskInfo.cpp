@@ -42,12 +42,12 @@ void QNProductionTaskInfo::setInfo(const List<QNFarmItemIngredient>& ingredients
         const QNItemObject icon{ingredient->getMetaType(), -1, ingredient->getMetaId(), imageOf(*ingredient), true};
         const float x = 80.0F * static_cast<float>(i) + 20;
         add(ui::make<QNItemControl>(icon).anchor(0, 0).at(x, 80).scale(0.8F));
-        add(ui::label(std::to_string(held) + "/" + std::to_string(needed), 20)
+        add(ui::label(std::to_string(held) + "/" + std::to_string(needed), 18)
                 .color(held < needed ? kShort : ui::kBodyNavy)
                 .anchor(0.5F, 1)
                 .at(x + 30, 80));
     }
-    add(ui::label(description, 20).color(kBrown).centeredIn(300, 100).anchor(0.5F, 0).at(160, 0));
+    add(ui::label(description, 20).color(kBrown).centeredIn(290, 60).anchor(0.5F, 0).at(150, 0));
 }
 
 }  // namespace tovin
