@@ -4,6 +4,7 @@
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Work/QNProductionTask.h"
+#include "FarmPanels/Work/QNSelectConsume.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -219,7 +220,7 @@ void FarmUI::showAddAttack(int /*targetId*/, long long /*battleId*/) {
 }
 
 void FarmUI::showConsume() {
-    routes::openFarmPanel(*this, "QNSelectConsume");
+    addChild(makeRef<QNSelectConsume>(), 1000);
 }
 
 void FarmUI::showRank() {

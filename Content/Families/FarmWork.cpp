@@ -1,8 +1,11 @@
 // The weapon workshop's dialog: the slots of its queue, open and locked, the ingredient card, and the weapons that
-// its recipes make, each a download named after the recipe's picture as the server's catalogue names it.
+// its recipes make, each a download named after the recipe's picture as the server's catalogue names it. And the
+// feeding of horses: its done button, its level-up sound and the heads of the horses chosen.
 #include <fmt/format.h>
 
+#include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Sound.h"
 #include "Content/Toolkit/Theme.h"
 
 namespace tovin::content {
@@ -47,8 +50,25 @@ void slot(Canvas& canvas, bool locked) {
     if (locked) canvas.emoji("🔒", box.center(), 38);
 }
 
+// A breed's head and neck in the top of a square, where the slots that show it cut it off.
+void horseThumbnail(const Site& site, int breed) {
+    site.web("resource/tovin/horse/{}")
+        .picture("thumbhorse" + std::to_string(breed), {120, 120}, [breed](Canvas& canvas) {
+            canvas.at({22, -8}, 0.62, [&] { drawHorsePortrait(canvas, breed); });
+        });
+}
+
 void build(const Site& site) {
     const Output package = site.package();
+    package.picture("farm/done.png", {120, 56}, [](Canvas& canvas) {
+        const Point middle = button(canvas, canvas.box(), kGreen);
+        canvas.emoji("✔️", middle, 30);
+    });
+    Sound()
+        .notes(0, 0.06, "C5 E5 G5 C6 E6:4", voices::kBell, 0.12)
+        .echo(0.12, 0.2)
+        .write(package, "sound/mp3/levelup.mp3");
+    for (int breed = 1; breed <= kLastBreed; ++breed) horseThumbnail(site, breed);
     package.picture("farm/recip_task.png", {82, 100}, [](Canvas& canvas) { slot(canvas, false); });
     package.picture("farm/recip_task_unlock.png", {82, 100}, [](Canvas& canvas) { slot(canvas, true); });
     package.picture("farm/bgcontent.png", {182, 130}, [](Canvas& canvas) { card(canvas, canvas.box().inset(2)); });

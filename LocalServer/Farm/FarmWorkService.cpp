@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "LocalServer/Core/Refusals.h"
 #include "LocalServer/Farm/FarmWire.h"
+#include "LocalServer/Farm/FarmWorkCombine.h"
+#include "LocalServer/Market/MarketRules.h"
 #include "LocalServer/Records.h"
 
 namespace tovin::server {
@@ -30,6 +33,10 @@ constexpr Text kNothingRuns{"Nothing is being made there.", "Không có gì đan
 constexpr Text kAllSlots{"The workshop has every slot already.", "Xưởng đã có đủ mọi ô.", "工坊的栏位已经全部开通。",
                          "Die Werkstatt hat schon alle Plätze."};
 constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
+constexpr Text kCannotFeed{"Those horses cannot be fed to it.", "Không thể cho ngựa này ăn các ngựa đó.",
+                           "不能用这些马来喂它。", "Diese Pferde können ihm nicht verfüttert werden."};
+constexpr Text kTooLittleFame{"You have not enough fame points.", "Bạn không đủ điểm danh vọng.", "你的声望点不够。",
+                              "Du hast nicht genug Ruhmespunkte."};
 
 const Text& reasonFor(WorkRefusal refusal) {
     switch (refusal) {
@@ -61,7 +68,7 @@ void writeTask(Message& out, int userId, const farm::Task& task) {
 
 }  // namespace
 
-FarmWorkService::FarmWorkService(Hub& hub, FarmService& farms) : Service(hub), farms_(farms) {
+FarmWorkService::FarmWorkService(Hub& hub, FarmService& farms) : Service(hub), farms_(farms), stock_(hub.database) {
     auto& router = hub.router;
     router.add(Command::Hall, WorkCode::Recipes, this, &FarmWorkService::sendRecipes, Access::Anyone);
     router.add(Command::Hall, WorkCode::Tasks, this, &FarmWorkService::sendTasks);
@@ -71,6 +78,8 @@ FarmWorkService::FarmWorkService(Hub& hub, FarmService& farms) : Service(hub), f
     router.add(Command::Hall, WorkCode::Hurry, this, &FarmWorkService::hurry);
     router.add(Command::Hall, WorkCode::BuySlot, this, &FarmWorkService::buySlot);
     router.add(Command::Hall, WorkCode::Collect, this, &FarmWorkService::collect);
+    router.add(Command::Hall, WorkCode::CombineHorses,
+               [this](Client& client, Message& request) { combine(client, request); });
 }
 
 std::int64_t FarmWorkService::now() const {
@@ -189,6 +198,36 @@ void FarmWorkService::collect(Client& client, std::int64_t workshopId) {
     reply.writeInt(exp);
     client.send(reply);
     if (exp > 0) farms_.pushExp(client, farm);
+}
+
+void FarmWorkService::combine(Client& client, Message& request) {
+    const std::int64_t mainId = request.readLong();
+    std::vector<std::int64_t> fed;
+    for (int left = request.readCount(); left > 0 && !request.isCutOff(); --left) fed.push_back(request.readLong());
+    if (request.isCutOff()) return client.refuse(refusal::kBadRequest);
+
+    const int owner = client.userId();
+    const market::Lot fame{market::kFameType, 0, 0};
+    const auto plan =
+        farm::planCombine(hub_.horses.ownedBy(owner), mainId, fed, stock_.stock(owner, market::kFameType, 0));
+    const bool ok = plan.refusal == farm::CombineRefusal::None;
+    if (!ok) client.refuse(plan.refusal == farm::CombineRefusal::TooLittleFame ? kTooLittleFame : kCannotFeed);
+    if (ok) {
+        hub_.database.atomically([&] {
+            (void)stock_.changeStock(owner, fame, -static_cast<int>(plan.fame));
+            hub_.horses.addExperience(mainId, plan.exp);
+            for (const auto horseId : fed) hub_.horses.remove(owner, horseId);
+        });
+    }
+    Message reply(Command::Hall, WorkCode::CombineHorses);
+    reply.write(ok, mainId);
+    if (ok) {
+        writeHorse(reply, *hub_.horses.find(mainId));
+        writeList(reply, fed, [](Message& out, std::int64_t horseId) { out.writeLong(horseId); });
+    }
+    client.send(reply);
+    if (ok && plan.fame > 0)
+        client.send(Command::Hall, WorkCode::FamePoints, owner, stock_.stock(owner, market::kFameType, 0));
 }
 
 void FarmWorkService::pushIngredients(Client& client, const farm::Farm& farm, const farm::Recipe& recipe) {

@@ -1,11 +1,12 @@
 // The weapon workshops of every farm: their recipes, queues and slots, hurrying and collecting, and the word to the
-// owner when a weapon is ready.
+// owner when a weapon is ready. And the feeding of horses to a main horse, paid in fame.
 #pragma once
 
 #include <unordered_map>
 
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmWorkRules.h"
+#include "LocalServer/Market/MarketShops.h"
 
 namespace tovin::server {
 
@@ -22,6 +23,8 @@ enum class WorkCode {
     Hurry = 9009931,
     Cancel = 9009932,
     TaskChanged = 9009961,
+    CombineHorses = 66027,
+    FamePoints = 400001,
 };
 
 class FarmWorkService final : public Service {
@@ -37,6 +40,7 @@ private:
     void hurry(Client& client, std::int64_t workshopId);
     void buySlot(Client& client, std::int64_t workshopId);
     void collect(Client& client, std::int64_t workshopId);
+    void combine(Client& client, Message& request);
 
     // The storehouse's new counts of what a recipe takes.
     void pushIngredients(Client& client, const farm::Farm& farm, const farm::Recipe& recipe);
@@ -47,6 +51,8 @@ private:
     std::int64_t now() const;
 
     FarmService& farms_;
+    // Fame points are kept with the market's stock.
+    market::MarketShops stock_;
     std::unordered_map<int, Timer> nextEnd_;
 };
 
