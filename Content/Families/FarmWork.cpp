@@ -53,8 +53,8 @@ void slot(Canvas& canvas, bool locked) {
 // A breed's head and neck in the top of a square, where the slots that show it cut it off.
 void horseThumbnail(const Site& site, int breed) {
     site.web("resource/tovin/horse/{}")
-        .picture("thumbhorse" + std::to_string(breed), {120, 120}, [breed](Canvas& canvas) {
-            canvas.at({22, -8}, 0.62, [&] { drawHorsePortrait(canvas, breed); });
+        .picture("thumbhorse" + std::to_string(breed), {150, 150}, [breed](Canvas& canvas) {
+            canvas.at({75, 46}, 0.7, [&] { drawHorsePortrait(canvas, breed); });
         });
 }
 

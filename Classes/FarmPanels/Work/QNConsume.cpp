@@ -62,7 +62,7 @@ void QNConsume::onEnter() {
     }));
     doneButton_ = add(ui::button("farm/done.png")
                           .anchor(0.5F, 0.5F)
-                          .at(715, 365)
+                          .at(700, 110)
                           .z(3)
                           .onTap(this, &QNConsume::doneTouchUpInsideAction));
     emptyLabel_ =
@@ -76,8 +76,8 @@ void QNConsume::addTotals() {
         return add(ui::label(start, 24).color(ui::kBodyNavy).anchor(0, 0.5F).at(x + 25, 365));
     };
     fameLabel_ = total("farm/star.png", 0.6F, 385, "-0");
-    levelLabel_ = total("UI/horselvl.png", 0.7F, 485, "+0");
-    expLabel_ = total("UI/horsepower.png", 0.9F, 585, "+0");
+    levelLabel_ = total("UI/horselvl.png", 0.6F, 510, "+0");
+    expLabel_ = total("UI/horsepower.png", 0.8F, 635, "+0");
 }
 
 void QNConsume::show() {
