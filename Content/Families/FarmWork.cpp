@@ -60,6 +60,9 @@ void horseThumbnail(const Site& site, int breed) {
 
 void build(const Site& site) {
     const Output package = site.package();
+    // The tab that pulls the weapon tray out of the left edge.
+    package.picture("farm/btnvukhi.png", {64, 64},
+                    [](Canvas& canvas) { iconButton(canvas, canvas.box(), kOrange, "💣"); });
     package.picture("farm/done.png", {120, 56}, [](Canvas& canvas) {
         const Point middle = button(canvas, canvas.box(), kGreen);
         canvas.emoji("✔️", middle, 30);
