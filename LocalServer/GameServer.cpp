@@ -59,6 +59,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     auto farms = std::make_unique<FarmService>(hub_);
     services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
     services_.push_back(std::make_unique<FarmShopService>(hub_, *farms));
+    services_.push_back(std::make_unique<FarmWorkService>(hub_, *farms));
     services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);

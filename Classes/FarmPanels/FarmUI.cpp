@@ -12,6 +12,8 @@
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "FarmPanels/Shop/FarmShopPanels.h"
+#include "FarmPanels/Work/QNProductionTask.h"
+#include "FarmPanels/Work/QNSelectConsume.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -330,8 +332,8 @@ void FarmUI::showBarn(const QNCell& cell) {
     if (isOwnFarm()) farm_panels::openBarn(*this, cell, statusListener_);
 }
 
-void FarmUI::showProductionTask(const QNFarmItem& /*item*/) {
-    if (isOwnFarm()) routes::openFarmPanel(*this, "QNProductionTask");
+void FarmUI::showProductionTask(const QNFarmItem& item) {
+    if (isOwnFarm()) addChild(makeRef<QNProductionTask>(item), 1000);
 }
 
 void FarmUI::showAddDefender(const QNCell& /*cell*/) {
@@ -343,7 +345,7 @@ void FarmUI::showAddAttack(int /*targetId*/, long long /*battleId*/) {
 }
 
 void FarmUI::showConsume() {
-    routes::openFarmPanel(*this, "QNSelectConsume");
+    addChild(makeRef<QNSelectConsume>(), 1000);
 }
 
 void FarmUI::showRank() {

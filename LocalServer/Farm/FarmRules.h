@@ -26,6 +26,19 @@ struct Item {
     // Battles: the shield that keeps a barn safe, and until when.
     int shieldMetaId = 0;
     std::int64_t shieldUntil = 0;
+    // A weapon workshop's production slots.
+    int slotExpand = 1;
+};
+
+// A weapon being made in a workshop, from its start to its end.
+struct Task {
+    std::int64_t id = 0;
+    std::int64_t workshopId = 0;
+    int recipeId = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    // The owner has been told that it ended.
+    bool announced = false;
 };
 
 // The soil of a plot item, whose id is the plot's land id.
@@ -76,6 +89,10 @@ struct Farm {
 
     // The shop's part: the farm's achievements.
     std::vector<Quest> quests;
+
+    // The weapon workshops' queues, and the weapons made, by recipe.
+    std::vector<Task> tasks;
+    Stock products;
 };
 
 // The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.

@@ -54,8 +54,6 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::SeedMetas, this, &FarmService::sendSeedMetas, anyone);
     router.add(Command::Hall, FarmCode::HarvestMetas, this, &FarmService::sendCropMetas, anyone);
     router.add(Command::Hall, FarmCode::HorseMetas, this, &FarmService::sendFoalMetas, anyone);
-    // No recipes yet: the list is empty. The farm shop serves the quests.
-    addFixedAnswer(FarmCode::Recipes, {kEmptyList});
 
     router.add(Command::Hall, FarmCode::Farm, this, &FarmService::sendFarm);
     router.add(Command::Hall, FarmCode::Crops, this, &FarmService::sendCrops);
@@ -73,9 +71,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
-    addEmptyListOfFarm(FarmCode::ProductionTasks);
     addEmptyListOfFarm(FarmCode::PlacedWeapons);
-    addFixedAnswer(FarmCode::Products, {kEmptyList});
 }
 
 farm::Farm& FarmService::farmOf(int userId) {

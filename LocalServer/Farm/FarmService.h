@@ -16,6 +16,9 @@ public:
     farm::Farm& farmOf(int userId);
     // Ids for new items, plots and quests, unique across all farms.
     farm::IdSource& ids() { return ids_; }
+    // For the workshops' tasks, which share the farms' ids.
+    std::int64_t nextId() { return ids_.next(); }
+    void pushExp(Client& client, const farm::Farm& farm);
 
 private:
     void sendItemMetas(Client& client);
@@ -38,7 +41,6 @@ private:
     // The field as it now is, then, when the harvest was granted, what it brought and the experience.
     void sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId, const farm::Outcome& outcome);
     void quickGrow(Client& client, std::int64_t plotId);
-    void pushExp(Client& client, const farm::Farm& farm);
 
     // Answers the request with these numbers, whoever asks.
     void addFixedAnswer(Code subcommand, std::initializer_list<int> numbers);

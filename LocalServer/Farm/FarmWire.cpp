@@ -70,8 +70,7 @@ void writeItem(Message& message, int userId, const Item& item) {
 }
 
 void writeItemExtra(Message& message, int userId, const Item& item) {
-    const int slots = 1;
-    message.write(userId, item.id, slots, item.shieldMetaId, item.shieldUntil);
+    message.write(userId, item.id, item.slotExpand, item.shieldMetaId, item.shieldUntil);
 }
 
 void writePlot(Message& message, int userId, const Plot& plot, std::int64_t now) {

@@ -48,9 +48,7 @@ void writeSkill(Message& message, const Breed& breed) {
 }
 
 void writeConsumption(Message& message, const Breed& breed) {
-    const int experience = 50 * breed.level;
-    const std::int64_t seconds = 60 * std::int64_t{breed.level};
-    message.write(breed.id, experience, seconds);
+    message.write(breed.id, breed.consumedExp(), breed.consumedTime());
 }
 
 }  // namespace

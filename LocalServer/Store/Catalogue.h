@@ -20,6 +20,9 @@ struct Breed {
     int range() const { return 100 + level; }
     int skillDamage() const { return 3 * damage(); }
     int skillCoolDown() const { return 20 - level / 15; }
+    // What a horse of the breed gives the horse that eats it, and what feeding it costs in fame.
+    int consumedExp() const { return 50 * level; }
+    std::int64_t consumedTime() const { return std::int64_t{60} * level; }
 
     int id;
     int level;

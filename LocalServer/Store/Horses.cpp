@@ -79,6 +79,10 @@ void Horses::addExperience(std::int64_t horseId, std::int64_t points) {
     database_.run("UPDATE horses SET experience = experience + ? WHERE id = ?", points, horseId);
 }
 
+bool Horses::remove(int owner, std::int64_t horseId) {
+    return database_.run("DELETE FROM horses WHERE id = ? AND owner = ?", horseId, owner) > 0;
+}
+
 void Horses::countKick(std::int64_t kickerId, std::int64_t victimId) {
     database_.run("UPDATE horses SET kicks = kicks + (id = ?1), kicked = kicked + (id = ?2) WHERE id IN (?1, ?2)",
                   kickerId, victimId);

@@ -41,6 +41,8 @@ public:
     bool rename(int owner, std::int64_t horseId, std::string_view name);
 
     void addExperience(std::int64_t horseId, std::int64_t points);
+    // False when the horse is someone else's.
+    bool remove(int owner, std::int64_t horseId);
     void countKick(std::int64_t kickerId, std::int64_t victimId);
 
 private:

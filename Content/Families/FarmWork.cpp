@@ -1,0 +1,84 @@
+// The weapon workshop's dialog: the slots of its queue, open and locked, the ingredient card, and the weapons that
+// its recipes make, each a download named after the recipe's picture as the server's catalogue names it. And the
+// feeding of horses: its done button, its level-up sound and the heads of the horses chosen.
+#include <fmt/format.h>
+
+#include "Content/Art/Horse.h"
+#include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Sound.h"
+#include "Content/Toolkit/Theme.h"
+
+namespace tovin::content {
+namespace {
+
+struct Weapon {
+    const char* image;
+    const char* symbol;
+    Color ground;
+};
+
+constexpr Weapon kWeapons[] = {
+    {"bomb", "💣", kRed},     {"ice", "🧊", kSky},        {"cloud", "☁️", kGrey},
+    {"healing", "💖", kPink}, {"shield", "🛡️", kTeal},
+};
+
+void weaponBadge(Canvas& canvas, const Weapon& weapon) {
+    const Point c = canvas.center();
+    const double r = canvas.box().width * 0.42;
+    canvas.shadow(circle(c, r), {5, {0, 3}, kInk.alpha(0.3)});
+    canvas.shape(circle(c, r), vertical(weapon.ground.lighter(0.45), weapon.ground), kDarkWood, 3);
+    canvas.emoji(weapon.symbol, c, r * 1.25);
+    canvas.gloss(circle(c, r));
+}
+
+void writeWeapon(const Site& site, const Weapon& weapon) {
+    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", weapon.image), [&](const Output& zip) {
+        zip.picture(std::string(weapon.image) + "_item.png", {72, 72},
+                    [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
+    });
+    site.web("resource/tovin/farm/thumb/{}")
+        .picture(std::string(weapon.image) + "_thumb.png", {64, 64},
+                 [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
+}
+
+// A queue slot: a sunken wooden tray, whose middle is where the slot's weapon stands; a slot not bought yet wears
+// a padlock.
+void slot(Canvas& canvas, bool locked) {
+    const Box box = Box{0, 4, 82, 82}.inset(3);
+    well(canvas, box, locked ? kParchment.darker(0.15) : kParchment, 14);
+    canvas.stroke(roundRect(box, 14), kDarkWood, 3);
+    if (locked) canvas.emoji("🔒", box.center(), 38);
+}
+
+// A breed's head and neck in the top of a square, where the slots that show it cut it off.
+void horseThumbnail(const Site& site, int breed) {
+    site.web("resource/tovin/horse/{}")
+        .picture("thumbhorse" + std::to_string(breed), {150, 150}, [breed](Canvas& canvas) {
+            canvas.at({75, 46}, 0.7, [&] { drawHorsePortrait(canvas, breed); });
+        });
+}
+
+void build(const Site& site) {
+    const Output package = site.package();
+    // The tab that pulls the weapon tray out of the left edge.
+    package.picture("farm/btnvukhi.png", {64, 64},
+                    [](Canvas& canvas) { iconButton(canvas, canvas.box(), kOrange, "💣"); });
+    package.picture("farm/done.png", {120, 56}, [](Canvas& canvas) {
+        const Point middle = button(canvas, canvas.box(), kGreen);
+        canvas.emoji("✔️", middle, 30);
+    });
+    Sound()
+        .notes(0, 0.06, "C5 E5 G5 C6 E6:4", voices::kBell, 0.12)
+        .echo(0.12, 0.2)
+        .write(package, "sound/mp3/levelup.mp3");
+    for (int breed = 1; breed <= kLastBreed; ++breed) horseThumbnail(site, breed);
+    package.picture("farm/recip_task.png", {82, 100}, [](Canvas& canvas) { slot(canvas, false); });
+    package.picture("farm/recip_task_unlock.png", {82, 100}, [](Canvas& canvas) { slot(canvas, true); });
+    package.picture("farm/bgcontent.png", {182, 130}, [](Canvas& canvas) { card(canvas, canvas.box().inset(2)); });
+    for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
+}
+
+const Family family(build);
+
+}  // namespace
+}  // namespace tovin::content
