@@ -6,6 +6,7 @@
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmShopService.h"
+#include "LocalServer/Farm/FarmWorkService.h"
 #include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"

@@ -41,7 +41,6 @@ public:
 private:
     // The map id, the sound id, and optionally the archive's version and file.
     void readConfig(const std::string& body);
-    void pullNextTarget();
     void giveUpAttack();
     // Pulls the next target of the search, or gives up when there is none.
     void pullNextTarget();

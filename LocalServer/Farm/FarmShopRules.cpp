@@ -35,12 +35,6 @@ const QuestMeta kQuests[] = {
      {{kind::Axe, 2901, 1}, {kind::Shovel, 2801, 1}}},
 };
 
-const ToolMeta* findTool(int metaId) {
-    const auto all = tools();
-    const auto found = std::ranges::find(all, metaId, &ToolMeta::metaId);
-    return found == all.end() ? nullptr : &*found;
-}
-
 bool isTool(int type) {
     return type >= kind::Hammer && type <= kind::Dumbbell;
 }
