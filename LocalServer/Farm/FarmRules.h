@@ -22,12 +22,12 @@ struct Item {
     int cell = 0;
     // When the running upgrade began; 0 when none runs.
     std::int64_t upgradeStart = 0;
+    // A weapon workshop's production slots.
+    int slotExpand = 1;
 
     // Battles: the shield that keeps a barn safe, and until when.
     int shieldMetaId = 0;
     std::int64_t shieldUntil = 0;
-    // A weapon workshop's production slots.
-    int slotExpand = 1;
 };
 
 // A weapon being made in a workshop, from its start to its end.

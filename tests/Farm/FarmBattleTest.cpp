@@ -9,6 +9,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -22,6 +23,7 @@ class FarmBattleOnScreen : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
         driver.waitUntil([] { return !farm().getAttackHorses().empty() && farm().getKENSearch() > 0; },
                          "the horses chosen and the price of a search");

@@ -1,6 +1,7 @@
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -10,6 +11,7 @@ class FarmMove : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node HouseItem");
         map = findNode<MapFarm>();
         ASSERT_NE(map, nullptr);

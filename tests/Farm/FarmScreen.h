@@ -7,6 +7,7 @@
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -16,6 +17,7 @@ protected:
     // Enters the own farm and waits for a drawn item of that class.
     void enterFarm(const std::string& waitForNode) {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node " + waitForNode);
         map = findNode<MapFarm>();
         ASSERT_NE(map, nullptr);

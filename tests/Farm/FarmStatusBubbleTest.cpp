@@ -3,6 +3,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -12,6 +13,7 @@ class FarmStatusBubble : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         bubble = makeRef<QNFarmControlStatus>();
         bubble->setUserID(QNFarmManager::myUserId());
         now = QNSettingFarm::getInstance()->timenow();

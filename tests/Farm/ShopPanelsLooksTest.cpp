@@ -11,6 +11,7 @@
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Support/QNLanguageManager.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -95,6 +96,7 @@ protected:
 
 TEST_F(ShopPanelsLooks, EveryPanelOpensInEachLanguage) {
     driver.enterAsGuest();
+    finishFarmTutorial();
     const std::pair<std::string, void (QNLanguageManager::*)()> languages[] = {
         {"en", &QNLanguageManager::setLanguageEN},
         {"vi", &QNLanguageManager::setLanguageVN},

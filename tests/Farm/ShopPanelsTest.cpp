@@ -9,6 +9,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNFileCacheManager.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tools/driver/Sight.h"
 
@@ -32,6 +33,7 @@ class ShopPanels : public GameTest {
 protected:
     QNFarmShop& openShop() {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
         auto* shop = findNode<QNFarmShop>();
         EXPECT_NE(shop, nullptr);

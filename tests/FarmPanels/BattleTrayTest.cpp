@@ -5,6 +5,7 @@
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -32,6 +33,7 @@ class BattleTray : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         auto& farm = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId());
         farm.products = {{kIce, 2}, {kCloud, 1}, {kHealing, 1}};
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI");

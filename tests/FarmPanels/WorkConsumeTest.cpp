@@ -10,6 +10,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameHorseMessageFactory.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -22,6 +23,7 @@ class WorkConsume : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         me = QNFarmManager::myUserId();
         auto& hub = driver.server().game().hub();
         const auto& breed = server::breeds().front();

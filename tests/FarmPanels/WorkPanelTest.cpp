@@ -8,6 +8,7 @@
 #include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -21,6 +22,7 @@ class WorkPanel : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         auto& farm = serverFarm();
         farm.items.push_back({kWorkshopId, server::farm::kWorkshopType, 3201, 20 + 30 * 20, 0, 3});
         farm.crops[601] = 6;

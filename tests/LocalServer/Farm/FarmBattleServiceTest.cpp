@@ -1,6 +1,7 @@
 // Battles between farms on the built-in server: from the horses that ride out to the history and its revenge, as the
 // client sends and reads them.
 #include "LocalServer/Farm/FarmBattleRules.h"
+#include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -92,6 +93,9 @@ protected:
     void SetUp() override {
         horse = hub().horses.add(player.userId, *findBreed(3));
         target = hub().computerPlayers.front();
+        // Whatever computer players grow, the target here is a newcomer's farm.
+        auto& farms = *server().service<FarmService>();
+        farms.farmOf(target) = farm::newFarm(target, farms.ids(), wallTimeIn<std::chrono::seconds>());
     }
 
     // Pays for the target and starts the battle on it.
