@@ -28,12 +28,6 @@ void dropZone(Canvas& canvas) {
     canvas.dashed(band, kWhite.alpha(0.95), 5, 16, 10);
 }
 
-void hpBar(Canvas& canvas) {
-    const Path bar = pill(canvas.box().inset(6));
-    canvas.shape(bar, vertical(kSky.lighter(0.3), kBlue), kBlue.darker(0.3), 2);
-    canvas.gloss(bar);
-}
-
 Particles fire() {
     Particles flames;
     flames.count = 40;
@@ -108,7 +102,6 @@ void build(const Site& site) {
     package.picture("farm/weaattack.png", {150, 150}, [](Canvas& canvas) { aimRing(canvas, kRed); });
     package.picture("farm/weamana.png", {150, 150}, [](Canvas& canvas) { aimRing(canvas, kTeal); });
     package.picture("farm/rangesethorse.png", {120, 80}, dropZone);
-    package.picture("farm/timeblue.png", {360, 44}, hpBar);
     package.picture("farm/manaicon.png", {44, 44},
                     [](Canvas& canvas) { sticker(canvas, "❤️", canvas.center(), 36); });
     package.picture("farm/search.png", {150, 110},

@@ -16,10 +16,6 @@ struct Icon {
 
 // Each on a round badge of its own colour, like the option bar's others.
 constexpr Icon kIcons[] = {
-    {"farm/hammer.png", {64, 64}, kOrange, "🔨"},
-    {"farm/shovel.png", {64, 64}, kBlue, "⛏️"},
-    {"farm/ax.png", {64, 64}, kRed, "🪓"},
-    {"farm/excersice.png", {64, 64}, kTeal, "🏋️"},
     {"farm/info.png", {64, 64}, kBlue, "ℹ️"},
     {"farm/addhorse.png", {64, 64}, kGreen, "🐎"},
     {"farm/delhorse.png", {64, 64}, kRed, "🐎"},

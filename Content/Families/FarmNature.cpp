@@ -143,8 +143,7 @@ struct Icon {
 };
 
 constexpr Icon kIcons[] = {
-    {"farm/hammer.png", kGrey, "🔨"},     {"farm/shovel.png", kOrange, "🪣"},     {"farm/ax.png", kRed, "🪓"},
-    {"farm/iconinvent.png", kGold, "📦"}, {"farm/excersice.png", kBlue, "🏋️"}, {"farm/horseexp.png", kPurple, "⭐"},
+    {"farm/horseexp.png", kPurple, "⭐"},
 };
 
 void build(const Site& site) {

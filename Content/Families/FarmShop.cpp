@@ -158,17 +158,6 @@ void thumbnails(const Site& site) {
     }
 }
 
-// A pointing hand that taps at the point it stands on, for the panels' hints.
-void pointingHand(const Output& package) {
-    Skeleton hand;
-    hand.bone("hand", "root");
-    hand.part("hand", "hand", Box{-20, -10, 90, 90}, [](Canvas& canvas) {
-        canvas.shadowed({4, {2, 3}, kInk.alpha(0.35)}, [&] { canvas.emoji("👆", {25, 35}, 70); });
-    });
-    hand.animation("anim").bob("hand", {0, 18}, 0.8).pulse("hand", 0.06, 0.8);
-    hand.write(package, "farm/tuto/hand");
-}
-
 void build(const Site& site) {
     const struct {
         std::string file;
@@ -205,7 +194,6 @@ void build(const Site& site) {
     };
     for (const auto& [file, size, drawing] : pictures) site.package().picture(file, size, drawing);
     thumbnails(site);
-    pointingHand(site.package());
 }
 
 const Family family(build);

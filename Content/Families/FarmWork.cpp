@@ -63,10 +63,6 @@ void build(const Site& site) {
     // The tab that pulls the weapon tray out of the left edge.
     package.picture("farm/btnvukhi.png", {64, 64},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box(), kOrange, "💣"); });
-    package.picture("farm/done.png", {120, 56}, [](Canvas& canvas) {
-        const Point middle = button(canvas, canvas.box(), kGreen);
-        canvas.emoji("✔️", middle, 30);
-    });
     Sound()
         .notes(0, 0.06, "C5 E5 G5 C6 E6:4", voices::kBell, 0.12)
         .echo(0.12, 0.2)
@@ -74,7 +70,6 @@ void build(const Site& site) {
     for (int breed = 1; breed <= kLastBreed; ++breed) horseThumbnail(site, breed);
     package.picture("farm/recip_task.png", {82, 100}, [](Canvas& canvas) { slot(canvas, false); });
     package.picture("farm/recip_task_unlock.png", {82, 100}, [](Canvas& canvas) { slot(canvas, true); });
-    package.picture("farm/bgcontent.png", {182, 130}, [](Canvas& canvas) { card(canvas, canvas.box().inset(2)); });
     for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
 }
 

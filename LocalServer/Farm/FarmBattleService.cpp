@@ -92,7 +92,6 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, FarmCode::NewBattles, this, &FarmBattleService::sendNewBattles);
     router.add(Command::Hall, code(BattleCode::UseWeapon), this, &FarmBattleService::useWeapon);
     router.add(Command::Hall, code(BattleCode::RemoveTrap), this, &FarmBattleService::removeTrap);
-    scheduleRaids();
 }
 
 std::int64_t FarmBattleService::now() const {
@@ -143,6 +142,7 @@ void FarmBattleService::sendHorses(Client& client) {
     client.send(reply);
     // On the way into the farm: the horses chosen before, as the server holds them.
     farmers_.try_emplace(client.userId(), now());
+    if (!raids_.isPending()) scheduleRaids();
     auto& chosen = chosen_[client.userId()];
     std::erase_if(chosen, [&](std::int64_t id) { return !holds(horses, id, &Horse::id); });
     // Nothing chosen yet: the racing team rides out.
@@ -522,10 +522,13 @@ void FarmBattleService::removeTrap(Client& client, int userId, int pos, int meta
 
 // Raids
 
+// Raids come only while somebody who has been on a farm is online, so that an idle server has nothing to do.
 void FarmBattleService::scheduleRaids() {
     raids_ = hub_.timers.after(kRaidTick, [this] {
         if (random_.oneIn(2)) raidNow();
-        scheduleRaids();
+        const bool anyoneOnline =
+            std::ranges::any_of(farmers_, [this](const auto& farmer) { return hub_.clients.find(farmer.first); });
+        if (anyoneOnline) scheduleRaids();
     });
 }
 

@@ -13,8 +13,6 @@ using namespace std::chrono_literals;
 // Match money travels as an int.
 constexpr Ken kMostMatchMoney = 1'000'000'000;
 constexpr auto kComputerAnswer = 1500ms;
-// One in so many invited computer players says no.
-constexpr int kComputerRefusals = 4;
 constexpr int kInviteLevel = 0;
 
 // Only the "no" takes the waiting indicator off the screen.
@@ -160,7 +158,7 @@ void RoomService::invite(Client& client, int /*level*/, int guestId) {
 
 // Most computer players come; the others say no, as a person would.
 void RoomService::answerForComputer(int hostId, int guestId) {
-    const bool comes = !random_.oneIn(kComputerRefusals);
+    const bool comes = computerRefusals_ == 0 || !random_.oneIn(computerRefusals_);
     computerAnswers_[{hostId, guestId}] = hub_.timers.after(kComputerAnswer, [this, hostId, guestId, comes] {
         if (!comes) {
             if (const Client* host = hub_.clients.find(hostId)) host->refuse(refusal::kInvitationDeclined);

@@ -16,6 +16,9 @@ public:
     // A computer player who sits in a room of the guest's game, with a seat that the guest can take, invites them.
     // False when there is no such room, or the guest is in one.
     bool inviteByComputer(int guestId);
+    static constexpr int kComputerRefusals = 4;
+    // One computer player in this many declines an invitation; 0 for none, so that tests need not rely on chance.
+    void setComputerRefusals(int oneIn) { computerRefusals_ = oneIn; }
 
 private:
     // Host and guest.
@@ -52,6 +55,7 @@ private:
     // The rooms of invitations from computer players.
     std::map<Invitation, std::pair<const GameKind*, int>> invitedRooms_;
     Random random_;
+    int computerRefusals_ = kComputerRefusals;
 };
 
 }  // namespace tovin::server

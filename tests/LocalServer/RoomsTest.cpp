@@ -99,6 +99,7 @@ TEST_F(Rooms, InvitationsFromTheListOpenARoomForAllWhoAccept) {
     minh.send(Command::Room, RoomCode::Invitation, 0, lan.userId, true);
     EXPECT_EQ(minh.takeAll(), kRefusedEntry);
 
+    server().service<RoomService>()->setComputerRefusals(0);
     const int computerFriend = hub().computerPlayers.front();
     lan.send(Command::Room, RoomCode::Invite, 0, computerFriend);
     lan.send(Command::Room, RoomCode::Invite, 0, minh.userId);

@@ -220,6 +220,7 @@ TEST_F(RoomList, SliderFiltersOnReleaseEvenForAFortune) {
 }
 
 TEST_F(RoomList, InvitesOnlyTheTickedFriends) {
+    driver.server().game().service<server::RoomService>()->setComputerRefusals(0);
     openList("classic");
     driver.tap(driver.key("invite"));
     driver.waitFor(Target::node("KVInvitePlay"));

@@ -41,7 +41,7 @@ void QNRecipItem::showPicture() {
     caption_->setString("");
     if (!recipe_) return;
     const bool locked = ownFarmLevel() < recipe_->getShopLevel();
-    if (locked) caption_->setString(ui::text("unblocklevel") + " " + std::to_string(recipe_->getShopLevel()));
+    if (locked) caption_->setString(ui::text("unblocklevel") + std::to_string(recipe_->getShopLevel()));
 
     const std::string path = picturePath(*recipe_);
     if (path.empty()) return;
