@@ -1,4 +1,5 @@
 // Whole Ngau Cai games by taps, through the real screens, socket and server.
+#include <algorithm>
 #include <atomic>
 
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
