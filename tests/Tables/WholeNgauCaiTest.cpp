@@ -164,8 +164,9 @@ TEST_F(NgauCai, TheOwnerLeavingMovesTheMarkAndLeavingReturnsToTheRooms) {
     driver.waitForScene("NRSelectRoomScene");
 }
 
-TEST_F(NgauCai, OwnChatShowsOnTheOwnSeat) {
+TEST_F(NgauCai, OwnChatShowsOnTheOwnSeatAndFriendsChatWaitsUnseen) {
     sitDown();
+    EXPECT_FALSE(driver.find(Target::node("QNListFriendChat"))) << "no panel over the table as it opens";
     driver.tap(Target::picture("UI/Messagebtn.png"));
     driver.type("xin chao");
     driver.press(Key::Return);
@@ -174,6 +175,9 @@ TEST_F(NgauCai, OwnChatShowsOnTheOwnSeat) {
     while (holder && !dynamic_cast<const QNPlayerProfileIngamePanel*>(holder)) holder = holder->getParent();
     ASSERT_TRUE(holder) << "in a seat's bubble";
     EXPECT_LT(holder->getWorldBox().y, 100) << "the own seat at the bottom";
+
+    driver.tap(Target::picture("UI/Messagebtn1.png"));
+    driver.waitFor(Target::node("QNListFriendChat"));
 }
 
 TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
