@@ -32,6 +32,7 @@
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
 #include "Tables/TienLenScene.h"
+#include "Tables/TutoDice.h"
 
 namespace tovin::routes {
 namespace {
@@ -77,6 +78,15 @@ void showRoomList(int gameId) {
         case GameId::NgauCai:
         case GameId::NgauRua: noScreen("dice room list"); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
+    }
+}
+
+// The dice tables have rules of their own; every other list shows the horse race's.
+void openRules(Node& parent, int gameId, int z) {
+    switch (gameId) {
+        case GameId::NgauCai: parent.addChild(makeRef<TutoNgauCai>(), z); break;
+        case GameId::NgauRua: parent.addChild(makeRef<TutoNgauRua>(), z); break;
+        default: openTutorial(parent, z); break;
     }
 }
 

@@ -252,7 +252,7 @@ void RoomListLayer::kenTouchUpInsideAction() {
 
 void RoomListLayer::helpTouchUpInsideAction() {
     ui::playButtonSound();
-    routes::openTutorial(*getParent(), 100);
+    routes::openRules(*getParent(), gameId(), 100);
 }
 
 void RoomListLayer::closeTouchUpInsideAction() {

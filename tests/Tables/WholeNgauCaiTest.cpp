@@ -12,6 +12,7 @@
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
+#include "Shell/MainMenuScene.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
@@ -178,6 +179,30 @@ TEST_F(NgauCai, OwnChatShowsOnTheOwnSeatAndFriendsChatWaitsUnseen) {
 
     driver.tap(Target::picture("UI/Messagebtn1.png"));
     driver.waitFor(Target::node("QNListFriendChat"));
+}
+
+TEST_F(NgauCai, EachDiceRoomListsHelpShowsItsOwnRules) {
+    const struct {
+        const char* game;
+        int gameId;
+        const char* winnerKey;
+    } cases[] = {{"cai", GameId::NgauCai, "minituto3"}, {"rua", GameId::NgauRua, "minituto4"}};
+    for (const auto& each : cases) {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key(each.game));
+        driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == each.gameId; }, "the game's name");
+        MainScene::show<NRSelectRoomScene>();
+        driver.waitForScene("NRSelectRoomScene");
+        driver.tap(Target::picture("UI/icon_help.png"));
+        driver.waitFor(driver.key("minituto1"));
+        driver.tap(Target::picture("tuto/next.png"));
+        driver.tap(Target::picture("tuto/next.png"));
+        driver.waitFor(driver.key(each.winnerKey));
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntilGone(driver.key(each.winnerKey));
+        MainScene::show<MainMenuScene>();
+        driver.waitForScene("MainMenuScene");
+    }
 }
 
 TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
