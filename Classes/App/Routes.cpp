@@ -33,6 +33,7 @@
 #include "Tables/NgauCaiScene.h"
 #include "Tables/NgauRuaScene.h"
 #include "Tables/TienLenScene.h"
+#include "Tables/TutoDice.h"
 
 namespace tovin::routes {
 namespace {
@@ -77,6 +78,15 @@ void showRoomList(int gameId) {
         case GameId::NgauCai:
         case GameId::NgauRua: MainScene::show<NRSelectRoomScene>(); break;
         default: MainScene::show<CardSelectRoomScene>(); break;
+    }
+}
+
+// The dice tables have rules of their own; every other list shows the horse race's.
+void openRules(Node& parent, int gameId, int z) {
+    switch (gameId) {
+        case GameId::NgauCai: parent.addChild(makeRef<TutoNgauCai>(), z); break;
+        case GameId::NgauRua: parent.addChild(makeRef<TutoNgauRua>(), z); break;
+        default: openTutorial(parent, z); break;
     }
 }
 

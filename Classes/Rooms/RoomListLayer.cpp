@@ -256,11 +256,7 @@ void RoomListLayer::kenTouchUpInsideAction() {
 
 void RoomListLayer::helpTouchUpInsideAction() {
     ui::playButtonSound();
-    if (getParent()) openHelp(*getParent());
-}
-
-void RoomListLayer::openHelp(Node& parent) {
-    routes::openTutorial(parent, 100);
+    if (getParent()) routes::openRules(*getParent(), gameId(), 100);
 }
 
 void RoomListLayer::closeTouchUpInsideAction() {

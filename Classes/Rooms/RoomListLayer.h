@@ -51,7 +51,6 @@ protected:
     virtual Ref<CreateRoomDialog> makeCreateDialog() const = 0;
     virtual Ref<RoomRow> makeRoomRow() const;
     // The rules that the help button opens.
-    virtual void openHelp(Node& parent);
 
     // As chosen on the slider.
     int stake_ = 0;

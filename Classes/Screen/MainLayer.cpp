@@ -31,11 +31,14 @@ void MainLayer::showChat(float x, float y) {
     if (!chatPanel_) return;
     add(ui::place(chatPanel_).at(230, 140).z(15));
     chatPanel_->setDelegate(this);
+    // It slides away to where it waits; unseen, so that it does not sweep across the screen as the screen opens.
     chatPanel_->hideChat();
+    chatPanel_->setVisible(false);
 }
 
 void MainLayer::chatbox1TouchUpInsideAction() {
     if (chatPanel_) {
+        chatPanel_->setVisible(true);
         chatPanel_->showChat();
         chatButton_->setVisible(false);
     }

@@ -23,6 +23,8 @@ void openRaceModePicker(Node& parent);
 void openTableGamePicker(Node& parent);
 void showRoomList(int gameId);
 void showTable(int gameId);
+// The rules of a game, as its room list's help shows them.
+void openRules(Node& parent, int gameId, int z);
 void openInvitePlay(Node& parent);
 
 // Shop and top-up.

@@ -5,7 +5,6 @@
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 #include "Tables/NRSelectRoomScene.h"
-#include "Tables/NgauRuaTutorial.h"
 
 namespace tovin {
 namespace {
@@ -50,11 +49,6 @@ std::string NRSelectRoomLayer::titleKey() const {
 
 int NRSelectRoomLayer::firstHighestStake() const {
     return saturate(QNProfileManager::getInstance()->getMyProfile()->getKen());
-}
-
-void NRSelectRoomLayer::openHelp(Node& parent) {
-    if (gameId() == GameId::NgauRua) return openNgauRuaTutorial(parent);
-    RoomListLayer::openHelp(parent);
 }
 
 void NRSelectRoomLayer::addStakeLabels() {

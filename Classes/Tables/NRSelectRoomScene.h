@@ -29,7 +29,6 @@ private:
     int gameId() const override;
     std::string titleKey() const override;
     float titleSize() const override { return 30; }
-    void openHelp(Node& parent) override;
     int firstHighestStake() const override;
     void addStakeLabels() override;
     void showStake() override;

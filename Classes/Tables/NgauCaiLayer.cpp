@@ -210,6 +210,7 @@ TableLayer::ControlPlaces NgauCaiLayer::controlPlaces() const {
 
 std::vector<TableLayer::BuzzPlace> NgauCaiLayer::buzzPlaces() const {
     std::vector<BuzzPlace> places;
+    places.reserve(kPlaces.size());
     for (const SeatPlace& place : kPlaces) places.push_back({place.buzzAnchor, place.buzz, place.mirrored});
     return places;
 }

@@ -7,13 +7,14 @@
 #include "Network/RoomSubcommand.h"
 #include "Support/Utilities.h"
 #include "Tables/NgauRuaScene.h"
-#include "Tables/NgauRuaTutorial.h"
+#include "Tables/TutoDice.h"
 
 namespace tovin {
 namespace {
 
 using ui::kCenter;
 using ui::kHeight;
+constexpr int kTutorialZ = 100;
 using ui::kWidth;
 
 // The reset button proposes the lowest stake.
@@ -44,7 +45,7 @@ void NgauRuaLayer::onEnter() {
 void NgauRuaLayer::addHelp() {
     auto help = add(ui::button("UI/greenflag.png").anchor(1, 1).at(kWidth - 70, kHeight).z(1).onTap([this] {
         ui::playButtonSound();
-        if (getParent()) openNgauRuaTutorial(*getParent());
+        if (Node* parent = getParent()) parent->addChild(makeRef<TutoNgauRua>(), kTutorialZ);
     }));
     const Size flag = help->getContentSize();
     help->add(ui::picture("UI/icon_help.png").anchor(0.5, 1).at(flag.width / 2, flag.height));

@@ -128,7 +128,12 @@ TEST_F(DiceUnderTheBowl, AHideLeftOverFromTheLastGameSparesTheNextBowl) {
     EXPECT_TRUE(dice->isVisible());
 }
 
-TEST_F(DiceUnderTheBowl, FacesOffTheDieShowNoDice) {
+TEST_F(DiceUnderTheBowl, FacesOffTheDieShowNoDiceAndFadeNothing) {
+    // A seat that nobody used has no faces at all, which is no triple to fade at the end of the game.
+    dice->hide();
+    EXPECT_EQ(dice->tripleAnimation().getActionName(), "");
+
+    dice->setStart();
     dice->setDice(0, 0, 7);
     settle();
     EXPECT_TRUE(dice->isVisible());

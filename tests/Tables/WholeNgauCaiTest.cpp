@@ -1,4 +1,5 @@
 // Whole Ngau Cai games by taps, through the real screens, socket and server.
+#include <algorithm>
 #include <atomic>
 
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
@@ -11,6 +12,7 @@
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
+#include "Shell/MainMenuScene.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
@@ -163,8 +165,9 @@ TEST_F(NgauCai, TheOwnerLeavingMovesTheMarkAndLeavingReturnsToTheRooms) {
     driver.waitForScene("NRSelectRoomScene");
 }
 
-TEST_F(NgauCai, OwnChatShowsOnTheOwnSeat) {
+TEST_F(NgauCai, OwnChatShowsOnTheOwnSeatAndFriendsChatWaitsUnseen) {
     sitDown();
+    EXPECT_FALSE(driver.find(Target::node("QNListFriendChat"))) << "no panel over the table as it opens";
     driver.tap(Target::picture("UI/Messagebtn.png"));
     driver.type("xin chao");
     driver.press(Key::Return);
@@ -173,6 +176,33 @@ TEST_F(NgauCai, OwnChatShowsOnTheOwnSeat) {
     while (holder && !dynamic_cast<const QNPlayerProfileIngamePanel*>(holder)) holder = holder->getParent();
     ASSERT_TRUE(holder) << "in a seat's bubble";
     EXPECT_LT(holder->getWorldBox().y, 100) << "the own seat at the bottom";
+
+    driver.tap(Target::picture("UI/Messagebtn1.png"));
+    driver.waitFor(Target::node("QNListFriendChat"));
+}
+
+TEST_F(NgauCai, EachDiceRoomListsHelpShowsItsOwnRules) {
+    const struct {
+        const char* game;
+        int gameId;
+        const char* winnerKey;
+    } cases[] = {{"cai", GameId::NgauCai, "minituto3"}, {"rua", GameId::NgauRua, "minituto4"}};
+    for (const auto& each : cases) {
+        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(driver.key(each.game));
+        driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == each.gameId; }, "the game's name");
+        MainScene::show<NRSelectRoomScene>();
+        driver.waitForScene("NRSelectRoomScene");
+        driver.tap(Target::picture("UI/icon_help.png"));
+        driver.waitFor(driver.key("minituto1"));
+        driver.tap(Target::picture("tuto/next.png"));
+        driver.tap(Target::picture("tuto/next.png"));
+        driver.waitFor(driver.key(each.winnerKey));
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntilGone(driver.key(each.winnerKey));
+        MainScene::show<MainMenuScene>();
+        driver.waitForScene("MainMenuScene");
+    }
 }
 
 TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
