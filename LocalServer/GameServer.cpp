@@ -4,6 +4,7 @@
 
 #include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmShareService.h"
 #include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Race/RaceModes.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -55,6 +56,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<AuctionService>(hub_));
     services_.push_back(std::make_unique<MarketService>(hub_));
     services_.push_back(std::make_unique<FarmService>(hub_));
+    services_.push_back(std::make_unique<FarmShareService>(hub_));
 
     auto rooms = std::make_unique<RoomService>(hub_);
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));

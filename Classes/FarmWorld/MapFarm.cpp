@@ -207,6 +207,10 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         return;
     }
     if (event.is(MessageCommand::Chat)) return showChat(event);
+    if (event.is(MessageCommand::GameHall, HallSubcommand::FamePoint)) {
+        if (farmUI_) farmUI_->updateFamePoint();
+        return;
+    }
     if (!event.is(MessageCommand::GameHall) || !grid_) return;
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
