@@ -275,8 +275,11 @@ bool LoadingUI::isReady() const {
 
 void LoadingUI::loadFarm() {
     if (!isReady()) return;
+    // A farm that the server does not know gives way to the own one: this loader goes, or it would ask again on
+    // every event that the new one hears.
     if (!farm().getFarmProfile(userId_)) {
         if (auto* scene = dynamic_cast<MapFarmScene*>(MainScene::running())) scene->goFriend(myId());
+        removeFromParent();
         return;
     }
     Node* parent = getParent();
