@@ -1,4 +1,5 @@
 #include "Engine/Controls/Button.h"
+#include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Tutorial/QNFarmIntro.h"
@@ -83,6 +84,7 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     driver.waitUntil([&] { return plots[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
     dragIconOnto(*plots[0]);
     expectPanel(Step::Sowing, "seeding", "seedingaction");
+    EXPECT_NE(findNode<ActionItemAnim>(), nullptr) << "the wheat flies into the storehouse";
     shot("seeding");
     EXPECT_TRUE(flag("key_harvesting")) << "done once the server reaped it";
 
