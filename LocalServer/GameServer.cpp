@@ -5,6 +5,7 @@
 #include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmShareService.h"
 #include "LocalServer/Farm/FarmShopService.h"
 #include "LocalServer/Farm/FarmWorkService.h"
 #include "LocalServer/Market/MarketService.h"
@@ -61,6 +62,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
     services_.push_back(std::make_unique<FarmShopService>(hub_, *farms));
     services_.push_back(std::make_unique<FarmWorkService>(hub_, *farms));
+    services_.push_back(std::make_unique<FarmShareService>(hub_));
     services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);

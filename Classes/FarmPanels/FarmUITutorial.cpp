@@ -117,7 +117,7 @@ void FarmUI::finishTuto(int step) {
 
 void FarmUI::onClose(int id) {
     switch (id) {
-        case 0: checkAndShowTuto(); break;
+        case FarmIntroPage::kIntroClosed: checkAndShowTuto(); break;
         case Step::GrowingCrops:
             settings().finishTuto(Step::GrowingCrops);
             checkAndShowTuto();

@@ -40,6 +40,14 @@ int number(const std::string& field) {
     return value;
 }
 
+// The caption's dots are the loader's own, so a text that ends in an ellipsis loses it.
+std::string withoutEllipsis(std::string text) {
+    constexpr std::string_view kEllipsis = "…";
+    if (text.ends_with(kEllipsis)) text.resize(text.size() - kEllipsis.size());
+    while (text.ends_with(' ')) text.pop_back();
+    return text;
+}
+
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
 }
@@ -75,7 +83,7 @@ void LoadingUI::onEnter() {
         }
     } else {
         farm().setCounterSearch(-1);
-        captionText_ = ui::text("resource");
+        captionText_ = withoutEllipsis(ui::text("resource"));
     }
     caption_ = add(ui::bitmapLabel(captionText_ + "...", "fonts/bluefont.fnt", 960).anchor(1, 0).at(900, 70));
     progress_ = KVControlProgressBar::create("UI/bar2.png", "UI/bar.png");
@@ -267,8 +275,11 @@ bool LoadingUI::isReady() const {
 
 void LoadingUI::loadFarm() {
     if (!isReady()) return;
+    // A farm that the server does not know gives way to the own one: this loader goes, or it would ask again on
+    // every event that the new one hears.
     if (!farm().getFarmProfile(userId_)) {
         if (auto* scene = dynamic_cast<MapFarmScene*>(MainScene::running())) scene->goFriend(myId());
+        removeFromParent();
         return;
     }
     Node* parent = getParent();

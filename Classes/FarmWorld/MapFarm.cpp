@@ -225,6 +225,10 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         return;
     }
     if (event.is(MessageCommand::Chat)) return showChat(event);
+    if (event.is(MessageCommand::GameHall, HallSubcommand::FamePoint)) {
+        if (farmUI_) farmUI_->updateFamePoint();
+        return;
+    }
     if (!event.is(MessageCommand::GameHall) || !grid_ || onBattleEvent(event)) return;
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
@@ -250,9 +254,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const auto* plot = list->at<QNFarmDirt>(code == PLANT_SEED_ON_DIRT ? 3 : 2);
                 const Point at = grid_->updateDirt(plot, dirtId);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(list->size() - 1), at.x, at.y);
-                if (farmUI_)
-                    farmUI_->finishTuto(code == PLANT_SEED_ON_DIRT ? FarmTutorialStep::Sowing
-                                                                   : FarmTutorialStep::Harvesting);
+                if (farmUI_) showFarmed(*list, code == PLANT_SEED_ON_DIRT, at);
             }
             break;
         case UPDATE_FARM_ITEM:
@@ -286,6 +288,16 @@ void MapFarm::showChat(const SceneEvent& event) {
         event.is(MessageCommand::Chat, ChatSubcommand::GlobalHistory)) {
         farmUI_->getSocial().updateglobalchat();
     }
+}
+
+// A field that the server sowed or reaped is a lesson learnt; a reaped crop flies into the storehouse.
+void MapFarm::showFarmed(const ResultList& reply, bool sown, Point at) {
+    if (!reply.valueAt<QNBool>(sown ? 2 : 1)) return;
+    farmUI_->finishTuto(sown ? FarmTutorialStep::Sowing : FarmTutorialStep::Harvesting);
+    const auto* crop = sown ? nullptr : reply.at<QNFarmVegeItem>(3);
+    if (!crop || at.x < 0) return;
+    const auto meta = QNFarmManager::getInstance()->getHarvestMeta(crop->getMetaId());
+    farmUI_->showAnimItemToInvent(at.x, at.y, crop->getNum(), meta ? meta->getImage() : "", FarmMetaType::Crop);
 }
 
 }  // namespace tovin

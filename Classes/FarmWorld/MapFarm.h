@@ -9,6 +9,8 @@
 
 namespace tovin {
 
+class ResultList;
+
 class FarmUI;
 class QNFarmBattle;
 class ResultList;
@@ -30,6 +32,7 @@ public:
 
     void onProcessReceive(const SceneEvent& event) override;
     void showChat(const SceneEvent& event);
+    void showFarmed(const ResultList& reply, bool sown, Point at);
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;

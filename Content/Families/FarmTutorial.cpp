@@ -182,7 +182,7 @@ Skeleton turnArrow() {
 void build(const Site& site) {
     const Output package = site.package();
     package.picture("farm/tuto/angel.png", {110, 230}, scarecrow);
-    package.picture("farm/tuto/callout.png", {320, 150}, callout);
+    package.picture("farm/tuto/callout.png", {340, 150}, callout);
     package.picture("farm/tuto/tuto5.png", {260, 170}, crops);
     package.picture("farm/shape.png", {40, 40}, veil);
     const Skeleton lessons[] = {buyHorse(), feedHorse(), sow(), harvest()};

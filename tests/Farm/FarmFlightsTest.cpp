@@ -2,6 +2,7 @@
 #include "FarmPanels/ActionInvent.h"
 #include "FarmPanels/FarmUI.h"
 #include "Network/Farm/Model/FarmMetaType.h"
+#include "Network/Farm/QNFarmManager.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -51,6 +52,24 @@ TEST_F(FarmFlights, PaymentsFlyToTheirCountersAndNothingFliesForLessThanOne) {
     EXPECT_EQ(all<ActionEXP>().size(), 2u);
     driver.sleep(2.5F);
     EXPECT_TRUE(all<ActionEXP>().empty()) << "each removes itself on landing";
+}
+
+TEST_F(FarmFlights, AnAttackersDisplayHasOnlyFameOfTheCountersAndTakesEveryPushCalmly) {
+    auto attacking = makeRef<FarmUI>(QNFarmManager::myUserId() + 1, true, false);
+    display->getParent()->addChild(attacking, 2);
+    attacking->updateKEN();
+    attacking->updateEXP();
+    attacking->updateFamePoint();
+    attacking->animAddKEN(10, 300, 300);
+    attacking->animAddEXP(10, 300, 300);
+    bool fame = false;
+    for (const auto& child : attacking->getChildren()) {
+        if (const auto* label = dynamic_cast<const BitmapLabel*>(child.get())) {
+            fame = fame || label->getPosition() == Point{750, 620};
+        }
+        EXPECT_NE(child->shownPicture(), "UI/Ken_add.png") << "no KEN while attacking";
+    }
+    EXPECT_TRUE(fame) << "fame moves to the right";
 }
 
 TEST_F(FarmFlights, TheBackKeyLeavesTheFarmForTheLobby) {

@@ -73,6 +73,16 @@ TEST_F(FarmLoader, ATargetListThatComesWhileAFarmLoadsChangesNotWhichFarmItIs) {
     EXPECT_FALSE(findNode<FarmUI>()->getAttacker());
 }
 
+TEST_F(FarmLoader, AFarmThatTheServerDoesNotKnowGivesWayToTheOwnFarmOnce) {
+    driver.enterAsGuest();
+    enterFarm();
+    scene().goFriend(-5);
+    play("wait gone node LoadingUI");
+    driver.sleep(3);
+    EXPECT_EQ(findNode<LoadingUI>(), nullptr) << "no loader is left behind";
+    EXPECT_EQ(findNode<MapFarm>()->getFarmMaxtrix()->getUserId(), QNFarmManager::myUserId());
+}
+
 TEST_F(FarmLoader, TheFarmUnderTheLoaderTakesNoTouch) {
     driver.enterAsGuest();
     enterFarm();

@@ -1,4 +1,5 @@
 #include "Engine/Controls/Button.h"
+#include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Tutorial/QNFarmIntro.h"
@@ -56,9 +57,18 @@ protected:
     void expectGuide(const std::string& key) { play("wait text \"" + ui::text(key) + "\""); }
 
     static bool flag(const char* key) { return QNSettingFarm::getInstance()->isFlag(key); }
+
+    // For looking at the pages: TOVIN_FARM_SHOTS names a folder to take them into.
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("TOVIN_FARM_SHOTS")) {
+            driver.sleep(1);
+            driver.shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
 };
 
 TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
+    if (const char* language = std::getenv("TOVIN_FARM_LANGUAGE")) play(std::string("language ") + language);
     driver.enterAsGuest();
     enterFarm();
     // Two pages: a tap turns the first, the next closes the intro.
@@ -68,27 +78,34 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     EXPECT_TRUE(flag(FarmFlag::IntroSeen));
 
     expectPanel(Step::Harvesting, "harvesting", "harvestingaction");
+    shot("harvesting");
     auto plots = fields();
     ASSERT_EQ(plots.size(), 3u);
     driver.waitUntil([&] { return plots[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
     dragIconOnto(*plots[0]);
     expectPanel(Step::Sowing, "seeding", "seedingaction");
+    EXPECT_NE(findNode<ActionItemAnim>(), nullptr) << "the wheat flies into the storehouse";
+    shot("seeding");
     EXPECT_TRUE(flag("key_harvesting")) << "done once the server reaped it";
 
     dragIconOnto(*plots[1]);
     expectPanel(Step::GrowingCrops, "cropsmultiply", "seedneed");
+    shot("cropsmultiply");
     // The lesson without a task ends when its panel is closed.
     auto* panel = findNode<QNFarmTuto>();
     driver.tap(middleOf(*findNode<Button>(panel)));
     expectPanel(Step::BuyHorses, "buyhorses", "buyhorsesaction");
+    shot("buyhorses");
     EXPECT_TRUE(flag("key_GROWUP"));
 
     // Buying and feeding a horse are the shop's and the barn's to report.
     auto* display = findNode<FarmUI>();
     display->finishTuto(Step::BuyHorses);
     expectPanel(Step::Feeding, "eating", "eatingaction");
+    shot("eating");
     display->finishTuto(Step::Feeding);
     expectGuide("tutoattack");
+    shot("attack");
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack);
 
     // The attack step waits for the next display, which asks for the hero.
@@ -98,12 +115,15 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     dynamic_cast<MapFarmScene*>(MainScene::running())->goFriend(QNFarmManager::myUserId());
     play("wait gone node LoadingUI");
     expectGuide("buyhero");
+    shot("hero");
 
     // Looking ahead leaves the end page due; the tutorial then shows it once.
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Hero);
     findNode<FarmUI>()->finishTuto(Step::Hero);
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::None) << "the end page has been taken";
-    play("wait node QNFarmIntroEnd\nwait key \"endintro\"\ntap 480 100\nsleep 0.5");
+    play("wait node QNFarmIntroEnd\nwait key \"endintro\"");
+    shot("end");
+    play("tap 480 100\nsleep 0.5");
     EXPECT_NE(findNode<QNFarmIntroEnd>(), nullptr) << "a first tap leaves the end page up";
     play("tap 480 100\nwait gone node QNFarmIntroEnd");
 }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr Color kSpeech{133, 70, 44};
 constexpr float kScale = 1.5F;
-constexpr int kIntroClosed = 0;
-constexpr int kEndClosed = -1;
 
 }  // namespace
 

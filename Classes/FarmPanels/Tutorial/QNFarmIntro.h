@@ -10,6 +10,10 @@ namespace tovin {
 
 class FarmIntroPage : public Control {
 public:
+    // What the listener is told when the intro or the end page goes.
+    static constexpr int kIntroClosed = 0;
+    static constexpr int kEndClosed = -1;
+
     void setListener(CloseListener* listener) { listener_ = listener; }
     // Pages are shown as they are built.
     void show(const std::string& /*text*/, int /*step*/) {}

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Size kSize{400, 300};
 constexpr int kAnimationTag = 10;
+// The little scenes are drawn small enough to share one sheet.
+constexpr float kSceneScale = 1.5F;
 constexpr float kPause = 2;
 constexpr float kPopSeconds = 0.5F;
 // The display's door, made small enough to sit on the panel's corner.
@@ -20,7 +22,10 @@ constexpr float kCloseScale = 0.6F;
 // Steps 1 to 4 play a little scene; the crops that multiply are one picture.
 Ref<Node> stepAnimation(int step) {
     if (step == FarmTutorialStep::GrowingCrops) return ui::picture("farm/tuto/tuto5.png").node();
-    return ui::animation(fmt::format("farm/tuto/tuto{}.json", step), "farm/tuto/tuto.atlas").looping("anim").node();
+    return ui::animation(fmt::format("farm/tuto/tuto{}.json", step), "farm/tuto/tuto.atlas")
+        .looping("anim")
+        .scale(kSceneScale)
+        .node();
 }
 
 }  // namespace
