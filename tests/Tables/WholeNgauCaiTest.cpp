@@ -191,8 +191,8 @@ TEST_F(NgauCai, EachDiceRoomListsHelpShowsItsOwnRules) {
         routes::openTableGamePicker(*MainScene::running());
         driver.tap(driver.key(each.game));
         driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == each.gameId; }, "the game's name");
-        MainScene::show<NRSelectRoomScene>();
         driver.waitForScene("NRSelectRoomScene");
+        driver.waitFor(Target::node("NRSelectRoomLayer"));
         driver.tap(Target::picture("UI/icon_help.png"));
         driver.waitFor(driver.key("minituto1"));
         driver.tap(Target::picture("tuto/next.png"));
