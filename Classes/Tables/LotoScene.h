@@ -61,6 +61,7 @@ private:
     void requestKen() override;
     bool showsRanks() const override { return false; }
     bool pointsAtBigButton() const override { return false; }
+    void onWatching(bool watching) override;
     // Beside the called numbers, above the bag.
     Point bigButtonPlace() const override { return {700, 10}; }
     int bigButtonZ() const override { return 11; }

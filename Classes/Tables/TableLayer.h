@@ -111,6 +111,11 @@ protected:
     virtual Point bigButtonPlace() const { return {650, 10}; }
     virtual int bigButtonZ() const { return 2; }
     virtual std::string leaveWarningKey() const { return "warningexit"; }
+    // After the own player has come to watch, or to play.
+    virtual void onWatching(bool /*watching*/) {}
+    // The own KEN on the toolbar, and the button that adds to it.
+    void showOwnKen(bool shown);
+    void placeOwnKen(Point button, Point label);
 
     // The game's buttons on the toolbar, hidden, and the bar that counts a turn down.
     struct GameButton {
@@ -165,6 +170,7 @@ private:
     Ref<QNControlSlider> stakeSlider_;
     Ref<Node> toolbar_;
     Ref<Label> ownKenLabel_;
+    Ref<Button> addKenButton_;
     Ref<QNAnimationBase> arrow_;
 
     int ownKen_ = 0;
