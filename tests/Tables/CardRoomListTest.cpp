@@ -52,5 +52,14 @@ TEST_F(CardRooms, AMauBinhRoomAsksAThirdOfTheKenAtMost) {
     EXPECT_LE(highest, 1'000'000 / 3);
 }
 
+// The list counts KEN in 32 bits: more than fits is taken as the most that fits, never as a debt that keeps the
+// player out.
+TEST_F(CardRooms, ABalanceBeyondTwoBillionStillEntersARoom) {
+    openList("tlmn");
+    QNProfileManager::getInstance()->getMyProfile()->setKen(3'000'000'000);
+    driver.tap(Target::text("Market Square"));
+    driver.waitForScene("TienLenScene");
+}
+
 }  // namespace
 }  // namespace tovin::test
