@@ -1,4 +1,5 @@
 // The card room list: what a room created from it may cost.
+#include "CustomControl/KVControlProgressBar.h"
 #include "CustomControl/QNControlSlider.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
@@ -59,6 +60,16 @@ TEST_F(CardRooms, ABalanceBeyondTwoBillionStillEntersARoom) {
     QNProfileManager::getInstance()->getMyProfile()->setKen(3'000'000'000);
     driver.tap(Target::text("Market Square"));
     driver.waitForScene("TienLenScene");
+}
+
+// Before the levels are known the experience bar stands empty, rather than full of a division by nothing.
+TEST_F(CardRooms, TheExperienceBarIsEmptyBeforeTheLevelsAreKnown) {
+    const auto me = QNProfileManager::getInstance()->getMyProfile();
+    me->exp = 5;
+    me->expLevelStart = 0;
+    me->expNextLevel = 0;
+    openList("tlmn");
+    EXPECT_EQ(findNode<KVControlProgressBar>()->getPercent(), 0);
 }
 
 }  // namespace
