@@ -68,6 +68,14 @@ LotoLayer::LotoLayer() : TableLayer(manager(), kSeats, "LotoLayer", "") {}
 void LotoLayer::onEnter() {
     TableLayer::onEnter();
     toolbar().setVisible(true);
+    // Beside the own seat, which stands on the toolbar here.
+    placeOwnKen({130, -15}, {170, 30});
+}
+
+// A watcher has no seat and no KEN at stake on the toolbar.
+void LotoLayer::onWatching(bool watching) {
+    seat(0).setPosition(watching ? Point{50, 20} : seatPlaces()[0].at);
+    showOwnKen(!watching);
 }
 
 void LotoLayer::addBackground() {

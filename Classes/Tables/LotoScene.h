@@ -61,6 +61,7 @@ private:
     void requestKen() override;
     bool showsRanks() const override { return false; }
     bool pointsAtBigButton() const override { return false; }
+    void onWatching(bool watching) override;
     // Beside the called numbers, above the bag.
     ControlPlaces controlPlaces() const override { return {.bigButton = {700, 10}, .bigButtonZ = 11}; }
     std::string leaveWarningKey() const override { return "exitbingo"; }

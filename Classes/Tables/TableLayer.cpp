@@ -153,7 +153,7 @@ void TableLayer::addStakeTool() {
 
 void TableLayer::addToolbar() {
     toolbar_ = add(ui::picture("card/Toolbar.png").anchor(0, 0).at(0, 0).z(1).hidden());
-    toolbar_->add(
+    addKenButton_ = toolbar_->add(
         ui::button("UI/Ken_add_big.png").anchor(0.5, 0).at(110, -15).onTap([this] { addKen(me()->getUserId()); }));
     ownKenLabel_ = toolbar_->add(ui::label("0", 30).color(kOwnKenColor).anchor(0, 0.5).at(150, 30));
 }
@@ -212,6 +212,17 @@ void TableLayer::showWhetherWatching() {
         seats_[0]->setUserId(me()->getUserId(), true);
         reloadPlayerList();
     }
+    onWatching(watching);
+}
+
+void TableLayer::showOwnKen(bool shown) {
+    ownKenLabel_->setVisible(shown);
+    addKenButton_->setVisible(shown);
+}
+
+void TableLayer::placeOwnKen(Point button, Point label) {
+    addKenButton_->setPosition(button);
+    ownKenLabel_->setPosition(label);
 }
 
 void TableLayer::renewOwnKen() {

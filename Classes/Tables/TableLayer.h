@@ -134,6 +134,11 @@ protected:
     // Whether the tutorial's arrow points at the big button.
     virtual bool pointsAtBigButton() const { return true; }
     virtual std::string leaveWarningKey() const { return "warningexit"; }
+    // After the own player has come to watch, or to play.
+    virtual void onWatching(bool /*watching*/) {}
+    // The own KEN on the toolbar, and the button that adds to it.
+    void showOwnKen(bool shown);
+    void placeOwnKen(Point button, Point label);
 
     // The game's buttons on the toolbar, hidden, and the bar that counts a turn down.
     struct GameButton {
@@ -187,6 +192,7 @@ private:
     Ref<QNControlSlider> stakeSlider_;
     Ref<Node> toolbar_;
     Ref<Label> ownKenLabel_;
+    Ref<Button> addKenButton_;
     Ref<QNAnimationBase> arrow_;
 
     int ownKen_ = 0;

@@ -1,4 +1,5 @@
 // The card room list: what a room created from it may cost.
+#include "CustomControl/KVControlProgressBar.h"
 #include "CustomControl/QNControlSlider.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
@@ -50,6 +51,25 @@ TEST_F(CardRooms, AMauBinhRoomAsksAThirdOfTheKenAtMost) {
     const int highest = highestStakeOffered();
     EXPECT_GT(highest, 0);
     EXPECT_LE(highest, 1'000'000 / 3);
+}
+
+// The list counts KEN in 32 bits: more than fits is taken as the most that fits, never as a debt that keeps the
+// player out.
+TEST_F(CardRooms, ABalanceBeyondTwoBillionStillEntersARoom) {
+    openList("tlmn");
+    QNProfileManager::getInstance()->getMyProfile()->setKen(3'000'000'000);
+    driver.tap(Target::text("Market Square"));
+    driver.waitForScene("TienLenScene");
+}
+
+// Before the levels are known the experience bar stands empty, rather than full of a division by nothing.
+TEST_F(CardRooms, TheExperienceBarIsEmptyBeforeTheLevelsAreKnown) {
+    const auto me = QNProfileManager::getInstance()->getMyProfile();
+    me->exp = 5;
+    me->expLevelStart = 0;
+    me->expNextLevel = 0;
+    openList("tlmn");
+    EXPECT_EQ(findNode<KVControlProgressBar>()->getPercent(), 0);
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ constexpr Screen kScreens[] = {
     {"TienLen", GameId::TienLen, [] { routes::showTable(GameId::TienLen); }},
     {"Counting", GameId::TienLenCounting, [] { routes::showTable(GameId::TienLenCounting); }},
     {"MauBinh", GameId::MauBinh, [] { routes::showTable(GameId::MauBinh); }},
+    {"Loto", GameId::Loto, [] { routes::showTable(GameId::Loto); }},
 };
 
 class StrayTableReplies : public StrayRepliesTest, public testing::WithParamInterface<Screen> {
 protected:
-    // From the login to the end of a game at each card table.
+    // From the login to the end of a game at each card table, and a Loto game with a ticket.
     void recordAVisit() {
         startRecording();
         driver.enterAsGuest();
@@ -39,7 +40,10 @@ protected:
             "tap key \"minigame\"\ntap key \"tldl\"\ntap key \"autojoin\"\ntap key \"ready\"\ncards\n"
             "tap picture \"UI/close.png\"\nwait scene CardSelectRoomScene\nsleep 1\nback\n"
             "wait scene MainMenuScene\nsleep 1\ntap key \"minigame\"\ntap key \"maubinh\"\n"
-            "tap key \"autojoin\"\ntap key \"ready\"\nwait key \"done\"\ntap key \"done\"\nsleep 80\n");
+            "tap key \"autojoin\"\ntap key \"ready\"\nwait key \"done\"\ntap key \"done\"\nsleep 80\n"
+            "tap picture \"UI/close.png\"\nwait scene CardSelectRoomScene\nsleep 1\nback\n"
+            "wait scene MainMenuScene\nsleep 1\ntap key \"minigame\"\ntap key \"loto\"\ntap key \"autojoin\"\n"
+            "tap picture \"loto/add.png\"\ntap picture \"UI/okbtn.png\"\ntap key \"ready\"\nsleep 60\n");
     }
 };
 

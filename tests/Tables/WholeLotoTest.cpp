@@ -126,5 +126,15 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
     driver.waitUntil([&] { return isPlaying(); }, "the second game");
 }
 
+TEST_F(Loto, AWatcherHasNoKenAtStakeOnTheToolbar) {
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key("loto"));
+    driver.tap(Target::text("Fair Ground"));
+    driver.waitForScene("LotoScene");
+    driver.waitFor(driver.key("isviewer"));
+    EXPECT_FALSE(driver.find(Target::picture("UI/Ken_add_big.png")));
+    EXPECT_FALSE(driver.find(Target::text(std::to_string(balance()))));
+}
+
 }  // namespace
 }  // namespace tovin::test

@@ -231,6 +231,19 @@ TEST_F(TienLen, TheArrowPointsAtTheBigButtonUntilItIsFirstPressed) {
     EXPECT_FALSE(UserDefault::getBool("TienLenLayer", true));
 }
 
+TEST_F(TienLen, ALineLostInTheMiddleOfAGameComesBackToTheSameHand) {
+    sitDown("tlmn");
+    getReady();
+    driver.waitUntil([&] { return isMyTurn(); }, "the own turn");
+    const auto held = cardsInHand();
+    driver.server().dropConnections();
+    driver.sleep(5);
+    EXPECT_TRUE(dynamic_cast<TienLenScene*>(MainScene::running()));
+    EXPECT_EQ(cardsInHand(), held);
+    playToTheEnd();
+    expectKenShown();
+}
+
 TEST_F(TienLen, ChatIsShownOnceAndALostLineEndsAtTheRoomList) {
     sitDown("tlmn");
     driver.tap(Target::picture("UI/Messagebtn.png"));
