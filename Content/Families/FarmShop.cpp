@@ -4,6 +4,7 @@
 
 #include "Content/Art/Fairground.h"
 #include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Particles.h"
 #include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/Theme.h"
 
@@ -169,6 +170,30 @@ void pointingHand(const Output& package) {
     hand.write(package, "farm/tuto/hand");
 }
 
+// Bursts of coloured sparks that rise and fall all over the screen, for a battle's rewards.
+void fireFlowers(const Output& package) {
+    Particles flowers;
+    flowers.count = 120;
+    flowers.duration = 2.5;
+    flowers.life = {1.4, 0.4};
+    flowers.angle = {-90, 180};
+    flowers.speed = {260, 90};
+    flowers.gravity = {0, 260};
+    flowers.spread = {360, 200};
+    flowers.startSize = {34, 10};
+    flowers.endSize = {8};
+    flowers.endSpin = {0, 360};
+    flowers.startColor = kGold;
+    flowers.startColorVariance = rgb(0x909090, 0);
+    flowers.endColor = kPink.alpha(0);
+    flowers.additive = true;
+    flowers.drawing = [](Canvas& canvas) {
+        canvas.fill(circle({}, 24), radial({}, 24, kWhite.alpha(0.7), kWhite.alpha(0)));
+        sparkle(canvas, {}, 30);
+    };
+    flowers.write(package, "farm/partical/fireflower.plist");
+}
+
 void build(const Site& site) {
     const struct {
         std::string file;
@@ -206,6 +231,7 @@ void build(const Site& site) {
     for (const auto& [file, size, drawing] : pictures) site.package().picture(file, size, drawing);
     thumbnails(site);
     pointingHand(site.package());
+    fireFlowers(site.package());
 }
 
 const Family family(build);

@@ -102,36 +102,32 @@ farm::Farm& FarmShopService::farmWithQuests(int userId) {
     return farm;
 }
 
-bool FarmShopService::sellPack(Client& client, int metaId, int type, int count) {
+// The reply says whether it was bought, and then the new count held.
+void FarmShopService::sellPack(Client& client, Code answer, int metaId, int type, int count) {
     auto& farm = farmWithQuests(client.userId());
     const auto offer = farm::offerPack(farm, type, metaId, count);
+    int held = -1;
     if (offer.refusal != ShopRefusal::None) {
         client.refuse(reasonFor(offer.refusal));
-        return false;
+    } else if (!hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a pack from the farm shop",
+                                   [&] { held = farm::addPack(farm, type, metaId, count); })) {
+        client.refuse(kTooDear);
     }
-    const bool paid = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a pack from the farm shop",
-                                         [&] { farm::addPack(farm, type, metaId, count); });
-    if (!paid) client.refuse(kTooDear);
-    return paid;
-}
-
-void FarmShopService::buySeeds(Client& client, int metaId, int /*type*/, int count) {
-    const int type = farm::kind::Seed;
-    const bool sold = sellPack(client, metaId, type, count);
-    Message reply(Command::Hall, ShopCode::BuySeeds);
+    const bool sold = held >= 0;
+    Message reply(Command::Hall, answer);
     reply.writeBool(sold);
-    if (sold) writeEntry(reply, client.userId(), type, metaId, farms_.farmOf(client.userId()).seeds[metaId]);
+    if (sold) writeEntry(reply, client.userId(), type, metaId, held);
     client.send(reply);
     if (sold) advanceQuests(client, type, metaId, count);
+}
+
+// Whatever type the request names, a seed is a seed.
+void FarmShopService::buySeeds(Client& client, int metaId, int /*type*/, int count) {
+    sellPack(client, ShopCode::BuySeeds, metaId, farm::kind::Seed, count);
 }
 
 void FarmShopService::buyTools(Client& client, int metaId, int type, int count) {
-    const bool sold = sellPack(client, metaId, type, count);
-    Message reply(Command::Hall, ShopCode::BuyTools);
-    reply.writeBool(sold);
-    if (sold) writeEntry(reply, client.userId(), type, metaId, farms_.farmOf(client.userId()).tools[metaId]);
-    client.send(reply);
-    if (sold) advanceQuests(client, type, metaId, count);
+    sellPack(client, ShopCode::BuyTools, metaId, type, count);
 }
 
 // The grid has put the object down already; a refusal leaves it to take it away again.

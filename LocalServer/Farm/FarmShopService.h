@@ -22,8 +22,8 @@ private:
     void sendQuests(Client& client, int userId);
     void claimQuest(Client& client, int userId, int questMetaId);
 
-    // Takes the KEN and adds the pack; false when refused, after saying why.
-    bool sellPack(Client& client, int metaId, int type, int count);
+    // Takes the KEN, adds the pack and answers under `answer`; a refusal says why.
+    void sellPack(Client& client, Code answer, int metaId, int type, int count);
     // Counts towards the player's quests and tells of each step; a finished quest comes as done.
     void advanceQuests(Client& client, int type, int metaId, int amount);
     farm::Farm& farmWithQuests(int userId);

@@ -4,11 +4,11 @@
 #include "FarmPanels/Shop/QNFarmHouse.h"
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
-#include "FarmWorld/FarmItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNFileCacheManager.h"
+#include "tests/Farm/FarmBuildings.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tools/driver/Sight.h"
 
@@ -71,13 +71,6 @@ protected:
     }
 
     // The building of that type as the farm has it.
-    static const QNCell* buildingOf(int type, Node* root = Stage::getInstance()->getRunningScene()) {
-        if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCell().type == type) return &item->getCell();
-        for (const Ref<Node>& child : root->getChildren()) {
-            if (const QNCell* cell = buildingOf(type, child.get())) return cell;
-        }
-        return nullptr;
-    }
 
     static Ken myKen() { return QNProfileManager::getInstance()->getMyProfile()->getKen(); }
 
