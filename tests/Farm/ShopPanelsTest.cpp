@@ -4,6 +4,7 @@
 #include "FarmPanels/Shop/QNFarmHouse.h"
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
+#include "FarmPanels/Shop/QNFarmUnlock.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -262,6 +263,34 @@ TEST_F(ShopPanels, TheStorehouseCountsWhatItHoldsAndItsSwitchLetsHelpersIn) {
     driver.tap(Target::picture("farm/helperunlock.png"));
     driver.waitUntil([] { return QNFarmManager::getInstance()->getMyFarmProfile()->getFarmLock() == 0; },
                      "the storehouse closed again");
+}
+
+TEST_F(ShopPanels, ALevelUpShowsWhatTheReachedLevelPutInTheShop) {
+    QNFarmShop& shop = openShop();
+    auto* hud = findNode<FarmUI>();
+    auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
+    hud->updateEXP();
+    EXPECT_EQ(findNode<QNFarmUnlock>(), nullptr) << "no new level, no dialog";
+
+    profile->setFarmLevel(2);
+    hud->updateEXP();
+    auto* unlock = findNode<QNFarmUnlock>();
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->isShown());
+    EXPECT_FALSE(shop.isShown()) << "the dialog closes the shop";
+    ASSERT_FALSE(unlock->getMetas().empty());
+    for (const auto& meta : unlock->getMetas()) EXPECT_EQ(meta->getShopLevel(), 2) << meta->getNameEN();
+    const auto shown = unlock->getMetas();
+    driver.sleep(1);
+    unlock->show({});
+    EXPECT_EQ(unlock->getMetas(), shown) << "an open dialog keeps its list";
+    unlock->exitTouchUpInsideAction();
+    driver.sleep(1);
+
+    // Straight past level 3 to 4: only what 4 itself opens would be listed, and it opens nothing.
+    profile->setFarmLevel(4);
+    hud->updateEXP();
+    EXPECT_FALSE(unlock->isShown());
 }
 
 TEST_F(ShopPanels, OnlyAPlainServerPictureNameBecomesACachePath) {

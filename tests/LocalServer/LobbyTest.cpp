@@ -43,7 +43,7 @@ TEST_F(Lobby, EveryRequestOnTheWayToTheMenuIsAnsweredInTheClientsLayout) {
         {makeMessage(33333, 4, 0, 500, 0, 0), "[]"},
         {makeMessage(10071, 80010), "[isssli]"},
         {makeMessage(88888, 10000, 2), "[sisssssl]"},
-        {makeMessage(10099, 90091), "[][]"},
+        {makeMessage(10099, 90091), "[iissssisiiiiiii[iii][iii]][]"},
         {makeMessage(10099, 90011), "[iiillssssiiiiiiiliisii]"},
         {makeMessage(10099, 90016), "[iillssssllisii]"},
         {makeMessage(10099, 90021), "[illssssliliiisii]"},

@@ -93,7 +93,10 @@ inline void readLayout(Message& message, std::string_view layout) {
         if (layout[at] == 'b') message.readBool();
         if (layout[at] == 's') message.readStringUTF();
         if (layout[at] != '[') continue;
-        const auto record = layout.substr(at + 1, layout.find(']', at) - at - 1);
+        // A record may hold lists of its own.
+        std::size_t end = at + 1;
+        for (int depth = 1; depth > 0; ++end) depth += layout[end] == '[' ? 1 : layout[end] == ']' ? -1 : 0;
+        const auto record = layout.substr(at + 1, end - at - 2);
         for (int left = message.readCount(); left > 0; --left) readLayout(message, record);
         at += record.size();
     }
