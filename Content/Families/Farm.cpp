@@ -168,9 +168,9 @@ struct Crop {
 };
 
 constexpr Crop kCrops[] = {
-    {"wheat", "🌾", kGold},
-    {"carrot", "🥕", kLeaf},
-    {"corn", "🌽", kLeaf},
+    {"wheat", "🌾", kGold},    {"carrot", "🥕", kLeaf}, {"corn", "🌽", kLeaf},
+    {"tomato", "🍅", kLeaf},   {"potato", "🥔", kLeaf}, {"pepper", "🌶️", kLeaf},
+    {"eggplant", "🍆", kLeaf}, {"pumpkin", "🎃", kLeaf},   {"strawberry", "🍓", kLeaf},
 };
 
 // Stage 1 is a sprout, 2 a young plant, 3 the ripe crop and 4 the crop fallen ill.
