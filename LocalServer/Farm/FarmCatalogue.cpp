@@ -27,7 +27,8 @@ constexpr BuildingMeta kBuildings[] = {
     {802,
      House,
      2,
-     0,
+     // What the upgrade to it costs.
+     2000,
      {"Farmhouse", "A bigger house opens more land.", "Nhà chính", "Nhà lớn hơn mở thêm đất."},
      4,
      4,
