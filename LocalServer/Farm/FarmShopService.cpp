@@ -21,8 +21,10 @@ enum class ShopCode {
     QuestDone = 90093,
     ClaimQuest = 90094,
     QuestChanged = 90095,
+    QuickUpgrade = 90070,
     ExpChanged = 900011,
     Lock = 900013,
+    ItemChanged = 900121,
     ToolsChanged = 900171,
     SeedsChanged = 900241,
     PlotChanged = 900311,
@@ -42,6 +44,8 @@ constexpr Text kHighest{"That is as high as it goes.", "Công trình đã ở c�
                         "Höher geht es nicht."};
 constexpr Text kBusy{"It is being upgraded already.", "Công trình đang được nâng cấp.", "正在升级中。",
                      "Es wird schon ausgebaut."};
+constexpr Text kNotUpgrading{"Nothing is being upgraded there.", "Không có gì đang được nâng cấp.", "那里没有在升级。",
+                             "Dort wird nichts ausgebaut."};
 constexpr Text kNotDone{"That reward is not yours to take.", "Bạn chưa thể nhận phần thưởng này.",
                         "你还不能领取这个奖励。", "Diese Belohnung kannst du nicht nehmen."};
 
@@ -80,6 +84,7 @@ FarmShopService::FarmShopService(Hub& hub, FarmService& farms) : Service(hub), f
     router.add(Command::Hall, ShopCode::BuyTools, this, &FarmShopService::buyTools);
     router.add(Command::Hall, ShopCode::BuyBuilding, this, &FarmShopService::buyBuilding);
     router.add(Command::Hall, ShopCode::Upgrade, this, &FarmShopService::upgrade);
+    router.add(Command::Hall, ShopCode::QuickUpgrade, this, &FarmShopService::hurryUpgrade);
     router.add(Command::Hall, ShopCode::Lock, this, &FarmShopService::setLock);
     router.add(Command::Hall, ShopCode::QuestMetas, this, &FarmShopService::sendQuestMetas, Access::Anyone);
     router.add(Command::Hall, ShopCode::Quests, this, &FarmShopService::sendQuests);
@@ -176,6 +181,29 @@ void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
         farm::writeItemExtra(reply, farm.userId, *found);
     }
     client.send(reply);
+}
+
+// The price is the same as for hurrying a field: the server's own, from the time left. The building then comes again
+// as it now is.
+void FarmShopService::hurryUpgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmWithQuests(client.userId());
+    const std::int64_t left = farm::upgradeLeft(farm, itemId, now());
+    const auto price = farm::hurryPrice(left);
+    bool ok = false;
+    if (left > 0) {
+        ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: an upgrade finished at once",
+                                [&] { farm::hurryUpgrade(farm, itemId, now()); });
+    }
+    if (!ok) client.refuse(left > 0 ? kTooDear : kNotUpgrading);
+    client.send(Command::Hall, ShopCode::QuickUpgrade, static_cast<int>(ok ? price : 0), ok, 0);
+    const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
+    if (!ok || found == farm.items.end()) return;
+    const int noExp = 0;
+    Message pushed(Command::Hall, ShopCode::ItemChanged);
+    farm::writeItem(pushed, farm.userId, *found);
+    pushed.writeInt(noExp);
+    farm::writeItemExtra(pushed, farm.userId, *found);
+    client.send(pushed);
 }
 
 // 1 opens the storehouse to helpers, 0 closes it.

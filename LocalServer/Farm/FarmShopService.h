@@ -17,6 +17,7 @@ private:
     void buyTools(Client& client, int metaId, int type, int count);
     void buyBuilding(Client& client, int metaId, int type, int cell, int y, int z);
     void upgrade(Client& client, std::int64_t itemId);
+    void hurryUpgrade(Client& client, std::int64_t itemId);
     void setLock(Client& client, int lock);
     void sendQuestMetas(Client& client);
     void sendQuests(Client& client, int userId);

@@ -37,6 +37,39 @@ TEST_F(FarmShopService, EveryShopRequestIsAnsweredInTheClientsLayout) {
     }
 }
 
+// A new farm's house waits for level 2, and nothing is being upgraded.
+TEST_F(FarmShopService, ARefusedUpgradeOrHurryStillAnswersInTheClientsLayout) {
+    TestClient client(server(), "device");
+    auto farm = client.ask(10099, 90001, client.userId);
+    readLayout(farm, "iiiiisii[i]");
+    std::int64_t houseId = 0;
+    for (int left = farm.readCount(); left > 0; --left) {
+        farm.readInt();
+        const std::int64_t id = farm.readLong();
+        if (farm.readInt() == 8) houseId = id;
+        readLayout(farm, "iiiill");
+    }
+    ASSERT_NE(houseId, 0);
+    client.takeAll();
+    const Ken before = hub().bank.balance(client.userId);
+    struct Case {
+        MessagePtr request;
+        std::string layout;
+    };
+    const Case cases[] = {
+        {makeMessage(10099, 90015, houseId), "lb"},
+        {makeMessage(10099, 90070, houseId), "ibi"},
+    };
+    for (const auto& [request, layout] : cases) {
+        SCOPED_TRACE(request->getSubcommand());
+        auto reply = client.ask(request->getCommand(), request->getSubcommand(), houseId);
+        readLayout(reply, layout);
+        EXPECT_EQ(reply.bytesLeft(), 0u);
+        EXPECT_NE(client.takeAll().find("10011/49"), std::string::npos) << "with the reason";
+    }
+    EXPECT_EQ(hub().bank.balance(client.userId), before);
+}
+
 TEST_F(FarmShopService, AFieldComesWithItsPlotAndAPackIsPaidAndCounted) {
     TestClient client(server(), "device");
     const Ken before = hub().bank.balance(client.userId);
