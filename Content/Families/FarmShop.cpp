@@ -26,10 +26,15 @@ void titlePlate(Canvas& canvas) {
     canvas.stroke(roundRect(box.inset(6), 14), kCream.alpha(0.5), 2);
 }
 
+// The chosen tab is bright and ringed in gold; the others are dimmed.
 Drawing tab(Color color, const std::string& symbol, Press press) {
     return [=](Canvas& canvas) {
-        const Box box = canvas.box().inset(3);
-        iconButton(canvas, box, press == Press::Down ? color.lighter(0.15) : color.darker(0.1), symbol, press);
+        const bool chosen = press == Press::Down;
+        const Box box = canvas.box().inset(5);
+        if (chosen) canvas.fill(roundRect(canvas.box().inset(1), 30), kGold);
+        canvas.faded(chosen ? 1 : 0.8, [&] {
+            iconButton(canvas, box, chosen ? color.lighter(0.15) : color.darker(0.3), symbol, Press::Up);
+        });
     };
 }
 
