@@ -63,9 +63,10 @@ void arrowRight(Canvas& canvas) {
     canvas.gloss(arrow);
 }
 
+// The card keeps clear of the panel's frame, which the row spans.
 void achievementRow(Canvas& canvas) {
-    card(canvas, canvas.box().inset(3), kCream, 18);
-    canvas.fill(roundRect(Box{70, 10, canvas.box().width - 84, 46}, 10), kParchment.alpha(0.7));
+    card(canvas, canvas.box().inset(12, 3), kCream, 18);
+    canvas.fill(roundRect(Box{72, 10, canvas.box().width - 92, 46}, 10), kParchment.alpha(0.7));
 }
 
 void progressFill(Canvas& canvas) {
