@@ -142,6 +142,7 @@ void thumbnails(const Site& site) {
         {"house1", building(fair::stable, 0.36)},
         {"house2", building(fair::stable, 0.4)},
         {"storage1", building(fair::stall, 0.45)},
+        {"storage2", building(fair::stall, 0.52)},
         {"market1", building(fair::tent, 0.42)},
         {"barn1", building(fair::barn, 0.42)},
         {"plot1", field},

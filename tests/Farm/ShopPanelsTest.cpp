@@ -111,6 +111,47 @@ TEST_F(ShopPanels, PacksFillTheStorehouseAndOneThatWouldOverfillItIsNotAskedFor)
     EXPECT_EQ(stored(), capacity - 1);
 }
 
+// The storehouse's next level, started from its panel and hurried, holds 100: a pack fits at 98, a larger one not.
+TEST_F(ShopPanels, AnUpgradedStorehouseTakesPacksUpToItsNewRoom) {
+    QNFarmShop& shop = openShop();
+    auto* hud = findNode<FarmUI>();
+    const QNCell* storage = buildingOf(FarmMetaType::Storage);
+    ASSERT_NE(storage, nullptr);
+    const std::int64_t storageId = storage->id;
+    hud->showInvent(*storage);
+    auto* invent = findNode<QNFarmInvent>();
+    ASSERT_NE(invent, nullptr);
+    driver.sleep(0.5F);
+    invent->tabUpgradeTouchUpInsideAction();
+    driver.sleep(0.5F);
+    const Ken before = myKen();
+    auto* row = invent->getUpgradeList().getCell(0);
+    ASSERT_NE(row, nullptr);
+    driver.tap(centreOf(*row->getChildByTag(1)));
+    driver.waitUntil([&] { return myKen() == before - 1500; }, "the upgrade paid");
+    EXPECT_FALSE(invent->isShown()) << "starting an upgrade closes the panel";
+    // What the status bubble's skip sends.
+    QNFarmManager::getInstance()->quickUpgradeFarmItem(storageId);
+    const auto capacity = [] {
+        const auto meta = QNFarmManager::getInstance()->getFarmInvent(QNFarmManager::myUserId());
+        return meta ? meta->getCapacity() : 0;
+    };
+    driver.waitUntil([&] { return capacity() == 100; }, "the larger storehouse");
+
+    hud->showShop();
+    shop.setTab(QNFarmShop::kItemTab);
+    driver.sleep(0.5F);
+    while (stored() + 10 <= 98) buyPack(shop, "Wheat", 2, kWheat);
+    while (stored() < 98) buyPack(shop, "Wheat", 0, kWheat);
+    ASSERT_EQ(stored(), 98);
+    buyPack(shop, "Wheat", 0, kWheat);
+    EXPECT_EQ(stored(), 99);
+    tapPack(shop, "Wheat", 1);
+    driver.waitFor(driver.key("inventoryfull"));
+    driver.sleep(2);
+    EXPECT_EQ(stored(), 99);
+}
+
 TEST_F(ShopPanels, ABarnDraggedOutOfTheShopGoesToTheFarmUnderTheSameFinger) {
     QNFarmShop& shop = openShop();
     BoughtItems farm;
