@@ -172,6 +172,7 @@ void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
         started = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building upgraded",
                                      [&] { farm::startUpgrade(farm, itemId, now()); });
         if (!started) client.refuse(kTooDear);
+        if (started) finishLater(client.userId(), itemId, farm::upgradeLeft(farm, itemId, now()));
     }
     Message reply(Command::Hall, ShopCode::Upgrade);
     reply.write(itemId, started);
@@ -196,14 +197,30 @@ void FarmShopService::hurryUpgrade(Client& client, std::int64_t itemId) {
     }
     if (!ok) client.refuse(left > 0 ? kTooDear : kNotUpgrading);
     client.send(Command::Hall, ShopCode::QuickUpgrade, static_cast<int>(ok ? price : 0), ok, 0);
+    if (!ok) return;
+    upgrades_.erase(itemId);
+    pushItem(client.userId(), itemId);
+}
+
+void FarmShopService::finishLater(int userId, std::int64_t itemId, std::int64_t seconds) {
+    upgrades_[itemId] = hub_.timers.after(std::chrono::seconds(seconds), [this, userId, itemId] {
+        farm::finishUpgrades(farms_.farmOf(userId), now());
+        pushItem(userId, itemId);
+        upgrades_.erase(itemId);
+    });
+}
+
+// The building as it now is, to its owner if online.
+void FarmShopService::pushItem(int userId, std::int64_t itemId) {
+    const auto& farm = farms_.farmOf(userId);
     const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
-    if (!ok || found == farm.items.end()) return;
+    if (found == farm.items.end()) return;
     const int noExp = 0;
     Message pushed(Command::Hall, ShopCode::ItemChanged);
     farm::writeItem(pushed, farm.userId, *found);
     pushed.writeInt(noExp);
     farm::writeItemExtra(pushed, farm.userId, *found);
-    client.send(pushed);
+    hub_.clients.send(userId, pushed);
 }
 
 // 1 opens the storehouse to helpers, 0 closes it.

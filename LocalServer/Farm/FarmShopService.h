@@ -2,6 +2,8 @@
 // rewards. It works on the farms that the farm service keeps.
 #pragma once
 
+#include <map>
+
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmShopRules.h"
 
@@ -29,9 +31,14 @@ private:
     void advanceQuests(Client& client, int type, int metaId, int amount);
     farm::Farm& farmWithQuests(int userId);
 
+    // When the upgrade's time is up, the building becomes its next level and the owner is told.
+    void finishLater(int userId, std::int64_t itemId, std::int64_t seconds);
+    void pushItem(int userId, std::int64_t itemId);
+
     std::int64_t now() const;
 
     FarmService& farms_;
+    std::map<std::int64_t, Timer> upgrades_;
 };
 
 }  // namespace tovin::server
