@@ -142,8 +142,8 @@ void barnHouse(Canvas& canvas) {
 
 constexpr Building kBuildings[] = {
     {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
-    {"storage1", 3, 3, 40, storehouse, 1.3}, {"market1", 3, 3, 40, marketStall, 1.2},
-    {"barn1", 4, 4, 60, barnHouse, 1.6},
+    {"storage1", 3, 3, 40, storehouse, 1.3}, {"storage2", 3, 3, 50, storehouse, 1.45},
+    {"market1", 3, 3, 40, marketStall, 1.2}, {"barn1", 4, 4, 60, barnHouse, 1.6},
 };
 
 // The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.
@@ -173,9 +173,9 @@ struct Crop {
 };
 
 constexpr Crop kCrops[] = {
-    {"wheat", "🌾", kGold},
-    {"carrot", "🥕", kLeaf},
-    {"corn", "🌽", kLeaf},
+    {"wheat", "🌾", kGold},    {"carrot", "🥕", kLeaf}, {"corn", "🌽", kLeaf},
+    {"tomato", "🍅", kLeaf},   {"potato", "🥔", kLeaf}, {"pepper", "🌶️", kLeaf},
+    {"eggplant", "🍆", kLeaf}, {"pumpkin", "🎃", kLeaf},   {"strawberry", "🍓", kLeaf},
 };
 
 // Stage 1 is a sprout, 2 a young plant, 3 the ripe crop and 4 the crop fallen ill.

@@ -4,6 +4,7 @@
 
 #include "Content/Art/Fairground.h"
 #include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Particles.h"
 #include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/Theme.h"
 
@@ -25,10 +26,15 @@ void titlePlate(Canvas& canvas) {
     canvas.stroke(roundRect(box.inset(6), 14), kCream.alpha(0.5), 2);
 }
 
+// The chosen tab is bright and ringed in gold; the others are dimmed.
 Drawing tab(Color color, const std::string& symbol, Press press) {
     return [=](Canvas& canvas) {
-        const Box box = canvas.box().inset(3);
-        iconButton(canvas, box, press == Press::Down ? color.lighter(0.15) : color.darker(0.1), symbol, press);
+        const bool chosen = press == Press::Down;
+        const Box box = canvas.box().inset(5);
+        if (chosen) canvas.fill(roundRect(canvas.box().inset(1), 30), kGold);
+        canvas.faded(chosen ? 1 : 0.8, [&] {
+            iconButton(canvas, box, chosen ? color.lighter(0.15) : color.darker(0.3), symbol, Press::Up);
+        });
     };
 }
 
@@ -57,9 +63,10 @@ void arrowRight(Canvas& canvas) {
     canvas.gloss(arrow);
 }
 
+// The card keeps clear of the panel's frame, which the row spans.
 void achievementRow(Canvas& canvas) {
-    card(canvas, canvas.box().inset(3), kCream, 18);
-    canvas.fill(roundRect(Box{70, 10, canvas.box().width - 84, 46}, 10), kParchment.alpha(0.7));
+    card(canvas, canvas.box().inset(12, 3), kCream, 18);
+    canvas.fill(roundRect(Box{72, 10, canvas.box().width - 92, 46}, 10), kParchment.alpha(0.7));
 }
 
 void progressFill(Canvas& canvas) {
@@ -135,6 +142,7 @@ void thumbnails(const Site& site) {
         {"house1", building(fair::stable, 0.36)},
         {"house2", building(fair::stable, 0.4)},
         {"storage1", building(fair::stall, 0.45)},
+        {"storage2", building(fair::stall, 0.52)},
         {"market1", building(fair::tent, 0.42)},
         {"barn1", building(fair::barn, 0.42)},
         {"plot1", field},
@@ -142,6 +150,12 @@ void thumbnails(const Site& site) {
         {"wheat", seedSack("🌾")},
         {"carrot", seedSack("🥕")},
         {"corn", seedSack("🌽")},
+        {"tomato", seedSack("🍅")},
+        {"potato", seedSack("🥔")},
+        {"pepper", seedSack("🌶️")},
+        {"eggplant", seedSack("🍆")},
+        {"pumpkin", seedSack("🎃")},
+        {"strawberry", seedSack("🍓")},
         {"hammer", onDisc("🔨", kGrey)},
         {"shovel", onDisc("⛏️", kGrey)},
         {"axe", onDisc("🪓", kGrey)},
@@ -156,6 +170,30 @@ void thumbnails(const Site& site) {
         web.picture(std::string(image) + "thumb.png", kThumb, shrunk(drawing));
         web.picture(std::string(image) + "thumbunlock.png", kThumb, shrunk(locked(drawing)));
     }
+}
+
+// Bursts of coloured sparks that rise and fall all over the screen, for a battle's rewards.
+void fireFlowers(const Output& package) {
+    Particles flowers;
+    flowers.count = 120;
+    flowers.duration = 2.5;
+    flowers.life = {1.4, 0.4};
+    flowers.angle = {-90, 180};
+    flowers.speed = {260, 90};
+    flowers.gravity = {0, 260};
+    flowers.spread = {360, 200};
+    flowers.startSize = {34, 10};
+    flowers.endSize = {8};
+    flowers.endSpin = {0, 360};
+    flowers.startColor = kGold;
+    flowers.startColorVariance = rgb(0x909090, 0);
+    flowers.endColor = kPink.alpha(0);
+    flowers.additive = true;
+    flowers.drawing = [](Canvas& canvas) {
+        canvas.fill(circle({}, 24), radial({}, 24, kWhite.alpha(0.7), kWhite.alpha(0)));
+        sparkle(canvas, {}, 30);
+    };
+    flowers.write(package, "farm/partical/fireflower.plist");
 }
 
 void build(const Site& site) {
@@ -194,6 +232,7 @@ void build(const Site& site) {
     };
     for (const auto& [file, size, drawing] : pictures) site.package().picture(file, size, drawing);
     thumbnails(site);
+    fireFlowers(site.package());
 }
 
 const Family family(build);

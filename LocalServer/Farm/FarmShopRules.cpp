@@ -126,6 +126,21 @@ void finishUpgrades(Farm& farm, std::int64_t now) {
     }
 }
 
+std::int64_t upgradeLeft(const Farm& farm, std::int64_t itemId, std::int64_t now) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    const auto* meta = found == farm.items.end() ? nullptr : findBuilding(found->metaId);
+    if (!meta || found->upgradeStart <= 0) return 0;
+    return std::max<std::int64_t>(0, found->upgradeStart + meta->upgradeSeconds - now);
+}
+
+void hurryUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    const auto* meta = found == farm.items.end() ? nullptr : findBuilding(found->metaId);
+    if (!meta || found->upgradeStart <= 0) return;
+    found->upgradeStart = now - meta->upgradeSeconds;
+    finishUpgrades(farm, now);
+}
+
 std::span<const QuestMeta> questMetas() {
     return kQuests;
 }

@@ -46,6 +46,10 @@ Offer offerUpgrade(const Farm& farm, std::int64_t itemId, std::int64_t now);
 void startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
 // Buildings whose upgrade time has passed become their next level.
 void finishUpgrades(Farm& farm, std::int64_t now);
+// How long the item's running upgrade still takes; 0 when none runs.
+std::int64_t upgradeLeft(const Farm& farm, std::int64_t itemId, std::int64_t now);
+// Ends the running upgrade now.
+void hurryUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
 
 // What an achievement asks and pays. A requirement on meta id 0 counts every thing of that type.
 struct QuestMeta {

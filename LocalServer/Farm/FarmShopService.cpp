@@ -21,8 +21,10 @@ enum class ShopCode {
     QuestDone = 90093,
     ClaimQuest = 90094,
     QuestChanged = 90095,
+    QuickUpgrade = 90070,
     ExpChanged = 900011,
     Lock = 900013,
+    ItemChanged = 900121,
     ToolsChanged = 900171,
     SeedsChanged = 900241,
     PlotChanged = 900311,
@@ -42,6 +44,8 @@ constexpr Text kHighest{"That is as high as it goes.", "Công trình đã ở c�
                         "Höher geht es nicht."};
 constexpr Text kBusy{"It is being upgraded already.", "Công trình đang được nâng cấp.", "正在升级中。",
                      "Es wird schon ausgebaut."};
+constexpr Text kNotUpgrading{"Nothing is being upgraded there.", "Không có gì đang được nâng cấp.", "那里没有在升级。",
+                             "Dort wird nichts ausgebaut."};
 constexpr Text kNotDone{"That reward is not yours to take.", "Bạn chưa thể nhận phần thưởng này.",
                         "你还不能领取这个奖励。", "Diese Belohnung kannst du nicht nehmen."};
 
@@ -80,6 +84,7 @@ FarmShopService::FarmShopService(Hub& hub, FarmService& farms) : Service(hub), f
     router.add(Command::Hall, ShopCode::BuyTools, this, &FarmShopService::buyTools);
     router.add(Command::Hall, ShopCode::BuyBuilding, this, &FarmShopService::buyBuilding);
     router.add(Command::Hall, ShopCode::Upgrade, this, &FarmShopService::upgrade);
+    router.add(Command::Hall, ShopCode::QuickUpgrade, this, &FarmShopService::hurryUpgrade);
     router.add(Command::Hall, ShopCode::Lock, this, &FarmShopService::setLock);
     router.add(Command::Hall, ShopCode::QuestMetas, this, &FarmShopService::sendQuestMetas, Access::Anyone);
     router.add(Command::Hall, ShopCode::Quests, this, &FarmShopService::sendQuests);
@@ -102,36 +107,32 @@ farm::Farm& FarmShopService::farmWithQuests(int userId) {
     return farm;
 }
 
-bool FarmShopService::sellPack(Client& client, int metaId, int type, int count) {
+// The reply says whether it was bought, and then the new count held.
+void FarmShopService::sellPack(Client& client, Code answer, int metaId, int type, int count) {
     auto& farm = farmWithQuests(client.userId());
     const auto offer = farm::offerPack(farm, type, metaId, count);
+    int held = -1;
     if (offer.refusal != ShopRefusal::None) {
         client.refuse(reasonFor(offer.refusal));
-        return false;
+    } else if (!hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a pack from the farm shop",
+                                   [&] { held = farm::addPack(farm, type, metaId, count); })) {
+        client.refuse(kTooDear);
     }
-    const bool paid = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a pack from the farm shop",
-                                         [&] { farm::addPack(farm, type, metaId, count); });
-    if (!paid) client.refuse(kTooDear);
-    return paid;
-}
-
-void FarmShopService::buySeeds(Client& client, int metaId, int /*type*/, int count) {
-    const int type = farm::kind::Seed;
-    const bool sold = sellPack(client, metaId, type, count);
-    Message reply(Command::Hall, ShopCode::BuySeeds);
+    const bool sold = held >= 0;
+    Message reply(Command::Hall, answer);
     reply.writeBool(sold);
-    if (sold) writeEntry(reply, client.userId(), type, metaId, farms_.farmOf(client.userId()).seeds[metaId]);
+    if (sold) writeEntry(reply, client.userId(), type, metaId, held);
     client.send(reply);
     if (sold) advanceQuests(client, type, metaId, count);
+}
+
+// Whatever type the request names, a seed is a seed.
+void FarmShopService::buySeeds(Client& client, int metaId, int /*type*/, int count) {
+    sellPack(client, ShopCode::BuySeeds, metaId, farm::kind::Seed, count);
 }
 
 void FarmShopService::buyTools(Client& client, int metaId, int type, int count) {
-    const bool sold = sellPack(client, metaId, type, count);
-    Message reply(Command::Hall, ShopCode::BuyTools);
-    reply.writeBool(sold);
-    if (sold) writeEntry(reply, client.userId(), type, metaId, farms_.farmOf(client.userId()).tools[metaId]);
-    client.send(reply);
-    if (sold) advanceQuests(client, type, metaId, count);
+    sellPack(client, ShopCode::BuyTools, metaId, type, count);
 }
 
 // The grid has put the object down already; a refusal leaves it to take it away again.
@@ -171,6 +172,7 @@ void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
         started = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building upgraded",
                                      [&] { farm::startUpgrade(farm, itemId, now()); });
         if (!started) client.refuse(kTooDear);
+        if (started) finishLater(client.userId(), itemId, farm::upgradeLeft(farm, itemId, now()));
     }
     Message reply(Command::Hall, ShopCode::Upgrade);
     reply.write(itemId, started);
@@ -180,6 +182,45 @@ void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
         farm::writeItemExtra(reply, farm.userId, *found);
     }
     client.send(reply);
+}
+
+// The price is the same as for hurrying a field: the server's own, from the time left. The building then comes again
+// as it now is.
+void FarmShopService::hurryUpgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmWithQuests(client.userId());
+    const std::int64_t left = farm::upgradeLeft(farm, itemId, now());
+    const auto price = farm::hurryPrice(left);
+    bool ok = false;
+    if (left > 0) {
+        ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: an upgrade finished at once",
+                                [&] { farm::hurryUpgrade(farm, itemId, now()); });
+    }
+    if (!ok) client.refuse(left > 0 ? kTooDear : kNotUpgrading);
+    client.send(Command::Hall, ShopCode::QuickUpgrade, static_cast<int>(ok ? price : 0), ok, 0);
+    if (!ok) return;
+    upgrades_.erase(itemId);
+    pushItem(client.userId(), itemId);
+}
+
+void FarmShopService::finishLater(int userId, std::int64_t itemId, std::int64_t seconds) {
+    upgrades_[itemId] = hub_.timers.after(std::chrono::seconds(seconds), [this, userId, itemId] {
+        farm::finishUpgrades(farms_.farmOf(userId), now());
+        pushItem(userId, itemId);
+        upgrades_.erase(itemId);
+    });
+}
+
+// The building as it now is, to its owner if online.
+void FarmShopService::pushItem(int userId, std::int64_t itemId) {
+    const auto& farm = farms_.farmOf(userId);
+    const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
+    if (found == farm.items.end()) return;
+    const int noExp = 0;
+    Message pushed(Command::Hall, ShopCode::ItemChanged);
+    farm::writeItem(pushed, farm.userId, *found);
+    pushed.writeInt(noExp);
+    farm::writeItemExtra(pushed, farm.userId, *found);
+    hub_.clients.send(userId, pushed);
 }
 
 // 1 opens the storehouse to helpers, 0 closes it.

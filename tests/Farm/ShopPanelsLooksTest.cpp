@@ -8,9 +8,9 @@
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Shop/QNFarmUnlock.h"
-#include "FarmWorld/FarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Support/QNLanguageManager.h"
+#include "tests/Farm/FarmBuildings.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -19,14 +19,6 @@ namespace {
 
 class ShopPanelsLooks : public GameTest {
 protected:
-    static const QNCell* buildingOf(int type, Node* root = Stage::getInstance()->getRunningScene()) {
-        if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCell().type == type) return &item->getCell();
-        for (const Ref<Node>& child : root->getChildren()) {
-            if (const QNCell* cell = buildingOf(type, child.get())) return cell;
-        }
-        return nullptr;
-    }
-
     void enterFarm() {
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
         driver.sleep(1);

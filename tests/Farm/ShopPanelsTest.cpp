@@ -4,11 +4,12 @@
 #include "FarmPanels/Shop/QNFarmHouse.h"
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
-#include "FarmWorld/FarmItem.h"
+#include "FarmPanels/Shop/QNFarmUnlock.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNFileCacheManager.h"
+#include "tests/Farm/FarmBuildings.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tools/driver/Sight.h"
@@ -73,13 +74,6 @@ protected:
     }
 
     // The building of that type as the farm has it.
-    static const QNCell* buildingOf(int type, Node* root = Stage::getInstance()->getRunningScene()) {
-        if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCell().type == type) return &item->getCell();
-        for (const Ref<Node>& child : root->getChildren()) {
-            if (const QNCell* cell = buildingOf(type, child.get())) return cell;
-        }
-        return nullptr;
-    }
 
     static Ken myKen() { return QNProfileManager::getInstance()->getMyProfile()->getKen(); }
 
@@ -117,6 +111,47 @@ TEST_F(ShopPanels, PacksFillTheStorehouseAndOneThatWouldOverfillItIsNotAskedFor)
     driver.sleep(2);
     EXPECT_EQ(heldSeeds(kWheat), seeds);
     EXPECT_EQ(stored(), capacity - 1);
+}
+
+// The storehouse's next level, started from its panel and hurried, holds 100: a pack fits at 98, a larger one not.
+TEST_F(ShopPanels, AnUpgradedStorehouseTakesPacksUpToItsNewRoom) {
+    QNFarmShop& shop = openShop();
+    auto* hud = findNode<FarmUI>();
+    const QNCell* storage = buildingOf(FarmMetaType::Storage);
+    ASSERT_NE(storage, nullptr);
+    const std::int64_t storageId = storage->id;
+    hud->showInvent(*storage);
+    auto* invent = findNode<QNFarmInvent>();
+    ASSERT_NE(invent, nullptr);
+    driver.sleep(0.5F);
+    invent->tabUpgradeTouchUpInsideAction();
+    driver.sleep(0.5F);
+    const Ken before = myKen();
+    auto* row = invent->getUpgradeList().getCell(0);
+    ASSERT_NE(row, nullptr);
+    driver.tap(centreOf(*row->getChildByTag(1)));
+    driver.waitUntil([&] { return myKen() == before - 1500; }, "the upgrade paid");
+    EXPECT_FALSE(invent->isShown()) << "starting an upgrade closes the panel";
+    // What the status bubble's skip sends.
+    QNFarmManager::getInstance()->quickUpgradeFarmItem(storageId);
+    const auto capacity = [] {
+        const auto meta = QNFarmManager::getInstance()->getFarmInvent(QNFarmManager::myUserId());
+        return meta ? meta->getCapacity() : 0;
+    };
+    driver.waitUntil([&] { return capacity() == 100; }, "the larger storehouse");
+
+    hud->showShop();
+    shop.setTab(QNFarmShop::kItemTab);
+    driver.sleep(0.5F);
+    while (stored() + 10 <= 98) buyPack(shop, "Wheat", 2, kWheat);
+    while (stored() < 98) buyPack(shop, "Wheat", 0, kWheat);
+    ASSERT_EQ(stored(), 98);
+    buyPack(shop, "Wheat", 0, kWheat);
+    EXPECT_EQ(stored(), 99);
+    tapPack(shop, "Wheat", 1);
+    driver.waitFor(driver.key("inventoryfull"));
+    driver.sleep(2);
+    EXPECT_EQ(stored(), 99);
 }
 
 TEST_F(ShopPanels, ABarnDraggedOutOfTheShopGoesToTheFarmUnderTheSameFinger) {
@@ -271,6 +306,34 @@ TEST_F(ShopPanels, TheStorehouseCountsWhatItHoldsAndItsSwitchLetsHelpersIn) {
     driver.tap(Target::picture("farm/helperunlock.png"));
     driver.waitUntil([] { return QNFarmManager::getInstance()->getMyFarmProfile()->getFarmLock() == 0; },
                      "the storehouse closed again");
+}
+
+TEST_F(ShopPanels, ALevelUpShowsWhatTheReachedLevelPutInTheShop) {
+    QNFarmShop& shop = openShop();
+    auto* hud = findNode<FarmUI>();
+    auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
+    hud->updateEXP();
+    EXPECT_EQ(findNode<QNFarmUnlock>(), nullptr) << "no new level, no dialog";
+
+    profile->setFarmLevel(2);
+    hud->updateEXP();
+    auto* unlock = findNode<QNFarmUnlock>();
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->isShown());
+    EXPECT_FALSE(shop.isShown()) << "the dialog closes the shop";
+    ASSERT_FALSE(unlock->getMetas().empty());
+    for (const auto& meta : unlock->getMetas()) EXPECT_EQ(meta->getShopLevel(), 2) << meta->getNameEN();
+    const auto shown = unlock->getMetas();
+    driver.sleep(1);
+    unlock->show({});
+    EXPECT_EQ(unlock->getMetas(), shown) << "an open dialog keeps its list";
+    unlock->exitTouchUpInsideAction();
+    driver.sleep(1);
+
+    // Straight past level 3 to 4: only what 4 itself opens would be listed, and it opens nothing.
+    profile->setFarmLevel(4);
+    hud->updateEXP();
+    EXPECT_FALSE(unlock->isShown());
 }
 
 TEST_F(ShopPanels, OnlyAPlainServerPictureNameBecomesACachePath) {

@@ -1,6 +1,7 @@
 #include "FarmPanels/Shop/FarmBuildingPanel.h"
 
 #include "Engine/Scene/Action.h"
+#include "FarmPanels/Shop/PanelRows.h"
 #include "FarmPanels/Shop/UpgradeRules.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -9,7 +10,6 @@
 namespace tovin {
 namespace {
 
-constexpr int kRowTag = 1;
 constexpr Color kInfoBrown{133, 70, 44};
 constexpr float kGoneX = 1500;
 
@@ -105,12 +105,8 @@ Size FarmBuildingPanel::cellSize(TableView& /*table*/, int /*index*/) {
 }
 
 Ref<TableViewCell> FarmBuildingPanel::cellAtIndex(TableView& table, int index) {
-    auto cell = table.dequeueCell();
-    if (!cell) {
-        cell = makeRef<TableViewCell>();
-        cell->addChild(makeRef<QNFarmUpgradeItem>(), 0, kRowTag);
-    }
-    auto* row = dynamic_cast<QNFarmUpgradeItem*>(cell->getChildByTag(kRowTag));
+    auto cell = panel_rows::reuseCell<QNFarmUpgradeItem>(table);
+    auto* row = panel_rows::rowOf<QNFarmUpgradeItem>(*cell);
     if (row && isTag(table, kUpgradeList) && index >= 0 && index < std::ssize(upgradeMetas_)) {
         fillUpgradeRow(*row, index);
     }
@@ -128,7 +124,7 @@ void FarmBuildingPanel::fillUpgradeRow(QNFarmUpgradeItem& row, int index) {
 
 // Only the upgrade list answers here; the panels' own lists are theirs.
 void FarmBuildingPanel::tableCellTouched(TableView& table, TableViewCell& cell) {
-    auto* row = dynamic_cast<QNFarmUpgradeItem*>(cell.getChildByTag(kRowTag));
+    auto* row = panel_rows::rowOf<QNFarmUpgradeItem>(cell);
     if (!row || !isTag(table, kUpgradeList)) return;
     row->select();
     if (!row->getIsUnlock() || !cell_) return;

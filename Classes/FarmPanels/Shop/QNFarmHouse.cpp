@@ -1,5 +1,6 @@
 #include "FarmPanels/Shop/QNFarmHouse.h"
 
+#include "FarmPanels/Shop/PanelRows.h"
 #include "FarmPanels/Shop/QNFarmAchievementItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
@@ -7,7 +8,6 @@
 namespace tovin {
 namespace {
 
-constexpr int kRowTag = 1;
 constexpr Size kQuestRow{480, 140};
 
 }  // namespace
@@ -16,8 +16,7 @@ QNFarmHouse::QNFarmHouse() : FarmBuildingPanel({{480, 450}, FarmMetaType::House,
     setTag(kTag);
     addFrame(450, 405);
     viewButton_ = add(ui::checkBox("farm/upgradebig.png", "farm/backicon.png").z(3));
-    // Check boxes stand by their lower left corner: this puts its bottom centre at (190, -90).
-    viewButton_->setPosition({190 - viewButton_->getContentSize().width / 2, -90});
+    panel_rows::standBy(*viewButton_, {190, -90}, {0.5F, 0});
     viewButton_->setIsChecked(true);
     viewButton_->addHandler(ControlEvent::TouchUpInside, [this] { tabUpgradeTouchUpInsideAction(); });
     addCurrentRow({-50, 270});
@@ -77,12 +76,8 @@ Size QNFarmHouse::cellSize(TableView& table, int index) {
 
 Ref<TableViewCell> QNFarmHouse::cellAtIndex(TableView& table, int index) {
     if (!isTag(table, kQuestList)) return FarmBuildingPanel::cellAtIndex(table, index);
-    auto cell = table.dequeueCell();
-    if (!cell) {
-        cell = makeRef<TableViewCell>();
-        cell->addChild(makeRef<QNFarmAchievementItem>(), 0, kRowTag);
-    }
-    auto* row = dynamic_cast<QNFarmAchievementItem*>(cell->getChildByTag(kRowTag));
+    auto cell = panel_rows::reuseCell<QNFarmAchievementItem>(table);
+    auto* row = panel_rows::rowOf<QNFarmAchievementItem>(*cell);
     if (row && index >= 0 && index < std::ssize(quests_)) row->setItem(quests_[index]);
     return cell;
 }

@@ -1,5 +1,6 @@
 #include "FarmPanels/Shop/QNFarmInvent.h"
 
+#include "FarmPanels/Shop/PanelRows.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
@@ -8,15 +9,8 @@
 namespace tovin {
 namespace {
 
-constexpr int kRowTag = 1;
 constexpr int kHandTag = 99;
 constexpr const char* kHelperHint = "key_unlock_invent";
-
-// Check boxes stand by their lower left corner; this stands one by the point that its anchor names.
-void standBy(Node& box, Point at, Point anchor) {
-    const Size size = box.getContentSize();
-    box.setPosition({at.x - size.width * anchor.x, at.y - size.height * anchor.y});
-}
 
 }  // namespace
 
@@ -25,7 +19,7 @@ QNFarmInvent::QNFarmInvent() : FarmBuildingPanel({{480, 350}, FarmMetaType::Stor
     addFrame(350, 305);
     addCurrentRow({-50, 200});
     viewButton_ = add(ui::checkBox("farm/upgradebig.png", "farm/backicon.png").z(3));
-    standBy(*viewButton_, {190, -60}, {0.5F, 0});
+    panel_rows::standBy(*viewButton_, {190, -60}, {0.5F, 0});
     viewButton_->setIsChecked(true);
     viewButton_->addHandler(ControlEvent::TouchUpInside, [this] { tabUpgradeTouchUpInsideAction(); });
     info_ = add(ui::make<QNFarmInventInfo>().z(1).hidden());
@@ -44,7 +38,7 @@ QNFarmInvent::QNFarmInvent() : FarmBuildingPanel({{480, 350}, FarmMetaType::Stor
     capacityLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 300).scale(0.55F).z(2));
     addMaxLevelLabel(150);
     helperLock_ = add(ui::checkBox("farm/helperlock.png", "farm/helperunlock.png").z(3));
-    standBy(*helperLock_, {300, 300}, {0.5F, 0.5F});
+    panel_rows::standBy(*helperLock_, {300, 300}, {0.5F, 0.5F});
     const auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
     helperLock_->setIsChecked(profile && profile->getFarmLock() == 0);
     helperLock_->addHandler(ControlEvent::TouchUpInside, [this] { helperlockTouchUpInsideAction(); });
@@ -125,12 +119,8 @@ Size QNFarmInvent::cellSize(TableView& table, int index) {
 
 Ref<TableViewCell> QNFarmInvent::cellAtIndex(TableView& table, int index) {
     if (!isTag(table, kItemList)) return FarmBuildingPanel::cellAtIndex(table, index);
-    auto cell = table.dequeueCell();
-    if (!cell) {
-        cell = makeRef<TableViewCell>();
-        cell->addChild(makeRef<QNFarmInventItem>(), 0, kRowTag);
-    }
-    auto* icon = dynamic_cast<QNFarmInventItem*>(cell->getChildByTag(kRowTag));
+    auto cell = panel_rows::reuseCell<QNFarmInventItem>(table);
+    auto* icon = panel_rows::rowOf<QNFarmInventItem>(*cell);
     if (icon && index >= 0 && index < std::ssize(storedItems_)) {
         const auto& item = storedItems_[index];
         icon->setItem(item->getMetaId(), item->getMetaType(), item->getNum());
@@ -143,7 +133,7 @@ void QNFarmInvent::tableCellTouched(TableView& table, TableViewCell& cell) {
 }
 
 void QNFarmInvent::tableCellHighlight(TableView& table, TableViewCell& cell) {
-    auto* icon = dynamic_cast<QNFarmInventItem*>(cell.getChildByTag(kRowTag));
+    auto* icon = panel_rows::rowOf<QNFarmInventItem>(cell);
     if (!icon || !isTag(table, kItemList)) return;
     icon->select();
     const Point at = cell.getPosition();
@@ -155,7 +145,7 @@ void QNFarmInvent::tableCellHighlight(TableView& table, TableViewCell& cell) {
 }
 
 void QNFarmInvent::tableCellUnhighlight(TableView& table, TableViewCell& cell) {
-    auto* icon = dynamic_cast<QNFarmInventItem*>(cell.getChildByTag(kRowTag));
+    auto* icon = panel_rows::rowOf<QNFarmInventItem>(cell);
     if (!icon || !isTag(table, kItemList)) return;
     icon->unselect();
     info_->setVisible(false);

@@ -3,6 +3,7 @@
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/PanelRows.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Support/QNSetting.h"
@@ -10,7 +11,6 @@
 namespace tovin {
 namespace {
 
-constexpr int kRowTag = 1;
 constexpr int kHandTag = 99;
 constexpr float kHiddenX = -500;
 constexpr float kButtonShownX = 290;
@@ -88,7 +88,7 @@ void QNFarmShop::addTabs() {
         &QNFarmShop::tabDecoTouchUpInsideAction, &QNFarmShop::tabHabilimentTouchUpInsideAction};
     for (int tab = 0; tab < kTabs; ++tab) {
         auto box = add(ui::checkBox(kTabLooks[tab].picked, kTabLooks[tab].plain).z(tab == kHorseTab ? 1 : -1));
-        box->setPosition({kTabX, kTabLooks[tab].y - box->getContentSize().height / 2});
+        panel_rows::standBy(*box, {kTabX, kTabLooks[tab].y}, {0, 0.5F});
         box->setIsChecked(tab == kHorseTab);
         box->setTouchMode(TouchMode::None);
         box->addHandler(ControlEvent::TouchUpInside, [this, action = actions[tab]] { (this->*action)(); });
@@ -196,7 +196,7 @@ int QNFarmShop::tabOf(const TableView& table) {
 }
 
 QNFarmShopItem* QNFarmShop::rowOf(TableViewCell& cell) {
-    return dynamic_cast<QNFarmShopItem*>(cell.getChildByTag(kRowTag));
+    return panel_rows::rowOf<QNFarmShopItem>(cell);
 }
 
 int QNFarmShop::numberOfCells(TableView& table) {
@@ -209,11 +209,7 @@ Size QNFarmShop::cellSize(TableView& /*table*/, int /*index*/) {
 }
 
 Ref<TableViewCell> QNFarmShop::cellAtIndex(TableView& table, int index) {
-    auto cell = table.dequeueCell();
-    if (!cell) {
-        cell = makeRef<TableViewCell>();
-        cell->addChild(makeRef<QNFarmShopItem>(), 0, kRowTag);
-    }
+    auto cell = panel_rows::reuseCell<QNFarmShopItem>(table);
     const int tab = tabOf(table);
     QNFarmShopItem* row = rowOf(*cell);
     if (!row || tab < 0 || tab >= kTabs || index < 0 || index >= std::ssize(metas_[tab])) return cell;

@@ -1,6 +1,7 @@
 #include "FarmPanels/Shop/QNFarmUnlock.h"
 
 #include "Engine/Scene/Action.h"
+#include "FarmPanels/Shop/PanelRows.h"
 #include "Screen/Ui.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
@@ -8,7 +9,6 @@
 namespace tovin {
 namespace {
 
-constexpr int kRowTag = 1;
 constexpr float kShownY = 160;
 
 }  // namespace
@@ -108,18 +108,14 @@ Size QNFarmUnlock::cellSize(TableView& /*table*/, int /*index*/) {
 }
 
 Ref<TableViewCell> QNFarmUnlock::cellAtIndex(TableView& table, int index) {
-    auto cell = table.dequeueCell();
-    if (!cell) {
-        cell = makeRef<TableViewCell>();
-        cell->addChild(makeRef<QNFarmUnlockItem>(), 0, kRowTag);
-    }
-    auto* item = dynamic_cast<QNFarmUnlockItem*>(cell->getChildByTag(kRowTag));
+    auto cell = panel_rows::reuseCell<QNFarmUnlockItem>(table);
+    auto* item = panel_rows::rowOf<QNFarmUnlockItem>(*cell);
     if (item && table.getTag() == 1 && index >= 0 && index < std::ssize(metas_)) item->setItem(metas_[index]);
     return cell;
 }
 
 void QNFarmUnlock::tableCellHighlight(TableView& table, TableViewCell& cell) {
-    auto* item = dynamic_cast<QNFarmUnlockItem*>(cell.getChildByTag(kRowTag));
+    auto* item = panel_rows::rowOf<QNFarmUnlockItem>(cell);
     if (!item || table.getTag() != 1) return;
     item->select();
     const Size card = info_->getContentSize();
@@ -130,7 +126,7 @@ void QNFarmUnlock::tableCellHighlight(TableView& table, TableViewCell& cell) {
 }
 
 void QNFarmUnlock::tableCellUnhighlight(TableView& table, TableViewCell& cell) {
-    auto* item = dynamic_cast<QNFarmUnlockItem*>(cell.getChildByTag(kRowTag));
+    auto* item = panel_rows::rowOf<QNFarmUnlockItem>(cell);
     if (!item || table.getTag() != 1) return;
     item->unselect();
     info_->setVisible(false);

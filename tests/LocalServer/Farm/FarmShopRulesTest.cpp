@@ -143,14 +143,23 @@ TEST(FarmShopRules, AnUpgradeWaitsForItsLevelRunsItsTimeAndEndsTheChain) {
     EXPECT_EQ(offerUpgrade(farm, id, kNow).price, second->price) << "the next level's own price";
     EXPECT_EQ(offerUpgrade(farm, 424242, kNow).refusal, ShopRefusal::UnknownGoods);
 
+    EXPECT_EQ(upgradeLeft(farm, id, kNow), 0);
     startUpgrade(farm, id, kNow);
     EXPECT_EQ(offerUpgrade(farm, id, kNow + 1).refusal, ShopRefusal::Busy);
+    EXPECT_EQ(upgradeLeft(farm, id, kNow + 1), first->upgradeSeconds - 1);
     finishUpgrades(farm, kNow + first->upgradeSeconds - 1);
     EXPECT_EQ(house->metaId, first->metaId);
     finishUpgrades(farm, kNow + first->upgradeSeconds);
     EXPECT_EQ(house->metaId, second->metaId);
     EXPECT_EQ(house->upgradeStart, 0);
     EXPECT_EQ(offerUpgrade(farm, id, kNow + first->upgradeSeconds).refusal, ShopRefusal::HighestLevel);
+
+    Farm hurried = newFarm(8, ids, kNow);
+    hurried.exp = farm.exp;
+    const std::int64_t hurriedId = std::ranges::find(hurried.items, kind::House, &Item::type)->id;
+    startUpgrade(hurried, hurriedId, kNow);
+    hurryUpgrade(hurried, hurriedId, kNow + 5);
+    EXPECT_EQ(std::ranges::find(hurried.items, hurriedId, &Item::id)->metaId, second->metaId) << "hurried, it is done";
 }
 
 }  // namespace

@@ -37,6 +37,67 @@ TEST_F(FarmShopService, EveryShopRequestIsAnsweredInTheClientsLayout) {
     }
 }
 
+// A new farm's house waits for level 2, and nothing is being upgraded.
+TEST_F(FarmShopService, ARefusedUpgradeOrHurryStillAnswersInTheClientsLayout) {
+    TestClient client(server(), "device");
+    auto farm = client.ask(10099, 90001, client.userId);
+    readLayout(farm, "iiiiisii[i]");
+    std::int64_t houseId = 0;
+    for (int left = farm.readCount(); left > 0; --left) {
+        farm.readInt();
+        const std::int64_t id = farm.readLong();
+        if (farm.readInt() == 8) houseId = id;
+        readLayout(farm, "iiiill");
+    }
+    ASSERT_NE(houseId, 0);
+    client.takeAll();
+    const Ken before = hub().bank.balance(client.userId);
+    struct Case {
+        MessagePtr request;
+        std::string layout;
+    };
+    const Case cases[] = {
+        {makeMessage(10099, 90015, houseId), "lb"},
+        {makeMessage(10099, 90070, houseId), "ibi"},
+    };
+    for (const auto& [request, layout] : cases) {
+        SCOPED_TRACE(request->getSubcommand());
+        auto reply = client.ask(request->getCommand(), request->getSubcommand(), houseId);
+        readLayout(reply, layout);
+        EXPECT_EQ(reply.bytesLeft(), 0u);
+        EXPECT_NE(client.takeAll().find("10011/49"), std::string::npos) << "with the reason";
+    }
+    EXPECT_EQ(hub().bank.balance(client.userId), before);
+}
+
+TEST_F(FarmShopService, AnUpgradeEndsOnItsOwnWithTheBuildingSentAsItNowIs) {
+    TestClient client(server(), "device");
+    auto farm = client.ask(10099, 90001, client.userId);
+    readLayout(farm, "iiiiisii[i]");
+    std::int64_t storageId = 0;
+    for (int left = farm.readCount(); left > 0; --left) {
+        farm.readInt();
+        const std::int64_t id = farm.readLong();
+        if (farm.readInt() == 11) storageId = id;
+        readLayout(farm, "iiiill");
+    }
+    client.takeAll();
+    const Ken before = hub().bank.balance(client.userId);
+    auto started = client.ask(10099, 90015, storageId);
+    EXPECT_EQ(started.readLong(), storageId);
+    EXPECT_TRUE(started.readBool());
+    EXPECT_EQ(hub().bank.balance(client.userId), before - 1500);
+    client.takeAll();
+
+    wait(std::chrono::seconds(299));
+    EXPECT_EQ(client.takeAll().find("10099/900121"), std::string::npos) << "not before its time";
+    wait(std::chrono::seconds(1));
+    auto done = client.take(10099, 900121);
+    readLayout(done, "il");
+    EXPECT_EQ(done.readInt(), 11);
+    EXPECT_EQ(done.readInt(), 1102) << "the storehouse's second level";
+}
+
 TEST_F(FarmShopService, AFieldComesWithItsPlotAndAPackIsPaidAndCounted) {
     TestClient client(server(), "device");
     const Ken before = hub().bank.balance(client.userId);
