@@ -2,6 +2,7 @@
 
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Scene/Action.h"
+#include "FarmPanels/Battle/QNAddAttack.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Work/QNProductionTask.h"
 #include "FarmPanels/Work/QNSelectConsume.h"
@@ -215,8 +216,13 @@ void FarmUI::showAddDefender(const QNCell& /*cell*/) {
     routes::openFarmPanel(*this, "QNAddDefender");
 }
 
-void FarmUI::showAddAttack(int /*targetId*/, long long /*battleId*/) {
-    routes::openFarmPanel(*this, "QNAddAttack");
+void FarmUI::showAddAttack(int targetId, long long battleId) {
+    auto dialog = makeRef<QNAddAttack>();
+    addChild(dialog, ui::kDialogZ);
+    dialog->show();
+    dialog->setTargetId(targetId);
+    dialog->setBattleID(static_cast<int>(battleId));
+    if (!isOwnFarm()) dialog->setIsFriend(true);
 }
 
 void FarmUI::showConsume() {
