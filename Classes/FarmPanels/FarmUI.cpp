@@ -3,6 +3,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/Battle/QNAddAttack.h"
+#include "FarmPanels/Battle/QNAddDefender.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Work/QNProductionTask.h"
 #include "FarmPanels/Work/QNSelectConsume.h"
@@ -212,8 +213,10 @@ void FarmUI::showProductionTask(const QNFarmItem& item) {
     if (isOwnFarm()) addChild(makeRef<QNProductionTask>(item), 1000);
 }
 
-void FarmUI::showAddDefender(const QNCell& /*cell*/) {
-    routes::openFarmPanel(*this, "QNAddDefender");
+void FarmUI::showAddDefender(const QNCell& cell) {
+    auto dialog = makeRef<QNAddDefender>();
+    addChild(dialog, 2);
+    dialog->show(makeRef<QNCell>(cell));
 }
 
 void FarmUI::showAddAttack(int targetId, long long battleId) {

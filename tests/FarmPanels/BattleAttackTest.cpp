@@ -1,4 +1,5 @@
 #include "FarmPanels/Battle/QNAddAttack.h"
+#include "FarmPanels/Battle/QNAddDefender.h"
 #include "FarmPanels/FarmUI.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
@@ -26,7 +27,7 @@ protected:
     }
 
     // Until the built-in server keeps the horses' hit points, the test says them.
-    void sendHorses(const std::vector<int>& hitPoints) {
+    void sendHorses(const std::vector<int>& hitPoints, int guarding = -1) {
         auto& hub = driver.server().game().hub();
         const auto horses = hub.horses.ownedBy(me);
         Message reply(server::Command::Hall, kAttackHorses);
@@ -34,15 +35,21 @@ protected:
         const auto now = QNSettingFarm::getInstance()->timenow();
         for (std::size_t i = 0; i < hitPoints.size(); ++i) {
             server::writeHorse(reply, horses[i]);
-            reply.write(0, now, std::int64_t{0}, hitPoints[i]);
+            const int defencePosition = static_cast<int>(i) == guarding ? 1 : 0;
+            reply.write(defencePosition, now, std::int64_t{0}, hitPoints[i]);
         }
         hub.clients.send(me, reply);
-        driver.waitUntil([&] { return dialog->getHorses().size() == hitPoints.size(); }, "the horses in the list");
+        driver.waitUntil([&] { return chooser()->getHorses().size() == hitPoints.size(); }, "the horses in the list");
         driver.sleep(0.5F);
     }
 
+    FarmHorseChooser* chooser() { return defender ? static_cast<FarmHorseChooser*>(defender) : dialog; }
+
     QNHorseHero& row(int index) {
-        return *dialog->getChildByTag<KVGridView>(QNAddAttack::kListTag)->getCell(index)->getChildByTag<QNHorseHero>(1);
+        return *chooser()
+                    ->getChildByTag<KVGridView>(FarmHorseChooser::kListTag)
+                    ->getCell(index)
+                    ->getChildByTag<QNHorseHero>(1);
     }
 
     // Near its left edge: the last row on screen is only partly in sight.
@@ -55,6 +62,7 @@ protected:
 
     int me = 0;
     QNAddAttack* dialog = nullptr;
+    QNAddDefender* defender = nullptr;
 };
 
 TEST_F(BattleAttack, TheStrongestComeFirstAndAChosenHorseCannotBeChosenAgain) {
@@ -105,6 +113,19 @@ TEST_F(BattleAttack, SlowHealingKeepsWhatEachSecondGained) {
     const int before = row(0).getHorse()->getHP();
     driver.sleep(8.5F);
     EXPECT_EQ(row(0).getHorse()->getHP(), before + 2);
+}
+
+TEST_F(BattleAttack, AGuardingHorseCannotBeStationedAndOneTapStationsAnotherAndCloses) {
+    dialog->exitTouchUpInsideAction();
+    findNode<FarmUI>()->showAddDefender(QNCell());
+    defender = findNode<QNAddDefender>();
+    ASSERT_NE(defender, nullptr);
+    sendHorses({100, 90}, 0);
+    EXPECT_TRUE(row(0).isLock()) << "guards a building already";
+    tapRow(0);
+    EXPECT_NE(findNode<QNAddDefender>(), nullptr);
+    tapRow(1);
+    EXPECT_EQ(findNode<QNAddDefender>(), nullptr) << "closed before the answer";
 }
 
 }  // namespace

@@ -2,20 +2,13 @@
 // button that stores the choice and leaves for the battle, or hands a warning back to the farm.
 #pragma once
 
-#include "CustomControl/KVGridView.h"
-#include "FarmPanels/Battle/QNFarmHorseInfo.h"
-#include "FarmPanels/Battle/QNHorseHero.h"
+#include "FarmPanels/Battle/FarmHorseChooser.h"
 #include "FarmWorld/FarmListeners.h"
-#include "Screen/DialogLayer.h"
 
 namespace tovin {
 
-class QNAddAttack final : public DialogLayer,
-                          public TableViewDataSource,
-                          public TableViewDelegate,
-                          public EventListener {
+class QNAddAttack final : public FarmHorseChooser, public EventListener {
 public:
-    static constexpr int kListTag = 1;
     static constexpr int kAttackButtonTag = 200;
 
     ~QNAddAttack() override;
@@ -28,7 +21,6 @@ public:
     void setIsFriend(bool isFriend) { isFriend_ = isFriend; }
 
     void onEnter() override;
-    void onProcessReceive(const SceneEvent& event) override;
     void show();
     void hide() { removeFromParent(); }
     void exitTouchUpInsideAction();
@@ -36,30 +28,19 @@ public:
     // A horse was taken off the bar: the rows on screen show again which may be chosen.
     void onEvent(long long id, int kind) override;
 
-    int numberOfCells(TableView& /*table*/) override { return static_cast<int>(horses_.size()); }
-    Size cellSize(TableView& /*table*/, int /*index*/) override { return {220, 300}; }
-    Ref<TableViewCell> cellAtIndex(TableView& table, int index) override;
-    void tableCellHighlight(TableView& table, TableViewCell& cell) override;
-    void tableCellUnhighlight(TableView& table, TableViewCell& cell) override;
-    void tableCellTouched(TableView& table, TableViewCell& cell) override;
-
-    // The strongest first.
-    static void sort(List<GameHorseProfile>& horses);
-
-    const List<GameHorseProfile>& getHorses() const { return horses_; }
     QNAttackHorses& getAttackBar() const { return *attackBar_; }
 
 private:
+    void choose(const Ref<GameHorseProfile>& horse, int index) override;
+    void prepareRow(QNHorseHero& row) override;
+    void horsesArrived() override;
     // Tells the farm why the attack cannot go on.
     void postWarning(int subcommand);
 
-    Ref<QNFarmHorseInfo> horseInfo_;
-    Ref<KVGridView> list_;
     Ref<QNAttackHorses> attackBar_;
     int targetId_ = 0;
     int battleId_ = 0;
     bool isFriend_ = false;
-    List<GameHorseProfile> horses_;
 };
 
 }  // namespace tovin
