@@ -4,6 +4,8 @@
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/Battle/QNAddAttack.h"
 #include "FarmPanels/Battle/QNAddDefender.h"
+#include "FarmPanels/Battle/QNFarmBattleResult.h"
+#include "FarmPanels/Battle/QNFarmHistoryAttacker.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Work/QNProductionTask.h"
 #include "FarmPanels/Work/QNSelectConsume.h"
@@ -256,16 +258,25 @@ void FarmUI::goLuckyArena() {
     routes::openAuctionPrizes(*this);
 }
 
-void FarmUI::showBattleResult(const QNFarmBattle& /*battle*/) {
-    routes::openFarmPanel(*this, "QNFarmBattleResult");
+void FarmUI::showBattleResult(const QNFarmBattle& battle) {
+    auto result = makeRef<QNFarmBattleResult>();
+    addChild(result, 1000);
+    result->setItem(copyOf(&battle));
 }
 
 void FarmUI::showHistoryBattle() {
-    routes::openFarmPanel(*this, "QNFarmHistoryAttacker");
+    auto* report = getChildByTag<QNFarmHistoryAttacker>(QNFarmHistoryAttacker::kTag);
+    if (!report) report = add(ui::make<QNFarmHistoryAttacker>().z(ui::kDialogZ)).get();
+    report->show();
 }
 
-void FarmUI::hideHistoryBattle() {}
-void FarmUI::reloadHistoryBattle() {}
+void FarmUI::hideHistoryBattle() {
+    if (auto* report = getChildByTag<QNFarmHistoryAttacker>(QNFarmHistoryAttacker::kTag)) report->hide();
+}
+
+void FarmUI::reloadHistoryBattle() {
+    if (auto* report = getChildByTag<QNFarmHistoryAttacker>(QNFarmHistoryAttacker::kTag)) report->reloaddata();
+}
 void FarmUI::reloadShop() {}
 void FarmUI::reloadDataHouse() {}
 void FarmUI::reloadRecips() {}
