@@ -130,7 +130,7 @@ QNFarmBattleHorsesItem::QNFarmBattleHorsesItem() {
     bar_ = add(ui::place(KVControlProgressBar::create("farm/timebase.png", "farm/timeblue.png"))
                    .anchor(0.5F, 1)
                    .at(55, 0)
-                   .scale(0.7F)
+                   .scale(0.5F)
                    .z(2)
                    .hidden());
     bar_->add(ui::picture("farm/manaicon.png").anchor(1, 0.5F).at(0, bar_->getContentSize().height / 2).scale(1.5F));

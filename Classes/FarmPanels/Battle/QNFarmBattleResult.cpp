@@ -33,12 +33,12 @@ QNFarmBattleResult::QNFarmBattleResult() {
     setFill(kBlack.withAlpha(185));
     QNSetting::getInstance()->stopMusic();
     banner_ = add(ui::picture("farm/battle_star.png").anchor(0.5F, 1).at(480, 640).z(1));
-    add(ui::bitmapLabel(ui::text("trophy"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(480, 350));
-    add(ui::picture("farm/crossbar.png").anchor(0.5F, 0.5F).at(480, 250).scale(0).z(-1))
+    add(ui::bitmapLabel(ui::text("trophy"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(480, 390));
+    add(ui::picture("farm/crossbar.png").anchor(0.5F, 0.5F).at(480, 258).scale(0).z(-1))
         ->runAction(act::scaleTo(0.5F, 1));
-    add(ui::bitmapLabel(ui::text("damage"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(480, 225));
-    rewardsNode_ = add(ui::make<Node>().at(480, 290).z(2));
-    horsesNode_ = add(ui::make<Node>().at(480, 75).scale(0.7F).z(2));
+    add(ui::bitmapLabel(ui::text("damage"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(480, 232));
+    rewardsNode_ = add(ui::make<Node>().at(480, 315).z(2));
+    horsesNode_ = add(ui::make<Node>().at(480, 45).scale(0.7F).z(2));
     spareNode_ = add(ui::make<Node>());
     add(ui::button("farm/home.png")
             .anchor(0.5F, 0.5F)
@@ -91,10 +91,11 @@ void QNFarmBattleResult::addLostHorses(const std::string& text) {
                              .anchor(0.5F, 1)
                              .at(x, 10)
                              .scale(0.6F));
-        horsesNode_->add(ui::picture("UI/horsepower.png").anchor(1, 0.5F).at(x - 5, 200));
+        // Beside the horse, clear of the weapons above it.
+        horsesNode_->add(ui::picture("UI/horsepower.png").anchor(0, 0.5F).at(x + 55, 80));
         if (entry.fields.size() > 4) {
             horsesNode_->add(
-                ui::label(battle_record::expText(entry.fields[4]), 30).color(kLight).anchor(0, 0.5F).at(x, 200));
+                ui::label(battle_record::expText(entry.fields[4]), 30).color(kLight).anchor(0, 0.5F).at(x + 100, 80));
         }
     }
 }

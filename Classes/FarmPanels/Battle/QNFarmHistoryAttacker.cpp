@@ -31,8 +31,9 @@ QNFarmBattleItem::QNFarmBattleItem() {
     level_ = add(ui::label("", 30).color(ui::kTitleBrown).anchor(0.5F, 0.5F).at(115, 140).scale(0.6F).z(2));
     name_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt").anchor(0, 0.5F).at(140, 140).scale(0.6F));
     horsesNode_ = add(ui::make<Node>().at(110, 40).scale(0.5F).z(1));
-    horseRewardsNode_ = add(ui::make<Node>().at(310, 0).z(1));
-    otherRewardsNode_ = add(ui::make<Node>().at(310, 120).z(1));
+    // The farm's thumbnails are larger than a reward's place: the rows show them smaller.
+    horseRewardsNode_ = add(ui::make<Node>().at(310, 0).scale(0.8F).z(1));
+    otherRewardsNode_ = add(ui::make<Node>().at(310, 120).scale(0.8F).z(1));
     revengeButton_ = add(ui::button("farm/attack.png")
                              .anchor(1, 0.5F)
                              .at(575, 95)
