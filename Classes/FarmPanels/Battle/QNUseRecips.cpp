@@ -130,12 +130,12 @@ void QNUseRecips::reduceRecips(long long metaId, int metaType) {
     list_->updateCellAtIndex(static_cast<int>(found - items_.begin()));
     if ((*found)->getNum() >= 1) return;
     clearSelection();
-    if (listener_) listener_->onSelectWea(0, 0, false);
+    if (listenerRecips_) listenerRecips_->onSelectWea(0, 0, false);
 }
 
 void QNUseRecips::unselect() {
     clearSelection();
-    if (listener_) listener_->onSelectWea(0, 0, false);
+    if (listenerRecips_) listenerRecips_->onSelectWea(0, 0, false);
     renderRows();
 }
 
@@ -164,7 +164,7 @@ void QNUseRecips::tableCellHighlight(TableView& /*table*/, TableViewCell& cell) 
         parent->addChild(icon, 10);
         dragIcon_ = icon;
     }
-    if (listener_) listener_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
+    if (listenerRecips_) listenerRecips_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
 }
 
 // Tapping a weapon in an attack chooses it, and tapping it again lets it go.
@@ -174,11 +174,11 @@ void QNUseRecips::tableCellTouched(TableView& /*table*/, TableViewCell& cell) {
     const auto& item = *items_[index];
     if (item.getMetaId() == selectedMetaId_) {
         clearSelection();
-        if (listener_) listener_->onSelectWea(0, 0, false);
+        if (listenerRecips_) listenerRecips_->onSelectWea(0, 0, false);
     } else {
         selectedMetaId_ = item.getMetaId();
         selectedMetaType_ = item.getMetaType();
-        if (listener_) listener_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
+        if (listenerRecips_) listenerRecips_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
     }
     renderRows();
     finishHint();
@@ -216,10 +216,10 @@ void QNUseRecips::onTouchMoved(Touch& touch) {
 
 void QNUseRecips::onTouchEnded(Touch& touch) {
     removeDragIcon();
-    if (listener_) listener_->onSelectWea(selectedMetaId_, selectedMetaType_, false);
+    if (listenerRecips_) listenerRecips_->onSelectWea(selectedMetaId_, selectedMetaType_, false);
     // In an attack a weapon is used on the farm, never on the tray: a tap on the tray is a choice.
     if (!attacker_ && selectedMetaId_ > 0 && selectedMetaType_ > 0) {
-        if (listener_) listener_->onEventWeaspon(selectedMetaId_, selectedMetaType_, touch);
+        if (listenerRecips_) listenerRecips_->onEventWeaspon(selectedMetaId_, selectedMetaType_, touch);
         clearSelection();
         finishHint();
     }
