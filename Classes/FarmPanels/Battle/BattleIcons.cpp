@@ -30,12 +30,17 @@ std::string horseThumbnailOrFetch(int metaId) {
     return "";
 }
 
-Ref<Sprite> horseHead(const std::string& path, float cut) {
-    auto head = path.empty() ? nullptr : Sprite::create(path);
-    if (!head) return nullptr;
+void showHorseHead(Node& parent, Ref<Sprite>& head, int metaId, float cut, Point anchor, Point position, float scale) {
+    if (head) head->removeFromParent();
+    const std::string path = horseThumbnailOrFetch(metaId);
+    head = path.empty() ? nullptr : Sprite::create(path);
+    if (!head) return;
     const Size size = head->getContentSize();
     head->setTextureRect({0, 0, size.width, size.height / cut});
-    return head;
+    head->setAnchorPoint(anchor);
+    head->setPosition(position);
+    head->setScale(scale);
+    parent.addChild(head, 1);
 }
 
 QNFarmRewardItem::Picture QNFarmRewardItem::pictureOf(int type, int itemId) {
@@ -144,12 +149,7 @@ void QNFarmBattleHorsesItem::setItem(int metaId, float hpRatio, bool showBar) {
 }
 
 void QNFarmBattleHorsesItem::showThumbnail() {
-    if (thumbnail_) thumbnail_->removeFromParent();
-    thumbnail_ = horseHead(horseThumbnailOrFetch(metaId_), 1.8F);
-    if (!thumbnail_) return;
-    thumbnail_->setAnchorPoint({0.5F, 0});
-    thumbnail_->setPosition({50, 5});
-    addChild(thumbnail_, 1);
+    showHorseHead(*this, thumbnail_, metaId_, 1.8F, {0.5F, 0}, {50, 5});
 }
 
 void QNFarmBattleHorsesItem::onFinishDownload(MessageDownload* download) {
@@ -171,13 +171,7 @@ QNBattle_Horse_EXP::QNBattle_Horse_EXP(int horseId, int metaId, int exp, bool ri
 }
 
 void QNBattle_Horse_EXP::showThumbnail() {
-    if (thumbnail_) thumbnail_->removeFromParent();
-    thumbnail_ = horseHead(horseThumbnailOrFetch(metaId_), 1.8F);
-    if (!thumbnail_) return;
-    thumbnail_->setAnchorPoint({0.5F, 0.5F});
-    thumbnail_->setPosition({25, 25});
-    thumbnail_->setScale(0.4F);
-    addChild(thumbnail_, 1);
+    showHorseHead(*this, thumbnail_, metaId_, 1.8F, {0.5F, 0.5F}, {25, 25}, 0.4F);
 }
 
 void QNBattle_Horse_EXP::updateExp(int horseId, int exp) {

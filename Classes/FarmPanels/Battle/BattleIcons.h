@@ -12,8 +12,10 @@ namespace tovin {
 
 // The cached picture of a horse kind's head, or "" once its download has been asked for.
 std::string horseThumbnailOrFetch(int metaId);
-// The top of a horse's thumbnail, its height divided by `cut`; null when the file cannot be loaded.
-Ref<Sprite> horseHead(const std::string& path, float cut);
+// Puts the top of a horse kind's thumbnail, its height divided by `cut`, in place of `head`; nothing while it is
+// fetched.
+void showHorseHead(Node& parent, Ref<Sprite>& head, int metaId, float cut, Point anchor, Point position,
+                   float scale = 1);
 
 class QNFarmRewardItem final : public Control, public MessageDownloadListener {
 public:

@@ -90,15 +90,12 @@ void QNHorseConsumeSelect::setHorse(int horseId, int metaId) {
 }
 
 void QNHorseConsumeSelect::showThumbnail() {
-    if (thumbnail_) thumbnail_->removeFromParent();
-    thumbnail_ = nullptr;
-    if (horseId_ == -1) return;
-    thumbnail_ = horseHead(horseThumbnailOrFetch(metaId_), 1.5F);
-    if (!thumbnail_) return;
-    thumbnail_->setAnchorPoint({0.5F, 0});
-    thumbnail_->setPosition({50, 5});
-    thumbnail_->setScale(0.6F);
-    addChild(thumbnail_, 1);
+    if (horseId_ == -1) {
+        if (thumbnail_) thumbnail_->removeFromParent();
+        thumbnail_ = nullptr;
+        return;
+    }
+    showHorseHead(*this, thumbnail_, metaId_, 1.5F, {0.5F, 0}, {50, 5}, 0.6F);
 }
 
 void QNHorseConsumeSelect::onFinishDownload(MessageDownload* download) {
