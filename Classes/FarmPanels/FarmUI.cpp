@@ -7,6 +7,10 @@
 #include "Engine/Services/UserDefault.h"
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/ActionInvent.h"
+#include "FarmPanels/Battle/QNAddAttack.h"
+#include "FarmPanels/Battle/QNAddDefender.h"
+#include "FarmPanels/Battle/QNFarmBattleResult.h"
+#include "FarmPanels/Battle/QNFarmHistoryAttacker.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Shop/FarmShopPanels.h"
 #include "FarmPanels/Social/QNFarmSocial.h"
@@ -336,12 +340,19 @@ void FarmUI::showProductionTask(const QNFarmItem& item) {
     if (isOwnFarm()) addChild(makeRef<QNProductionTask>(item), 1000);
 }
 
-void FarmUI::showAddDefender(const QNCell& /*cell*/) {
-    routes::openFarmPanel(*this, "QNAddDefender");
+void FarmUI::showAddDefender(const QNCell& cell) {
+    auto dialog = makeRef<QNAddDefender>();
+    addChild(dialog, 2);
+    dialog->show(makeRef<QNCell>(cell));
 }
 
-void FarmUI::showAddAttack(int /*targetId*/, long long /*battleId*/) {
-    routes::openFarmPanel(*this, "QNAddAttack");
+void FarmUI::showAddAttack(int targetId, long long battleId) {
+    auto dialog = makeRef<QNAddAttack>();
+    addChild(dialog, ui::kDialogZ);
+    dialog->show();
+    dialog->setTargetId(targetId);
+    dialog->setBattleID(static_cast<int>(battleId));
+    if (!isOwnFarm()) dialog->setIsFriend(true);
 }
 
 void FarmUI::showConsume() {
@@ -372,16 +383,25 @@ void FarmUI::goLuckyArena() {
     routes::openAuctionPrizes(*this);
 }
 
-void FarmUI::showBattleResult(const QNFarmBattle& /*battle*/) {
-    routes::openFarmPanel(*this, "QNFarmBattleResult");
+void FarmUI::showBattleResult(const QNFarmBattle& battle) {
+    auto result = makeRef<QNFarmBattleResult>();
+    addChild(result, 1000);
+    result->setItem(copyOf(&battle));
 }
 
 void FarmUI::showHistoryBattle() {
-    routes::openFarmPanel(*this, "QNFarmHistoryAttacker");
+    auto* report = getChildByTag<QNFarmHistoryAttacker>(QNFarmHistoryAttacker::kTag);
+    if (!report) report = add(ui::make<QNFarmHistoryAttacker>().z(ui::kDialogZ)).get();
+    report->show();
 }
 
-void FarmUI::hideHistoryBattle() {}
-void FarmUI::reloadHistoryBattle() {}
+void FarmUI::hideHistoryBattle() {
+    if (auto* report = getChildByTag<QNFarmHistoryAttacker>(QNFarmHistoryAttacker::kTag)) report->hide();
+}
+
+void FarmUI::reloadHistoryBattle() {
+    if (auto* report = getChildByTag<QNFarmHistoryAttacker>(QNFarmHistoryAttacker::kTag)) report->reloaddata();
+}
 void FarmUI::reloadShop() {
     farm_panels::levelUp(*this, lastLevel_);
 }

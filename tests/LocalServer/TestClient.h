@@ -85,7 +85,7 @@ private:
     Client& client_;
 };
 
-// Reads fields as the client does: i, l, b and s, and [..] for a counted list.
+// Reads fields as the client does: i, l, b and s, and [..] for a counted list, which may hold lists itself.
 inline void readLayout(Message& message, std::string_view layout) {
     for (std::size_t at = 0; at < layout.size(); ++at) {
         if (layout[at] == 'i') message.readInt();

@@ -40,7 +40,7 @@ protected:
             "tap key \"minigame\"\ntap key \"tldl\"\ntap key \"autojoin\"\ntap key \"ready\"\ncards\n"
             "tap picture \"UI/close.png\"\nwait scene CardSelectRoomScene\nsleep 1\nback\n"
             "wait scene MainMenuScene\nsleep 1\ntap key \"minigame\"\ntap key \"maubinh\"\n"
-            "tap key \"autojoin\"\ntap key \"ready\"\nwait key \"done\"\ntap key \"done\"\nsleep 80\n"
+            "tap key \"autojoin\"\ntap key \"ready\"\nwait key \"done\"\ntap key \"done\"\nsleep 30\nwait key \"new\"\n"
             "tap picture \"UI/close.png\"\nwait scene CardSelectRoomScene\nsleep 1\nback\n"
             "wait scene MainMenuScene\nsleep 1\ntap key \"minigame\"\ntap key \"loto\"\ntap key \"autojoin\"\n"
             "tap picture \"loto/add.png\"\ntap picture \"UI/okbtn.png\"\ntap key \"ready\"\nsleep 60\n");

@@ -3,20 +3,21 @@
 #include <algorithm>
 
 #include "Engine/Scene/Action.h"
-#include "FarmPanels/Work/QNRecipItem.h"
+#include "FarmPanels/Battle/BattleIcons.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
 
 namespace tovin {
 namespace {
 
 constexpr int kPictureTag = 1;
-constexpr int kCountTag = 2;
 constexpr int kRingTag = 3;
 constexpr int kHintTag = 99;
 constexpr Size kSize{300, 100};
 constexpr float kSlide = 320;
 constexpr float kBounce = 20;
+constexpr Point kHalfIcon{25, 25};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -29,9 +30,9 @@ bool leftOut(int metaType, bool attacker) {
 }
 
 // A weapon as the tray and its drag show it.
-Ref<QNRecipItem> weaponPicture(const QNFarmItemProduct& item) {
-    auto picture = makeRef<QNRecipItem>();
-    picture->setRecip(farm().getItemRecipeMeta(item.getMetaId()));
+Ref<QNFarmRewardItem> weaponPicture(const QNFarmItemProduct& item, int count) {
+    auto picture = makeRef<QNFarmRewardItem>();
+    picture->setItem(item.getMetaId(), item.getMetaType(), count);
     return picture;
 }
 
@@ -63,16 +64,15 @@ Ref<TableViewCell> QNUseRecips::cellAtIndex(TableView& table, int index) {
     Ref<TableViewCell> cell = table.dequeueCell();
     if (!cell) {
         cell = makeRef<TableViewCell>();
-        cell->add(ui::picture("UI/item_circle_pick.png").anchor(0.5F, 0.5F).at(30, 40).scale(0.3F).tag(kRingTag));
-        cell->add(ui::label("", 18).color(ui::kBodyNavy).anchor(1, 0).at(58, 8).z(3).tag(kCountTag));
+        cell->add(ui::picture("UI/item_circle_pick.png").anchor(0.5F, 0.5F).at(30, 35).scale(0.3F).tag(kRingTag));
     }
     if (index < 0 || index >= std::ssize(items_)) return cell;
     const auto& item = *items_[index];
     cell->removeChildByTag(kPictureTag);
-    cell->add(ui::place(weaponPicture(item)).anchor(0.5F, 0.5F).at(30, 40).scale(0.55F).z(2).tag(kPictureTag));
-    if (auto* count = cell->getChildByTag<Label>(kCountTag)) count->setString(std::to_string(item.getNum()));
-    if (auto* ring = cell->getChildByTag<Node>(kRingTag))
+    cell->add(ui::place(weaponPicture(item, item.getNum())).at(5, 10).z(2).tag(kPictureTag));
+    if (auto* ring = cell->getChildByTag<Node>(kRingTag)) {
         ring->setVisible(attacker_ && item.getMetaId() == selectedMetaId_);
+    }
     return cell;
 }
 
@@ -130,12 +130,12 @@ void QNUseRecips::reduceRecips(long long metaId, int metaType) {
     list_->updateCellAtIndex(static_cast<int>(found - items_.begin()));
     if ((*found)->getNum() >= 1) return;
     clearSelection();
-    if (listener_) listener_->onSelectWea(0, 0, false);
+    if (listenerRecips_) listenerRecips_->onSelectWea(0, 0, false);
 }
 
 void QNUseRecips::unselect() {
     clearSelection();
-    if (listener_) listener_->onSelectWea(0, 0, false);
+    if (listenerRecips_) listenerRecips_->onSelectWea(0, 0, false);
     renderRows();
 }
 
@@ -158,13 +158,13 @@ void QNUseRecips::tableCellHighlight(TableView& /*table*/, TableViewCell& cell) 
     selectedMetaId_ = item.getMetaId();
     selectedMetaType_ = item.getMetaType();
     if (Node* parent = getParent()) {
-        auto icon = weaponPicture(item);
-        icon->setAnchorPoint({0.5F, 0.5F});
-        icon->setPosition(parent->convertToNodeSpace(touchPoint_));
+        auto icon = weaponPicture(item, 1);
+        // An icon stands by its lower left corner: its middle goes under the finger.
+        icon->setPosition(parent->convertToNodeSpace(touchPoint_) - kHalfIcon);
         parent->addChild(icon, 10);
         dragIcon_ = icon;
     }
-    if (listener_) listener_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
+    if (listenerRecips_) listenerRecips_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
 }
 
 // Tapping a weapon in an attack chooses it, and tapping it again lets it go.
@@ -174,11 +174,11 @@ void QNUseRecips::tableCellTouched(TableView& /*table*/, TableViewCell& cell) {
     const auto& item = *items_[index];
     if (item.getMetaId() == selectedMetaId_) {
         clearSelection();
-        if (listener_) listener_->onSelectWea(0, 0, false);
+        if (listenerRecips_) listenerRecips_->onSelectWea(0, 0, false);
     } else {
         selectedMetaId_ = item.getMetaId();
         selectedMetaType_ = item.getMetaType();
-        if (listener_) listener_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
+        if (listenerRecips_) listenerRecips_->onSelectWea(selectedMetaId_, selectedMetaType_, true);
     }
     renderRows();
     finishHint();
@@ -210,16 +210,16 @@ bool QNUseRecips::onTouchBegan(Touch& touch) {
 void QNUseRecips::onTouchMoved(Touch& touch) {
     if (pressed_) pressed_->onTouchMoved(touch);
     if (dragIcon_ && dragIcon_->getParent()) {
-        dragIcon_->setPosition(dragIcon_->getParent()->convertToNodeSpace(touch.getLocation()));
+        dragIcon_->setPosition(dragIcon_->getParent()->convertToNodeSpace(touch.getLocation()) - kHalfIcon);
     }
 }
 
 void QNUseRecips::onTouchEnded(Touch& touch) {
     removeDragIcon();
-    if (listener_) listener_->onSelectWea(selectedMetaId_, selectedMetaType_, false);
+    if (listenerRecips_) listenerRecips_->onSelectWea(selectedMetaId_, selectedMetaType_, false);
     // In an attack a weapon is used on the farm, never on the tray: a tap on the tray is a choice.
     if (!attacker_ && selectedMetaId_ > 0 && selectedMetaType_ > 0) {
-        if (listener_) listener_->onEventWeaspon(selectedMetaId_, selectedMetaType_, touch);
+        if (listenerRecips_) listenerRecips_->onEventWeaspon(selectedMetaId_, selectedMetaType_, touch);
         clearSelection();
         finishHint();
     }

@@ -17,7 +17,7 @@ public:
 
     explicit QNUseRecips(bool attacker);
 
-    void setListenerRecips(WeasponListener* listener) { listener_ = listener; }
+    void setListenerRecips(WeasponListener* listener) { listenerRecips_ = listener; }
     void show();
     void close();
     void exitTouchUpInsideAction();
@@ -61,7 +61,7 @@ private:
     int selectedMetaId_ = 0;
     int selectedMetaType_ = 0;
     bool open_ = false;
-    WeasponListener* listener_ = nullptr;
+    WeasponListener* listenerRecips_ = nullptr;
 };
 
 }  // namespace tovin

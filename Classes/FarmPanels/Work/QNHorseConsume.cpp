@@ -1,6 +1,7 @@
 #include "FarmPanels/Work/QNHorseConsume.h"
 
 #include "Engine/Services/Files.h"
+#include "FarmPanels/Battle/BattleIcons.h"
 #include "Network/Manager/QNHorseManager.h"
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
@@ -82,17 +83,6 @@ QNHorseConsumeSelect::QNHorseConsumeSelect() {
     add(ui::picture("UI/item_circle_pick.png").anchor(0.5F, 0.5F).at(50, 50).scale(0.45F));
 }
 
-std::string QNHorseConsumeSelect::thumbnailOrFetch(int metaId) {
-    auto* cache = QNFileCacheManager::getInstance();
-    const std::string file = "thumbhorse" + std::to_string(metaId);
-    const std::string path = cache->getRootPath(file_type::kHorse) + file;
-    if (QNFileCacheManager::isCached(path)) return path;
-    const std::string url = cache->getURLWithSize(resourceURL("/resource/tovin/horse/")) + file;
-    cache->downloadControler->download(
-        MessageDownload::file(url, cache->getRootPath(file_type::kHorse), file, file_type::kHorse, metaId));
-    return "";
-}
-
 void QNHorseConsumeSelect::setHorse(int horseId, int metaId) {
     horseId_ = horseId;
     metaId_ = metaId;
@@ -100,20 +90,12 @@ void QNHorseConsumeSelect::setHorse(int horseId, int metaId) {
 }
 
 void QNHorseConsumeSelect::showThumbnail() {
-    if (thumbnail_) thumbnail_->removeFromParent();
-    thumbnail_ = nullptr;
-    if (horseId_ == -1) return;
-    const std::string path = thumbnailOrFetch(metaId_);
-    if (path.empty()) return;
-    thumbnail_ = Sprite::create(path);
-    if (!thumbnail_) return;
-    // The head fills the top of the picture.
-    const Size size = thumbnail_->getContentSize();
-    thumbnail_->setTextureRect({0, 0, size.width, size.height / 1.5F});
-    thumbnail_->setAnchorPoint({0.5F, 0});
-    thumbnail_->setPosition({50, 5});
-    thumbnail_->setScale(0.6F);
-    addChild(thumbnail_, 1);
+    if (horseId_ == -1) {
+        if (thumbnail_) thumbnail_->removeFromParent();
+        thumbnail_ = nullptr;
+        return;
+    }
+    showHorseHead(*this, thumbnail_, metaId_, 1.5F, {0.5F, 0}, {50, 5}, 0.6F);
 }
 
 void QNHorseConsumeSelect::onFinishDownload(MessageDownload* download) {

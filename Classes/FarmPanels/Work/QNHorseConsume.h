@@ -48,9 +48,6 @@ public:
     int getHorseId() const { return horseId_; }
     void onFinishDownload(MessageDownload* download) override;
 
-    // The cached picture of a horse's head, or "" after starting its download.
-    static std::string thumbnailOrFetch(int metaId);
-
 private:
     void showThumbnail();
 
