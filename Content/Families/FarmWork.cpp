@@ -60,14 +60,7 @@ void horseThumbnail(const Site& site, int breed) {
 
 void build(const Site& site) {
     const Output package = site.package();
-    // The attack's horse slots: the bar of their hit points, its badge, and the clear button over a slot that takes
-    // the horse off.
-    package.picture("farm/timeblue.png", {200, 24}, [](Canvas& canvas) {
-        const Path bar = pill(canvas.box().inset(2));
-        canvas.shape(bar, vertical(kBlue.lighter(0.35), kBlue), kNavy, 2);
-        canvas.gloss(bar);
-    });
-    package.picture("farm/manaicon.png", {40, 40}, [](Canvas& canvas) { canvas.emoji("❤️", canvas.center(), 30); });
+    // The clear button over an attack's horse slot, which takes the horse off.
     package.picture("farm/trans.png", {200, 210}, [](Canvas& /*canvas*/) {});
     // The tab that pulls the weapon tray out of the left edge.
     package.picture("farm/btnvukhi.png", {64, 64},
