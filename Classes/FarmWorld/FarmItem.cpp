@@ -32,6 +32,8 @@ std::string FarmItem::resourceFile() const {
         case FarmMetaType::Tree:
         case FarmMetaType::Stone:
         case FarmMetaType::Water: return farmFolder() + "stand_" + cell.image + ".png";
+        // A horse's package unpacks into the horses' own folder.
+        case FarmMetaType::Horse: return farmFolder() + "horse/" + cell.image + ".txt";
         default:
             if (cell.type >= FarmMetaType::Bomb && cell.type <= FarmMetaType::Shield)
                 return farmFolder() + cell.image + "_item.png";

@@ -17,6 +17,9 @@ public:
     bool isRemoved() const { return removed_; }
     void setRemoved() { removed_ = true; }
     bool isNew() const { return new_; }
+    // The part of the item under the last tap, such as one horse of a barn; null for the item as a whole.
+    const Ref<QNCell>& getSelectCell() const { return selectCell_; }
+    void setSelectCell(Ref<QNCell> cell) { selectCell_ = std::move(cell); }
     // Whether the item holds its footprint in the grid's matrix.
     bool isMarked() const { return marked_; }
     void setMarked(bool marked) { marked_ = marked; }
@@ -47,6 +50,7 @@ private:
     void loadResource();
 
     Ref<QNCell> cellInfo_;
+    Ref<QNCell> selectCell_;
     bool removed_ = false;
     bool new_ = false;
     bool marked_ = false;

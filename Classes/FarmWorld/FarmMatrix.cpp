@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -299,6 +300,37 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
     return getPosUI(**drawn, 0);
+}
+
+Point FarmMatrix::updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId) {
+    const int id = low32(horse ? horse->getHorseId() : horseId);
+    for (const auto& item : items_) {
+        auto* barn = dynamic_cast<BarnItem*>(item.get());
+        const auto cell = barn ? barn->getHorse(id) : nullptr;
+        if (!cell) continue;
+        if (horse) {
+            layout_->updateHorse(*horse);
+        } else if (kind == ItemObjectType::Dumbbell) {
+            cell->lastTrainTime = cell->finishTrainTime = 0;
+        } else if (kind == ItemObjectType::Crop) {
+            cell->lasteatingTime = cell->digest = 0;
+        } else {
+            cell->lastSleepTime = cell->finishSleepTime = 0;
+        }
+        barn->updateHorse();
+        if (!horse) return getPosUI(*barn, 400);
+        const Point at = getPosUI(*barn, 0);
+        const float offset = cell->node ? cell->node->getPosition().x - barn->getCell().w * 75.0F : 0;
+        return {at.x + offset * getParent()->getScaleX(), at.y};
+    }
+    return {-1, -1};
+}
+
+void FarmMatrix::exportHorse(std::int64_t horseId) {
+    for (const auto& item : items_) {
+        auto* barn = dynamic_cast<BarnItem*>(item.get());
+        if (const auto cell = barn ? barn->getHorse(low32(horseId)) : nullptr) return barn->removeHorse(cell);
+    }
 }
 
 Point FarmMatrix::getPosUI(const Node& item, float dy) const {

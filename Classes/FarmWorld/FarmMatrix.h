@@ -12,6 +12,7 @@ namespace tovin {
 
 class FarmUI;
 class DirtItem;
+class BarnItem;
 struct HttpResponse;
 
 class FarmMatrix final : public Node,
@@ -89,6 +90,10 @@ public:
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
     // The purchase of the new object standing on that cell was granted, with that item, or refused.
     Point buyItemSuccess(bool ok, const QNFarmItem* item, int pos);
+    // Merges the server's horse and redraws its barn; without one, the request of that kind (7 a meal, 30 a
+    // training, else a sleep) was refused and the horse's times go back.
+    Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
+    void exportHorse(std::int64_t horseId);
     // Merges the server's item and puts the drawn one where the server has it.
     Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.
@@ -110,10 +115,12 @@ private:
     // Takes a new object off the grid and out of the layout.
     void forgetBought(const Ref<FarmItem>& item);
     void openItem(const Touch& touch);
+    void selectPart(FarmItem& item, const Touch& touch, bool tapped);
     void offerLand(const Touch& touch);
     int sow(DirtItem& plot, const QNItemObject& icon);
     int reap(DirtItem& plot);
     int clear(const Ref<FarmItem>& target, const QNItemObject& icon);
+    int tendHorses(BarnItem& barn, const QNItemObject& icon, const Touch& touch);
     int command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch);
     int putBack(const Ref<FarmItem>& target, const Touch& touch);
     void takeOff(const Ref<FarmItem>& item);

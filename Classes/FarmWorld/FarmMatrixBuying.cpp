@@ -2,6 +2,7 @@
 // the finger lets it go, if it fits there. Until the server answers it is new; a refusal takes it away again.
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HouseItem.h"

@@ -1,6 +1,8 @@
 // What the grid does with the touches that the map hands it: selecting and opening objects, and picking them up to
 // move them.
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/BarnItem.h"
+#include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
@@ -61,6 +63,7 @@ void FarmMatrix::FarmTouchBegan(Touch& touch) {
     if (touched) {
         selected_ = touched;
         touched->setSelect(true);
+        selectPart(*touched, touch, false);
         if (!FarmMetaType::isNatural(touched->getCell().type)) {
             schedule("longTouch", 1, [this](float) {
                 unschedule("longTouch");
@@ -171,12 +174,30 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
     playEffect("farm/sound/mp3/build_placing.mp3");
 }
 
+// The part of an item under the finger: a horse of a barn, or a field that is not ripe. A grown horse tapped on the
+// own farm goes to the stable, once for the tap.
+void FarmMatrix::selectPart(FarmItem& item, const Touch& touch, bool tapped) {
+    item.setSelectCell(nullptr);
+    if (auto* barn = dynamic_cast<BarnItem*>(&item)) {
+        item.setSelectCell(barn->horseAt(toGrid(touch), tapped && isOwnFarm()));
+    } else if (auto* plot = dynamic_cast<DirtItem*>(&item); plot && plot->getStage() < DirtStage::Ripe) {
+        item.setSelectCell(item.getCellRef());
+    }
+}
+
 void FarmMatrix::openItem(const Touch& touch) {
     selected_->animTouch();
+    selectPart(*selected_, touch, true);
     const auto& cell = selected_->getCell();
     const int index = getPosFormXYOver(toGrid(touch));
     if (!farmUI_ || !farm_grid::contains(index) || layout_->matrix[index] > 2999) return;
     const Point at = getPosUI(*selected_, selected_->getContentSize().height);
+    if (const auto& part = selected_->getSelectCell(); part && part->type == FarmMetaType::Horse) {
+        farmUI_->showControlOption(*part, at.x, at.y);
+        farmUI_->showControlStatus(part, at.x, at.y);
+        playEffect("farm/sound/mp3/tap_item.mp3");
+        return;
+    }
     if (cell.type == FarmMetaType::Horse || cell.type == FarmMetaType::Plot) {
         farmUI_->showControlStatus(selected_->getCellRef(), at.x, at.y);
     }

@@ -18,10 +18,4 @@ protected:
     Ref<QNAnimationBase> figure_;
 };
 
-// For now a barn shows only its building; the foals inside it come with the barn's own panel.
-class BarnItem final : public HouseItem {
-public:
-    using HouseItem::HouseItem;
-};
-
 }  // namespace tovin

@@ -4,6 +4,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
+#include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -264,6 +265,28 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
             }
+            break;
+        case FEED_FARM_HORSE:
+        case FEED_FRIEND_FARM_HORSE:
+        case TRAIN_FARM_HORSE:
+        case TRAIN_FRIEND_FARM_HORSE:
+            if (list && list->size() >= 3) {
+                const bool trained = code == TRAIN_FARM_HORSE || code == TRAIN_FRIEND_FARM_HORSE;
+                const auto* horse = list->size() >= 4 ? list->at<QNFarmHorse>(3) : nullptr;
+                const Point at = grid_->updateHorse(horse, trained ? ItemObjectType::Dumbbell : ItemObjectType::Crop,
+                                                    list->valueAt<QNInteger64>(0));
+                const int exp = list->size() >= 5 ? list->valueAt<QNInteger>(4) : 0;
+                if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
+                if (farmUI_ && !trained && list->valueAt<QNBool>(2)) farmUI_->finishTuto(2);
+            }
+            break;
+        case UPDATE_FARM_HORSE:
+            if (const auto* horse = event.getObject<QNFarmHorse>(); horse && horse->getUserId() == userId_) {
+                grid_->updateHorse(horse, -1, horse->getHorseId());
+            }
+            break;
+        case EXPORT_FARM_HORSE:
+            if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
             break;
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();

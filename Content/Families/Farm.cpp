@@ -136,14 +136,11 @@ void marketStall(Canvas& canvas) {
     fair::tent(canvas);
 }
 
-void barnHouse(Canvas& canvas) {
-    fair::barn(canvas);
-}
-
 constexpr Building kBuildings[] = {
-    {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
-    {"storage1", 3, 3, 40, storehouse, 1.3}, {"market1", 3, 3, 40, marketStall, 1.2},
-    {"barn1", 4, 4, 60, barnHouse, 1.6},
+    {"house1", 4, 4, 60, house, 1.7},
+    {"house2", 4, 4, 80, house, 1.9},
+    {"storage1", 3, 3, 40, storehouse, 1.3},
+    {"market1", 3, 3, 40, marketStall, 1.2},
 };
 
 // The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.

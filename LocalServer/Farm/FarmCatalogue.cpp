@@ -164,6 +164,15 @@ constexpr ToolMeta kTools[] = {
 
 constexpr FoalMeta kFoals[] = {
     {101, 2000, {"Foal", "Grows into a racer.", "Ngựa con", "Lớn lên thành ngựa đua."}, 500, 0, "foal1", 1, 20, 3},
+    {102,
+     3500,
+     {"Dapple foal", "Quick to grow, quick to run.", "Ngựa con đốm", "Lớn nhanh, chạy nhanh."},
+     400,
+     0,
+     "foal2",
+     2,
+     24,
+     3},
 };
 
 template <class Meta>
@@ -196,6 +205,10 @@ const BuildingMeta* findBuilding(int metaId) {
 
 const SeedMeta* findSeed(int metaId) {
     return find(seeds(), metaId);
+}
+
+const FoalMeta* findFoal(int metaId) {
+    return find(foals(), metaId);
 }
 
 const ToolMeta* findTool(int metaId) {

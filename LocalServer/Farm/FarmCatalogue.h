@@ -100,5 +100,6 @@ std::span<const FoalMeta> foals();
 const BuildingMeta* findBuilding(int metaId);
 const SeedMeta* findSeed(int metaId);
 const ToolMeta* findTool(int metaId);
+const FoalMeta* findFoal(int metaId);
 
 }  // namespace tovin::server::farm

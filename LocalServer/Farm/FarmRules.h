@@ -34,6 +34,22 @@ struct Plot {
     int harvest = 0;
 };
 
+// A foal in a barn. Each time is when that meal, training or sleep ends; 0 when none ran.
+struct Foal {
+    std::int64_t id = 0;
+    std::int64_t barnId = 0;
+    int metaId = 0;
+    std::int64_t exp = 0;
+    std::int64_t lastEat = 0;
+    std::int64_t digestedAt = 0;
+    int cropMetaId = 0;
+    std::int64_t lastTrain = 0;
+    std::int64_t trainedAt = 0;
+    int toolMetaId = 0;
+    std::int64_t lastSleep = 0;
+    std::int64_t awakeAt = 0;
+};
+
 enum class Growth { Empty, Sown, Growing, Ripe, Ill };
 
 struct Level {
@@ -50,6 +66,7 @@ struct Farm {
     std::int64_t exp = 0;
     std::vector<Item> items;
     std::vector<Plot> plots;
+    std::vector<Foal> foals;
     Stock seeds;
     Stock crops;
     // Tools by their meta id; their type comes from the catalogue.
@@ -76,7 +93,20 @@ int stored(const Farm& farm);
 
 Plot* findPlot(Farm& farm, std::int64_t plotId);
 
-enum class Refusal { None, NoSuchPlot, AlreadySown, NoSeed, NotRipe, StorageFull, NoTool, Locked };
+enum class Refusal {
+    None,
+    NoSuchPlot,
+    AlreadySown,
+    NoSeed,
+    NotRipe,
+    StorageFull,
+    NoTool,
+    Locked,
+    NoSuchFoal,
+    NoCrop,
+    FoalBusy,
+    FoalNotFed,
+};
 
 struct Outcome {
     Refusal refusal = Refusal::None;
@@ -97,6 +127,17 @@ Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
 // A friend reaps a ripe field of an owner who lets friends help: the crop goes into the helper's storehouse, the
 // experience to the helper, and the owner's field is bare again.
 Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::int64_t now);
+// A foal eats when it has digested its last meal and is neither asleep nor training; it then digests for the crop's
+// time and grows by the crop's experience. Training needs a foal that is digesting, and takes the bar's time.
+// Whoever tends it pays from their own storehouse and earns one point of experience: the owner, or a friend helping
+// (the same farm may be both).
+Outcome feedFoal(Farm& owner, Farm& tender, std::int64_t foalId, int cropMetaId, std::int64_t now);
+Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId, std::int64_t now);
+// A foal that is doing nothing lies down for a while.
+Outcome sleepFoal(Farm& farm, std::int64_t foalId, std::int64_t now);
+Foal* findFoal(Farm& farm, std::int64_t foalId);
+inline constexpr int kTendingExp = 1;
+inline constexpr std::int64_t kSleepSeconds = 300;
 // One use of a tool, by its meta id.
 Outcome useTool(Farm& farm, int toolMetaId);
 

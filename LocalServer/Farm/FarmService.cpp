@@ -34,6 +34,14 @@ constexpr Text kNoTool{"You have none of that tool left.", "Bạn đã hết d�
                        "Du hast dieses Werkzeug nicht mehr."};
 constexpr Text kLocked{"This farm does not let friends help.", "Nông trại này không cho bạn bè giúp.",
                        "这个农场不让朋友帮忙。", "Auf diesem Hof dürfen Freunde nicht helfen."};
+constexpr Text kNoFoal{"That foal is not in your barn.", "Ngựa con này không ở trong chuồng của bạn.",
+                       "这匹小马不在你的马厩里。", "Dieses Fohlen steht nicht in deinem Stall."};
+constexpr Text kNoCrop{"You have none of that left.", "Bạn đã hết thứ này.", "你已经没有这个了。",
+                       "Davon hast du nichts mehr."};
+constexpr Text kFoalBusy{"The foal is busy just now.", "Ngựa con đang bận.", "小马现在正忙。",
+                         "Das Fohlen ist gerade beschäftigt."};
+constexpr Text kFoalNotFed{"Feed the foal before it trains.", "Hãy cho ngựa con ăn trước khi tập.", "先喂小马再训练。",
+                           "Füttere das Fohlen, bevor es trainiert."};
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -44,6 +52,10 @@ const Text& reasonFor(Refusal refusal) {
         case Refusal::StorageFull: return kStorageFull;
         case Refusal::NoTool: return kNoTool;
         case Refusal::Locked: return kLocked;
+        case Refusal::NoSuchFoal: return kNoFoal;
+        case Refusal::NoCrop: return kNoCrop;
+        case Refusal::FoalBusy: return kFoalBusy;
+        case Refusal::FoalNotFed: return kFoalNotFed;
         default: return kNoPlot;
     }
 }
@@ -71,6 +83,25 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::Harvest, this, &FarmService::harvest);
     router.add(Command::Hall, FarmCode::HarvestForFriend, this, &FarmService::harvestForFriend);
     router.add(Command::Hall, FarmCode::UseTool, this, &FarmService::useTool);
+    router.add(Command::Hall, FarmCode::SleepFoal, this, &FarmService::sleepFoal);
+    for (const auto& [code, feeding] : {std::pair{FarmCode::FeedFoal, true}, std::pair{FarmCode::TrainFoal, false}}) {
+        router.add(Command::Hall, code, [this, code, feeding](Client& client, Message& request) {
+            const int metaId = request.readInt();
+            request.readInt();  // the type, which the meta id settles
+            const std::int64_t foalId = request.readLong();
+            tendFoal(client, code, feeding, client.userId(), foalId, metaId);
+        });
+    }
+    for (const auto& [code, feeding] :
+         {std::pair{FarmCode::FeedFriendsFoal, true}, std::pair{FarmCode::TrainFriendsFoal, false}}) {
+        router.add(Command::Hall, code, [this, code, feeding](Client& client, Message& request) {
+            const int ownerId = request.readInt();
+            const int metaId = request.readInt();
+            request.readInt();
+            const std::int64_t foalId = request.readLong();
+            tendFoal(client, code, feeding, ownerId, foalId, metaId);
+        });
+    }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
     // Nobody helps on the farms yet, no workshop works and no weapon is placed.
@@ -232,6 +263,39 @@ void FarmService::sendHarvest(Client& client, Code subcommand, int ownerId, std:
     reply.writeInt(outcome.exp);
     client.send(reply);
     if (ok) pushExp(client, farmOf(client.userId()));
+}
+
+void FarmService::tendFoal(Client& client, Code subcommand, bool feeding, int ownerId, std::int64_t foalId,
+                           int metaId) {
+    auto& owner = farmOf(ownerId);
+    const bool own = ownerId == client.userId();
+    auto& tender = farmOf(client.userId());
+    const auto tend = feeding ? farm::feedFoal : farm::trainFoal;
+    // A friend's foal may be tended only where the friend lets friends help.
+    const auto outcome =
+        own || owner.lock == 1 ? tend(owner, tender, foalId, metaId, now()) : farm::Outcome{Refusal::Locked};
+    const bool ok = outcome.refusal == Refusal::None;
+    if (!ok) client.refuse(reasonFor(outcome.refusal));
+    Message reply(Command::Hall, subcommand);
+    reply.write(foalId, metaId, ok);
+    const auto* foal = farm::findFoal(owner, foalId);
+    farm::writeFoal(reply, owner.userId, foal ? *foal : farm::Foal{foalId});
+    reply.writeInt(outcome.exp);
+    client.send(reply);
+    if (!ok) return feeding ? sendCrops(client, client.userId()) : sendTools(client, client.userId());
+    pushExp(client, farmOf(client.userId()));
+}
+
+void FarmService::sleepFoal(Client& client, std::int64_t foalId) {
+    auto& farm = farmOf(client.userId());
+    const auto outcome = farm::sleepFoal(farm, foalId, now());
+    const bool ok = outcome.refusal == Refusal::None;
+    if (!ok) client.refuse(reasonFor(outcome.refusal));
+    Message reply(Command::Hall, FarmCode::SleepFoal);
+    reply.write(foalId, ok);
+    const auto* foal = farm::findFoal(farm, foalId);
+    farm::writeFoal(reply, farm.userId, foal ? *foal : farm::Foal{foalId});
+    client.send(reply);
 }
 
 // The client has taken the tool already: the reply carries the count that is left, or, refused, the true one.

@@ -33,6 +33,10 @@ private:
     void harvest(Client& client, std::int64_t plotId);
     void harvestForFriend(Client& client, int ownerId, std::int64_t plotId);
     void useTool(Client& client, int toolMetaId, int type, int count);
+    // Feeding and training, on one's own farm or, where the owner allows it, a friend's. The reply carries the foal
+    // as it now is; the client took the crop or bar already, so a refusal sends the true counts back.
+    void tendFoal(Client& client, Code subcommand, bool feeding, int ownerId, std::int64_t foalId, int metaId);
+    void sleepFoal(Client& client, std::int64_t foalId);
     // The field as it now is, then, when the harvest was granted, what it brought and the experience.
     void sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId, const farm::Outcome& outcome);
     void quickGrow(Client& client, std::int64_t plotId);

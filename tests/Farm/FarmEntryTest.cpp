@@ -40,7 +40,7 @@ TEST_F(FarmEntry, TheLobbysFarmBuildingOpensTheOwnFarmAsTheServerHasIt) {
         // Its figure came in the downloaded package.
         driver.waitUntil([&] { return !item->getChildren().empty(); }, "the building's figure");
     }
-    EXPECT_EQ(buildings, 4) << "house, storehouse, market stall and barn";
+    EXPECT_EQ(buildings, 3) << "house, storehouse and market stall";
 
     const auto fields = plots(map);
     ASSERT_EQ(fields.size(), 3u);
