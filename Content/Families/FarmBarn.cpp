@@ -7,6 +7,7 @@
 #include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Skeleton.h"
+#include "Content/Toolkit/Sound.h"
 #include "Content/Toolkit/Theme.h"
 
 namespace tovin::content {
@@ -135,8 +136,15 @@ void build(const Site& site) {
     writeBarn(site, "barn1");
     writeFoal(site, "foal1", 3);
     writeFoal(site, "foal2", 7);
-    site.package().picture("farm/toInvent.png", {48, 48},
-                           [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(1), kGreen, "🏇"); });
+    const Output package = site.package();
+    Sound()
+        .noise(0, 0.06, 1800, 0.06)
+        .noise(0.12, 0.06, 1600, 0.06)
+        .noise(0.24, 0.06, 1700, 0.05)
+        .write(package, "farm/sound/mp3/horse_eat.mp3");
+    Sound().notes(0, 0.08, "C5 E5 G5 C6", voices::kMarimba, 0.1).write(package, "farm/sound/mp3/horse_train.mp3");
+    package.picture("farm/toInvent.png", {48, 48},
+                    [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(1), kGreen, "🏇"); });
 }
 
 const Family family(build);
