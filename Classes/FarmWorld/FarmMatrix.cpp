@@ -326,6 +326,18 @@ Point FarmMatrix::updateHorse(const QNFarmHorse* horse, int kind, std::int64_t h
     return {-1, -1};
 }
 
+// The drawn building of that item shows its building site.
+Point FarmMatrix::upgrade(const QNFarmItem& item) {
+    layout_->updateItem(item);
+    for (const auto& drawn : items_) {
+        if (drawn->getCell().id != low32(item.getItemID())) continue;
+        if (auto* house = dynamic_cast<HouseItem*>(drawn.get())) house->upgrade(item);
+        if (auto* barn = dynamic_cast<BarnItem*>(drawn.get())) barn->upgrade();
+        return getPosUI(*drawn, 0);
+    }
+    return {-1, -1};
+}
+
 void FarmMatrix::exportHorse(std::int64_t horseId) {
     for (const auto& item : items_) {
         auto* barn = dynamic_cast<BarnItem*>(item.get());

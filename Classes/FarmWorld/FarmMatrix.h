@@ -94,6 +94,7 @@ public:
     // training, else a sleep) was refused and the horse's times go back.
     Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
     void exportHorse(std::int64_t horseId);
+    Point upgrade(const QNFarmItem& item);
     // Merges the server's item and puts the drawn one where the server has it.
     Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.

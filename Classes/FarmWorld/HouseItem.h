@@ -1,5 +1,6 @@
 // A building that stands for itself: the house, the storehouse and the market stall. Its figure stands on the middle
-// of its footprint and plays "stand"; an upgrade hides it and shows the next level.
+// of its footprint and plays "stand". While an upgrade runs a building site covers it; when the server reports the
+// next level, the old figure hides and the new one shows.
 #pragma once
 
 #include "Animation/QNAnimationBase.h"
@@ -7,15 +8,29 @@
 
 namespace tovin {
 
-class HouseItem : public FarmItem {
+class QNFarmItem;
+
+class HouseItem : public FarmItem, public AnimFinishDelegateProtocol {
 public:
     explicit HouseItem(Ref<QNCell> cell);
     void animTouch() override;
 
+    void show();
+    void hide();
+    // The upgrade that the server began at the item's upgrade time.
+    void upgrade(const QNFarmItem& item);
+    void upgrade();
+    bool isUpgrading() const { return site_ != nullptr; }
+    void onFinished(const std::string& name) override;
+
 protected:
     void loadItem() override;
 
+private:
+    void waitForNextLevel(float dt);
+
     Ref<QNAnimationBase> figure_;
+    Ref<QNAnimationBase> site_;
 };
 
 }  // namespace tovin

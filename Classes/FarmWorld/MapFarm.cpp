@@ -13,6 +13,8 @@
 #include "Network/Subcommands.h"
 #include "Screen/Ui.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNLog.h"
+#include "Support/QNSetting.h"
 
 namespace tovin {
 namespace {
@@ -287,6 +289,13 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             break;
         case EXPORT_FARM_HORSE:
             if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
+            break;
+        case UPGRADE_FARM_ITEM:
+            if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
+                QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));
+                grid_->upgrade(*item);
+                QNSetting::getInstance()->playEffect("farm/sound/mp3/building.mp3");
+            }
             break;
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();

@@ -132,6 +132,26 @@ void writeFoal(const Site& site, const std::string& image, int breed) {
     });
 }
 
+// Scaffolding that covers a building while it is upgraded: planks, a ladder and a hammer that knocks.
+void writeBuildingSite(const Output& package) {
+    Skeleton site;
+    site.bone("frame", "root");
+    site.bone("hammer", "frame", {60, -150});
+    site.part("frame", "frame", {-130, -230, 260, 240}, [](Canvas& canvas) {
+        for (const double x : {-110.0, -40.0, 40.0, 110.0}) {
+            canvas.shape(rect({x - 6, -220, 12, 220}), vertical(kWood.lighter(0.2), kWood), kDarkWood, 2);
+        }
+        for (const double y : {-200.0, -130.0, -60.0}) {
+            canvas.shape(rect({-124, y - 7, 248, 14}), vertical(kWood.lighter(0.3), kWood), kDarkWood, 2);
+        }
+        canvas.stroke(line({-110, -200}, {40, -60}), kDarkWood, 5);
+        canvas.emoji("🚧", {0, -24}, 40);
+    });
+    site.part("hammer", "hammer", {-30, -30, 60, 60}, [](Canvas& canvas) { canvas.emoji("🔨", {0, 0}, 44); });
+    site.animation("anim").rotate("hammer", {{0, 0}, {0.25, -35}, {0.5, 0}});
+    site.write(package, "farm/building");
+}
+
 void build(const Site& site) {
     writeBarn(site, "barn1");
     writeFoal(site, "foal1", 3);
@@ -143,6 +163,13 @@ void build(const Site& site) {
         .noise(0.24, 0.06, 1700, 0.05)
         .write(package, "farm/sound/mp3/horse_eat.mp3");
     Sound().notes(0, 0.08, "C5 E5 G5 C6", voices::kMarimba, 0.1).write(package, "farm/sound/mp3/horse_train.mp3");
+    Sound().notes(0, 0.07, "C5 E5 G5 C6 E6:3", voices::kBell, 0.1).write(package, "sound/mp3/levelup.mp3");
+    Sound()
+        .noise(0, 0.05, 900, 0.1)
+        .noise(0.2, 0.05, 900, 0.1)
+        .noise(0.4, 0.05, 900, 0.1)
+        .write(package, "farm/sound/mp3/building.mp3");
+    writeBuildingSite(package);
     package.picture("farm/toInvent.png", {48, 48},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(1), kGreen, "🏇"); });
 }

@@ -64,6 +64,7 @@ enum class FarmCode {
     Farm = 90001,
     StoreLayout = 90003,
     MoveItem = 90014,
+    Upgrade = 90015,
     ItemMetas = 90011,
     ConsumableMetas = 90016,
     Tools = 90017,
@@ -79,8 +80,10 @@ enum class FarmCode {
     SleepFoal = 90046,
     TrainFoal = 90047,
     AttackHorses = 90056,
+    QuickUpgrade = 90070,
     QuestMetas = 90091,
     // Pushed.
+    Notice = 900001,
     ExpChanged = 900011,
     LandPrice = 900021,
     ItemChanged = 900121,

@@ -141,6 +141,14 @@ inline constexpr std::int64_t kSleepSeconds = 300;
 // One use of a tool, by its meta id.
 Outcome useTool(Farm& farm, int toolMetaId);
 
+// An upgrade starts when the item's meta has a next level and none runs; it ends the meta's time later, when the item
+// becomes the next level.
+bool startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
+std::int64_t upgradeLeft(const Item& item, std::int64_t now);
+// The next level at once; false when none was running.
+bool finishUpgrade(Farm& farm, std::int64_t itemId);
+Item* findItem(Farm& farm, std::int64_t itemId);
+
 // The KEN that ends a wait of that many seconds: 10 KEN a started minute.
 std::int64_t hurryPrice(std::int64_t seconds);
 // How long a field still has to grow; 0 when it is not growing.

@@ -42,6 +42,14 @@ constexpr Text kFoalBusy{"The foal is busy just now.", "Ngựa con đang bận."
                          "Das Fohlen ist gerade beschäftigt."};
 constexpr Text kFoalNotFed{"Feed the foal before it trains.", "Hãy cho ngựa con ăn trước khi tập.", "先喂小马再训练。",
                            "Füttere das Fohlen, bevor es trainiert."};
+constexpr Text kNoUpgrade{"That cannot be upgraded now.", "Chưa thể nâng cấp thứ này.", "现在不能升级。",
+                          "Das lässt sich jetzt nicht ausbauen."};
+constexpr Text kUpgraded{"An upgrade is finished.", "Đã nâng cấp xong.", "升级完成了。", "Ein Ausbau ist fertig."};
+constexpr Text kRipe{"A field is ripe.", "Ruộng đã chín.", "田里的作物成熟了。", "Ein Feld ist reif."};
+constexpr int kNoticeRipe = 1;
+constexpr int kNoticeUpgraded = 5;
+// The client's clock runs a little behind the server's: what is done is dated this much earlier.
+constexpr std::int64_t kClockLead = 2;
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -84,6 +92,8 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::HarvestForFriend, this, &FarmService::harvestForFriend);
     router.add(Command::Hall, FarmCode::UseTool, this, &FarmService::useTool);
     router.add(Command::Hall, FarmCode::SleepFoal, this, &FarmService::sleepFoal);
+    router.add(Command::Hall, FarmCode::Upgrade, this, &FarmService::upgrade);
+    router.add(Command::Hall, FarmCode::QuickUpgrade, this, &FarmService::quickUpgrade);
     for (const auto& [code, feeding] : {std::pair{FarmCode::FeedFoal, true}, std::pair{FarmCode::TrainFoal, false}}) {
         router.add(Command::Hall, code, [this, code, feeding](Client& client, Message& request) {
             const int metaId = request.readInt();
@@ -233,7 +243,9 @@ void FarmService::sow(Client& client, int seedMetaId, int /*type*/, std::int64_t
     client.send(reply);
     // The client took the seed already: a refusal sends the true count back.
     if (!ok) sendCrops(client, farm.userId);
-    if (ok) pushExp(client, farm);
+    if (!ok) return;
+    pushExp(client, farm);
+    if (const auto* seed = farm::findSeed(seedMetaId)) noticeRipeLater(farm.userId, plotId, seed->growSeconds);
 }
 
 void FarmService::harvest(Client& client, std::int64_t plotId) {
@@ -337,6 +349,79 @@ void FarmService::pushExp(Client& client, const farm::Farm& farm) {
     const auto level = farm::levelOf(farm.exp);
     client.send(Command::Hall, FarmCode::ExpChanged, farm.userId, level.level, static_cast<int>(farm.exp),
                 static_cast<int>(level.nextExp), static_cast<int>(level.lastExp));
+}
+
+void FarmService::upgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmOf(client.userId());
+    const auto* item = farm::findItem(farm, itemId);
+    const auto* meta = item ? farm::findBuilding(item->metaId) : nullptr;
+    bool ok = false;
+    if (meta && meta->upgradeMetaId != 0 && item->upgradeStart == 0) {
+        ok = hub_.bank.transfer(client.userId(), kHouse, meta->upgradeCost, "farm: an upgrade begun",
+                                [&] { farm::startUpgrade(farm, itemId, now()); });
+    }
+    if (!ok) client.refuse(meta && meta->upgradeMetaId != 0 && item->upgradeStart == 0 ? kTooDear : kNoUpgrade);
+    Message reply(Command::Hall, FarmCode::Upgrade);
+    reply.write(itemId, ok);
+    if (ok) {
+        farm::writeItem(reply, farm.userId, *item);
+        farm::writeItemExtra(reply, farm.userId, *item);
+    }
+    client.send(reply);
+    if (ok) endUpgradeLater(farm.userId, itemId, meta->upgradeSeconds);
+}
+
+// KEN ends the wait; the item then comes as the next level, as at the end of any upgrade.
+void FarmService::quickUpgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmOf(client.userId());
+    const auto* item = farm::findItem(farm, itemId);
+    const std::int64_t left = item ? farm::upgradeLeft(*item, now()) : 0;
+    const auto price = farm::hurryPrice(left);
+    const bool ok = left > 0 && hub_.bank.transfer(client.userId(), kHouse, price, "farm: an upgrade hurried", [] {});
+    if (!ok) client.refuse(left > 0 ? kTooDear : kNoUpgrade);
+    client.send(Command::Hall, FarmCode::QuickUpgrade, itemId, ok, static_cast<int>(ok ? price : 0));
+    if (ok) endUpgrade(farm.userId, itemId);
+}
+
+void FarmService::endUpgradeLater(int userId, std::int64_t itemId, std::int64_t seconds) {
+    upgradeTimers_[itemId] =
+        hub_.timers.after(std::chrono::seconds(seconds), [this, userId, itemId] { endUpgrade(userId, itemId); });
+}
+
+void FarmService::endUpgrade(int userId, std::int64_t itemId) {
+    upgradeTimers_.erase(itemId);
+    auto& farm = farmOf(userId);
+    if (!farm::finishUpgrade(farm, itemId)) return;
+    const auto* item = farm::findItem(farm, itemId);
+    pushItem(userId, *item);
+    pushNotice(userId, item->type, item->metaId, kUpgraded, kNoticeUpgraded);
+}
+
+void FarmService::pushItem(int userId, const farm::Item& item) {
+    Message pushed(Command::Hall, FarmCode::ItemChanged);
+    farm::writeItem(pushed, userId, item);
+    pushed.writeInt(0);
+    farm::writeItemExtra(pushed, userId, item);
+    hub_.clients.send(userId, pushed);
+}
+
+void FarmService::pushNotice(int userId, int type, int metaId, const Text& text, int kind) {
+    const Client* client = hub_.clients.find(userId);
+    if (!client) return;
+    const int spare = 0;
+    client->send(Command::Hall, FarmCode::Notice, spare, type, metaId, std::string(client->local(text)), kind);
+}
+
+// The owner hears when a field has ripened, unless it was reaped or sown anew before.
+void FarmService::noticeRipeLater(int userId, std::int64_t plotId, std::int64_t seconds) {
+    ripeTimers_[plotId] = hub_.timers.after(std::chrono::seconds(seconds), [this, userId, plotId] {
+        ripeTimers_.erase(plotId);
+        auto& farm = farmOf(userId);
+        const auto* plot = farm::findPlot(farm, plotId);
+        if (plot && farm::growthOf(*plot, now() + kClockLead) == farm::Growth::Ripe) {
+            pushNotice(userId, farm::kind::Seed, plot->seedMetaId, kRipe, kNoticeRipe);
+        }
+    });
 }
 
 void FarmService::addFixedAnswer(Code subcommand, std::initializer_list<int> numbers) {

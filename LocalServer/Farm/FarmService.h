@@ -1,6 +1,7 @@
 // The farm: its catalogue, every player's own farm and the computer players', and what grows on them.
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "LocalServer/Farm/FarmRules.h"
@@ -42,6 +43,16 @@ private:
     void quickGrow(Client& client, std::int64_t plotId);
     void pushExp(Client& client, const farm::Farm& farm);
 
+    void upgrade(Client& client, std::int64_t itemId);
+    void quickUpgrade(Client& client, std::int64_t itemId);
+    // The upgraded item goes to its owner, with a notice, when it is done.
+    void endUpgradeLater(int userId, std::int64_t itemId, std::int64_t seconds);
+    void endUpgrade(int userId, std::int64_t itemId);
+    void pushItem(int userId, const farm::Item& item);
+    // The bubble over the main screens: what happened (1 ripe, 2 hungry, 5 upgraded), to what.
+    void pushNotice(int userId, int type, int metaId, const Text& text, int kind);
+    void noticeRipeLater(int userId, std::int64_t plotId, std::int64_t seconds);
+
     // Answers the request with these numbers, whoever asks.
     void addFixedAnswer(Code subcommand, std::initializer_list<int> numbers);
     // Answers a request that names a farm with the farm's id and then these numbers.
@@ -50,6 +61,8 @@ private:
     std::int64_t now() const;
 
     farm::IdSource ids_;
+    std::map<std::int64_t, Timer> upgradeTimers_;
+    std::map<std::int64_t, Timer> ripeTimers_;
     std::unordered_map<int, farm::Farm> farms_;
 };
 
