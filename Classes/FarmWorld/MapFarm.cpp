@@ -10,6 +10,9 @@
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/GameRoomMessageFactory.h"
+#include "Network/RoomSubcommand.h"
 #include "Network/Subcommands.h"
 #include "Screen/Ui.h"
 #include "Support/PlatformHelper.h"
@@ -23,6 +26,10 @@ constexpr Point kGridPlace{250, -200};
 constexpr int kGridDepth = 6;
 constexpr int kButtonDepth = 6;
 constexpr float kZoomStep = 1.15F;
+// The horse race's modes, whose invitations go to the race's sign.
+constexpr int kRaceGame = 2;
+constexpr int kRaceGameTwo = 6;
+constexpr int kRaceGameThree = 7;
 // A button object of this type names a natural object's picture.
 constexpr int kNaturalNames = 3;
 // A finger that moves less than this taps.
@@ -95,13 +102,38 @@ QNButtonFarm* MapFarm::buttonAt(const Touch& touch, MapButton* id) const {
     return nullptr;
 }
 
+// An invitation on show on the button is accepted; else the button leads where it always does.
+bool MapFarm::acceptInvitation(MapButton id) {
+    const auto* button = getButton(id);
+    const auto* inviter = button ? button->getCurrent() : nullptr;
+    if (!inviter) return false;
+    QNSystemManager::getInstance()->sendMessage(
+        GameRoomMessageFactory::replyInviteRoomMessage(inviter->getUserId(), true));
+    return true;
+}
+
+// Invitations to the horse race go to its sign, the rest to the table games'.
+void MapFarm::showInvitation(const GamePlayerProfile& inviter) {
+    const int game = inviter.getGameId();
+    const bool race = game == kRaceGame || game == kRaceGameTwo || game == kRaceGameThree;
+    if (auto* button = getButton(race ? MapButton::HorseGame : MapButton::MiniGames)) {
+        button->addInvite(makeRef<GamePlayerProfile>(inviter));
+    }
+}
+
 void MapFarm::useButton(MapButton id) {
     if (!farmUI_) return;
     if (id == MapButton::Attack || id == MapButton::Ranking || id == MapButton::Consume) ui::playButtonSound();
     switch (id) {
         case MapButton::Market: farmUI_->openMarket(); break;
-        case MapButton::HorseGame: farmUI_->openHorseGame(); break;
-        case MapButton::MiniGames: farmUI_->openMinigames(); break;
+        case MapButton::HorseGame:
+            ui::playButtonSound();
+            if (!acceptInvitation(id)) farmUI_->openHorseGame();
+            break;
+        case MapButton::MiniGames:
+            ui::playButtonSound();
+            if (!acceptInvitation(id)) farmUI_->openMinigames();
+            break;
         case MapButton::Attack: farmUI_->showAddAttack(0, 0); break;
         case MapButton::Ranking: farmUI_->showRank(); break;
         case MapButton::Consume: farmUI_->showConsume(); break;
@@ -223,6 +255,10 @@ bool MapFarm::onWheel(Point location, float notches) {
 void MapFarm::onProcessReceive(const SceneEvent& event) {
     if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
         if (farmUI_) farmUI_->updateKEN();
+        return;
+    }
+    if (event.is(MessageCommand::GameRoom, RoomSubcommand::INVITED_GAME_WITH_USERNAME)) {
+        if (const auto* inviter = event.getObject<GamePlayerProfile>()) showInvitation(*inviter);
         return;
     }
     if (!event.is(MessageCommand::GameHall) || !grid_) return;

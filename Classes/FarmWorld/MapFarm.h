@@ -48,6 +48,8 @@ private:
     // The first button under the touch, in the order the map's buttons are tried.
     QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;
     void useButton(MapButton id);
+    bool acceptInvitation(MapButton id);
+    void showInvitation(const GamePlayerProfile& inviter);
     // Zooms about a point of the screen, keeping that point of the map under it.
     void zoomTo(float scale, Point pivot);
     // Keeps the map over the whole screen.
