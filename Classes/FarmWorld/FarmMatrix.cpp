@@ -174,6 +174,15 @@ void FarmMatrix::removeItem(const Ref<FarmItem>& item) {
     QNLog::writeLog("removeItem");
 }
 
+void FarmMatrix::removeItemFarm() {
+    if (!selected_) return;
+    const Ref<FarmItem> item = selected_;
+    layout_->removeitem(item->getCell());
+    removeItem(item);
+    selected_ = nullptr;
+    placing_ = false;
+}
+
 void FarmMatrix::updateAllItem() {
     if (userId_ < 0) return;
     const auto items = farm().getFarmItems(userId_, FarmMetaType::Any);

@@ -52,6 +52,8 @@ public:
     // Placement.
     void addItem(const Ref<FarmItem>& item);
     void removeItem(const Ref<FarmItem>& item);
+    // Takes the selected object off the grid and the layout, when one is selected.
+    void removeItemFarm();
     void editMatrix(int value, const QNCell& cell);
     bool checkPosAvaible(int index, const QNCell& cell, bool strict) const;
     bool checkPosBlock(int index, const QNCell& cell) const;

@@ -262,6 +262,8 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         return;
     }
     if (!event.is(MessageCommand::GameHall) || !grid_) return;
+    // The panels have taken the selected object off the farm; there may be none selected by now.
+    if (event.getSubcommand() == static_cast<int>(FarmLocalEvent::ItemRemoved)) return grid_->removeItemFarm();
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
     const auto* list = event.getObject<ResultList>();

@@ -118,5 +118,26 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
     }
 }
 
+// The panels take the selected object away; the news may come when nothing is selected any more.
+TEST_F(FarmPlacing, TheSelectedObjectLeavesOnTheRemovalNewsAndNothingElseDoes) {
+    const auto removed = [&] {
+        postSceneEvent(MessageCommand::GameHall, static_cast<int>(FarmLocalEvent::ItemRemoved));
+        driver.sleep(1);
+    };
+    const std::size_t before = grid->getItems().size();
+    removed();
+    EXPECT_EQ(grid->getItems().size(), before);
+
+    auto* tree = drawn<AnimItem>(FarmMetaType::Tree).front();
+    const Ref<FarmItem> held(tree);
+    auto touch = makeRef<Touch>(1, middleOf(*tree));
+    map->onTouchBegan(*touch);
+    map->onTouchEnded(*touch);
+    ASSERT_EQ(grid->getSelectedItem(), held);
+    removed();
+    EXPECT_EQ(grid->getItems().size(), before - 1);
+    EXPECT_EQ(grid->getLayout().matrix[held->getCell().pos], 0);
+}
+
 }  // namespace
 }  // namespace tovin::test
