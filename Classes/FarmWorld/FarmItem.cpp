@@ -66,6 +66,21 @@ void FarmItem::onFinishDownload(MessageDownload* download) {
     if (download && !resourceUrl_.empty() && download->url == resourceUrl_) loadItem();
 }
 
+void FarmItem::selecthighLight(bool placeable) {
+    highLight_ = true;
+    setTint(placeable ? Color{160, 255, 160} : Color{255, 255, 160});
+}
+
+void FarmItem::highLight() {
+    highLight_ = true;
+    setTint({255, 110, 110});
+}
+
+void FarmItem::unHighLight() {
+    highLight_ = false;
+    setTint({255, 255, 255});
+}
+
 void FarmItem::setRotation() {
     setScaleX(-getScaleX());
     getCell().rotation = getScaleX() == -1;

@@ -30,6 +30,11 @@ public:
     // Moves the item to a point of the grid and tells it its anchor cell.
     void updatePos(Point point, int pos);
     virtual void animTouch() {}
+    // The looks of an item being placed: picked up, or where it may stand; where it may not; and plain again.
+    void selecthighLight(bool placeable = false);
+    void highLight();
+    void unHighLight();
+    bool getHighLight() const { return highLight_; }
     // Mirrors the item; the cell remembers it.
     void setRotation();
     virtual void setSelect(bool selected) { selected_ = selected; }
@@ -54,6 +59,7 @@ private:
     bool removed_ = false;
     bool new_ = false;
     bool marked_ = false;
+    bool highLight_ = false;
     std::string resourceUrl_;
     callbackMessageDownload downloads_{this};
 };

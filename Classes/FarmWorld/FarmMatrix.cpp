@@ -215,6 +215,7 @@ void FarmMatrix::loadmap() {
     for (const auto& plot : layout.lands) {
         if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
     }
+    notifyAchievement();
     layout.writeBack(userId_);
 }
 

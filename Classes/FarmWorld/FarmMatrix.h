@@ -11,6 +11,7 @@
 namespace tovin {
 
 class FarmUI;
+class QNAnimationBase;
 class DirtItem;
 class BarnItem;
 struct HttpResponse;
@@ -67,6 +68,12 @@ public:
     void selectExtFarm(int landId);
     void unselectExtFarm(int landId);
     void expandFarm(int landId);
+
+    // The tutorial's hand over the object of a step, and the points that hints aim at.
+    void onTuto(int step) override;
+    void onFinishTuto(int step) override;
+    Point getPosTuto(int kind) const;
+    void notifyAchievement();
 
     // The touches that the map hands on. Moving answers 1 to 4 when a dragged object reaches the left, right, bottom
     // or top edge of the screen, 5 while it is dragged elsewhere, and 0 when nothing is dragged.
@@ -133,6 +140,7 @@ private:
     void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
+    const FarmItem* firstOfType(int type) const;
 
     int userId_;
     Ref<QNMapObject> layout_;
@@ -153,6 +161,7 @@ private:
     bool toolUsed_ = false;
     Point touchStart_;
     Point lastTouch_;
+    Ref<QNAnimationBase> tutoHand_;
 };
 
 }  // namespace tovin

@@ -89,7 +89,7 @@ void FarmMatrix::onBuyItem(const QNFarmMeta& meta, Touch& touch) {
 void FarmMatrix::dropBoughtItem(const Touch& touch) {
     const Ref<FarmItem> item = selected_;
     auto& cell = item->getCell();
-    item->setTint({255, 255, 255});
+    item->unHighLight();
     clearFootprint(*item);
     const int index = getPosFormXY(toGrid(touch));
     if (!checkPosAvaible(index, cell, true)) {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kDropSelection = 50;
 constexpr float kHidePanels = 100;
-constexpr Color kPickedUp{255, 255, 160};
-constexpr Color kPlaceable{160, 255, 160};
-constexpr Color kBlocked{255, 110, 110};
-constexpr Color kPlain{255, 255, 255};
 
 void playEffect(const char* file) {
     QNSetting::getInstance()->playEffect(file);
@@ -58,7 +54,7 @@ void FarmMatrix::FarmTouchBegan(Touch& touch) {
     placing_ = false;
     if (selected_ && selected_ != touched) {
         selected_->setSelect(false);
-        selected_->setTint(kPlain);
+        selected_->unHighLight();
     }
     if (touched) {
         selected_ = touched;
@@ -85,7 +81,7 @@ void FarmMatrix::longTouch() {
     const int type = selected_->getCell().type;
     if (type == FarmMetaType::Bomb || type == FarmMetaType::Ice) return;
     placing_ = true;
-    selected_->setTint(kPickedUp);
+    selected_->selecthighLight();
     if (farmUI_) {
         const Point at = getPosUI(*selected_, selected_->getContentSize().height);
         farmUI_->showLongClick(selected_->getCell(), at.x, at.y);
@@ -122,7 +118,14 @@ void FarmMatrix::dragTo(const Touch& touch, float travelled) {
     selected_->setPosition(getXYFormPos(index, &cell));
     if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
     lastDragCell_ = index;
-    selected_->setTint(checkPosAvaible(index, cell, false) ? kPlaceable : kBlocked);
+    if (checkPosAvaible(index, cell, false)) {
+        selected_->selecthighLight(true);
+    } else {
+        selected_->highLight();
+    }
+    const Point at = selected_->getPosition();
+    QNLog::writeLog("current move :%d, %d %f %f, %f %f", index, cell.pos, at.x, at.y, touch.getLocation().x,
+                    touch.getLocation().y);
 }
 
 // 1 to 4 when a dragged object reaches the left, right, bottom or top edge of the screen, moving towards it.
@@ -163,7 +166,7 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
         cell.pos = index;
         markFootprint(*selected_);
     }
-    selected_->setTint(kPickedUp);
+    selected_->selecthighLight();
     selected_->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
     QNFarmManager::getInstance()->updateFarmItemPosition(cell.id, cell.pos, 0, 0);
     dragged_ = false;
@@ -236,7 +239,7 @@ void FarmMatrix::FarmTouchesCancelled(Touch& /*touch*/) {
 void FarmMatrix::resetSelectItem() {
     if (selected_ && !selected_->isRemoved()) {
         selected_->setSelect(false);
-        selected_->setTint(kPlain);
+        selected_->unHighLight();
     }
     selected_ = nullptr;
     placing_ = false;

@@ -1,5 +1,6 @@
 #include "FarmWorld/HouseItem.h"
 
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
 #include "Network/Farm/FarmNumbers.h"
 #include "Network/Farm/Model/QNFarmItem.h"
@@ -35,6 +36,17 @@ void HouseItem::loadItem() {
 void HouseItem::animTouch() {
     if (!figure_) return;
     figure_->runAction(act::sequence(act::scaleTo(0.1F, 0.95F), act::scaleTo(0.1F, 1.05F), act::scaleTo(0.1F, 1)));
+}
+
+void HouseItem::showNotify(bool visible) {
+    if (!notifyBadge_ && visible) {
+        const auto& info = getCell();
+        notifyBadge_ = addChild(Sprite::create("farm/checkrewards.png"), 4);
+        notifyBadge_->setPosition({info.w * 75.0F, info.h * 50.0F});
+        notifyBadge_->runAction(
+            act::forever(act::sequence(act::scaleTo(0.2F, 0.9F), act::scaleTo(0.2F, 1.1F), act::scaleTo(0.2F, 0.9F))));
+    }
+    if (notifyBadge_) notifyBadge_->setVisible(visible);
 }
 
 void HouseItem::show() {

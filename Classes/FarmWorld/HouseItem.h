@@ -21,6 +21,8 @@ public:
     void upgrade(const QNFarmItem& item);
     void upgrade();
     bool isUpgrading() const { return site_ != nullptr; }
+    // The badge that tells of a reward waiting.
+    void showNotify(bool visible);
     void onFinished(const std::string& name) override;
 
 protected:
@@ -31,6 +33,7 @@ private:
 
     Ref<QNAnimationBase> figure_;
     Ref<QNAnimationBase> site_;
+    Ref<Node> notifyBadge_;
 };
 
 }  // namespace tovin

@@ -185,6 +185,17 @@ void MapFarm::zoomTo(float scale, Point pivot) {
     mapNode_->setScale(scale);
     mapNode_->setPosition(pivot + Point{offset.x * scale / old, offset.y * scale / old});
     clampMap();
+    QNLog::writeLog("zoom %f %f %f %f\n", pivot.x, pivot.y, old, scale);
+    updateVisiale();
+}
+
+// Items far outside the screen are not drawn.
+void MapFarm::updateVisiale() {
+    if (!grid_) return;
+    const Point origin = grid_->convertToNodeSpace({0, 0});
+    const Point corner = grid_->convertToNodeSpace({ui::kWidth, ui::kHeight});
+    grid_->setItemsVisialbe(static_cast<int>(corner.y), static_cast<int>(origin.y), static_cast<int>(origin.x),
+                            static_cast<int>(corner.x));
 }
 
 void MapFarm::zoomIn() {
@@ -206,6 +217,7 @@ void MapFarm::clampMap() {
 
 bool MapFarm::onTouchBegan(Touch& touch) {
     moved_ = false;
+    QNLog::writeLog("began current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     MapButton id{};
     if (auto* button = buttonAt(touch, &id)) button->animTouch();
     if (!grid_) return true;
@@ -223,8 +235,11 @@ void MapFarm::onTouchMoved(Touch& touch) {
     if (edge == 3 || edge == 4) step.y *= -10;
     if (!moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop) return;
     moved_ = true;
+    QNLog::writeLog("Move current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     mapNode_->setPosition(mapNode_->getPosition() + step);
     clampMap();
+    QNLog::writeLog("Moveto %f %f", mapNode_->getPosition().x, mapNode_->getPosition().y);
+    updateVisiale();
 }
 
 void MapFarm::onTouchEnded(Touch& touch) {
@@ -299,6 +314,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             break;
         case BUY_FARM_ITEM:
             if (list && list->size() >= 2) {
+                QNLog::writeLog("buy item  %lld ", static_cast<long long>(list->valueAt<QNInteger>(0)));
                 const int cell = list->valueAt<QNInteger>(0);
                 const bool ok = list->valueAt<QNBool>(1);
                 const Point at = grid_->buyItemSuccess(ok, ok ? list->at<QNFarmItem>(2) : nullptr, cell);
@@ -312,6 +328,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case TRAIN_FRIEND_FARM_HORSE:
             if (list && list->size() >= 3) {
                 const bool trained = code == TRAIN_FARM_HORSE || code == TRAIN_FRIEND_FARM_HORSE;
+                if (trained) QNSetting::getInstance()->playEffect("farm/sound/mp3/horse_train.mp3");
                 const auto* horse = list->size() >= 4 ? list->at<QNFarmHorse>(3) : nullptr;
                 const Point at = grid_->updateHorse(horse, trained ? ItemObjectType::Dumbbell : ItemObjectType::Crop,
                                                     list->valueAt<QNInteger64>(0));
@@ -328,6 +345,8 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case EXPORT_FARM_HORSE:
             if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
             break;
+        case NOTIFY_FARM_QUEST:
+        case CLAIM_FARM_QUEST_REWARD: grid_->notifyAchievement(); break;
         case UPGRADE_FARM_ITEM:
             if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
                 QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));

@@ -37,6 +37,8 @@ public:
     enum class MapButton { HorseGame = 2, MiniGames = 3, Market = 4, Attack = 5, Ranking = 6, Consume = 7 };
     QNButtonFarm* getButton(MapButton id) const;
 
+    // Hides the grid's items far outside the screen.
+    void updateVisiale();
     void zoomIn();
     void zoomOut();
 

@@ -170,6 +170,8 @@ void build(const Site& site) {
         .noise(0.4, 0.05, 900, 0.1)
         .write(package, "farm/sound/mp3/building.mp3");
     writeBuildingSite(package);
+    package.picture("farm/checkrewards.png", {72, 72},
+                    [](Canvas& canvas) { sticker(canvas, "🎁", canvas.center(), 56); });
     package.picture("farm/toInvent.png", {48, 48},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(1), kGreen, "🏇"); });
 }
