@@ -99,6 +99,8 @@ public:
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
     // The purchase of the new object standing on that cell was granted, with that item, or refused.
     Point buyItemSuccess(bool ok, const QNFarmItem* item, int pos);
+    // The foal bought into that barn's slot (its key) was granted, with that horse, or refused.
+    Point buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, std::int64_t barnId);
     // Merges the server's horse and redraws its barn; without one, the request of that kind (7 a meal, 30 a
     // training, else a sleep) was refused and the horse's times go back.
     Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
@@ -122,6 +124,7 @@ private:
     void dropMovedItem(const Touch& touch);
     Ref<FarmItem> makeBoughtItem(const QNFarmMeta& meta, int pos);
     void dropBoughtItem(const Touch& touch);
+    void dropBoughtHorse(const Touch& touch);
     // Takes a new object off the grid and out of the layout.
     void forgetBought(const Ref<FarmItem>& item);
     void openItem(const Touch& touch);

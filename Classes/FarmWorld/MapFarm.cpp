@@ -322,6 +322,14 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
             }
             break;
+        case BUY_FARM_HORSE:
+            if (list && list->size() >= 3) {
+                const bool ok = list->valueAt<QNBool>(2);
+                if (ok && farmUI_) farmUI_->finishTuto(1);
+                grid_->buyHorseSuccess(ok, ok ? list->at<QNFarmHorse>(3) : nullptr, list->valueAt<QNInteger>(0),
+                                       list->valueAt<QNInteger64>(1));
+            }
+            break;
         case FEED_FARM_HORSE:
         case FEED_FRIEND_FARM_HORSE:
         case TRAIN_FARM_HORSE:

@@ -1,7 +1,9 @@
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
 #include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/Model/QNFarmItemMeta.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -137,6 +139,41 @@ TEST_F(FarmPlacing, TheSelectedObjectLeavesOnTheRemovalNewsAndNothingElseDoes) {
     removed();
     EXPECT_EQ(grid->getItems().size(), before - 1);
     EXPECT_EQ(grid->getLayout().matrix[held->getCell().pos], 0);
+}
+
+// A foal from the shop moves into the barn it is let go over; let go on open ground it goes back to the shop.
+TEST_F(FarmPlacing, ABoughtFoalMovesIntoTheBarnItIsLetGoOver) {
+    const auto foalMeta = QNFarmManager::getInstance()->getHorseMeta(101);
+    ASSERT_TRUE(foalMeta);
+    auto* barn = drawn<BarnItem>(FarmMetaType::Barn).front();
+    struct Case {
+        const char* what;
+        Point to;
+        std::size_t horses;
+    };
+    const Case cases[] = {{"open ground", overCell(FarmMatrix::getPosFormCellXY(6, 12)), 0},
+                          {"the barn", barn->convertToWorldSpace({300, 150}), 1}};
+    for (const auto& [what, to, horses] : cases) {
+        SCOPED_TRACE(what);
+        const std::size_t items = grid->getItems().size();
+        auto touch = makeRef<Touch>(1, overCell(FarmMatrix::getPosFormCellXY(6, 12)));
+        grid->onBuyItem(*foalMeta, *touch);
+        touch->moveTo(to);
+        map->onTouchMoved(*touch);
+        map->onTouchEnded(*touch);
+        EXPECT_EQ(grid->getItems().size(), items) << "the dragged foal is gone either way";
+        EXPECT_EQ(barn->getBarn().horses.size(), horses);
+    }
+    auto horse = makeRef<QNFarmHorse>();
+    horse->setHorseId(55001);
+    horse->setBarnId(barn->getCell().id);
+    horse->setMetaId(101);
+    horse->setUserId(QNFarmManager::myUserId());
+    postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_HORSE,
+                   ResultList::of(0, std::int64_t{barn->getCell().id}, true, horse));
+    driver.sleep(1);
+    ASSERT_EQ(barn->getBarn().horses.size(), 1u);
+    EXPECT_EQ(barn->getBarn().horses[0]->id, 55001) << "the foal takes the server's id";
 }
 
 }  // namespace
