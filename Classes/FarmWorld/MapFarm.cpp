@@ -1,5 +1,10 @@
 #include "FarmWorld/MapFarm.h"
 
+#include <sstream>
+
+#include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Scene/Action.h"
 #include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
 #include "Network/Farm/FarmMessageCode.h"
@@ -16,6 +21,7 @@
 #include "Network/Subcommands.h"
 #include "Screen/Ui.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 
@@ -30,6 +36,10 @@ constexpr float kZoomStep = 1.15F;
 constexpr int kRaceGame = 2;
 constexpr int kRaceGameTwo = 6;
 constexpr int kRaceGameThree = 7;
+// The kinds of animated scenery.
+constexpr int kFigure = 1;
+constexpr int kParticles = 2;
+constexpr int kTravelling = 10;
 // A button object of this type names a natural object's picture.
 constexpr int kNaturalNames = 3;
 // A finger that moves less than this taps.
@@ -51,7 +61,65 @@ void MapFarm::initMapFarm() {
     if (!tileMap_) return;
     mapNode_->addChild(tileMap_, -1);
     mapNode_->setContentSize(tileMap_->getContentSize());
+    const std::string path = settings->getPathMap(settings->getMapID());
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const auto& [group, depth] : {std::pair{"decoration1", -1}, std::pair{"items", 4}, std::pair{"decoration2", 5},
+                                       std::pair{"decoration3", 6}}) {
+        addDecorations(group, depth, folder);
+    }
     addButtons();
+    addDecorations("decoration4", 7, folder);
+}
+
+// The map's scenery: pictures of its tiles, figures that play, particles, and figures that travel along a path.
+void MapFarm::addDecorations(const std::string& group, int depth, const std::string& folder) {
+    auto layer = mapNode_->addChild(makeRef<Node>(), depth);
+    const float height = mapNode_->getContentSize().height;
+    for (const Dictionary& object : tileMap_->getObjects(group)) {
+        const Point at{object.getFloat("x"), object.getFloat("y")};
+        if (object.getInt("gid") >= 1) {
+            if (auto sprite = tileMap_->createTileSprite(object.getInt("gid"))) {
+                sprite->setAnchorPoint({0, 0});
+                sprite->setPosition(at);
+                layer->addChild(sprite, static_cast<int>(height - at.y));
+            }
+            continue;
+        }
+        const int type = object.getInt("type");
+        if (type == kParticles) {
+            if (const auto& description =
+                    QNFileCacheManager::getInstance()->getAnimData(folder + object.getString("name") + ".plist");
+                !description.entries().empty()) {
+                layer->addChild(makeRef<ParticleSystem>(description))->setPosition(at);
+            }
+            continue;
+        }
+        if (type != kFigure && type != kTravelling) continue;
+        const auto figure = QNAnimationBase::createWithFile(folder + object.getString("name") + ".json",
+                                                            folder + object.getString("atlas") + ".atlas");
+        if (!figure) continue;
+        figure->setPosition(at);
+        layer->addChild(figure);
+        figure->setActionDelay(object.getFloat("delay"), object.getString("action"), object.getBool("loop"));
+        if (type == kTravelling) travel(*figure, object);
+    }
+}
+
+// "x,y;x,y;..." in the map's space, run through in "time" seconds, over and over.
+void MapFarm::travel(Node& figure, const Dictionary& object) {
+    std::vector<Point> points;
+    std::stringstream pairs(object.getString("arraypos"));
+    for (std::string pair; std::getline(pairs, pair, ';');) {
+        const auto comma = pair.find(',');
+        if (comma == std::string::npos) continue;
+        points.push_back({std::strtof(pair.c_str(), nullptr), std::strtof(pair.c_str() + comma + 1, nullptr)});
+    }
+    if (points.size() < 2) return;
+    const Point start = points.front();
+    figure.setPosition(start);
+    figure.runAction(act::forever(act::sequence(
+        act::delay(object.getFloat("startdelay")), act::call([&figure, start] { figure.setPosition(start); }),
+        act::cardinalSplineTo(object.getFloat("time"), points, 0), act::delay(object.getFloat("enddelay")))));
 }
 
 void MapFarm::addButtons() {

@@ -45,6 +45,8 @@ public:
 private:
     void initMapFarm();
     void addGrid();
+    void addDecorations(const std::string& group, int depth, const std::string& folder);
+    void travel(Node& figure, const Dictionary& object);
     void addButtons();
     void nameNaturalPicture(const Dictionary& object);
     // The first button under the touch, in the order the map's buttons are tried.
