@@ -81,6 +81,9 @@ enum class FarmCode {
     TrainFoal = 90047,
     AttackHorses = 90056,
     QuickUpgrade = 90070,
+    QuickFeed = 90080,
+    QuickTrain = 90081,
+    QuickSleep = 90082,
     QuestMetas = 90091,
     // Pushed.
     Notice = 900001,

@@ -173,6 +173,28 @@ Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId
     return {Refusal::None, kTendingExp, toolMetaId, tender.tools[toolMetaId]};
 }
 
+namespace {
+
+template <class AnyFoal>
+auto& endOf(AnyFoal& foal, FoalWait wait) {
+    switch (wait) {
+        case FoalWait::Meal: return foal.digestedAt;
+        case FoalWait::Training: return foal.trainedAt;
+        default: return foal.awakeAt;
+    }
+}
+
+}  // namespace
+
+std::int64_t foalWaitLeft(const Foal& foal, FoalWait wait, std::int64_t now) {
+    return std::max<std::int64_t>(0, endOf(foal, wait) - now);
+}
+
+void endFoalWait(Foal& foal, FoalWait wait, std::int64_t now) {
+    auto& end = endOf(foal, wait);
+    end = std::min(end, now);
+}
+
 Outcome sleepFoal(Farm& farm, std::int64_t foalId, std::int64_t now) {
     Foal* foal = findFoal(farm, foalId);
     if (!foal) return {Refusal::NoSuchFoal};

@@ -136,6 +136,10 @@ Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId
 // A foal that is doing nothing lies down for a while.
 Outcome sleepFoal(Farm& farm, std::int64_t foalId, std::int64_t now);
 Foal* findFoal(Farm& farm, std::int64_t foalId);
+// What a foal is still waiting for, and ending it now.
+enum class FoalWait { Meal, Training, Sleep };
+std::int64_t foalWaitLeft(const Foal& foal, FoalWait wait, std::int64_t now);
+void endFoalWait(Foal& foal, FoalWait wait, std::int64_t now);
 inline constexpr int kTendingExp = 1;
 inline constexpr std::int64_t kSleepSeconds = 300;
 // One use of a tool, by its meta id.

@@ -45,6 +45,8 @@ constexpr Text kFoalNotFed{"Feed the foal before it trains.", "Hãy cho ngựa c
 constexpr Text kNoUpgrade{"That cannot be upgraded now.", "Chưa thể nâng cấp thứ này.", "现在不能升级。",
                           "Das lässt sich jetzt nicht ausbauen."};
 constexpr Text kUpgraded{"An upgrade is finished.", "Đã nâng cấp xong.", "升级完成了。", "Ein Ausbau ist fertig."};
+constexpr Text kHungry{"A foal is hungry.", "Ngựa con đang đói.", "小马饿了。", "Ein Fohlen hat Hunger."};
+constexpr int kNoticeHungry = 2;
 constexpr Text kRipe{"A field is ripe.", "Ruộng đã chín.", "田里的作物成熟了。", "Ein Feld ist reif."};
 constexpr int kNoticeRipe = 1;
 constexpr int kNoticeUpgraded = 5;
@@ -94,6 +96,14 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::SleepFoal, this, &FarmService::sleepFoal);
     router.add(Command::Hall, FarmCode::Upgrade, this, &FarmService::upgrade);
     router.add(Command::Hall, FarmCode::QuickUpgrade, this, &FarmService::quickUpgrade);
+    using farm::FoalWait;
+    for (const auto& [code, wait] :
+         {std::pair{FarmCode::QuickFeed, FoalWait::Meal}, std::pair{FarmCode::QuickTrain, FoalWait::Training},
+          std::pair{FarmCode::QuickSleep, FoalWait::Sleep}}) {
+        router.add(Command::Hall, code, [this, code, wait](Client& client, Message& request) {
+            hurryFoal(client, code, wait, request.readLong());
+        });
+    }
     for (const auto& [code, feeding] : {std::pair{FarmCode::FeedFoal, true}, std::pair{FarmCode::TrainFoal, false}}) {
         router.add(Command::Hall, code, [this, code, feeding](Client& client, Message& request) {
             const int metaId = request.readInt();
@@ -296,6 +306,37 @@ void FarmService::tendFoal(Client& client, Code subcommand, bool feeding, int ow
     client.send(reply);
     if (!ok) return feeding ? sendCrops(client, client.userId()) : sendTools(client, client.userId());
     pushExp(client, farmOf(client.userId()));
+    if (feeding && foal) noticeHungryLater(owner.userId, foalId, foal->digestedAt - now());
+}
+
+void FarmService::hurryFoal(Client& client, Code subcommand, farm::FoalWait wait, std::int64_t foalId) {
+    auto& farm = farmOf(client.userId());
+    auto* foal = farm::findFoal(farm, foalId);
+    const std::int64_t left = foal ? farm::foalWaitLeft(*foal, wait, now()) : 0;
+    const auto price = farm::hurryPrice(left);
+    const bool ok = left > 0 && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a foal hurried",
+                                                   [&] { farm::endFoalWait(*foal, wait, now() - kClockLead); });
+    if (!ok) client.refuse(left > 0 ? kTooDear : kFoalBusy);
+    client.send(Command::Hall, subcommand, foalId, ok, static_cast<int>(ok ? price : 0));
+    if (foal) pushFoal(farm.userId, *foal);
+}
+
+void FarmService::pushFoal(int userId, const farm::Foal& foal) {
+    Message pushed(Command::Hall, FarmCode::FoalChanged);
+    farm::writeFoal(pushed, userId, foal);
+    hub_.clients.send(userId, pushed);
+}
+
+void FarmService::noticeHungryLater(int userId, std::int64_t foalId, std::int64_t seconds) {
+    hungryTimers_[foalId] =
+        hub_.timers.after(std::chrono::seconds(std::max<std::int64_t>(seconds, 0)), [this, userId, foalId] {
+            hungryTimers_.erase(foalId);
+            auto& farm = farmOf(userId);
+            const auto* foal = farm::findFoal(farm, foalId);
+            if (foal && foal->digestedAt <= now()) {
+                pushNotice(userId, farm::kind::Foal, foal->metaId, kHungry, kNoticeHungry);
+            }
+        });
 }
 
 void FarmService::sleepFoal(Client& client, std::int64_t foalId) {

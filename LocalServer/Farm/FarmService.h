@@ -38,6 +38,11 @@ private:
     // as it now is; the client took the crop or bar already, so a refusal sends the true counts back.
     void tendFoal(Client& client, Code subcommand, bool feeding, int ownerId, std::int64_t foalId, int metaId);
     void sleepFoal(Client& client, std::int64_t foalId);
+    // KEN ends a foal's meal, training or sleep; the foal then comes as it now is (900411).
+    void hurryFoal(Client& client, Code subcommand, farm::FoalWait wait, std::int64_t foalId);
+    void pushFoal(int userId, const farm::Foal& foal);
+    // The owner hears when a fed foal is hungry again.
+    void noticeHungryLater(int userId, std::int64_t foalId, std::int64_t seconds);
     // The field as it now is, then, when the harvest was granted, what it brought and the experience.
     void sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId, const farm::Outcome& outcome);
     void quickGrow(Client& client, std::int64_t plotId);
@@ -63,6 +68,7 @@ private:
     farm::IdSource ids_;
     std::map<std::int64_t, Timer> upgradeTimers_;
     std::map<std::int64_t, Timer> ripeTimers_;
+    std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;
 };
 
