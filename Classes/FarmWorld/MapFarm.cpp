@@ -421,6 +421,12 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case EXPORT_FARM_HORSE:
             if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
             break;
+        case EXPAND_FARM_SIZE:
+            if (list && list->valueAt<QNBool>(1)) {
+                grid_->expandFarm(list->valueAt<QNInteger>(0));
+                grid_->addExtFarm();
+            }
+            break;
         case NOTIFY_FARM_QUEST:
         case CLAIM_FARM_QUEST_REWARD: grid_->notifyAchievement(); break;
         case UPGRADE_FARM_ITEM:

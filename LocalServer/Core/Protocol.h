@@ -62,6 +62,7 @@ enum class MarketCode { SaleableHorses = 2, SellToHouse = 6, GiveHorse = 13, Gif
 enum class FarmCode {
     Clock = 90000,
     Farm = 90001,
+    Expand = 90002,
     StoreLayout = 90003,
     MoveItem = 90014,
     Upgrade = 90015,

@@ -234,6 +234,24 @@ bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
     return true;
 }
 
+std::int64_t landPrice(const Farm& farm) {
+    int houseLevel = 1;
+    for (const Item& item : farm.items) {
+        const auto* meta = item.type == kind::House ? findBuilding(item.metaId) : nullptr;
+        if (meta) houseLevel = meta->level;
+    }
+    const auto owned = static_cast<std::int64_t>(farm.landsUnlocked.size());
+    if (owned >= houseLevel * kLandsPerHouseLevel) return -(owned / kLandsPerHouseLevel + 1);
+    return kLandPriceStep * (owned + 1);
+}
+
+bool buyLand(Farm& farm, int landId) {
+    if (landId < kFirstLand || landId > kLastLand || std::ranges::count(farm.landsUnlocked, landId) > 0) return false;
+    if (landPrice(farm) <= 0) return false;
+    farm.landsUnlocked.push_back(landId);
+    return true;
+}
+
 Item* findItem(Farm& farm, std::int64_t itemId) {
     const auto found = std::ranges::find(farm.items, itemId, &Item::id);
     return found == farm.items.end() ? nullptr : &*found;

@@ -145,6 +145,17 @@ inline constexpr std::int64_t kSleepSeconds = 300;
 // One use of a tool, by its meta id.
 Outcome useTool(Farm& farm, int toolMetaId);
 
+// The locked lands around the farm, by their ids. Each level of the farmhouse opens two of them to be bought, and
+// each costs 5000 KEN more than the last.
+inline constexpr int kFirstLand = 3001;
+inline constexpr int kLastLand = 3010;
+inline constexpr int kLandsPerHouseLevel = 2;
+inline constexpr std::int64_t kLandPriceStep = 5000;
+// The price of the next land; negative, the house level that the next land needs.
+std::int64_t landPrice(const Farm& farm);
+// False when the land is not one of the farm's, is owned already, or needs a bigger house.
+bool buyLand(Farm& farm, int landId);
+
 // An upgrade starts when the item's meta has a next level and none runs; it ends the meta's time later, when the item
 // becomes the next level.
 bool startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);

@@ -11,8 +11,6 @@ namespace {
 using farm::Refusal;
 
 constexpr int kEmptyList = 0;
-// The next land costs this much KEN.
-constexpr int kLandPrice = 5000;
 // The first targets cost this much KEN to look for; a battle has this many seconds to wait and to fight.
 constexpr int kSearchPrice = 100;
 constexpr int kBattleWait = 30;
@@ -44,6 +42,8 @@ constexpr Text kFoalNotFed{"Feed the foal before it trains.", "Hãy cho ngựa c
                            "Füttere das Fohlen, bevor es trainiert."};
 constexpr Text kNoUpgrade{"That cannot be upgraded now.", "Chưa thể nâng cấp thứ này.", "现在不能升级。",
                           "Das lässt sich jetzt nicht ausbauen."};
+constexpr Text kNoLand{"That land cannot be bought yet.", "Chưa thể mua mảnh đất này.", "这块地还不能买。",
+                       "Dieses Land lässt sich noch nicht kaufen."};
 constexpr Text kUpgraded{"An upgrade is finished.", "Đã nâng cấp xong.", "升级完成了。", "Ein Ausbau ist fertig."};
 constexpr Text kHungry{"A foal is hungry.", "Ngựa con đang đói.", "小马饿了。", "Ein Fohlen hat Hunger."};
 constexpr int kNoticeHungry = 2;
@@ -95,6 +95,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::UseTool, this, &FarmService::useTool);
     router.add(Command::Hall, FarmCode::SleepFoal, this, &FarmService::sleepFoal);
     router.add(Command::Hall, FarmCode::Upgrade, this, &FarmService::upgrade);
+    router.add(Command::Hall, FarmCode::Expand, this, &FarmService::expand);
     router.add(Command::Hall, FarmCode::QuickUpgrade, this, &FarmService::quickUpgrade);
     using farm::FoalWait;
     for (const auto& [code, wait] :
@@ -210,7 +211,25 @@ void FarmService::sendTools(Client& client, int /*userId*/) {
 }
 
 void FarmService::sendLandPrice(Client& client) {
-    client.send(Command::Hall, FarmCode::LandPrice, kSpareInt, kLandPrice);
+    client.send(Command::Hall, FarmCode::LandPrice, kSpareInt,
+                static_cast<int>(farm::landPrice(farmOf(client.userId()))));
+}
+
+// The land joins the farm when it is paid for; the reply lists the farm's lands, and the next price follows.
+void FarmService::expand(Client& client, int landId) {
+    auto& farm = farmOf(client.userId());
+    const std::int64_t price = farm::landPrice(farm);
+    farm::Farm trial = farm;
+    const bool mayBuy = farm::buyLand(trial, landId);
+    const bool ok = mayBuy && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a land bought",
+                                                 [&] { farm::buyLand(farm, landId); });
+    if (!ok) client.refuse(mayBuy ? kTooDear : kNoLand);
+    Message reply(Command::Hall, FarmCode::Expand);
+    reply.write(landId, ok);
+    reply.writeInt(static_cast<int>(farm.landsUnlocked.size()));
+    for (const int land : farm.landsUnlocked) reply.writeInt(land);
+    client.send(reply);
+    sendLandPrice(client);
 }
 
 void FarmService::storeLayout(Client& client, std::string layout) {

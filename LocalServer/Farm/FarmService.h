@@ -27,6 +27,7 @@ private:
     void sendCrops(Client& client, int userId);
     void sendTools(Client& client, int userId);
     void sendLandPrice(Client& client);
+    void expand(Client& client, int landId);
     void storeLayout(Client& client, std::string layout);
     void moveItem(Client& client, std::int64_t itemId, int cell, int y, int z);
 

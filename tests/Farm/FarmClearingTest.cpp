@@ -109,5 +109,18 @@ TEST_F(FarmClearing, AnObjectOverAnotherClearsNoCellOnItsWayOut) {
     EXPECT_EQ(grid->getLayout().matrix[cell + 31], cell);
 }
 
+TEST_F(FarmClearing, ABoulderOnALandIsBrokenOnceTheLandIsBought) {
+    auto* stone = stoneWhere(true);
+    ASSERT_NE(stone, nullptr);
+    const int cell = stone->getCell().pos;
+    const int land = grid->getLayout().matrix[cell];
+    serverFarm(QNFarmManager::myUserId()).tools[kHammer] = 1;
+    QNFarmManager::getInstance()->expandFarmSize(land);
+    driver.waitUntil([&] { return grid->getLayout().matrix[cell] == cell; }, "the land bought, the boulder on it");
+    EXPECT_EQ(std::ranges::count(grid->getLayout().matrix, land), 0) << "every cell of the land is the farm's";
+    EXPECT_EQ(std::ranges::count(serverFarm(QNFarmManager::myUserId()).landsUnlocked, land), 1);
+    EXPECT_EQ(useHammer(*stone, 1), 1);
+}
+
 }  // namespace
 }  // namespace tovin::test

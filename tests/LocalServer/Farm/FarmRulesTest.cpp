@@ -248,5 +248,26 @@ TEST(FarmRules, AFoalEatsTrainsAndSleepsInTurnAndIsHurriedOutOfAnyOfThem) {
     EXPECT_EQ(farm.exp, 2 * kTendingExp);
 }
 
+TEST(FarmRules, EachLevelOfTheHouseOpensTwoLandsEachDearerThanTheLast) {
+    IdSource ids;
+    Farm farm = newFarm(1, ids, kNow);
+    struct Case {
+        int landId;
+        bool bought;
+        std::int64_t nextPrice;
+    };
+    const Case cases[] = {
+        {3001, true, 10000}, {3001, false, 10000}, {2999, false, 10000}, {3002, true, -2}, {3003, false, -2},
+    };
+    EXPECT_EQ(landPrice(farm), 5000);
+    for (const auto& [landId, bought, nextPrice] : cases) {
+        SCOPED_TRACE(landId);
+        EXPECT_EQ(buyLand(farm, landId), bought);
+        EXPECT_EQ(landPrice(farm), nextPrice) << "negative: the house level the next land needs";
+    }
+    std::ranges::find(farm.items, kind::House, &Item::type)->metaId = 802;
+    EXPECT_EQ(landPrice(farm), 15000) << "a bigger house opens two more";
+}
+
 }  // namespace
 }  // namespace tovin::server::farm
