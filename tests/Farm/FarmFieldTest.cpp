@@ -1,6 +1,9 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNLanguageManager.h"
@@ -148,6 +151,20 @@ TEST_F(FarmField, ADragOfSeedsSowsThreeFieldsOneAfterAnother) {
             });
         },
         "all three sown on the server");
+}
+
+// The client knows what its storehouse holds, and refuses a harvest that would overfill it before asking.
+TEST_F(FarmField, AHarvestThatWouldOverfillTheStorehouseIsRefusedAndTheCropStays) {
+    auto& own = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId());
+    own.crops[602] = 50;
+    QNFarmManager::getInstance()->pullFarmVegeItemList(QNFarmManager::myUserId());
+    driver.waitUntil(
+        [&] { return QNFarmManager::getInstance()->getCurrentCapacityInvent(QNFarmManager::myUserId()) > 57; },
+        "the storehouse nearly full");
+    dragIconOnto(*fields[0], ItemObjectType::Sickle);
+    driver.sleep(1);
+    EXPECT_EQ(fields[0]->getStage(), DirtStage::Ripe) << "the crop stays in the field";
+    EXPECT_EQ(own.crops[601], 3) << "nothing was reaped on the server";
 }
 
 }  // namespace
