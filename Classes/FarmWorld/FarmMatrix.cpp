@@ -7,6 +7,7 @@
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
@@ -212,6 +213,9 @@ void FarmMatrix::loadmap() {
     for (const auto& barn : layout.barns) {
         if (barn->pos >= 0) addItem(makeRef<BarnItem>(barn));
     }
+    for (const auto& workshop : layout.workshops) {
+        if (workshop->pos >= 0) addItem(makeRef<WeasponHouseItem>(workshop));
+    }
     for (const auto& plot : layout.lands) {
         if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
     }
@@ -346,6 +350,17 @@ Point FarmMatrix::upgrade(const QNFarmItem& item) {
         return getPosUI(*drawn, 0);
     }
     return {-1, -1};
+}
+
+void FarmMatrix::updateAllProduction() {
+    for (const auto& item : items_) {
+        auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get());
+        if (!workshop) continue;
+        for (const auto& server : QNFarmManager::getInstance()->getFarmItems(userId_, FarmMetaType::Workshop)) {
+            if (low32(server->getItemID()) == workshop->getCell().id) layout_->updateItem(*server);
+        }
+        workshop->addProductions();
+    }
 }
 
 void FarmMatrix::exportHorse(std::int64_t horseId) {

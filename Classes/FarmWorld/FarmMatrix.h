@@ -106,6 +106,8 @@ public:
     Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
     void exportHorse(std::int64_t horseId);
     Point upgrade(const QNFarmItem& item);
+    // Every workshop shows again what it has finished.
+    void updateAllProduction();
     // Merges the server's item and puts the drawn one where the server has it.
     Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.

@@ -6,6 +6,7 @@
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/Model/QNFarmHorseMeta.h"
 #include "Network/Farm/Model/QNFarmItemMeta.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -76,6 +77,12 @@ Ref<FarmItem> FarmMatrix::makeBoughtItem(const QNFarmMeta& meta, int pos) {
             cell->capacity = capacityOf(meta);
             layout.barns.push_back(cell);
             return makeRef<BarnItem>(cell);
+        }
+        case FarmMetaType::Workshop: {
+            auto cell = made(makeRef<QNWeasponHouse>());
+            cell->slotExpand = 1;
+            layout.workshops.push_back(cell);
+            return makeRef<WeasponHouseItem>(cell);
         }
         case FarmMetaType::Plot: {
             auto cell = made(makeRef<QNDirt>());
@@ -149,6 +156,7 @@ void FarmMatrix::forgetBought(const Ref<FarmItem>& item) {
     std::erase(layout_->items, cell);
     std::erase_if(layout_->barns, [&](const Ref<QNBarn>& barn) { return barn.get() == cell.get(); });
     std::erase_if(layout_->lands, [&](const Ref<QNDirt>& land) { return land.get() == cell.get(); });
+    std::erase_if(layout_->workshops, [&](const Ref<QNWeasponHouse>& shop) { return shop.get() == cell.get(); });
 }
 
 Point FarmMatrix::buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, std::int64_t barnId) {

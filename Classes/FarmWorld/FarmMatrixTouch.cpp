@@ -4,6 +4,7 @@
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
 #include "Support/QNLog.h"
@@ -191,6 +192,11 @@ void FarmMatrix::selectPart(FarmItem& item, const Touch& touch, bool tapped) {
 void FarmMatrix::openItem(const Touch& touch) {
     selected_->animTouch();
     selectPart(*selected_, touch, true);
+    // A tap on a workshop's products collects them, once for the tap and only on the own farm.
+    if (auto* workshop = dynamic_cast<WeasponHouseItem*>(selected_.get());
+        workshop && workshop->collectAt(toGrid(touch), isOwnFarm())) {
+        return;
+    }
     const auto& cell = selected_->getCell();
     const int index = getPosFormXYOver(toGrid(touch));
     if (!farmUI_ || !farm_grid::contains(index) || layout_->matrix[index] > 2999) return;
@@ -212,6 +218,13 @@ void FarmMatrix::openItem(const Touch& touch) {
         case FarmMetaType::House:
             ui::playButtonSound();
             farmUI_->showHouse(cell);
+            break;
+        case FarmMetaType::Workshop:
+            if (!isOwnFarm()) break;
+            ui::playButtonSound();
+            for (const auto& server : QNFarmManager::getInstance()->getFarmItems(userId_, FarmMetaType::Workshop)) {
+                if (low32(server->getItemID()) == cell.id) farmUI_->showProductionTask(*server);
+            }
             break;
         default: farmUI_->showControlOption(cell, at.x, at.y); break;
     }

@@ -421,6 +421,8 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case EXPORT_FARM_HORSE:
             if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
             break;
+        case GET_FARM_ITEM_PRODUCTION_TASK_LIST:
+        case UPDATE_FARM_ITEM_PRODUCTION_TASK: grid_->updateAllProduction(); break;
         case EXPAND_FARM_SIZE:
             if (list && list->valueAt<QNBool>(1)) {
                 grid_->expandFarm(list->valueAt<QNInteger>(0));

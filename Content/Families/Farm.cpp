@@ -189,11 +189,22 @@ void marketStall(Canvas& canvas) {
     fair::tent(canvas);
 }
 
+// A timber workshop with a smithy's chimney: where the farm's traps and shields are made.
+void workshop(Canvas& canvas) {
+    groundShadow(canvas, {0, 0}, 100, 14);
+    canvas.shape(rect({-80, -80, 160, 80}), vertical(kWood.lighter(0.25), kWood), kDarkWood, 3);
+    for (double y = -64; y < 0; y += 16) canvas.stroke(line({-80, y}, {80, y}), kDarkWood.alpha(0.4), 1.5);
+    canvas.shape(rect({40, -150, 22, 60}), vertical(kGrey.lighter(0.2), kGrey), kInk, 2);
+    canvas.shape(polygon({{-96, -78}, {0, -136}, {96, -78}}), vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 3);
+    canvas.shape(roundRect({-26, -56, 52, 56}, 6), vertical(kDarkWood.lighter(0.2), kDarkWood), kInk, 2);
+    canvas.emoji("⚒️", {-52, -44}, 30);
+    canvas.emoji("💨", {52, -166}, 26);
+}
+
 constexpr Building kBuildings[] = {
-    {"house1", 4, 4, 60, house, 1.7},
-    {"house2", 4, 4, 80, house, 1.9},
-    {"storage1", 3, 3, 40, storehouse, 1.3},
-    {"market1", 3, 3, 40, marketStall, 1.2},
+    {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
+    {"storage1", 3, 3, 40, storehouse, 1.3}, {"market1", 3, 3, 40, marketStall, 1.2},
+    {"workshop1", 3, 3, 50, workshop, 1.3},
 };
 
 // The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.
@@ -210,6 +221,8 @@ void writeBuilding(const Site& site, const Building& building) {
     skeleton.animation("stand").pulse("body", 0.01, 3);
     skeleton.animation("show").scale("body", {{0, 0.8}, {0.3, 1.05}, {0.45, 1}});
     skeleton.animation("hide").scale("body", {{0, 1}, {0.3, 0.01}});
+    skeleton.animation("hit").rotate("body", {{0, 0}, {0.08, -3}, {0.16, 3}, {0.24, 0}});
+    skeleton.animation("fall").scale("body", {{0, 1}, {0.5, 0.05}}).fade("body", {{0, 1}, {0.5, 0}});
     site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", building.image), [&](const Output& zip) {
         skeleton.write(zip, building.image);
         zip.file(std::string(building.image) + ".txt", "1");

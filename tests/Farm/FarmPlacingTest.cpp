@@ -2,6 +2,7 @@
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kBarn = 401;
 constexpr int kField = 501;
+constexpr int kWorkshop = 3201;
 
 // The shop hands the grid a bought object under the finger; the player drags it to its place and lets go.
 class FarmPlacing : public FarmScreen {
@@ -98,7 +100,8 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         int target;
     };
     const Case cases[] = {{kField, true, FarmMatrix::getPosFormCellXY(6, 12)},
-                          {kBarn, false, FarmMatrix::getPosFormCellXY(3, 15)}};
+                          {kBarn, false, FarmMatrix::getPosFormCellXY(3, 15)},
+                          {kWorkshop, true, FarmMatrix::getPosFormCellXY(3, 17)}};
     for (const auto& [metaId, granted, target] : cases) {
         SCOPED_TRACE(metaId);
         Color tint{};
@@ -115,7 +118,8 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         if (granted) {
             EXPECT_FALSE(item->isNew());
             EXPECT_EQ(item->getCell().id, 777001);
-            EXPECT_TRUE(dynamic_cast<DirtItem*>(item.get()));
+            EXPECT_EQ(dynamic_cast<DirtItem*>(item.get()) != nullptr, metaId == kField);
+            EXPECT_EQ(dynamic_cast<WeasponHouseItem*>(item.get()) != nullptr, metaId == kWorkshop);
         }
     }
 }
