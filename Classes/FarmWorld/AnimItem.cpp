@@ -90,6 +90,24 @@ void AnimItem::removeNow() {
     removeFromParent();
 }
 
+HorseBaby::HorseBaby(Ref<QNHorseBaby> horse) : FarmItem(std::move(horse)) {
+    const auto& info = getCell();
+    setContentSize({info.w * 150.0F, info.h * 100.0F + info.z});
+    initItem();
+}
+
+void HorseBaby::loadItem() {
+    const auto& info = getCell();
+    const std::string stem = farmFolder() + "horse/" + info.image;
+    const auto data = QNFileCacheManager::getInstance()->getAnimData(stem + ".json", stem + ".atlas");
+    if (!data) return;
+    if (anim_) anim_->removeFromParent();
+    anim_ = addChild(QNAnimationBase::createWithData(data));
+    anim_->setPosition({info.w * 75.0F, info.h * 50.0F});
+    anim_->setAction("stand", true);
+    if (info.rotation) setScaleX(-1);
+}
+
 DecoImage::DecoImage(Ref<QNCell> cell) : FarmItem(std::move(cell)) {}
 
 Ref<DecoImage> DecoImage::create(Ref<QNCell> cell) {

@@ -6,6 +6,7 @@
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmItem.h"
+#include "Network/Farm/Layout/CellKinds.h"
 
 namespace tovin {
 
@@ -44,6 +45,19 @@ protected:
 
 private:
     Ref<Sprite> sprite_;
+};
+
+// A foal bought in the shop, following the finger until it is let go over a barn.
+class HorseBaby final : public FarmItem {
+public:
+    explicit HorseBaby(Ref<QNHorseBaby> horse);
+    QNHorseBaby& getHorse() const { return static_cast<QNHorseBaby&>(getCell()); }
+
+protected:
+    void loadItem() override;
+
+private:
+    Ref<QNAnimationBase> anim_;
 };
 
 }  // namespace tovin

@@ -32,6 +32,8 @@ std::string FarmItem::resourceFile() const {
         case FarmMetaType::Tree:
         case FarmMetaType::Stone:
         case FarmMetaType::Water: return farmFolder() + "stand_" + cell.image + ".png";
+        // A horse's package unpacks into the horses' own folder.
+        case FarmMetaType::Horse: return farmFolder() + "horse/" + cell.image + ".txt";
         default:
             if (cell.type >= FarmMetaType::Bomb && cell.type <= FarmMetaType::Shield)
                 return farmFolder() + cell.image + "_item.png";
@@ -62,6 +64,21 @@ void FarmItem::loadResource() {
 
 void FarmItem::onFinishDownload(MessageDownload* download) {
     if (download && !resourceUrl_.empty() && download->url == resourceUrl_) loadItem();
+}
+
+void FarmItem::selecthighLight(bool placeable) {
+    highLight_ = true;
+    setTint(placeable ? Color{160, 255, 160} : Color{255, 255, 160});
+}
+
+void FarmItem::highLight() {
+    highLight_ = true;
+    setTint({255, 110, 110});
+}
+
+void FarmItem::unHighLight() {
+    highLight_ = false;
+    setTint({255, 255, 255});
 }
 
 void FarmItem::setRotation() {

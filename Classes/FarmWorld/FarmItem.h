@@ -17,6 +17,9 @@ public:
     bool isRemoved() const { return removed_; }
     void setRemoved() { removed_ = true; }
     bool isNew() const { return new_; }
+    // The part of the item under the last tap, such as one horse of a barn; null for the item as a whole.
+    const Ref<QNCell>& getSelectCell() const { return selectCell_; }
+    void setSelectCell(Ref<QNCell> cell) { selectCell_ = std::move(cell); }
     // Whether the item holds its footprint in the grid's matrix.
     bool isMarked() const { return marked_; }
     void setMarked(bool marked) { marked_ = marked; }
@@ -27,6 +30,11 @@ public:
     // Moves the item to a point of the grid and tells it its anchor cell.
     void updatePos(Point point, int pos);
     virtual void animTouch() {}
+    // The looks of an item being placed: picked up, or where it may stand; where it may not; and plain again.
+    void selecthighLight(bool placeable = false);
+    void highLight();
+    void unHighLight();
+    bool getHighLight() const { return highLight_; }
     // Mirrors the item; the cell remembers it.
     void setRotation();
     virtual void setSelect(bool selected) { selected_ = selected; }
@@ -56,9 +64,11 @@ private:
     Ref<QNCell> cellInfo_;
     Ref<Node> effect_;
     Ref<Node> fire_;
+    Ref<QNCell> selectCell_;
     bool removed_ = false;
     bool new_ = false;
     bool marked_ = false;
+    bool highLight_ = false;
     std::string resourceUrl_;
     callbackMessageDownload downloads_{this};
 };

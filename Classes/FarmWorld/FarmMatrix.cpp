@@ -4,8 +4,10 @@
 
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
@@ -173,6 +175,15 @@ void FarmMatrix::removeItem(const Ref<FarmItem>& item) {
     QNLog::writeLog("removeItem");
 }
 
+void FarmMatrix::removeItemFarm() {
+    if (!selected_) return;
+    const Ref<FarmItem> item = selected_;
+    layout_->removeitem(item->getCell());
+    removeItem(item);
+    selected_ = nullptr;
+    placing_ = false;
+}
+
 void FarmMatrix::updateAllItem() {
     if (userId_ < 0) return;
     const auto items = farm().getFarmItems(userId_, FarmMetaType::Any);
@@ -202,9 +213,13 @@ void FarmMatrix::loadmap() {
     for (const auto& barn : layout.barns) {
         if (barn->pos >= 0) addItem(makeRef<BarnItem>(barn));
     }
+    for (const auto& workshop : layout.workshops) {
+        if (workshop->pos >= 0) addItem(makeRef<WeasponHouseItem>(workshop));
+    }
     for (const auto& plot : layout.lands) {
         if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
     }
+    notifyAchievement();
     layout.writeBack(userId_);
 }
 
@@ -299,6 +314,60 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
     return getPosUI(**drawn, 0);
+}
+
+Point FarmMatrix::updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId) {
+    const int id = low32(horse ? horse->getHorseId() : horseId);
+    for (const auto& item : items_) {
+        auto* barn = dynamic_cast<BarnItem*>(item.get());
+        const auto cell = barn ? barn->getHorse(id) : nullptr;
+        if (!cell) continue;
+        if (horse) {
+            layout_->updateHorse(*horse);
+        } else if (kind == ItemObjectType::Dumbbell) {
+            cell->lastTrainTime = cell->finishTrainTime = 0;
+        } else if (kind == ItemObjectType::Crop) {
+            cell->lasteatingTime = cell->digest = 0;
+        } else {
+            cell->lastSleepTime = cell->finishSleepTime = 0;
+        }
+        barn->updateHorse();
+        if (!horse) return getPosUI(*barn, 400);
+        const Point at = getPosUI(*barn, 0);
+        const float offset = cell->node ? cell->node->getPosition().x - barn->getCell().w * 75.0F : 0;
+        return {at.x + offset * getParent()->getScaleX(), at.y};
+    }
+    return {-1, -1};
+}
+
+// The drawn building of that item shows its building site.
+Point FarmMatrix::upgrade(const QNFarmItem& item) {
+    layout_->updateItem(item);
+    for (const auto& drawn : items_) {
+        if (drawn->getCell().id != low32(item.getItemID())) continue;
+        if (auto* house = dynamic_cast<HouseItem*>(drawn.get())) house->upgrade(item);
+        if (auto* barn = dynamic_cast<BarnItem*>(drawn.get())) barn->upgrade();
+        return getPosUI(*drawn, 0);
+    }
+    return {-1, -1};
+}
+
+void FarmMatrix::updateAllProduction() {
+    for (const auto& item : items_) {
+        auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get());
+        if (!workshop) continue;
+        for (const auto& server : QNFarmManager::getInstance()->getFarmItems(userId_, FarmMetaType::Workshop)) {
+            if (low32(server->getItemID()) == workshop->getCell().id) layout_->updateItem(*server);
+        }
+        workshop->addProductions();
+    }
+}
+
+void FarmMatrix::exportHorse(std::int64_t horseId) {
+    for (const auto& item : items_) {
+        auto* barn = dynamic_cast<BarnItem*>(item.get());
+        if (const auto cell = barn ? barn->getHorse(low32(horseId)) : nullptr) return barn->removeHorse(cell);
+    }
 }
 
 Point FarmMatrix::getPosUI(const Node& item, float dy) const {

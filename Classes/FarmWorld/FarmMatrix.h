@@ -12,10 +12,12 @@
 namespace tovin {
 
 class FarmUI;
+class QNAnimationBase;
 class DirtItem;
 
 class QNDefender;
 class QNFarmItemRecipe;
+class BarnItem;
 struct HttpResponse;
 
 class FarmMatrix final : public Node,
@@ -55,6 +57,8 @@ public:
     // Placement.
     void addItem(const Ref<FarmItem>& item);
     void removeItem(const Ref<FarmItem>& item);
+    // Takes the selected object off the grid and the layout, when one is selected.
+    void removeItemFarm();
     void editMatrix(int value, const QNCell& cell);
     bool checkPosAvaible(int index, const QNCell& cell, bool strict) const;
     bool checkPosBlock(int index, const QNCell& cell) const;
@@ -68,6 +72,12 @@ public:
     void selectExtFarm(int landId);
     void unselectExtFarm(int landId);
     void expandFarm(int landId);
+
+    // The tutorial's hand over the object of a step, and the points that hints aim at.
+    void onTuto(int step) override;
+    void onFinishTuto(int step) override;
+    Point getPosTuto(int kind) const;
+    void notifyAchievement();
 
     // The touches that the map hands on. Moving answers 1 to 4 when a dragged object reaches the left, right, bottom
     // or top edge of the screen, 5 while it is dragged elsewhere, and 0 when nothing is dragged.
@@ -93,6 +103,15 @@ public:
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
     // The purchase of the new object standing on that cell was granted, with that item, or refused.
     Point buyItemSuccess(bool ok, const QNFarmItem* item, int pos);
+    // The foal bought into that barn's slot (its key) was granted, with that horse, or refused.
+    Point buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, std::int64_t barnId);
+    // Merges the server's horse and redraws its barn; without one, the request of that kind (7 a meal, 30 a
+    // training, else a sleep) was refused and the horse's times go back.
+    Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
+    void exportHorse(std::int64_t horseId);
+    Point upgrade(const QNFarmItem& item);
+    // Every workshop shows again what it has finished.
+    void updateAllProduction();
     // Merges the server's item and puts the drawn one where the server has it.
     Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.
@@ -155,13 +174,16 @@ private:
     void dropMovedItem(const Touch& touch);
     Ref<FarmItem> makeBoughtItem(const QNFarmMeta& meta, int pos);
     void dropBoughtItem(const Touch& touch);
+    void dropBoughtHorse(const Touch& touch);
     // Takes a new object off the grid and out of the layout.
     void forgetBought(const Ref<FarmItem>& item);
     void openItem(const Touch& touch);
+    void selectPart(FarmItem& item, const Touch& touch, bool tapped);
     void offerLand(const Touch& touch);
     int sow(DirtItem& plot, const QNItemObject& icon);
     int reap(DirtItem& plot);
     int clear(const Ref<FarmItem>& target, const QNItemObject& icon);
+    int tendHorses(BarnItem& barn, const QNItemObject& icon, const Touch& touch);
     int command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch);
     int putBack(const Ref<FarmItem>& target, const Touch& touch);
     void takeOff(const Ref<FarmItem>& item);
@@ -171,6 +193,7 @@ private:
     void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
+    const FarmItem* firstOfType(int type) const;
 
     int userId_;
     Ref<QNMapObject> layout_;
@@ -199,6 +222,7 @@ private:
     float battleTick_ = 0;
     long long weaponId_ = 0;
     int weaponKind_ = 0;
+    Ref<QNAnimationBase> tutoHand_;
 };
 
 }  // namespace tovin

@@ -2,9 +2,12 @@
 // the finger lets it go, if it fits there. Until the server answers it is new; a refusal takes it away again.
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
+#include "Network/Farm/Model/QNFarmHorseMeta.h"
 #include "Network/Farm/Model/QNFarmItemMeta.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Support/QNLog.h"
@@ -12,6 +15,8 @@
 
 namespace tovin {
 namespace {
+
+constexpr int kFoalRise = 50;
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -46,6 +51,17 @@ Ref<FarmItem> FarmMatrix::makeBoughtItem(const QNFarmMeta& meta, int pos) {
         return cell;
     };
     switch (meta.getMetaType()) {
+        case FarmMetaType::Horse: {
+            auto cell = made(makeRef<QNHorseBaby>());
+            if (const auto* foal = dynamic_cast<const QNFarmHorseMeta*>(&meta)) {
+                cell->exp = low32(foal->getExpAtBuy());
+                cell->fullEXP = low32(foal->getFullExp());
+            }
+            cell->level = cell->w = cell->h = 1;
+            cell->z = kFoalRise;
+            cell->hp = 0;
+            return makeRef<HorseBaby>(cell);
+        }
         case FarmMetaType::AnimatedDecoration: {
             auto cell = made(makeRef<QNCell>());
             layout.items.push_back(cell);
@@ -61,6 +77,12 @@ Ref<FarmItem> FarmMatrix::makeBoughtItem(const QNFarmMeta& meta, int pos) {
             cell->capacity = capacityOf(meta);
             layout.barns.push_back(cell);
             return makeRef<BarnItem>(cell);
+        }
+        case FarmMetaType::Workshop: {
+            auto cell = made(makeRef<QNWeasponHouse>());
+            cell->slotExpand = 1;
+            layout.workshops.push_back(cell);
+            return makeRef<WeasponHouseItem>(cell);
         }
         case FarmMetaType::Plot: {
             auto cell = made(makeRef<QNDirt>());
@@ -84,11 +106,27 @@ void FarmMatrix::onBuyItem(const QNFarmMeta& meta, Touch& touch) {
     touchStart_ = touch.getLocation();
 }
 
+// A foal let go over a barn with room moves in, and is bought; anywhere else it goes back to the shop.
+void FarmMatrix::dropBoughtHorse(const Touch& touch) {
+    const Ref<FarmItem> dragged = selected_;
+    auto* barn = dynamic_cast<BarnItem*>(getTouchInItem(touch).get());
+    removeItem(dragged);
+    if (!barn || static_cast<int>(barn->getBarn().horses.size()) >= barn->getBarn().capacity) {
+        if (farmUI_) farmUI_->showShop();
+        return;
+    }
+    auto horse = makeRef<QNHorseBaby>(static_cast<QNHorseBaby&>(dragged->getCell()));
+    horse->barnId = barn->getCell().id;
+    const int slot = barn->addHorse(horse);
+    farm().buyFarmHorse(horse->metaid, horse->type, barn->getCell().id, slot);
+}
+
 // The bought object is let go: bought where it fits, else taken away and the shop opened again.
 void FarmMatrix::dropBoughtItem(const Touch& touch) {
+    if (selected_->getCell().type == FarmMetaType::Horse) return dropBoughtHorse(touch);
     const Ref<FarmItem> item = selected_;
     auto& cell = item->getCell();
-    item->setTint({255, 255, 255});
+    item->unHighLight();
     clearFootprint(*item);
     const int index = getPosFormXY(toGrid(touch));
     if (!checkPosAvaible(index, cell, true)) {
@@ -118,6 +156,25 @@ void FarmMatrix::forgetBought(const Ref<FarmItem>& item) {
     std::erase(layout_->items, cell);
     std::erase_if(layout_->barns, [&](const Ref<QNBarn>& barn) { return barn.get() == cell.get(); });
     std::erase_if(layout_->lands, [&](const Ref<QNDirt>& land) { return land.get() == cell.get(); });
+    std::erase_if(layout_->workshops, [&](const Ref<QNWeasponHouse>& shop) { return shop.get() == cell.get(); });
+}
+
+Point FarmMatrix::buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, std::int64_t barnId) {
+    for (const auto& item : items_) {
+        auto* barn = dynamic_cast<BarnItem*>(item.get());
+        if (!barn || barn->getCell().id != low32(barnId)) continue;
+        const auto bought = barn->getHorse(slot);
+        if (!bought) return {-1, -1};
+        if (!ok || !horse) {
+            barn->removeHorse(bought);
+            return {-1, -1};
+        }
+        bought->id = bought->horseId = low32(horse->getHorseId());
+        layout_->updateHorse(*horse);
+        barn->updateHorse();
+        return getPosUI(*barn, 0);
+    }
+    return {-1, -1};
 }
 
 Point FarmMatrix::buyItemSuccess(bool ok, const QNFarmItem* item, int pos) {

@@ -3,6 +3,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/ActionItem.h"
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -59,6 +60,12 @@ int FarmMatrix::onTouchItem(const QNItemObject& icon, Touch& touch) {
         case ItemObjectType::Hammer:
         case ItemObjectType::Shovel:
         case ItemObjectType::Axe: used = clear(target, icon); break;
+        case ItemObjectType::Crop:
+        case ItemObjectType::Dumbbell: {
+            auto* barn = dynamic_cast<BarnItem*>(target.get());
+            used = barn ? tendHorses(*barn, icon, touch) : 0;
+            break;
+        }
         default: used = command(target, icon, touch); break;
     }
     if (used > 0) {
@@ -66,6 +73,52 @@ int FarmMatrix::onTouchItem(const QNItemObject& icon, Touch& touch) {
         flyIcon(icon, touch);
     }
     return used;
+}
+
+// A crop feeds every horse under the finger that has finished its last meal and is not asleep or training; the
+// training bar works a horse that is still digesting. Each horse takes one of the icon's units.
+int FarmMatrix::tendHorses(BarnItem& barn, const QNItemObject& icon, const Touch& touch) {
+    if (!barn.getSelectCell()) return 0;
+    const bool feeding = icon.type == ItemObjectType::Crop;
+    const auto crop = feeding ? farm().getHarvestMeta(icon.metaId) : nullptr;
+    const auto tool = feeding ? nullptr : farm().getConsumableItemMeta(icon.metaId);
+    if (feeding ? !crop : !tool) return 0;
+    const int now = low32(QNSettingFarm::getInstance()->timenow());
+    const bool own = isOwnFarm();
+    int tended = 0;
+    for (const auto& horse : barn.getHorsesInTouch(toGrid(touch))) {
+        const bool digesting = now < horse->digest;
+        if (digesting != !feeding || now < horse->finishSleepTime || now < horse->finishTrainTime) continue;
+        if (icon.count - tended < 1) {
+            if (!farmUI_) break;
+            if (feeding) {
+                farmUI_->showToast(ui::text("notvegetables"));
+            } else {
+                farmUI_->notConsum(ui::text("notdumbbel"), icon.type);
+            }
+            break;
+        }
+        int exp = 0;
+        if (feeding) {
+            horse->lasteatingTime = now;
+            horse->digest = now + low32(crop->getEatenTime());
+            exp = low32(crop->getEatenExp());
+            if (own) farm().feedFarmHorse(horse->id, icon.metaId, icon.type);
+            if (!own) farm().feedFriendFarmHorse(userId_, horse->id, icon.metaId, icon.type);
+            QNSetting::getInstance()->playEffect("farm/sound/mp3/horse_eat.mp3");
+        } else {
+            horse->lastTrainTime = now;
+            horse->finishTrainTime = now + low32(tool->getConsumedTime());
+            exp = low32(tool->getConsumedExp());
+            if (own) farm().trainFarmHorse(horse->id, icon.metaId, icon.type);
+            if (!own) farm().trainFriendFarmHorse(userId_, horse->id, icon.metaId, icon.type);
+        }
+        const Point at = toGrid(touch);
+        addChild(ActionItem::create({ItemObjectType::Experience, exp, 0}, at.x, at.y, exp));
+        ++tended;
+    }
+    if (tended > 0) barn.updateHorse();
+    return tended;
 }
 
 void FarmMatrix::flyIcon(const QNItemObject& icon, const Touch& touch) {

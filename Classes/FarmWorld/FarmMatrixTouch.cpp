@@ -1,7 +1,10 @@
 // What the grid does with the touches that the map hands it: selecting and opening objects, and picking them up to
 // move them.
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/BarnItem.h"
+#include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
 #include "Support/QNLog.h"
@@ -13,10 +16,6 @@ namespace {
 
 constexpr float kDropSelection = 50;
 constexpr float kHidePanels = 100;
-constexpr Color kPickedUp{255, 255, 160};
-constexpr Color kPlaceable{160, 255, 160};
-constexpr Color kBlocked{255, 110, 110};
-constexpr Color kPlain{255, 255, 255};
 
 void playEffect(const char* file) {
     QNSetting::getInstance()->playEffect(file);
@@ -56,11 +55,12 @@ void FarmMatrix::FarmTouchBegan(Touch& touch) {
     placing_ = false;
     if (selected_ && selected_ != touched) {
         selected_->setSelect(false);
-        selected_->setTint(kPlain);
+        selected_->unHighLight();
     }
     if (touched) {
         selected_ = touched;
         touched->setSelect(true);
+        selectPart(*touched, touch, false);
         if (!FarmMetaType::isNatural(touched->getCell().type)) {
             schedule("longTouch", 1, [this](float) {
                 unschedule("longTouch");
@@ -82,7 +82,7 @@ void FarmMatrix::longTouch() {
     const int type = selected_->getCell().type;
     if (type == FarmMetaType::Bomb || type == FarmMetaType::Ice) return;
     placing_ = true;
-    selected_->setTint(kPickedUp);
+    selected_->selecthighLight();
     if (farmUI_) {
         const Point at = getPosUI(*selected_, selected_->getContentSize().height);
         farmUI_->showLongClick(selected_->getCell(), at.x, at.y);
@@ -119,7 +119,14 @@ void FarmMatrix::dragTo(const Touch& touch, float travelled) {
     selected_->setPosition(getXYFormPos(index, &cell));
     if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
     lastDragCell_ = index;
-    selected_->setTint(checkPosAvaible(index, cell, false) ? kPlaceable : kBlocked);
+    if (checkPosAvaible(index, cell, false)) {
+        selected_->selecthighLight(true);
+    } else {
+        selected_->highLight();
+    }
+    const Point at = selected_->getPosition();
+    QNLog::writeLog("current move :%d, %d %f %f, %f %f", index, cell.pos, at.x, at.y, touch.getLocation().x,
+                    touch.getLocation().y);
 }
 
 // 1 to 4 when a dragged object reaches the left, right, bottom or top edge of the screen, moving towards it.
@@ -164,7 +171,7 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
         cell.pos = index;
         markFootprint(*selected_);
     }
-    selected_->setTint(kPickedUp);
+    selected_->selecthighLight();
     selected_->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
     QNFarmManager::getInstance()->updateFarmItemPosition(cell.id, cell.pos, 0, 0);
     dragged_ = false;
@@ -175,12 +182,35 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
     playEffect("farm/sound/mp3/build_placing.mp3");
 }
 
+// The part of an item under the finger: a horse of a barn, or a field that is not ripe. A grown horse tapped on the
+// own farm goes to the stable, once for the tap.
+void FarmMatrix::selectPart(FarmItem& item, const Touch& touch, bool tapped) {
+    item.setSelectCell(nullptr);
+    if (auto* barn = dynamic_cast<BarnItem*>(&item)) {
+        item.setSelectCell(barn->horseAt(toGrid(touch), tapped && isOwnFarm()));
+    } else if (auto* plot = dynamic_cast<DirtItem*>(&item); plot && plot->getStage() < DirtStage::Ripe) {
+        item.setSelectCell(item.getCellRef());
+    }
+}
+
 void FarmMatrix::openItem(const Touch& touch) {
     selected_->animTouch();
+    selectPart(*selected_, touch, true);
+    // A tap on a workshop's products collects them, once for the tap and only on the own farm.
+    if (auto* workshop = dynamic_cast<WeasponHouseItem*>(selected_.get());
+        workshop && workshop->collectAt(toGrid(touch), isOwnFarm())) {
+        return;
+    }
     const auto& cell = selected_->getCell();
     const int index = getPosFormXYOver(toGrid(touch));
     if (!farmUI_ || !farm_grid::contains(index) || layout_->matrix[index] > 2999) return;
     const Point at = getPosUI(*selected_, selected_->getContentSize().height);
+    if (const auto& part = selected_->getSelectCell(); part && part->type == FarmMetaType::Horse) {
+        farmUI_->showControlOption(*part, at.x, at.y);
+        farmUI_->showControlStatus(part, at.x, at.y);
+        playEffect("farm/sound/mp3/tap_item.mp3");
+        return;
+    }
     if (cell.type == FarmMetaType::Horse || cell.type == FarmMetaType::Plot) {
         farmUI_->showControlStatus(selected_->getCellRef(), at.x, at.y);
     }
@@ -192,6 +222,13 @@ void FarmMatrix::openItem(const Touch& touch) {
         case FarmMetaType::House:
             ui::playButtonSound();
             farmUI_->showHouse(cell);
+            break;
+        case FarmMetaType::Workshop:
+            if (!isOwnFarm()) break;
+            ui::playButtonSound();
+            for (const auto& server : QNFarmManager::getInstance()->getFarmItems(userId_, FarmMetaType::Workshop)) {
+                if (low32(server->getItemID()) == cell.id) farmUI_->showProductionTask(*server);
+            }
             break;
         default: farmUI_->showControlOption(cell, at.x, at.y); break;
     }
@@ -219,7 +256,7 @@ void FarmMatrix::FarmTouchesCancelled(Touch& /*touch*/) {
 void FarmMatrix::resetSelectItem() {
     if (selected_ && !selected_->isRemoved()) {
         selected_->setSelect(false);
-        selected_->setTint(kPlain);
+        selected_->unHighLight();
     }
     selected_ = nullptr;
     placing_ = false;

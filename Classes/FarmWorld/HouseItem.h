@@ -1,5 +1,6 @@
 // A building that stands for itself: the house, the storehouse and the market stall. Its figure stands on the middle
-// of its footprint and plays "stand"; an upgrade hides it and shows the next level.
+// of its footprint and plays "stand". While an upgrade runs a building site covers it; when the server reports the
+// next level, the old figure hides and the new one shows.
 #pragma once
 
 #include "Animation/QNAnimationBase.h"
@@ -7,21 +8,32 @@
 
 namespace tovin {
 
-class HouseItem : public FarmItem {
+class QNFarmItem;
+
+class HouseItem : public FarmItem, public AnimFinishDelegateProtocol {
 public:
     explicit HouseItem(Ref<QNCell> cell);
     void animTouch() override;
 
+    void show();
+    void hide();
+    // The upgrade that the server began at the item's upgrade time.
+    void upgrade(const QNFarmItem& item);
+    void upgrade();
+    bool isUpgrading() const { return site_ != nullptr; }
+    // The badge that tells of a reward waiting.
+    void showNotify(bool visible);
+    void onFinished(const std::string& name) override;
+
 protected:
     void loadItem() override;
 
-    Ref<QNAnimationBase> figure_;
-};
+private:
+    void waitForNextLevel(float dt);
 
-// For now a barn shows only its building; the foals inside it come with the barn's own panel.
-class BarnItem final : public HouseItem {
-public:
-    using HouseItem::HouseItem;
+    Ref<QNAnimationBase> figure_;
+    Ref<QNAnimationBase> site_;
+    Ref<Node> notifyBadge_;
 };
 
 }  // namespace tovin

@@ -1,18 +1,30 @@
 #include "FarmWorld/MapFarm.h"
 
+#include <sstream>
+
+#include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Scene/Action.h"
 #include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Social/QNFarmSocial.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
+#include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/GameRoomMessageFactory.h"
+#include "Network/RoomSubcommand.h"
 #include "Network/Subcommands.h"
 #include "Screen/Ui.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNFileCacheManager.h"
+#include "Support/QNLog.h"
+#include "Support/QNSetting.h"
 
 namespace tovin {
 namespace {
@@ -21,6 +33,14 @@ constexpr Point kGridPlace{250, -200};
 constexpr int kGridDepth = 6;
 constexpr int kButtonDepth = 6;
 constexpr float kZoomStep = 1.15F;
+// The horse race's modes, whose invitations go to the race's sign.
+constexpr int kRaceGame = 2;
+constexpr int kRaceGameTwo = 6;
+constexpr int kRaceGameThree = 7;
+// The kinds of animated scenery.
+constexpr int kFigure = 1;
+constexpr int kParticles = 2;
+constexpr int kTravelling = 10;
 // A button object of this type names a natural object's picture.
 constexpr int kNaturalNames = 3;
 // A finger that moves less than this taps.
@@ -42,7 +62,65 @@ void MapFarm::initMapFarm() {
     if (!tileMap_) return;
     mapNode_->addChild(tileMap_, -1);
     mapNode_->setContentSize(tileMap_->getContentSize());
+    const std::string path = settings->getPathMap(settings->getMapID());
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const auto& [group, depth] : {std::pair{"decoration1", -1}, std::pair{"items", 4}, std::pair{"decoration2", 5},
+                                       std::pair{"decoration3", 6}}) {
+        addDecorations(group, depth, folder);
+    }
     addButtons();
+    addDecorations("decoration4", 7, folder);
+}
+
+// The map's scenery: pictures of its tiles, figures that play, particles, and figures that travel along a path.
+void MapFarm::addDecorations(const std::string& group, int depth, const std::string& folder) {
+    auto layer = mapNode_->addChild(makeRef<Node>(), depth);
+    const float height = mapNode_->getContentSize().height;
+    for (const Dictionary& object : tileMap_->getObjects(group)) {
+        const Point at{object.getFloat("x"), object.getFloat("y")};
+        if (object.getInt("gid") >= 1) {
+            if (auto sprite = tileMap_->createTileSprite(object.getInt("gid"))) {
+                sprite->setAnchorPoint({0, 0});
+                sprite->setPosition(at);
+                layer->addChild(sprite, static_cast<int>(height - at.y));
+            }
+            continue;
+        }
+        const int type = object.getInt("type");
+        if (type == kParticles) {
+            if (const auto& description =
+                    QNFileCacheManager::getInstance()->getAnimData(folder + object.getString("name") + ".plist");
+                !description.entries().empty()) {
+                layer->addChild(makeRef<ParticleSystem>(description))->setPosition(at);
+            }
+            continue;
+        }
+        if (type != kFigure && type != kTravelling) continue;
+        const auto figure = QNAnimationBase::createWithFile(folder + object.getString("name") + ".json",
+                                                            folder + object.getString("atlas") + ".atlas");
+        if (!figure) continue;
+        figure->setPosition(at);
+        layer->addChild(figure);
+        figure->setActionDelay(object.getFloat("delay"), object.getString("action"), object.getBool("loop"));
+        if (type == kTravelling) travel(*figure, object);
+    }
+}
+
+// "x,y;x,y;..." in the map's space, run through in "time" seconds, over and over.
+void MapFarm::travel(Node& figure, const Dictionary& object) {
+    std::vector<Point> points;
+    std::stringstream pairs(object.getString("arraypos"));
+    for (std::string pair; std::getline(pairs, pair, ';');) {
+        const auto comma = pair.find(',');
+        if (comma == std::string::npos) continue;
+        points.push_back({std::strtof(pair.c_str(), nullptr), std::strtof(pair.c_str() + comma + 1, nullptr)});
+    }
+    if (points.size() < 2) return;
+    const Point start = points.front();
+    figure.setPosition(start);
+    figure.runAction(act::forever(act::sequence(
+        act::delay(object.getFloat("startdelay")), act::call([&figure, start] { figure.setPosition(start); }),
+        act::cardinalSplineTo(object.getFloat("time"), points, 0), act::delay(object.getFloat("enddelay")))));
 }
 
 void MapFarm::addButtons() {
@@ -93,13 +171,38 @@ QNButtonFarm* MapFarm::buttonAt(const Touch& touch, MapButton* id) const {
     return nullptr;
 }
 
+// An invitation on show on the button is accepted; else the button leads where it always does.
+bool MapFarm::acceptInvitation(MapButton id) {
+    const auto* button = getButton(id);
+    const auto* inviter = button ? button->getCurrent() : nullptr;
+    if (!inviter) return false;
+    QNSystemManager::getInstance()->sendMessage(
+        GameRoomMessageFactory::replyInviteRoomMessage(inviter->getUserId(), true));
+    return true;
+}
+
+// Invitations to the horse race go to its sign, the rest to the table games'.
+void MapFarm::showInvitation(const GamePlayerProfile& inviter) {
+    const int game = inviter.getGameId();
+    const bool race = game == kRaceGame || game == kRaceGameTwo || game == kRaceGameThree;
+    if (auto* button = getButton(race ? MapButton::HorseGame : MapButton::MiniGames)) {
+        button->addInvite(makeRef<GamePlayerProfile>(inviter));
+    }
+}
+
 void MapFarm::useButton(MapButton id) {
     if (!farmUI_) return;
     if (id == MapButton::Attack || id == MapButton::Ranking || id == MapButton::Consume) ui::playButtonSound();
     switch (id) {
         case MapButton::Market: farmUI_->openMarket(); break;
-        case MapButton::HorseGame: farmUI_->openHorseGame(); break;
-        case MapButton::MiniGames: farmUI_->openMinigames(); break;
+        case MapButton::HorseGame:
+            ui::playButtonSound();
+            if (!acceptInvitation(id)) farmUI_->openHorseGame();
+            break;
+        case MapButton::MiniGames:
+            ui::playButtonSound();
+            if (!acceptInvitation(id)) farmUI_->openMinigames();
+            break;
         case MapButton::Attack: farmUI_->showAddAttack(0, 0); break;
         case MapButton::Ranking: farmUI_->showRank(); break;
         case MapButton::Consume: farmUI_->showConsume(); break;
@@ -152,6 +255,17 @@ void MapFarm::zoomTo(float scale, Point pivot) {
     mapNode_->setScale(scale);
     mapNode_->setPosition(pivot + Point{offset.x * scale / old, offset.y * scale / old});
     clampMap();
+    QNLog::writeLog("zoom %f %f %f %f\n", pivot.x, pivot.y, old, scale);
+    updateVisiale();
+}
+
+// Items far outside the screen are not drawn.
+void MapFarm::updateVisiale() {
+    if (!grid_) return;
+    const Point origin = grid_->convertToNodeSpace({0, 0});
+    const Point corner = grid_->convertToNodeSpace({ui::kWidth, ui::kHeight});
+    grid_->setItemsVisialbe(static_cast<int>(corner.y), static_cast<int>(origin.y), static_cast<int>(origin.x),
+                            static_cast<int>(corner.x));
 }
 
 void MapFarm::zoomIn() {
@@ -173,6 +287,7 @@ void MapFarm::clampMap() {
 
 bool MapFarm::onTouchBegan(Touch& touch) {
     moved_ = false;
+    QNLog::writeLog("began current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     MapButton id{};
     if (auto* button = buttonAt(touch, &id)) button->animTouch();
     if (!grid_) return true;
@@ -190,8 +305,11 @@ void MapFarm::onTouchMoved(Touch& touch) {
     if (edge == 3 || edge == 4) step.y *= -10;
     if (!moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop) return;
     moved_ = true;
+    QNLog::writeLog("Move current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     mapNode_->setPosition(mapNode_->getPosition() + step);
     clampMap();
+    QNLog::writeLog("Moveto %f %f", mapNode_->getPosition().x, mapNode_->getPosition().y);
+    updateVisiale();
 }
 
 void MapFarm::onTouchEnded(Touch& touch) {
@@ -229,7 +347,13 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         if (farmUI_) farmUI_->updateFamePoint();
         return;
     }
+    if (event.is(MessageCommand::GameRoom, RoomSubcommand::INVITED_GAME_WITH_USERNAME)) {
+        if (const auto* inviter = event.getObject<GamePlayerProfile>()) showInvitation(*inviter);
+        return;
+    }
     if (!event.is(MessageCommand::GameHall) || !grid_ || onBattleEvent(event)) return;
+    // The panels have taken the selected object off the farm; there may be none selected by now.
+    if (event.getSubcommand() == static_cast<int>(FarmLocalEvent::ItemRemoved)) return grid_->removeItemFarm();
     using enum FarmMessageCode;
     const auto code = static_cast<FarmMessageCode>(event.getSubcommand());
     const auto* list = event.getObject<ResultList>();
@@ -266,11 +390,60 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             break;
         case BUY_FARM_ITEM:
             if (list && list->size() >= 2) {
+                QNLog::writeLog("buy item  %lld ", static_cast<long long>(list->valueAt<QNInteger>(0)));
                 const int cell = list->valueAt<QNInteger>(0);
                 const bool ok = list->valueAt<QNBool>(1);
                 const Point at = grid_->buyItemSuccess(ok, ok ? list->at<QNFarmItem>(2) : nullptr, cell);
                 const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
+            }
+            break;
+        case BUY_FARM_HORSE:
+            if (list && list->size() >= 3) {
+                const bool ok = list->valueAt<QNBool>(2);
+                if (ok && farmUI_) farmUI_->finishTuto(1);
+                grid_->buyHorseSuccess(ok, ok ? list->at<QNFarmHorse>(3) : nullptr, list->valueAt<QNInteger>(0),
+                                       list->valueAt<QNInteger64>(1));
+            }
+            break;
+        case FEED_FARM_HORSE:
+        case FEED_FRIEND_FARM_HORSE:
+        case TRAIN_FARM_HORSE:
+        case TRAIN_FRIEND_FARM_HORSE:
+            if (list && list->size() >= 3) {
+                const bool trained = code == TRAIN_FARM_HORSE || code == TRAIN_FRIEND_FARM_HORSE;
+                if (trained) QNSetting::getInstance()->playEffect("farm/sound/mp3/horse_train.mp3");
+                const auto* horse = list->size() >= 4 ? list->at<QNFarmHorse>(3) : nullptr;
+                const Point at = grid_->updateHorse(horse, trained ? ItemObjectType::Dumbbell : ItemObjectType::Crop,
+                                                    list->valueAt<QNInteger64>(0));
+                const int exp = list->size() >= 5 ? list->valueAt<QNInteger>(4) : 0;
+                if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
+                if (farmUI_ && !trained && list->valueAt<QNBool>(2)) farmUI_->finishTuto(2);
+            }
+            break;
+        case UPDATE_FARM_HORSE:
+            if (const auto* horse = event.getObject<QNFarmHorse>(); horse && horse->getUserId() == userId_) {
+                grid_->updateHorse(horse, -1, horse->getHorseId());
+            }
+            break;
+        case EXPORT_FARM_HORSE:
+            if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
+            break;
+        case GET_FARM_ITEM_PRODUCTION_TASK_LIST:
+        case UPDATE_FARM_ITEM_PRODUCTION_TASK: grid_->updateAllProduction(); break;
+        case EXPAND_FARM_SIZE:
+            if (list && list->valueAt<QNBool>(1)) {
+                grid_->expandFarm(list->valueAt<QNInteger>(0));
+                grid_->addExtFarm();
+            }
+            break;
+        case NOTIFY_FARM_QUEST:
+        case CLAIM_FARM_QUEST_REWARD: grid_->notifyAchievement(); break;
+        case UPGRADE_FARM_ITEM:
+            if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
+                QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));
+                grid_->upgrade(*item);
+                QNSetting::getInstance()->playEffect("farm/sound/mp3/building.mp3");
             }
             break;
         case UPDATE_FARM_EXP:

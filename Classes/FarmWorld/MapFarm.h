@@ -43,6 +43,8 @@ public:
     enum class MapButton { HorseGame = 2, MiniGames = 3, Market = 4, Attack = 5, Ranking = 6, Consume = 7 };
     QNButtonFarm* getButton(MapButton id) const;
 
+    // Hides the grid's items far outside the screen.
+    void updateVisiale();
     void zoomIn();
     void zoomOut();
 
@@ -61,11 +63,15 @@ private:
     void askRevenge(const QNFarmBattle& battle);
     void initMapFarm();
     void addGrid();
+    void addDecorations(const std::string& group, int depth, const std::string& folder);
+    void travel(Node& figure, const Dictionary& object);
     void addButtons();
     void nameNaturalPicture(const Dictionary& object);
     // The first button under the touch, in the order the map's buttons are tried.
     QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;
     void useButton(MapButton id);
+    bool acceptInvitation(MapButton id);
+    void showInvitation(const GamePlayerProfile& inviter);
     // Zooms about a point of the screen, keeping that point of the map under it.
     void zoomTo(float scale, Point pivot);
     // Keeps the map over the whole screen.

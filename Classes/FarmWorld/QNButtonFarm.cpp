@@ -27,8 +27,11 @@ void QNButtonFarm::animTouch() {
 
 void QNButtonFarm::addInvite(const Ref<GamePlayerProfile>& profile) {
     if (!profile) return;
-    const bool queued = std::ranges::any_of(
-        invites_, [&](const Ref<GamePlayerProfile>& other) { return other->getUserId() == profile->getUserId(); });
+    // The player whose invitation is on show is not queued a second time either.
+    const bool onShow = current_ && current_->getUserId() == profile->getUserId();
+    const bool queued = onShow || std::ranges::any_of(invites_, [&](const Ref<GamePlayerProfile>& other) {
+                            return other->getUserId() == profile->getUserId();
+                        });
     if (!queued) invites_.push_back(profile);
     shownotify();
 }

@@ -67,13 +67,66 @@ void stones(const Output& package) {
     }
 }
 
+// The meadow around the farm: bushes and flowers, a windmill that turns at the top right, and a balloon that drifts
+// across the sky now and then. The map's groups place them; the figures lie beside the map.
+void writeScenery(TileMap& map, const Output& package) {
+    const int bushes = map.tile("scenery_bushes.png", {260, 150}, [](Canvas& canvas) {
+        bush(canvas, {70, 130}, 110);
+        bush(canvas, {170, 140}, 130, kLeaf.lighter(0.15));
+        flowers(canvas, {20, 110, 220, 40}, 9);
+    });
+    const int flowerBed = map.tile("scenery_flowers.png", {200, 90}, [](Canvas& canvas) {
+        flowers(canvas, {10, 20, 180, 60}, 14, 6);
+        tuft(canvas, {40, 80}, 14);
+        tuft(canvas, {160, 82}, 12);
+    });
+    for (const auto& [x, y, tile] : {std::tuple{300.0, 700.0, bushes},
+                                     {1050.0, 420.0, flowerBed},
+                                     {620.0, 560.0, flowerBed},
+                                     {3350.0, 900.0, bushes},
+                                     {2700.0, 520.0, flowerBed}}) {
+        map.object("decoration1", {.name = "meadow", .box = {x, y, 0, 0}, .tile = tile});
+    }
+    map.object("items", {.name = "none", .box = {0, 0, 0, 0}});
+    Skeleton mill;
+    mill.bone("tower", "root");
+    mill.part("tower", "tower", {-60, -230, 120, 240}, [](Canvas& canvas) {
+        canvas.at({0, 0}, 2.6, [&] { fair::mill(canvas); });
+    });
+    mill.bone("sails", "root", fair::kMillHub * 2.6).part("sails", "sails", {-150, -150, 300, 300}, [](Canvas& canvas) {
+        canvas.at({0, 0}, 2.6, [&] { fair::millSails(canvas); });
+    });
+    mill.animation("turn").spin("sails", 6, 1);
+    mill.write(package, "farm/scenery_mill");
+    map.object("decoration2",
+               {.name = "scenery_mill",
+                .box = {3050, 600, 0, 0},
+                .type = "1",
+                .properties = {{"atlas", "scenery_mill"}, {"action", "turn"}, {"loop", "1"}, {"delay", "0"}}});
+    map.object("decoration3", {.name = "none", .box = {0, 0, 0, 0}});
+    Skeleton balloon;
+    balloon.bone("balloon", "root").part("balloon", "balloon", {-80, -90, 160, 200}, [](Canvas& canvas) {
+        canvas.at({0, 0}, 2, [&] { fair::airBalloon(canvas); });
+    });
+    balloon.animation("float").bob("balloon", {6, 14}, 4).swing("balloon", 3, 4, 0.25);
+    balloon.write(package, "farm/scenery_balloon");
+    map.object("decoration4", {.name = "scenery_balloon",
+                               .box = {-200, 300, 0, 0},
+                               .type = "10",
+                               .properties = {{"atlas", "scenery_balloon"},
+                                              {"action", "float"},
+                                              {"loop", "1"},
+                                              {"arraypos", "-200,2150;1900,2250;4100,2050"},
+                                              {"time", "60"},
+                                              {"startdelay", "3"},
+                                              {"enddelay", "20"}}});
+}
+
 void writeMap(const Output& package) {
     TileMap map(kMapColumns, kMapRows, {kMeadowTile, kMeadowTile});
     const int grass = map.tile("meadow.png", {kMeadowTile, kMeadowTile}, meadowTile);
     map.layer("meadow", std::vector<int>(kMapColumns * kMapRows, grass));
-    for (const char* group : {"decoration1", "items", "decoration2", "decoration3", "decoration4"}) {
-        map.object(group, {.name = "none", .box = {0, 0, 0, 0}});
-    }
+    writeScenery(map, package);
     // The signs that lead to the rest of the hub, by their id, at the meadow left of the farm; y counts down.
     struct Sign {
         int id;
@@ -136,14 +189,23 @@ void marketStall(Canvas& canvas) {
     fair::tent(canvas);
 }
 
-void barnHouse(Canvas& canvas) {
-    fair::barn(canvas);
+// A timber workshop with a smithy's chimney: where the farm's traps and shields are made.
+void workshop(Canvas& canvas) {
+    groundShadow(canvas, {0, 0}, 100, 14);
+    canvas.shape(rect({-80, -80, 160, 80}), vertical(kWood.lighter(0.25), kWood), kDarkWood, 3);
+    for (double y = -64; y < 0; y += 16) canvas.stroke(line({-80, y}, {80, y}), kDarkWood.alpha(0.4), 1.5);
+    canvas.shape(rect({40, -150, 22, 60}), vertical(kGrey.lighter(0.2), kGrey), kInk, 2);
+    canvas.shape(polygon({{-96, -78}, {0, -136}, {96, -78}}), vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 3);
+    canvas.shape(roundRect({-26, -56, 52, 56}, 6), vertical(kDarkWood.lighter(0.2), kDarkWood), kInk, 2);
+    canvas.emoji("⚒️", {-52, -44}, 30);
+    canvas.emoji("💨", {52, -166}, 26);
 }
 
 constexpr Building kBuildings[] = {
     {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
     {"storage1", 3, 3, 40, storehouse, 1.3}, {"storage2", 3, 3, 50, storehouse, 1.45},
     {"market1", 3, 3, 40, marketStall, 1.2}, {"barn1", 4, 4, 60, barnHouse, 1.6},
+    {"workshop1", 3, 3, 50, workshop, 1.3},
 };
 
 // The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.
@@ -160,6 +222,8 @@ void writeBuilding(const Site& site, const Building& building) {
     skeleton.animation("stand").pulse("body", 0.01, 3);
     skeleton.animation("show").scale("body", {{0, 0.8}, {0.3, 1.05}, {0.45, 1}});
     skeleton.animation("hide").scale("body", {{0, 1}, {0.3, 0.01}});
+    skeleton.animation("hit").rotate("body", {{0, 0}, {0.08, -3}, {0.16, 3}, {0.24, 0}});
+    skeleton.animation("fall").scale("body", {{0, 1}, {0.5, 0.05}}).fade("body", {{0, 1}, {0.5, 0}});
     site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", building.image), [&](const Output& zip) {
         skeleton.write(zip, building.image);
         zip.file(std::string(building.image) + ".txt", "1");

@@ -89,8 +89,9 @@ void writeObstacle(const Site& site, const Obstacle& obstacle) {
     const Point foot = footIn(obstacle);
     Skeleton skeleton;
     skeleton.bone("body", "root");
-    skeleton.part("body", "body", {-foot.x, -foot.y, size.width, size.height},
-                  [&obstacle, foot](Canvas& canvas) { obstacle.draw(canvas, foot); });
+    skeleton.part("body", "body", {-foot.x, -foot.y, size.width, size.height}, [&obstacle](Canvas& canvas) {
+        obstacle.draw(canvas, {0, 0});
+    });
     if (obstacle.type == kTree) {
         skeleton.animation("fall")
             .rotate("body", {{0, 0}, {0.2, 6}, {0.8, -88}})
@@ -118,8 +119,8 @@ struct Placement {
 };
 
 constexpr Placement kPlacements[] = {
-    {1, 2, 0},   {4, 1, 1},   {7, 2, 0},   {15, 5, 1}, {16, 9, 0},  {0, 8, 1},   {2, 4, 0},   {13, 20, 1},
-    {14, 19, 0}, {16, 16, 1}, {13, 22, 0}, {5, 5, 2},  {11, 17, 2}, {15, 14, 2}, {23, 19, 2}, {16, 20, 3},
+    {1, 2, 0},   {4, 1, 1},   {7, 2, 0},   {8, 3, 1}, {16, 9, 0},  {0, 8, 1},   {2, 4, 0},   {13, 20, 1},
+    {14, 19, 0}, {16, 16, 1}, {13, 22, 0}, {5, 5, 2}, {11, 17, 2}, {15, 14, 2}, {23, 19, 2}, {16, 20, 3},
 };
 
 std::string firstLayout() {

@@ -121,6 +121,22 @@ constexpr BuildingMeta kBuildings[] = {
      "plot1",
      1,
      true},
+    {3201,
+     Workshop,
+     1,
+     5000,
+     {"Workshop", "Makes the farm's traps and shields.", "Xưởng", "Làm bẫy và khiên cho nông trại."},
+     3,
+     3,
+     50,
+     0,
+     800,
+     0,
+     0,
+     0,
+     "workshop1",
+     2,
+     true},
     {201,
      Decoration,
      1,
@@ -227,6 +243,15 @@ constexpr ToolMeta kTools[] = {
 
 constexpr FoalMeta kFoals[] = {
     {101, 2000, {"Foal", "Grows into a racer.", "Ngựa con", "Lớn lên thành ngựa đua."}, 500, 0, "foal1", 1, 20, 3},
+    {102,
+     3500,
+     {"Dapple foal", "Quick to grow, quick to run.", "Ngựa con đốm", "Lớn nhanh, chạy nhanh."},
+     400,
+     0,
+     "foal2",
+     2,
+     24,
+     3},
 };
 
 template <class Meta>
@@ -259,6 +284,10 @@ const BuildingMeta* findBuilding(int metaId) {
 
 const SeedMeta* findSeed(int metaId) {
     return find(seeds(), metaId);
+}
+
+const FoalMeta* findFoal(int metaId) {
+    return find(foals(), metaId);
 }
 
 const ToolMeta* findTool(int metaId) {

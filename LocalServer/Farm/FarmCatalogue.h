@@ -17,6 +17,7 @@ inline constexpr int Crop = 7;
 inline constexpr int House = 8;
 inline constexpr int Market = 10;
 inline constexpr int Storage = 11;
+inline constexpr int Workshop = 32;
 inline constexpr int Hammer = 21;
 inline constexpr int Shovel = 28;
 inline constexpr int Axe = 29;
@@ -100,5 +101,6 @@ std::span<const FoalMeta> foals();
 const BuildingMeta* findBuilding(int metaId);
 const SeedMeta* findSeed(int metaId);
 const ToolMeta* findTool(int metaId);
+const FoalMeta* findFoal(int metaId);
 
 }  // namespace tovin::server::farm

@@ -123,6 +123,87 @@ Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::in
     return {Refusal::None, exp, metaId, count};
 }
 
+Foal* findFoal(Farm& farm, std::int64_t foalId) {
+    const auto found = std::ranges::find(farm.foals, foalId, &Foal::id);
+    return found == farm.foals.end() ? nullptr : &*found;
+}
+
+namespace {
+
+bool resting(const Foal& foal, std::int64_t now) {
+    return now < foal.awakeAt || now < foal.trainedAt;
+}
+
+// A foal grows up to its breed's full experience, no further.
+void grow(Foal& foal, std::int64_t exp) {
+    const auto* meta = findFoal(foal.metaId);
+    foal.exp = meta ? std::min(meta->fullExp, foal.exp + exp) : foal.exp + exp;
+}
+
+}  // namespace
+
+Outcome feedFoal(Farm& owner, Farm& tender, std::int64_t foalId, int cropMetaId, std::int64_t now) {
+    Foal* foal = findFoal(owner, foalId);
+    const auto* crop = findSeed(cropMetaId);
+    if (!foal) return {Refusal::NoSuchFoal};
+    if (now < foal->digestedAt || resting(*foal, now)) return {Refusal::FoalBusy};
+    if (!crop || tender.crops[cropMetaId] < 1) return {Refusal::NoCrop};
+    --tender.crops[cropMetaId];
+    foal->lastEat = now;
+    foal->digestedAt = now + crop->eatenSeconds;
+    foal->cropMetaId = cropMetaId;
+    grow(*foal, crop->eatenExp);
+    tender.exp += kTendingExp;
+    return {Refusal::None, kTendingExp, cropMetaId, tender.crops[cropMetaId]};
+}
+
+Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId, std::int64_t now) {
+    Foal* foal = findFoal(owner, foalId);
+    const auto* tool = findTool(toolMetaId);
+    if (!foal) return {Refusal::NoSuchFoal};
+    if (now >= foal->digestedAt) return {Refusal::FoalNotFed};
+    if (resting(*foal, now)) return {Refusal::FoalBusy};
+    if (!tool || tender.tools[toolMetaId] < 1) return {Refusal::NoTool};
+    --tender.tools[toolMetaId];
+    foal->lastTrain = now;
+    foal->trainedAt = now + tool->usedSeconds;
+    foal->toolMetaId = toolMetaId;
+    grow(*foal, tool->usedExp);
+    tender.exp += kTendingExp;
+    return {Refusal::None, kTendingExp, toolMetaId, tender.tools[toolMetaId]};
+}
+
+namespace {
+
+template <class AnyFoal>
+auto& endOf(AnyFoal& foal, FoalWait wait) {
+    switch (wait) {
+        case FoalWait::Meal: return foal.digestedAt;
+        case FoalWait::Training: return foal.trainedAt;
+        default: return foal.awakeAt;
+    }
+}
+
+}  // namespace
+
+std::int64_t foalWaitLeft(const Foal& foal, FoalWait wait, std::int64_t now) {
+    return std::max<std::int64_t>(0, endOf(foal, wait) - now);
+}
+
+void endFoalWait(Foal& foal, FoalWait wait, std::int64_t now) {
+    auto& end = endOf(foal, wait);
+    end = std::min(end, now);
+}
+
+Outcome sleepFoal(Farm& farm, std::int64_t foalId, std::int64_t now) {
+    Foal* foal = findFoal(farm, foalId);
+    if (!foal) return {Refusal::NoSuchFoal};
+    if (now < foal->digestedAt || resting(*foal, now)) return {Refusal::FoalBusy};
+    foal->lastSleep = now;
+    foal->awakeAt = now + kSleepSeconds;
+    return {};
+}
+
 Outcome useTool(Farm& farm, int toolMetaId) {
     const auto held = farm.tools.find(toolMetaId);
     if (held == farm.tools.end() || held->second < 1) return {Refusal::NoTool};
@@ -153,6 +234,52 @@ bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
     return true;
 }
 
+std::int64_t landPrice(const Farm& farm) {
+    int houseLevel = 1;
+    for (const Item& item : farm.items) {
+        const auto* meta = item.type == kind::House ? findBuilding(item.metaId) : nullptr;
+        if (meta) houseLevel = meta->level;
+    }
+    const auto owned = static_cast<std::int64_t>(farm.landsUnlocked.size());
+    if (owned >= houseLevel * kLandsPerHouseLevel) return -(owned / kLandsPerHouseLevel + 1);
+    return kLandPriceStep * (owned + 1);
+}
+
+bool buyLand(Farm& farm, int landId) {
+    if (landId < kFirstLand || landId > kLastLand || std::ranges::count(farm.landsUnlocked, landId) > 0) return false;
+    if (landPrice(farm) <= 0) return false;
+    farm.landsUnlocked.push_back(landId);
+    return true;
+}
+
+Item* findItem(Farm& farm, std::int64_t itemId) {
+    const auto found = std::ranges::find(farm.items, itemId, &Item::id);
+    return found == farm.items.end() ? nullptr : &*found;
+}
+
+bool startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now) {
+    Item* item = findItem(farm, itemId);
+    const auto* meta = item ? findBuilding(item->metaId) : nullptr;
+    if (!meta || meta->upgradeMetaId == 0 || item->upgradeStart != 0) return false;
+    item->upgradeStart = now;
+    return true;
+}
+
+std::int64_t upgradeLeft(const Item& item, std::int64_t now) {
+    const auto* meta = findBuilding(item.metaId);
+    if (!meta || item.upgradeStart == 0) return 0;
+    return std::max<std::int64_t>(0, item.upgradeStart + meta->upgradeSeconds - now);
+}
+
+bool finishUpgrade(Farm& farm, std::int64_t itemId) {
+    Item* item = findItem(farm, itemId);
+    const auto* meta = item ? findBuilding(item->metaId) : nullptr;
+    if (!meta || item->upgradeStart == 0) return false;
+    item->metaId = meta->upgradeMetaId;
+    item->upgradeStart = 0;
+    return true;
+}
+
 std::int64_t hurryPrice(std::int64_t seconds) {
     constexpr std::int64_t kKenPerMinute = 10;
     return seconds <= 0 ? 0 : (seconds + 59) / 60 * kKenPerMinute;
@@ -177,7 +304,7 @@ Farm newFarm(int userId, IdSource& ids, std::int64_t now) {
     build(kind::House, 801, cellAt(7, 7));
     build(kind::Storage, 1101, cellAt(12, 8));
     build(kind::Market, 1001, cellAt(12, 12));
-    build(kind::Barn, 401, cellAt(2, 11));
+    build(kind::Barn, 401, cellAt(12, 4));
     for (const int cell : {cellAt(7, 13), cellAt(9, 13), cellAt(8, 15)}) {
         farm.plots.push_back({ids.next(), build(kind::Plot, 501, cell)});
     }
@@ -212,6 +339,22 @@ Farm computerFarm(int userId, int rank, IdSource& ids, std::int64_t now) {
         // Ripe, growing and just sown in turn.
         const std::int64_t ago = i % 3 == 0 ? seed.growSeconds : i % 3 == 1 ? seed.growSeconds / 2 : 5;
         plant(cellAt(13 + i % 3 * 2, 17 + i / 3 * 2), seed, ago);
+    }
+    // Two foals in the barn: one hungry, one asleep, or fed and training.
+    const std::int64_t barnId = std::ranges::find(farm.items, kind::Barn, &Item::type)->id;
+    const auto& breeds = foals();
+    for (int i = 0; i < 2; ++i) {
+        Foal foal{ids.next(), barnId, breeds[(i + rank) % breeds.size()].metaId, 100 + 60 * rank};
+        if (i == 1 && rank % 2 == 0) {
+            foal.lastSleep = now - 30;
+            foal.awakeAt = now + kSleepSeconds;
+        } else if (i == 1) {
+            foal.lastEat = now - 10;
+            foal.digestedAt = now + 120;
+            foal.lastTrain = now - 10;
+            foal.trainedAt = now + 200;
+        }
+        farm.foals.push_back(foal);
     }
     for (Plot& plot : farm.plots) {
         if (plot.seedMetaId == 0) {

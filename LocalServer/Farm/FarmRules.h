@@ -51,6 +51,22 @@ struct Plot {
     int harvest = 0;
 };
 
+// A foal in a barn. Each time is when that meal, training or sleep ends; 0 when none ran.
+struct Foal {
+    std::int64_t id = 0;
+    std::int64_t barnId = 0;
+    int metaId = 0;
+    std::int64_t exp = 0;
+    std::int64_t lastEat = 0;
+    std::int64_t digestedAt = 0;
+    int cropMetaId = 0;
+    std::int64_t lastTrain = 0;
+    std::int64_t trainedAt = 0;
+    int toolMetaId = 0;
+    std::int64_t lastSleep = 0;
+    std::int64_t awakeAt = 0;
+};
+
 enum class Growth { Empty, Sown, Growing, Ripe, Ill };
 
 struct Level {
@@ -76,6 +92,7 @@ struct Farm {
     std::int64_t exp = 0;
     std::vector<Item> items;
     std::vector<Plot> plots;
+    std::vector<Foal> foals;
     Stock seeds;
     Stock crops;
     // Tools by their meta id; their type comes from the catalogue.
@@ -109,7 +126,20 @@ int stored(const Farm& farm);
 
 Plot* findPlot(Farm& farm, std::int64_t plotId);
 
-enum class Refusal { None, NoSuchPlot, AlreadySown, NoSeed, NotRipe, StorageFull, NoTool, Locked };
+enum class Refusal {
+    None,
+    NoSuchPlot,
+    AlreadySown,
+    NoSeed,
+    NotRipe,
+    StorageFull,
+    NoTool,
+    Locked,
+    NoSuchFoal,
+    NoCrop,
+    FoalBusy,
+    FoalNotFed,
+};
 
 struct Outcome {
     Refusal refusal = Refusal::None;
@@ -130,8 +160,42 @@ Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
 // A friend reaps a ripe field of an owner who lets friends help: the crop goes into the helper's storehouse, the
 // experience to the helper, and the owner's field is bare again.
 Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::int64_t now);
+// A foal eats when it has digested its last meal and is neither asleep nor training; it then digests for the crop's
+// time and grows by the crop's experience. Training needs a foal that is digesting, and takes the bar's time.
+// Whoever tends it pays from their own storehouse and earns one point of experience: the owner, or a friend helping
+// (the same farm may be both).
+Outcome feedFoal(Farm& owner, Farm& tender, std::int64_t foalId, int cropMetaId, std::int64_t now);
+Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId, std::int64_t now);
+// A foal that is doing nothing lies down for a while.
+Outcome sleepFoal(Farm& farm, std::int64_t foalId, std::int64_t now);
+Foal* findFoal(Farm& farm, std::int64_t foalId);
+// What a foal is still waiting for, and ending it now.
+enum class FoalWait { Meal, Training, Sleep };
+std::int64_t foalWaitLeft(const Foal& foal, FoalWait wait, std::int64_t now);
+void endFoalWait(Foal& foal, FoalWait wait, std::int64_t now);
+inline constexpr int kTendingExp = 1;
+inline constexpr std::int64_t kSleepSeconds = 300;
 // One use of a tool, by its meta id.
 Outcome useTool(Farm& farm, int toolMetaId);
+
+// The locked lands around the farm, by their ids. Each level of the farmhouse opens two of them to be bought, and
+// each costs 5000 KEN more than the last.
+inline constexpr int kFirstLand = 3001;
+inline constexpr int kLastLand = 3010;
+inline constexpr int kLandsPerHouseLevel = 2;
+inline constexpr std::int64_t kLandPriceStep = 5000;
+// The price of the next land; negative, the house level that the next land needs.
+std::int64_t landPrice(const Farm& farm);
+// False when the land is not one of the farm's, is owned already, or needs a bigger house.
+bool buyLand(Farm& farm, int landId);
+
+// An upgrade starts when the item's meta has a next level and none runs; it ends the meta's time later, when the item
+// becomes the next level.
+bool startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
+std::int64_t upgradeLeft(const Item& item, std::int64_t now);
+// The next level at once; false when none was running.
+bool finishUpgrade(Farm& farm, std::int64_t itemId);
+Item* findItem(Farm& farm, std::int64_t itemId);
 
 // The KEN that ends a wait of that many seconds: 10 KEN a started minute.
 std::int64_t hurryPrice(std::int64_t seconds);

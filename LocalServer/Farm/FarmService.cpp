@@ -30,6 +30,26 @@ constexpr Text kNoTool{"You have none of that tool left.", "Bạn đã hết d�
                        "Du hast dieses Werkzeug nicht mehr."};
 constexpr Text kLocked{"This farm does not let friends help.", "Nông trại này không cho bạn bè giúp.",
                        "这个农场不让朋友帮忙。", "Auf diesem Hof dürfen Freunde nicht helfen."};
+constexpr Text kNoFoal{"That foal is not in your barn.", "Ngựa con này không ở trong chuồng của bạn.",
+                       "这匹小马不在你的马厩里。", "Dieses Fohlen steht nicht in deinem Stall."};
+constexpr Text kNoCrop{"You have none of that left.", "Bạn đã hết thứ này.", "你已经没有这个了。",
+                       "Davon hast du nichts mehr."};
+constexpr Text kFoalBusy{"The foal is busy just now.", "Ngựa con đang bận.", "小马现在正忙。",
+                         "Das Fohlen ist gerade beschäftigt."};
+constexpr Text kFoalNotFed{"Feed the foal before it trains.", "Hãy cho ngựa con ăn trước khi tập.", "先喂小马再训练。",
+                           "Füttere das Fohlen, bevor es trainiert."};
+constexpr Text kNoUpgrade{"That cannot be upgraded now.", "Chưa thể nâng cấp thứ này.", "现在不能升级。",
+                          "Das lässt sich jetzt nicht ausbauen."};
+constexpr Text kNoLand{"That land cannot be bought yet.", "Chưa thể mua mảnh đất này.", "这块地还不能买。",
+                       "Dieses Land lässt sich noch nicht kaufen."};
+constexpr Text kUpgraded{"An upgrade is finished.", "Đã nâng cấp xong.", "升级完成了。", "Ein Ausbau ist fertig."};
+constexpr Text kHungry{"A foal is hungry.", "Ngựa con đang đói.", "小马饿了。", "Ein Fohlen hat Hunger."};
+constexpr int kNoticeHungry = 2;
+constexpr Text kRipe{"A field is ripe.", "Ruộng đã chín.", "田里的作物成熟了。", "Ein Feld ist reif."};
+constexpr int kNoticeRipe = 1;
+constexpr int kNoticeUpgraded = 5;
+// The client's clock runs a little behind the server's: what is done is dated this much earlier.
+constexpr std::int64_t kClockLead = 2;
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -40,6 +60,10 @@ const Text& reasonFor(Refusal refusal) {
         case Refusal::StorageFull: return kStorageFull;
         case Refusal::NoTool: return kNoTool;
         case Refusal::Locked: return kLocked;
+        case Refusal::NoSuchFoal: return kNoFoal;
+        case Refusal::NoCrop: return kNoCrop;
+        case Refusal::FoalBusy: return kFoalBusy;
+        case Refusal::FoalNotFed: return kFoalNotFed;
         default: return kNoPlot;
     }
 }
@@ -64,6 +88,36 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::Harvest, this, &FarmService::harvest);
     router.add(Command::Hall, FarmCode::HarvestForFriend, this, &FarmService::harvestForFriend);
     router.add(Command::Hall, FarmCode::UseTool, this, &FarmService::useTool);
+    router.add(Command::Hall, FarmCode::SleepFoal, this, &FarmService::sleepFoal);
+    router.add(Command::Hall, FarmCode::Upgrade, this, &FarmService::upgrade);
+    router.add(Command::Hall, FarmCode::Expand, this, &FarmService::expand);
+    router.add(Command::Hall, FarmCode::QuickUpgrade, this, &FarmService::quickUpgrade);
+    using farm::FoalWait;
+    for (const auto& [code, wait] :
+         {std::pair{FarmCode::QuickFeed, FoalWait::Meal}, std::pair{FarmCode::QuickTrain, FoalWait::Training},
+          std::pair{FarmCode::QuickSleep, FoalWait::Sleep}}) {
+        router.add(Command::Hall, code, [this, code, wait](Client& client, Message& request) {
+            hurryFoal(client, code, wait, request.readLong());
+        });
+    }
+    for (const auto& [code, feeding] : {std::pair{FarmCode::FeedFoal, true}, std::pair{FarmCode::TrainFoal, false}}) {
+        router.add(Command::Hall, code, [this, code, feeding](Client& client, Message& request) {
+            const int metaId = request.readInt();
+            request.readInt();  // the type, which the meta id settles
+            const std::int64_t foalId = request.readLong();
+            tendFoal(client, code, feeding, client.userId(), foalId, metaId);
+        });
+    }
+    for (const auto& [code, feeding] :
+         {std::pair{FarmCode::FeedFriendsFoal, true}, std::pair{FarmCode::TrainFriendsFoal, false}}) {
+        router.add(Command::Hall, code, [this, code, feeding](Client& client, Message& request) {
+            const int ownerId = request.readInt();
+            const int metaId = request.readInt();
+            request.readInt();
+            const std::int64_t foalId = request.readLong();
+            tendFoal(client, code, feeding, ownerId, foalId, metaId);
+        });
+    }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
     // Nobody helps on the farms yet, no workshop works and no weapon is placed.
@@ -141,7 +195,25 @@ void FarmService::sendTools(Client& client, int /*userId*/) {
 }
 
 void FarmService::sendLandPrice(Client& client) {
-    client.send(Command::Hall, FarmCode::LandPrice, kSpareInt, kLandPrice);
+    client.send(Command::Hall, FarmCode::LandPrice, kSpareInt,
+                static_cast<int>(farm::landPrice(farmOf(client.userId()))));
+}
+
+// The land joins the farm when it is paid for; the reply lists the farm's lands, and the next price follows.
+void FarmService::expand(Client& client, int landId) {
+    auto& farm = farmOf(client.userId());
+    const std::int64_t price = farm::landPrice(farm);
+    farm::Farm trial = farm;
+    const bool mayBuy = farm::buyLand(trial, landId);
+    const bool ok = mayBuy && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a land bought",
+                                                 [&] { farm::buyLand(farm, landId); });
+    if (!ok) client.refuse(mayBuy ? kTooDear : kNoLand);
+    Message reply(Command::Hall, FarmCode::Expand);
+    reply.write(landId, ok);
+    reply.writeInt(static_cast<int>(farm.landsUnlocked.size()));
+    for (const int land : farm.landsUnlocked) reply.writeInt(land);
+    client.send(reply);
+    sendLandPrice(client);
 }
 
 void FarmService::storeLayout(Client& client, std::string layout) {
@@ -184,7 +256,9 @@ void FarmService::sow(Client& client, int seedMetaId, int /*type*/, std::int64_t
     client.send(reply);
     // The client took the seed already: a refusal sends the true count back.
     if (!ok) sendCrops(client, farm.userId);
-    if (ok) pushExp(client, farm);
+    if (!ok) return;
+    pushExp(client, farm);
+    if (const auto* seed = farm::findSeed(seedMetaId)) noticeRipeLater(farm.userId, plotId, seed->growSeconds);
 }
 
 void FarmService::harvest(Client& client, std::int64_t plotId) {
@@ -214,6 +288,70 @@ void FarmService::sendHarvest(Client& client, Code subcommand, int ownerId, std:
     reply.writeInt(outcome.exp);
     client.send(reply);
     if (ok) pushExp(client, farmOf(client.userId()));
+}
+
+void FarmService::tendFoal(Client& client, Code subcommand, bool feeding, int ownerId, std::int64_t foalId,
+                           int metaId) {
+    auto& owner = farmOf(ownerId);
+    const bool own = ownerId == client.userId();
+    auto& tender = farmOf(client.userId());
+    const auto tend = feeding ? farm::feedFoal : farm::trainFoal;
+    // A friend's foal may be tended only where the friend lets friends help.
+    const auto outcome =
+        own || owner.lock == 1 ? tend(owner, tender, foalId, metaId, now()) : farm::Outcome{Refusal::Locked};
+    const bool ok = outcome.refusal == Refusal::None;
+    if (!ok) client.refuse(reasonFor(outcome.refusal));
+    Message reply(Command::Hall, subcommand);
+    reply.write(foalId, metaId, ok);
+    const auto* foal = farm::findFoal(owner, foalId);
+    farm::writeFoal(reply, owner.userId, foal ? *foal : farm::Foal{foalId});
+    reply.writeInt(outcome.exp);
+    client.send(reply);
+    if (!ok) return feeding ? sendCrops(client, client.userId()) : sendTools(client, client.userId());
+    pushExp(client, farmOf(client.userId()));
+    if (feeding && foal) noticeHungryLater(owner.userId, foalId, foal->digestedAt - now());
+}
+
+void FarmService::hurryFoal(Client& client, Code subcommand, farm::FoalWait wait, std::int64_t foalId) {
+    auto& farm = farmOf(client.userId());
+    auto* foal = farm::findFoal(farm, foalId);
+    const std::int64_t left = foal ? farm::foalWaitLeft(*foal, wait, now()) : 0;
+    const auto price = farm::hurryPrice(left);
+    const bool ok = left > 0 && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a foal hurried",
+                                                   [&] { farm::endFoalWait(*foal, wait, now() - kClockLead); });
+    if (!ok) client.refuse(left > 0 ? kTooDear : kFoalBusy);
+    client.send(Command::Hall, subcommand, foalId, ok, static_cast<int>(ok ? price : 0));
+    if (foal) pushFoal(farm.userId, *foal);
+}
+
+void FarmService::pushFoal(int userId, const farm::Foal& foal) {
+    Message pushed(Command::Hall, FarmCode::FoalChanged);
+    farm::writeFoal(pushed, userId, foal);
+    hub_.clients.send(userId, pushed);
+}
+
+void FarmService::noticeHungryLater(int userId, std::int64_t foalId, std::int64_t seconds) {
+    hungryTimers_[foalId] =
+        hub_.timers.after(std::chrono::seconds(std::max<std::int64_t>(seconds, 0)), [this, userId, foalId] {
+            hungryTimers_.erase(foalId);
+            auto& farm = farmOf(userId);
+            const auto* foal = farm::findFoal(farm, foalId);
+            if (foal && foal->digestedAt <= now()) {
+                pushNotice(userId, farm::kind::Foal, foal->metaId, kHungry, kNoticeHungry);
+            }
+        });
+}
+
+void FarmService::sleepFoal(Client& client, std::int64_t foalId) {
+    auto& farm = farmOf(client.userId());
+    const auto outcome = farm::sleepFoal(farm, foalId, now());
+    const bool ok = outcome.refusal == Refusal::None;
+    if (!ok) client.refuse(reasonFor(outcome.refusal));
+    Message reply(Command::Hall, FarmCode::SleepFoal);
+    reply.write(foalId, ok);
+    const auto* foal = farm::findFoal(farm, foalId);
+    farm::writeFoal(reply, farm.userId, foal ? *foal : farm::Foal{foalId});
+    client.send(reply);
 }
 
 // The client has taken the tool already: the reply carries the count that is left, or, refused, the true one.
@@ -255,6 +393,79 @@ void FarmService::pushExp(Client& client, const farm::Farm& farm) {
     const auto level = farm::levelOf(farm.exp);
     client.send(Command::Hall, FarmCode::ExpChanged, farm.userId, level.level, static_cast<int>(farm.exp),
                 static_cast<int>(level.nextExp), static_cast<int>(level.lastExp));
+}
+
+void FarmService::upgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmOf(client.userId());
+    const auto* item = farm::findItem(farm, itemId);
+    const auto* meta = item ? farm::findBuilding(item->metaId) : nullptr;
+    bool ok = false;
+    if (meta && meta->upgradeMetaId != 0 && item->upgradeStart == 0) {
+        ok = hub_.bank.transfer(client.userId(), kHouse, meta->upgradeCost, "farm: an upgrade begun",
+                                [&] { farm::startUpgrade(farm, itemId, now()); });
+    }
+    if (!ok) client.refuse(meta && meta->upgradeMetaId != 0 && item->upgradeStart == 0 ? kTooDear : kNoUpgrade);
+    Message reply(Command::Hall, FarmCode::Upgrade);
+    reply.write(itemId, ok);
+    if (ok) {
+        farm::writeItem(reply, farm.userId, *item);
+        farm::writeItemExtra(reply, farm.userId, *item);
+    }
+    client.send(reply);
+    if (ok) endUpgradeLater(farm.userId, itemId, meta->upgradeSeconds);
+}
+
+// KEN ends the wait; the item then comes as the next level, as at the end of any upgrade.
+void FarmService::quickUpgrade(Client& client, std::int64_t itemId) {
+    auto& farm = farmOf(client.userId());
+    const auto* item = farm::findItem(farm, itemId);
+    const std::int64_t left = item ? farm::upgradeLeft(*item, now()) : 0;
+    const auto price = farm::hurryPrice(left);
+    const bool ok = left > 0 && hub_.bank.transfer(client.userId(), kHouse, price, "farm: an upgrade hurried", [] {});
+    if (!ok) client.refuse(left > 0 ? kTooDear : kNoUpgrade);
+    client.send(Command::Hall, FarmCode::QuickUpgrade, itemId, ok, static_cast<int>(ok ? price : 0));
+    if (ok) endUpgrade(farm.userId, itemId);
+}
+
+void FarmService::endUpgradeLater(int userId, std::int64_t itemId, std::int64_t seconds) {
+    upgradeTimers_[itemId] =
+        hub_.timers.after(std::chrono::seconds(seconds), [this, userId, itemId] { endUpgrade(userId, itemId); });
+}
+
+void FarmService::endUpgrade(int userId, std::int64_t itemId) {
+    upgradeTimers_.erase(itemId);
+    auto& farm = farmOf(userId);
+    if (!farm::finishUpgrade(farm, itemId)) return;
+    const auto* item = farm::findItem(farm, itemId);
+    pushItem(userId, *item);
+    pushNotice(userId, item->type, item->metaId, kUpgraded, kNoticeUpgraded);
+}
+
+void FarmService::pushItem(int userId, const farm::Item& item) {
+    Message pushed(Command::Hall, FarmCode::ItemChanged);
+    farm::writeItem(pushed, userId, item);
+    pushed.writeInt(0);
+    farm::writeItemExtra(pushed, userId, item);
+    hub_.clients.send(userId, pushed);
+}
+
+void FarmService::pushNotice(int userId, int type, int metaId, const Text& text, int kind) {
+    const Client* client = hub_.clients.find(userId);
+    if (!client) return;
+    const int spare = 0;
+    client->send(Command::Hall, FarmCode::Notice, spare, type, metaId, std::string(client->local(text)), kind);
+}
+
+// The owner hears when a field has ripened, unless it was reaped or sown anew before.
+void FarmService::noticeRipeLater(int userId, std::int64_t plotId, std::int64_t seconds) {
+    ripeTimers_[plotId] = hub_.timers.after(std::chrono::seconds(seconds), [this, userId, plotId] {
+        ripeTimers_.erase(plotId);
+        auto& farm = farmOf(userId);
+        const auto* plot = farm::findPlot(farm, plotId);
+        if (plot && farm::growthOf(*plot, now() + kClockLead) == farm::Growth::Ripe) {
+            pushNotice(userId, farm::kind::Seed, plot->seedMetaId, kRipe, kNoticeRipe);
+        }
+    });
 }
 
 void FarmService::addFixedAnswer(Code subcommand, std::initializer_list<int> numbers) {

@@ -1,6 +1,7 @@
 // The farm: its catalogue, every player's own farm and the computer players', and what grows on them.
 #pragma once
 
+#include <map>
 #include <unordered_map>
 
 #include "LocalServer/Farm/FarmRules.h"
@@ -31,6 +32,7 @@ private:
     void sendCrops(Client& client, int userId);
     void sendTools(Client& client, int userId);
     void sendLandPrice(Client& client);
+    void expand(Client& client, int landId);
     void storeLayout(Client& client, std::string layout);
     void moveItem(Client& client, std::int64_t itemId, int cell, int y, int z);
 
@@ -38,9 +40,28 @@ private:
     void harvest(Client& client, std::int64_t plotId);
     void harvestForFriend(Client& client, int ownerId, std::int64_t plotId);
     void useTool(Client& client, int toolMetaId, int type, int count);
+    // Feeding and training, on one's own farm or, where the owner allows it, a friend's. The reply carries the foal
+    // as it now is; the client took the crop or bar already, so a refusal sends the true counts back.
+    void tendFoal(Client& client, Code subcommand, bool feeding, int ownerId, std::int64_t foalId, int metaId);
+    void sleepFoal(Client& client, std::int64_t foalId);
+    // KEN ends a foal's meal, training or sleep; the foal then comes as it now is (900411).
+    void hurryFoal(Client& client, Code subcommand, farm::FoalWait wait, std::int64_t foalId);
+    void pushFoal(int userId, const farm::Foal& foal);
+    // The owner hears when a fed foal is hungry again.
+    void noticeHungryLater(int userId, std::int64_t foalId, std::int64_t seconds);
     // The field as it now is, then, when the harvest was granted, what it brought and the experience.
     void sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId, const farm::Outcome& outcome);
     void quickGrow(Client& client, std::int64_t plotId);
+
+    void upgrade(Client& client, std::int64_t itemId);
+    void quickUpgrade(Client& client, std::int64_t itemId);
+    // The upgraded item goes to its owner, with a notice, when it is done.
+    void endUpgradeLater(int userId, std::int64_t itemId, std::int64_t seconds);
+    void endUpgrade(int userId, std::int64_t itemId);
+    void pushItem(int userId, const farm::Item& item);
+    // The bubble over the main screens: what happened (1 ripe, 2 hungry, 5 upgraded), to what.
+    void pushNotice(int userId, int type, int metaId, const Text& text, int kind);
+    void noticeRipeLater(int userId, std::int64_t plotId, std::int64_t seconds);
 
     // Answers the request with these numbers, whoever asks.
     void addFixedAnswer(Code subcommand, std::initializer_list<int> numbers);
@@ -50,6 +71,9 @@ private:
     std::int64_t now() const;
 
     farm::IdSource ids_;
+    std::map<std::int64_t, Timer> upgradeTimers_;
+    std::map<std::int64_t, Timer> ripeTimers_;
+    std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;
 };
 

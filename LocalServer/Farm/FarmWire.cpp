@@ -100,6 +100,16 @@ void writeCrops(Message& message, int userId, const Farm& farm) {
     });
 }
 
+void writeFoal(Message& message, int userId, const Foal& foal) {
+    const auto* meta = findFoal(foal.metaId);
+    const std::int64_t born = 0;
+    const std::int64_t exported = 0;
+    const int state = 0;
+    message.write(userId, foal.id, std::string(meta ? meta->names.english : ""), foal.metaId, born, foal.barnId,
+                  foal.exp, exported, foal.lastEat, foal.digestedAt, foal.cropMetaId);
+    message.write(foal.lastTrain, foal.toolMetaId, foal.trainedAt, foal.lastSleep, foal.awakeAt, state);
+}
+
 void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
     const Level level = levelOf(farm.exp);
     const int trophies = 0;
@@ -111,7 +121,7 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
     const int none = 0;
     message.writeInt(none);  // defenders
     writeList(message, farm.plots, [&](Message& out, const Plot& plot) { writePlot(out, farm.userId, plot, now); });
-    message.writeInt(none);  // foals
+    writeList(message, farm.foals, [&](Message& out, const Foal& foal) { writeFoal(out, farm.userId, foal); });
     writeList(message, farm.quests, [&](Message& out, const Quest& quest) { writeQuest(out, farm.userId, quest); });
     const int wins = 0;
     const int losses = 0;

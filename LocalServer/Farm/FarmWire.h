@@ -15,6 +15,7 @@ void writeItem(Message& message, int userId, const Item& item);
 // The slots and protection that follow an item, led by its owner and id.
 void writeItemExtra(Message& message, int userId, const Item& item);
 void writePlot(Message& message, int userId, const Plot& plot, std::int64_t now);
+void writeFoal(Message& message, int userId, const Foal& foal);
 // The owner, type, meta id and count of each; every tool is listed, also those the farm lacks.
 void writeTools(Message& message, int userId, const Stock& tools);
 void writeCrops(Message& message, int userId, const Farm& farm);

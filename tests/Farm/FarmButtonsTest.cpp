@@ -1,4 +1,7 @@
 #include "FarmWorld/MapFarm.h"
+#include "Network/MessageCommand.h"
+#include "Network/QNSceneCallback.h"
+#include "Network/RoomSubcommand.h"
 #include "Shop/Market/MarketLayer.h"
 #include "Social/RankingFarmLayer.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -43,6 +46,30 @@ TEST_F(FarmButtons, TheTrophyOpensTheFarmsRankings) {
     MapFarm& map = enterFarm();
     tapButton(map, MapFarm::MapButton::Ranking);
     driver.waitUntil([&] { return findNode<RankingFarmLayer>() != nullptr; }, "the farm's rankings");
+}
+
+TEST_F(FarmButtons, InvitationsFloatOverTheirGamesSignOncePerPlayer) {
+    MapFarm& map = enterFarm();
+    const auto invite = [&](int userId, int gameId) {
+        auto inviter = makeRef<GamePlayerProfile>();
+        inviter->setUserId(userId);
+        inviter->setGameId(gameId);
+        postSceneEvent(MessageCommand::GameRoom, RoomSubcommand::INVITED_GAME_WITH_USERNAME, inviter);
+        driver.sleep(0.6F);
+    };
+    using enum MapFarm::MapButton;
+    invite(7001, 2);
+    invite(7002, 3);
+    ASSERT_NE(map.getButton(HorseGame)->getCurrent(), nullptr);
+    EXPECT_EQ(map.getButton(HorseGame)->getCurrent()->getUserId(), 7001) << "the race's invitation";
+    ASSERT_NE(map.getButton(MiniGames)->getCurrent(), nullptr);
+    EXPECT_EQ(map.getButton(MiniGames)->getCurrent()->getUserId(), 7002) << "a table game's invitation";
+    invite(7001, 6);
+    EXPECT_EQ(map.getButton(HorseGame)->getInviteCount(), 0u) << "the invitation on show is not queued again";
+    invite(7003, 7);
+    EXPECT_EQ(map.getButton(HorseGame)->getInviteCount(), 1u);
+    driver.sleep(5);
+    EXPECT_EQ(map.getButton(HorseGame)->getCurrent()->getUserId(), 7003) << "the next one, when the first has flown";
 }
 
 }  // namespace

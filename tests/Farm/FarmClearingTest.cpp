@@ -109,5 +109,38 @@ TEST_F(FarmClearing, AnObjectOverAnotherClearsNoCellOnItsWayOut) {
     EXPECT_EQ(grid->getLayout().matrix[cell + 31], cell);
 }
 
+TEST_F(FarmClearing, ABoulderOnALandIsBrokenOnceTheLandIsBought) {
+    auto* stone = stoneWhere(true);
+    ASSERT_NE(stone, nullptr);
+    const int cell = stone->getCell().pos;
+    const int land = grid->getLayout().matrix[cell];
+    serverFarm(QNFarmManager::myUserId()).tools[kHammer] = 1;
+    QNFarmManager::getInstance()->expandFarmSize(land);
+    driver.waitUntil([&] { return grid->getLayout().matrix[cell] == cell; }, "the land bought, the boulder on it");
+    EXPECT_EQ(std::ranges::count(grid->getLayout().matrix, land), 0) << "every cell of the land is the farm's";
+    EXPECT_EQ(std::ranges::count(serverFarm(QNFarmManager::myUserId()).landsUnlocked, land), 1);
+    EXPECT_EQ(useHammer(*stone, 1), 1);
+}
+
+// Without its first layout the farm still shows what the server lists, and writes no empty layout over it.
+TEST(FarmWithoutLayout, AFarmWhoseLayoutCannotBeHadShowsTheServersListsAndStoresNothing) {
+    TempFolder data;
+    GameDriver driver{{.dataFolder = data.path()}};
+    driver.server().replaceWebFile("/resource/tovin/farm/jsonfarm", std::nullopt);
+    driver.enterAsGuest();
+    Script script(driver, std::cout);
+    driver.addSteps(script);
+    script.run("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+    driver.sleep(2);
+    auto* map = dynamic_cast<MapFarm*>(Stage::getInstance()->getRunningScene()->getChildByTag(MapFarm::kTag));
+    ASSERT_NE(map, nullptr);
+    const auto& items = map->getFarmMaxtrix()->getItems();
+    EXPECT_TRUE(
+        std::ranges::none_of(items, [](const auto& item) { return FarmMetaType::isNatural(item->getCell().type); }));
+    EXPECT_GE(items.size(), 7u) << "the buildings and fields";
+    EXPECT_TRUE(
+        driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId()).layout.empty());
+}
+
 }  // namespace
 }  // namespace tovin::test

@@ -40,7 +40,7 @@ TEST_F(FarmEntry, TheLobbysFarmBuildingOpensTheOwnFarmAsTheServerHasIt) {
         // Its figure came in the downloaded package.
         driver.waitUntil([&] { return !item->getChildren().empty(); }, "the building's figure");
     }
-    EXPECT_EQ(buildings, 4) << "house, storehouse, market stall and barn";
+    EXPECT_EQ(buildings, 3) << "house, storehouse and market stall";
 
     const auto fields = plots(map);
     ASSERT_EQ(fields.size(), 3u);
@@ -59,10 +59,12 @@ TEST_F(FarmEntry, TheLobbysFarmBuildingOpensTheOwnFarmAsTheServerHasIt) {
     }
 }
 
-TEST_F(FarmEntry, ACropSownOnTheServerGrowsThroughItsPicturesToRipe) {
+TEST_F(FarmEntry, ACropSownOnTheServerGrowsThroughItsPicturesToRipeAndFallsIllWhenLeft) {
     MapFarm& map = enterFarm();
     DirtItem* field = plots(map).at(1);
+    DirtItem* left = plots(map).at(2);
     QNFarmManager::getInstance()->plantSeedOnDirt(601, 6, field->getDirt().dirtId);
+    QNFarmManager::getInstance()->plantSeedOnDirt(601, 6, left->getDirt().dirtId);
     driver.waitUntil([&] { return field->getStage() == DirtStage::Planted; }, "the sown field");
     driver.sleep(61);
     driver.waitUntil([&] { return field->getStage() == DirtStage::Growing; }, "the growing field");
@@ -72,6 +74,12 @@ TEST_F(FarmEntry, ACropSownOnTheServerGrowsThroughItsPicturesToRipe) {
     QNFarmManager::getInstance()->harvestSeedOnDirt(field->getDirt().dirtId);
     driver.waitUntil([&] { return field->getStage() == DirtStage::Empty; }, "the harvested field");
     EXPECT_EQ(field->getDirt().seedMetaId, 0);
+
+    // Wheat waits ten minutes ripe, then falls ill.
+    driver.sleep(590);
+    EXPECT_EQ(left->getStage(), DirtStage::Ripe);
+    driver.sleep(15);
+    driver.waitUntil([&] { return left->getStage() == DirtStage::Ill; }, "the field left too long");
 }
 
 TEST_F(FarmEntry, AFootprintMustFitTheGridWithoutWrappingIntoTheNextRow) {

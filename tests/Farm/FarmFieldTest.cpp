@@ -1,6 +1,9 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNLanguageManager.h"
@@ -112,6 +115,58 @@ TEST_F(FarmField, ACountdownShowsItsTwoLargestUnitsAndRefreshesAsOftenAsTheyChan
         EXPECT_EQ(countdown.text, text);
         EXPECT_EQ(countdown.refresh, refresh);
     }
+}
+
+// Once a seed has begun on the field it was offered for, it sows every bare field the finger passes over.
+TEST_F(FarmField, ADragOfSeedsSowsThreeFieldsOneAfterAnother) {
+    dragIconOnto(*fields[0], ItemObjectType::Sickle);
+    driver.sleep(1);
+    auto* grid = map->getFarmMaxtrix();
+    struct Case {
+        const char* what;
+        std::vector<int> path;
+        int sown;
+    };
+    // Begun away from the field that was tapped, nothing is sown until the finger reaches it.
+    const Case cases[] = {{"from elsewhere", {1, 2}, 0}, {"from the field tapped", {0, 1, 2}, 3}};
+    for (const auto& [what, path, sown] : cases) {
+        SCOPED_TRACE(what);
+        auto tap = makeRef<Touch>(1, middleOf(*fields[0]));
+        map->onTouchBegan(*tap);
+        map->onTouchEnded(*tap);
+        grid->onStartSelect();
+        int used = 0;
+        for (const int index : path) {
+            auto touch = makeRef<Touch>(1, middleOf(*fields[index]));
+            used += grid->onTouchItem({ItemObjectType::Seed, 5, 601, "wheat"}, *touch);
+        }
+        grid->onStopSelect();
+        EXPECT_EQ(used, sown);
+    }
+    for (auto* field : fields) EXPECT_EQ(field->getStage(), DirtStage::Planted);
+    driver.waitUntil(
+        [&] {
+            return std::ranges::all_of(fields, [](DirtItem* field) {
+                const auto plot =
+                    QNFarmManager::getInstance()->getFarmDirt(QNFarmManager::myUserId(), field->getDirt().dirtId);
+                return plot && plot->getSeedMetaId() == 601;
+            });
+        },
+        "all three sown on the server");
+}
+
+// The client knows what its storehouse holds, and refuses a harvest that would overfill it before asking.
+TEST_F(FarmField, AHarvestThatWouldOverfillTheStorehouseIsRefusedAndTheCropStays) {
+    auto& own = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId());
+    own.crops[602] = 50;
+    QNFarmManager::getInstance()->pullFarmVegeItemList(QNFarmManager::myUserId());
+    driver.waitUntil(
+        [&] { return QNFarmManager::getInstance()->getCurrentCapacityInvent(QNFarmManager::myUserId()) > 57; },
+        "the storehouse nearly full");
+    dragIconOnto(*fields[0], ItemObjectType::Sickle);
+    driver.sleep(1);
+    EXPECT_EQ(fields[0]->getStage(), DirtStage::Ripe) << "the crop stays in the field";
+    EXPECT_EQ(own.crops[601], 3) << "nothing was reaped on the server";
 }
 
 }  // namespace

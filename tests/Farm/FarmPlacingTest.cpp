@@ -1,7 +1,10 @@
 #include "FarmWorld/AnimItem.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/Model/QNFarmItemMeta.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kBarn = 401;
 constexpr int kField = 501;
+constexpr int kWorkshop = 3201;
 
 // The shop hands the grid a bought object under the finger; the player drags it to its place and lets go.
 class FarmPlacing : public FarmScreen {
@@ -96,7 +100,8 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         int target;
     };
     const Case cases[] = {{kField, true, FarmMatrix::getPosFormCellXY(6, 12)},
-                          {kBarn, false, FarmMatrix::getPosFormCellXY(3, 15)}};
+                          {kBarn, false, FarmMatrix::getPosFormCellXY(3, 15)},
+                          {kWorkshop, true, FarmMatrix::getPosFormCellXY(3, 17)}};
     for (const auto& [metaId, granted, target] : cases) {
         SCOPED_TRACE(metaId);
         Color tint{};
@@ -113,9 +118,66 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         if (granted) {
             EXPECT_FALSE(item->isNew());
             EXPECT_EQ(item->getCell().id, 777001);
-            EXPECT_TRUE(dynamic_cast<DirtItem*>(item.get()));
+            EXPECT_EQ(dynamic_cast<DirtItem*>(item.get()) != nullptr, metaId == kField);
+            EXPECT_EQ(dynamic_cast<WeasponHouseItem*>(item.get()) != nullptr, metaId == kWorkshop);
         }
     }
+}
+
+// The panels take the selected object away; the news may come when nothing is selected any more.
+TEST_F(FarmPlacing, TheSelectedObjectLeavesOnTheRemovalNewsAndNothingElseDoes) {
+    const auto removed = [&] {
+        postSceneEvent(MessageCommand::GameHall, static_cast<int>(FarmLocalEvent::ItemRemoved));
+        driver.sleep(1);
+    };
+    const std::size_t before = grid->getItems().size();
+    removed();
+    EXPECT_EQ(grid->getItems().size(), before);
+
+    auto* tree = drawn<AnimItem>(FarmMetaType::Tree).front();
+    const Ref<FarmItem> held(tree);
+    auto touch = makeRef<Touch>(1, middleOf(*tree));
+    map->onTouchBegan(*touch);
+    map->onTouchEnded(*touch);
+    ASSERT_EQ(grid->getSelectedItem(), held);
+    removed();
+    EXPECT_EQ(grid->getItems().size(), before - 1);
+    EXPECT_EQ(grid->getLayout().matrix[held->getCell().pos], 0);
+}
+
+// A foal from the shop moves into the barn it is let go over; let go on open ground it goes back to the shop.
+TEST_F(FarmPlacing, ABoughtFoalMovesIntoTheBarnItIsLetGoOver) {
+    const auto foalMeta = QNFarmManager::getInstance()->getHorseMeta(101);
+    ASSERT_TRUE(foalMeta);
+    auto* barn = drawn<BarnItem>(FarmMetaType::Barn).front();
+    struct Case {
+        const char* what;
+        Point to;
+        std::size_t horses;
+    };
+    const Case cases[] = {{"open ground", overCell(FarmMatrix::getPosFormCellXY(6, 12)), 0},
+                          {"the barn", barn->convertToWorldSpace({300, 150}), 1}};
+    for (const auto& [what, to, horses] : cases) {
+        SCOPED_TRACE(what);
+        const std::size_t items = grid->getItems().size();
+        auto touch = makeRef<Touch>(1, overCell(FarmMatrix::getPosFormCellXY(6, 12)));
+        grid->onBuyItem(*foalMeta, *touch);
+        touch->moveTo(to);
+        map->onTouchMoved(*touch);
+        map->onTouchEnded(*touch);
+        EXPECT_EQ(grid->getItems().size(), items) << "the dragged foal is gone either way";
+        EXPECT_EQ(barn->getBarn().horses.size(), horses);
+    }
+    auto horse = makeRef<QNFarmHorse>();
+    horse->setHorseId(55001);
+    horse->setBarnId(barn->getCell().id);
+    horse->setMetaId(101);
+    horse->setUserId(QNFarmManager::myUserId());
+    postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_HORSE,
+                   ResultList::of(0, std::int64_t{barn->getCell().id}, true, horse));
+    driver.sleep(1);
+    ASSERT_EQ(barn->getBarn().horses.size(), 1u);
+    EXPECT_EQ(barn->getBarn().horses[0]->id, 55001) << "the foal takes the server's id";
 }
 
 }  // namespace

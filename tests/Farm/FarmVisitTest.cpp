@@ -1,4 +1,5 @@
 #include "FarmPanels/LoadingUI.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmItem.h"
@@ -51,6 +52,15 @@ TEST_F(FarmVisit, AFriendsFarmIsShownAsTheServerHasItAndHomeLeadsBack) {
     const auto ownLayout = serverFarm(QNFarmManager::myUserId()).items;
     visit(helpful);
     EXPECT_EQ(drawn<DirtItem>(FarmMetaType::Plot).size(), 9u) << "three fields of a newcomer and six more";
+    auto* barn = drawn<BarnItem>(FarmMetaType::Barn).front();
+    driver.waitUntil([&] { return barn->getBarn().horses.size() == 2 && barn->getBarn().horses[1]->node; },
+                     "the foals in the barn");
+    if (const char* shot = std::getenv("TOVIN_FARM_SHOT")) {
+        driver.shot(shot);
+        driver.wheel(middleOf(*barn), 6);
+        driver.sleep(1);
+        driver.shot(std::string(shot) + ".barn.png");
+    }
     EXPECT_FALSE(map->getButton(MapFarm::MapButton::Attack)->isVisible()) << "no attack from a friend's farm";
     const auto profile = QNFarmManager::getInstance()->getFarmProfile(helpful);
     ASSERT_TRUE(profile);

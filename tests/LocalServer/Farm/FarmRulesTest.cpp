@@ -225,5 +225,49 @@ TEST(FarmRules, AComputerPlayersFarmIsFurtherOnAndEveryOtherLetsFriendsHelp) {
     }
 }
 
+TEST(FarmRules, AFoalEatsTrainsAndSleepsInTurnAndIsHurriedOutOfAnyOfThem) {
+    IdSource ids;
+    Farm farm = newFarm(1, ids, kNow);
+    farm.foals.push_back({.id = 5, .barnId = farm.items.front().id, .metaId = foals().front().metaId});
+    const int wheat = seeds().front().metaId;
+    const int bar = tools().back().metaId;
+    farm.tools[bar] = 2;
+    EXPECT_EQ(trainFoal(farm, farm, 5, bar, kNow).refusal, Refusal::FoalNotFed);
+    EXPECT_EQ(feedFoal(farm, farm, 5, wheat, kNow).refusal, Refusal::None);
+    EXPECT_EQ(feedFoal(farm, farm, 5, wheat, kNow + 1).refusal, Refusal::FoalBusy) << "still digesting";
+    EXPECT_EQ(sleepFoal(farm, 5, kNow + 1).refusal, Refusal::FoalBusy);
+    EXPECT_EQ(trainFoal(farm, farm, 5, bar, kNow + 1).refusal, Refusal::None);
+    Foal& foal = farm.foals.back();
+    EXPECT_GT(foalWaitLeft(foal, FoalWait::Training, kNow + 1), 0);
+    endFoalWait(foal, FoalWait::Training, kNow + 1);
+    endFoalWait(foal, FoalWait::Meal, kNow + 1);
+    EXPECT_EQ(foalWaitLeft(foal, FoalWait::Training, kNow + 1), 0);
+    EXPECT_EQ(sleepFoal(farm, 5, kNow + 1).refusal, Refusal::None);
+    EXPECT_EQ(foalWaitLeft(foal, FoalWait::Sleep, kNow + 1), kSleepSeconds);
+    EXPECT_EQ(feedFoal(farm, farm, 5, wheat, kNow + 2).refusal, Refusal::FoalBusy) << "asleep";
+    EXPECT_EQ(farm.exp, 2 * kTendingExp);
+}
+
+TEST(FarmRules, EachLevelOfTheHouseOpensTwoLandsEachDearerThanTheLast) {
+    IdSource ids;
+    Farm farm = newFarm(1, ids, kNow);
+    struct Case {
+        int landId;
+        bool bought;
+        std::int64_t nextPrice;
+    };
+    const Case cases[] = {
+        {3001, true, 10000}, {3001, false, 10000}, {2999, false, 10000}, {3002, true, -2}, {3003, false, -2},
+    };
+    EXPECT_EQ(landPrice(farm), 5000);
+    for (const auto& [landId, bought, nextPrice] : cases) {
+        SCOPED_TRACE(landId);
+        EXPECT_EQ(buyLand(farm, landId), bought);
+        EXPECT_EQ(landPrice(farm), nextPrice) << "negative: the house level the next land needs";
+    }
+    std::ranges::find(farm.items, kind::House, &Item::type)->metaId = 802;
+    EXPECT_EQ(landPrice(farm), 15000) << "a bigger house opens two more";
+}
+
 }  // namespace
 }  // namespace tovin::server::farm

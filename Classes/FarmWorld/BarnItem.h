@@ -1,0 +1,58 @@
+// A barn: a fenced yard with its stable, and the foals that live in it. Each foal wanders the yard, eats, sleeps,
+// trains and grows by the server's clock; it is drawn between the stable behind it and the fence in front.
+#pragma once
+
+#include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/Sprite.h"
+#include "FarmWorld/FarmItem.h"
+#include "Network/Farm/Layout/CellKinds.h"
+
+namespace tovin {
+
+class BarnItem final : public FarmItem {
+public:
+    static constexpr int kSlots = 16;
+
+    explicit BarnItem(Ref<QNBarn> barn);
+
+    QNBarn& getBarn() const { return static_cast<QNBarn&>(getCell()); }
+
+    // A key below 0 is the index of a horse not yet confirmed by the server; else a horse id.
+    Ref<QNHorseBaby> getHorse(int key) const;
+    // Answers the new horse's key.
+    int addHorse(const Ref<QNHorseBaby>& horse);
+    void removeHorse(const Ref<QNHorseBaby>& horse);
+    // The horses under a point of the grid.
+    std::vector<Ref<QNHorseBaby>> getHorsesInTouch(Point inGrid) const;
+    // The sub-selection under a point: a horse still growing. A grown one under it is sent to the stable instead,
+    // once per tap, and only on the own farm.
+    Ref<QNHorseBaby> horseAt(Point inGrid, bool exportGrown);
+    // Every horse takes up what the clock says it is doing.
+    void updateHorse(float dt = 0);
+    void upgrade();
+
+    void onFinishDownload(MessageDownload* download) override;
+
+    // What a horse is doing now, by its times; the name of its figure's action.
+    static const char* actionOf(const QNHorseBaby& horse, std::int64_t now);
+    // How big a foal is drawn as it grows: half size at birth, full size grown.
+    static float sizeOf(const QNHorseBaby& horse);
+
+protected:
+    void loadItem() override;
+
+private:
+    Ref<QNAnimationBase> makePart(const std::string& json, int depth);
+    void drawHorse(QNHorseBaby& horse, const char* firstAction);
+    Point slotPoint(int slot) const;
+    int freeSlot() const;
+    void face(Node& node, const QNHorseBaby& horse) const;
+    void updateZorder(float dt);
+    std::string horseUrl(const QNHorseBaby& horse) const;
+
+    Ref<Sprite> barnSprite_;
+    Ref<QNAnimationBase> frontAnim_;
+    Ref<QNAnimationBase> backAnim_;
+};
+
+}  // namespace tovin

@@ -1,0 +1,94 @@
+// What the grid shows for the tutorial: a hand that points at the object of a step, and the points that the tutorial
+// and the panels' hints aim at.
+#include "Animation/QNAnimationBase.h"
+#include "FarmWorld/FarmMatrix.h"
+#include "FarmWorld/HouseItem.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Support/QNFileCacheManager.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kHandDepth = 3000;
+constexpr float kOverBuilding = 250;
+constexpr float kOverField = 50;
+// The barn step, the storehouse step, the defender step, the two field steps and the drop step.
+constexpr int kBarnStep = 2;
+constexpr int kFirstFieldStep = 3;
+constexpr int kSecondFieldStep = 4;
+constexpr int kStorageStep = 7;
+constexpr int kDropStep = 8;
+constexpr int kDefenderStep = 12;
+constexpr Point kDropPoint{900, 500};
+
+}  // namespace
+
+const FarmItem* FarmMatrix::firstOfType(int type) const {
+    const auto found = std::ranges::find_if(items_, [&](const auto& item) { return item->getCell().type == type; });
+    return found == items_.end() ? nullptr : found->get();
+}
+
+void FarmMatrix::onTuto(int step) {
+    if (!tutoHand_) {
+        const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/tuto/hand.json", "farm/tuto/hand.atlas");
+        if (!data) return;
+        tutoHand_ = addChild(QNAnimationBase::createWithData(data), kHandDepth);
+        tutoHand_->setAnchorPoint({0.5F, 0.5F});
+        tutoHand_->setAction("anim", true);
+        tutoHand_->setVisible(false);
+    }
+    const auto pointAt = [&](int type, float raise) {
+        const FarmItem* item = firstOfType(type);
+        if (item) tutoHand_->setPosition(item->getPosition() + Point{0, raise});
+        return item != nullptr;
+    };
+    bool found = false;
+    switch (step) {
+        case kBarnStep: found = pointAt(FarmMetaType::Barn, kOverBuilding); break;
+        case kStorageStep: found = pointAt(FarmMetaType::Storage, kOverBuilding); break;
+        case kDefenderStep: found = pointAt(FarmMetaType::Defender, kOverBuilding); break;
+        case kFirstFieldStep:
+        case kSecondFieldStep: found = pointAt(FarmMetaType::Plot, kOverField); break;
+        case kDropStep:
+            tutoHand_->setPosition(kDropPoint);
+            found = true;
+            break;
+        default: break;
+    }
+    if (found) tutoHand_->setVisible(true);
+}
+
+void FarmMatrix::onFinishTuto(int /*step*/) {
+    if (tutoHand_) tutoHand_->setVisible(false);
+}
+
+// Kind 0 a free cell near the front of the farm, -1 the first attacking horse, else the first object of that type.
+Point FarmMatrix::getPosTuto(int kind) const {
+    if (kind == 0) {
+        Point found{-1, -1};
+        for (int x = 15; x <= 19; ++x) {
+            for (int y = kSide - 1; y >= 21; --y) {
+                const int index = getPosFormCellXY(x, y);
+                if (layout_->matrix[index] != farm_grid::kFree) continue;
+                found = getXYFormPos(index);
+                break;
+            }
+        }
+        return found;
+    }
+    if (kind == -1) return {-1, -1};
+    const FarmItem* item = firstOfType(kind);
+    return item ? item->getPosition() + Point{0, 100} : Point{-1, -1};
+}
+
+// The house shows its badge while a quest waits for its reward.
+void FarmMatrix::notifyAchievement() {
+    const bool done = QNFarmManager::getInstance()->checkDoneQuests(userId_);
+    for (const auto& item : items_) {
+        if (auto* house = dynamic_cast<HouseItem*>(item.get()); house && item->getCell().type == FarmMetaType::House) {
+            house->showNotify(done);
+        }
+    }
+}
+
+}  // namespace tovin

@@ -1,0 +1,71 @@
+#include "FarmWorld/WeasponHouseItem.h"
+
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Action.h"
+#include "Network/Farm/Model/QNFarmItemRecipe.h"
+#include "Network/Farm/Model/QNFarmProductionTask.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
+#include "Screen/Ui.h"
+#include "Support/QNFileCacheManager.h"
+#include "Support/QNSetting.h"
+#include "Support/Utilities.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kProductDepth = 6;
+constexpr float kHop = 80;
+
+}  // namespace
+
+WeasponHouseItem::WeasponHouseItem(Ref<QNWeasponHouse> workshop) : HouseItem(std::move(workshop)) {}
+
+void WeasponHouseItem::loadItem() {
+    HouseItem::loadItem();
+    addProductions();
+}
+
+void WeasponHouseItem::addProductions() {
+    for (const auto& product : products_) product->removeFromParent();
+    products_.clear();
+    const auto now = QNSettingFarm::getInstance()->timenow();
+    const float middle = getCell().w * 75.0F;
+    for (const auto& task : getWorkshop().tasks) {
+        if (products_.size() >= kMostProducts) break;
+        if (task->getTaskTime() > now) continue;
+        const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(task->getRecipeId());
+        auto icon = recipe ? Sprite::create(farmFolder() + recipe->getImage() + "_item.png") : nullptr;
+        if (!icon) continue;
+        const auto k = static_cast<float>(products_.size());
+        icon->setPosition(k <= 2 ? Point{middle + 60 * k + 30, 50 * (k + 1)}
+                                 : Point{middle - 60 * k + 150, 40 * k - 85});
+        const float rest = static_cast<float>(random_number(1, 150)) / 150 + 0.2F;
+        icon->runAction(
+            act::forever(act::sequence(act::moveBy(0.2F, {0, kHop}), act::moveBy(0.2F, {0, -kHop}), act::delay(rest))));
+        products_.push_back(addChild(icon, kProductDepth));
+    }
+}
+
+bool WeasponHouseItem::collectAt(Point inGrid, bool ownFarm) {
+    const Rect box = getBoundingBox();
+    const Point at{inGrid.x - box.x, inGrid.y - box.y};
+    const bool hit = std::ranges::any_of(products_, [&](const Ref<Node>& icon) {
+        const Point p = icon->getPosition();
+        return Rect{p.x - 25, p.y - 25, 120, 120}.contains(at);
+    });
+    if (!hit || !ownFarm) return hit;
+    auto* farm = QNFarmManager::getInstance();
+    const int me = QNFarmManager::myUserId();
+    const auto storage = farm->getFarmInvent(me);
+    if (storage && storage->getCapacity() < static_cast<int>(products_.size()) + farm->getCurrentCapacityInvent(me)) {
+        QNSetting::getInstance()->setContentToast(ui::text("inventoryfull"));
+        QNSetting::getInstance()->setShowToast(true);
+        return true;
+    }
+    farm->claimFarmProductList(getCell().id);
+    farm->pullFarmProductionTaskList(me);
+    return true;
+}
+
+}  // namespace tovin

@@ -1,0 +1,30 @@
+// A weapon workshop: a building like the house, above which what it has finished making hops until a tap collects it.
+#pragma once
+
+#include "FarmWorld/HouseItem.h"
+#include "Network/Farm/Layout/CellKinds.h"
+
+namespace tovin {
+
+class WeasponHouseItem final : public HouseItem {
+public:
+    static constexpr std::size_t kMostProducts = 6;
+
+    explicit WeasponHouseItem(Ref<QNWeasponHouse> workshop);
+    QNWeasponHouse& getWorkshop() const { return static_cast<QNWeasponHouse&>(getCell()); }
+
+    // Shows an icon for every finished task, up to six.
+    void addProductions();
+    void refesh() { addProductions(); }
+    // Collects the products under a point of the grid; true when one was hit. Only the owner collects, once a tap.
+    bool collectAt(Point inGrid, bool ownFarm);
+    std::size_t getProductCount() const { return products_.size(); }
+
+protected:
+    void loadItem() override;
+
+private:
+    std::vector<Ref<Node>> products_;
+};
+
+}  // namespace tovin

@@ -1,0 +1,63 @@
+#include "FarmWorld/HouseItem.h"
+#include "Network/Farm/QNFarmManager.h"
+#include "Network/Manager/QNProfileManager.h"
+#include "tests/Farm/FarmScreen.h"
+
+namespace tovin::test {
+namespace {
+
+constexpr int kSecondHouse = 802;
+
+// The farmhouse is upgraded on the server's clock: a building site while it runs, the next house when it is done.
+class FarmUpgrade : public FarmScreen {
+protected:
+    void SetUp() override {
+        enterFarm("HouseItem");
+        house = drawn<HouseItem>(FarmMetaType::House).front();
+        driver.waitUntil([&] { return !house->getChildren().empty(); }, "the house's figure");
+    }
+
+    const server::farm::Item& serverHouse() {
+        const auto& items = serverFarm(QNFarmManager::myUserId()).items;
+        return *std::ranges::find(items, server::farm::kind::House, &server::farm::Item::type);
+    }
+
+    HouseItem* house = nullptr;
+};
+
+TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
+    const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
+    QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
+    driver.waitUntil([&] { return house->isUpgrading(); }, "the building site");
+    EXPECT_GT(serverHouse().upgradeStart, 0);
+    driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == before - 2000; },
+                     "the upgrade paid");
+
+    driver.sleep(300);
+    EXPECT_TRUE(house->isUpgrading()) << "half way";
+    driver.sleep(301);
+    driver.waitUntil([&] { return !house->isUpgrading() && house->getCell().metaid == kSecondHouse; },
+                     "the next house");
+    EXPECT_EQ(serverHouse().metaId, kSecondHouse);
+    EXPECT_EQ(serverHouse().upgradeStart, 0);
+    driver.waitUntil([&] { return house->getCell().image == "house2" && !house->getChildren().empty(); },
+                     "its new figure");
+}
+
+TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {
+    QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
+    driver.waitUntil([&] { return house->isUpgrading(); }, "the building site");
+    const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
+    QNFarmManager::getInstance()->quickUpgradeFarmItem(house->getCell().id);
+    driver.waitUntil([&] { return !house->isUpgrading() && house->getCell().metaid == kSecondHouse; },
+                     "the next house at once");
+    EXPECT_EQ(QNProfileManager::getInstance()->getMyProfile()->getKen(), before - 100) << "ten minutes at ten a minute";
+    driver.sleep(700);
+    EXPECT_EQ(serverHouse().metaId, kSecondHouse) << "the timer of the hurried upgrade did nothing more";
+    QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
+    driver.sleep(1);
+    EXPECT_FALSE(house->isUpgrading()) << "the second house is the last";
+}
+
+}  // namespace
+}  // namespace tovin::test
