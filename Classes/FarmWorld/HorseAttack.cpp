@@ -23,6 +23,7 @@ constexpr int kHorseSkeleton = 1000;
 constexpr int kIceDownload = 102;
 constexpr int kMarkerTag = 100;
 constexpr float kDepthBase = 1920;
+constexpr float kBarScale = 0.3F;
 // Seconds to cross 100 map units for a horse that cannot move at all: it stays where it is.
 constexpr float kStandingStill = 1e6F;
 
@@ -79,7 +80,9 @@ HorseAttack::HorseAttack(Ref<GameHorseProfile> profile, AttackListener* listener
     hpBar_ = KVControlProgressBar::create("farm/timebase.png", "farm/timeblue.png");
     hpBar_->setAnchorPoint({0.5F, 0});
     hpBar_->setPosition({5, 150});
-    hpBar_->setScaleY(1.3F);
+    // The bar's pictures are those of the status bubble: a third of their width suits a horse.
+    hpBar_->setScaleX(kBarScale);
+    hpBar_->setScaleY(kBarScale * 1.3F);
     hpBar_->setValue(1);
     addChild(hpBar_, 1);
 

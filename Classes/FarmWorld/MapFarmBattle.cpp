@@ -22,6 +22,9 @@ constexpr int kPlotKind = 3;
 constexpr int kStarReward = 43;
 constexpr int kHorseReward = 1;
 constexpr float kClockSeconds = 1;
+// Where horses are set down, in the grid, and where the camera shows it.
+constexpr Point kDropZone{850, 600};
+constexpr Point kZoneOnScreen{330, 70};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -32,8 +35,13 @@ enum LocalEvent { kRevenge = -1, kNoBarnRoom = -2, kStorageFull = -3 };
 }  // namespace
 
 void MapFarm::addAttackZone() {
-    grid_->add(ui::ninePatch("farm/rangesethorse.png").size({1800, 230}).anchor(0.5F, 0.5F).rotation(20).at(850, 600));
+    grid_->add(ui::ninePatch("farm/rangesethorse.png").size({1800, 230}).anchor(0.5F, 0.5F).rotation(20).at(kDropZone));
     grid_->startAttack();
+    // The attacker sees where the horses go down, and the farm beyond.
+    const Point zone = grid_->getPosition() + kDropZone;
+    const float zoom = getZoom();
+    mapNode_->setPosition(kZoneOnScreen - Point{zone.x * zoom, zone.y * zoom});
+    clampMap();
 }
 
 void MapFarm::attackFriend() {
