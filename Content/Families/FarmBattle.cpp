@@ -1,7 +1,10 @@
 // A battle on the farm: the zone where horses are set down, the reach and aim circles, the HP bar, the buttons of the
 // attacker's view, the fire and smoke on a building that is hit, and the sounds of the fight.
+#include <fmt/format.h>
+
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Particles.h"
+#include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/Sound.h"
 #include "Content/Toolkit/Theme.h"
 
@@ -102,7 +105,55 @@ void sounds(const Output& package) {
     battleTune().write(package, "farm/sound/mp3/bg_battle.mp3");
 }
 
+// A weapon's package: its picture on the tray and in flight, and the figure of its blast or of its stay.
+struct Weapon {
+    const char* image;
+    const char* symbol;
+    Color glow;
+    // The blast of a bomb is "anim"; ice and clouds show, stand and hide; a shield stands.
+    bool bursts;
+};
+
+constexpr Weapon kWeapons[] = {
+    {"bomb1", "💣", kOrange, true},    {"ice1", "🧊", kSky, false},        {"cloud1", "☁️", kWhite, false},
+    {"heal1", "🥕", kGreen, false}, {"shield1", "🛡️", kGold, false},
+};
+
+void writeWeapon(const Site& site, const Weapon& weapon) {
+    Skeleton figure;
+    figure.bone("glow", "root");
+    figure.part("glow", "glow", {-110, -110, 220, 220}, [&weapon](Canvas& canvas) {
+        canvas.fill(circle({}, 108), radial({}, 108, weapon.glow.alpha(0.85), weapon.glow.alpha(0)));
+        for (int ray = 0; ray < 8; ++ray)
+            sparkle(canvas, Point{0, 0} + Point{std::cos(ray * 0.785) * 70, std::sin(ray * 0.785) * 70}, 14);
+    });
+    figure.bone("body", "root");
+    figure.part("body", "body", {-50, -50, 100, 100},
+                [&weapon](Canvas& canvas) { canvas.emoji(weapon.symbol, {}, 84); });
+    if (weapon.bursts) {
+        figure.animation("anim")
+            .scale("glow", {{0, 0.2}, {0.25, 1.4}, {0.6, 1.8}})
+            .fade("glow", {{0, 1}, {0.6, 0}})
+            .scale("body", {{0, 1}, {0.15, 1.3}, {0.2, 0}});
+    } else {
+        figure.animation("show")
+            .scale("glow", {{0, 0.2}, {0.3, 1.2}, {0.4, 1}})
+            .scale("body", {{0, 0.4}, {0.3, 1.1}, {0.4, 1}});
+        figure.animation("stand").pulse("glow", 0.06, 1.5).bob("body", {0, -6}, 1.5);
+        figure.animation("hide")
+            .scale("glow", {{0, 1}, {0.3, 0.1}})
+            .fade("glow", {{0, 1}, {0.3, 0}})
+            .scale("body", {{0, 1}, {0.3, 0}});
+    }
+    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", weapon.image), [&](const Output& zip) {
+        figure.write(zip, weapon.image);
+        zip.picture(std::string(weapon.image) + "_item.png", {90, 90},
+                    [&weapon](Canvas& canvas) { sticker(canvas, weapon.symbol, canvas.center(), 76); });
+    });
+}
+
 void build(const Site& site) {
+    for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
     const Output package = site.package();
     package.picture("farm/circle_range.png", {300, 300}, reachCircle);
     package.picture("farm/weaattack.png", {150, 150}, [](Canvas& canvas) { aimRing(canvas, kRed); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
 
@@ -56,10 +57,6 @@ std::string tidyNumbers(std::string_view text) {
 template <class Range, class Value, class Projection = std::identity>
 bool holds(const Range& range, const Value& value, Projection projection = {}) {
     return std::ranges::find(range, value, projection) != std::ranges::end(range);
-}
-
-bool isWeapon(int metaType) {
-    return metaType >= battle::weapon::Bomb && metaType <= battle::weapon::Shield;
 }
 
 }  // namespace
@@ -496,15 +493,17 @@ void FarmBattleService::useWeapon(Client& client, int metaType, int metaId, std:
     const bool isShield = metaType == battle::weapon::Shield;
     const auto barn = std::ranges::find_if(
         farm.items, [&](const farm::Item& item) { return item.id == itemId && item.type == farm::kind::Barn; });
-    const bool fits = isWeapon(metaType) && (!isShield || barn != farm.items.end());
+    const auto* weapon = battle::findWeapon(metaId);
+    const bool fits = weapon && weapon->type == metaType && (!isShield || barn != farm.items.end());
     const bool used = fits && stock_.changeStock(me, {metaType, metaId, 0}, -1);
     Message reply(Command::Hall, code(BattleCode::UseWeapon));
     reply.writeBool(used);
     if (used) reply.write(me, metaId, metaType, stock_.stock(me, metaType, metaId));
     client.send(reply);
     if (!used || !isShield) return;
+    const auto* shield = battle::findWeapon(metaId);
     barn->shieldMetaId = metaId;
-    barn->shieldUntil = now() + kShieldSeconds;
+    barn->shieldUntil = now() + (shield ? shield->effectSeconds : kShieldSeconds);
     Message pushed(Command::Hall, FarmCode::ItemChanged);
     farm::writeItem(pushed, me, *barn);
     pushed.writeInt(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
 
@@ -48,9 +49,17 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::SeedMetas, this, &FarmService::sendSeedMetas, anyone);
     router.add(Command::Hall, FarmCode::HarvestMetas, this, &FarmService::sendCropMetas, anyone);
     router.add(Command::Hall, FarmCode::HorseMetas, this, &FarmService::sendFoalMetas, anyone);
-    // No quests and no recipes yet: each list is empty, the quests' second block too.
+    // No quests yet: the list is empty, its second block too.
     addFixedAnswer(FarmCode::QuestMetas, {kEmptyList, kEmptyList});
-    addFixedAnswer(FarmCode::Recipes, {kEmptyList});
+    // The workshop's recipes: the battle's weapons.
+    router.add(
+        Command::Hall, FarmCode::Recipes,
+        [](Client& client, Message&) {
+            Message reply(Command::Hall, FarmCode::Recipes);
+            farm::battle::writeWeaponRecipes(reply);
+            client.send(reply);
+        },
+        anyone);
 
     router.add(Command::Hall, FarmCode::Farm, this, &FarmService::sendFarm);
     router.add(Command::Hall, FarmCode::Crops, this, &FarmService::sendCrops);

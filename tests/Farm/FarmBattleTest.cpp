@@ -6,6 +6,7 @@
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/Model/FarmMetaType.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
@@ -123,6 +124,29 @@ TEST_F(FarmBattleOnScreen, AHorseHoldsItsProfileAndAnUnknownHorseKindDividesByNo
         EXPECT_TRUE(std::isfinite(battle_pace::walkSeconds(100, battle_pace::secondsPer100(test.moveSpeed))));
         EXPECT_EQ(battle_pace::strikesAt(test.counter, test.attackSpeed), test.strikes) << test.attackSpeed;
     }
+}
+
+TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCountedAsUsed) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    driver.waitUntil([] { return farm().getItemRecipeMeta(1) != nullptr; }, "the workshop's recipes");
+    Ref<FarmItem> barn;
+    for (const auto& item : grid.getItems()) {
+        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+    }
+    ASSERT_TRUE(barn);
+    const int full = barn->getCell().hp;
+    grid.onEvent(1, FarmMetaType::Bomb);
+    grid.addAttackHorse(barn->getPosBattle());
+    EXPECT_TRUE(findNode<FarmUI>()->getStartBattle()) << "a throw starts the battle";
+    EXPECT_EQ(barn->getCell().hp, full) << "still in the air";
+    driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
+    EXPECT_EQ(barn->getCell().hp, full - farm().getItemRecipeMeta(1)->getDamage()) << "the only thing in reach";
+    EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
+
+    grid.onEvent(4, FarmMetaType::Healing);
+    grid.addAttackHorse(barn->getPosBattle());
+    driver.sleep(1);
+    EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1") << "a healing item that finds no hurt horse is kept";
 }
 
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {

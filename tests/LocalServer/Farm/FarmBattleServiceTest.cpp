@@ -1,6 +1,7 @@
 // Battles between farms on the built-in server: from the horses that ride out to the history and its revenge, as the
 // client sends and reads them.
 #include "LocalServer/Farm/FarmBattleRules.h"
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -267,8 +268,8 @@ TEST_F(FarmBattle, AComputerPlayerRaidsAFarmerNowAndThen) {
 
 TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
     market::MarketShops stock(hub().database);
-    stock.changeStock(player.userId, {battle::weapon::Shield, 9005, 0}, 1);
-    stock.changeStock(player.userId, {battle::weapon::Bomb, 9001, 0}, 1);
+    stock.changeStock(player.userId, {battle::weapon::Shield, 5, 0}, 1);
+    stock.changeStock(player.userId, {battle::weapon::Bomb, 1, 0}, 1);
     auto farm = player.ask(kHall, 90001, player.userId);
     const auto barns = destroyablesIn(farm);
     player.takeAll();
@@ -279,20 +280,22 @@ TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
         std::int64_t itemId;
         bool used;
     };
-    for (const Case& test : {Case{battle::weapon::Shield, 9005, 0, false}, Case{battle::weapon::Bomb, 9001, 0, true},
-                             Case{battle::weapon::Bomb, 9001, 0, false}, Case{7, 601, 0, false}}) {
+    for (const Case& test :
+         {Case{battle::weapon::Shield, 5, 0, false}, Case{battle::weapon::Ice, 1, 0, false},
+          Case{battle::weapon::Bomb, 1, 0, true}, Case{battle::weapon::Bomb, 1, 0, false}, Case{7, 601, 0, false}}) {
         SCOPED_TRACE(test.type);
         EXPECT_EQ(player.ask(kHall, 900995, test.type, test.metaId, test.itemId).readBool(), test.used);
     }
-    auto used = player.ask(kHall, 900995, battle::weapon::Shield, 9005, barns.front().id);
+    auto used = player.ask(kHall, 900995, battle::weapon::Shield, 5, barns.front().id);
     ASSERT_TRUE(used.readBool());
     readLayout(used, "iii");
     EXPECT_EQ(used.readInt(), 0) << "none left";
     auto barn = player.take(kHall, 900121);
     readLayout(barn, "iliiiiilli");
     readLayout(barn, "ili");
-    EXPECT_EQ(barn.readInt(), 9005);
-    EXPECT_GT(barn.readLong(), 0) << "shielded until then";
+    EXPECT_EQ(barn.readInt(), 5);
+    EXPECT_EQ(barn.readLong(), wallTimeIn<std::chrono::seconds>() + battle::findWeapon(5)->effectSeconds)
+        << "shielded for the shield's time";
 }
 
 }  // namespace
