@@ -131,10 +131,17 @@ void writeWeapon(const Site& site, const Weapon& weapon) {
     figure.part("body", "body", {-50, -50, 100, 100},
                 [&weapon](Canvas& canvas) { canvas.emoji(weapon.symbol, {}, 84); });
     if (weapon.bursts) {
+        figure.bone("boom", "root");
+        figure.part("boom", "boom", {-90, -90, 180, 180}, [](Canvas& canvas) {
+            canvas.fill(circle({}, 80), radial({}, 80, kYellow, kRed.alpha(0.2)));
+            canvas.emoji("💥", {}, 150);
+        });
         figure.animation("anim")
-            .scale("glow", {{0, 0.2}, {0.25, 1.4}, {0.6, 1.8}})
-            .fade("glow", {{0, 1}, {0.6, 0}})
-            .scale("body", {{0, 1}, {0.15, 1.3}, {0.2, 0}});
+            .scale("glow", {{0, 0.2}, {0.25, 1.6}, {0.7, 2}})
+            .fade("glow", {{0, 1}, {0.45, 1}, {0.7, 0}})
+            .scale("boom", {{0, 0.3}, {0.2, 1.3}, {0.5, 1.1}, {0.7, 0.6}})
+            .fade("boom", {{0, 1}, {0.5, 1}, {0.7, 0}})
+            .scale("body", {{0, 1}, {0.1, 0}});
     } else {
         figure.animation("show")
             .scale("glow", {{0, 0.2}, {0.3, 1.2}, {0.4, 1}})
