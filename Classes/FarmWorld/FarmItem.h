@@ -22,14 +22,14 @@ public:
     // Loads the pictures when the package is in the cache, else asks for it.
     void initItem();
     // Moves the item to a point of the grid and tells it its anchor cell.
-    void updatePos(Point point, int pos);
+    virtual void updatePos(Point point, int pos);
     virtual void animTouch() {}
     virtual void setSelect(bool selected) { selected_ = selected; }
 
     void onFinishDownload(MessageDownload* download) override;
 
     // Battles: the point at which attackers aim, and the fire on a building that a horse has chosen.
-    Point getPosBattle() const;
+    virtual Point getPosBattle() const;
     void showfire();
     void showSmoke();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Graphics/Sprite.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -185,6 +186,9 @@ void FarmMatrix::loadmap() {
     }
     for (const auto& plot : layout.lands) {
         if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
+    }
+    for (const auto& guard : layout.defenders) {
+        if (guard->pos >= 0) addItem(DefenderBase::create(guard, this));
     }
     layout.writeBack(userId_);
 }

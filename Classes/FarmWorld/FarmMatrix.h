@@ -16,6 +16,7 @@ class DirtItem;
 
 class QNDefender;
 class QNFarmItemRecipe;
+class DefenderBase;
 struct HttpResponse;
 
 class FarmMatrix final : public Node,
@@ -138,6 +139,8 @@ private:
     void throwWeapon(Point point);
     void bomb(const QNFarmItemRecipe& recipe, Point point);
     bool heal(int amount, Point point);
+    bool freeze(const QNFarmItemRecipe& recipe, Point point);
+    std::vector<DefenderBase*> guards() const;
     void clearCircles();
     Ref<FarmItem> findItem(const QNCell& cell) const;
     void readDocument(const std::string& compressed);

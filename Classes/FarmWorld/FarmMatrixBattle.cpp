@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HorseAttack.h"
@@ -265,6 +266,7 @@ std::vector<Ref<QNPoint>> FarmMatrix::getPathAttack(int from, int to) const {
 void FarmMatrix::clearCircles() {
     circleNode_->removeAllChildren();
     for (const auto& horse : attackHorses_) horse->removeCirle();
+    for (auto* guard : guards()) guard->removeCirle();
 }
 
 void FarmMatrix::addCircleAttack(int kind, const std::string& picture) {
@@ -302,10 +304,25 @@ void FarmMatrix::onSelectWea(long long metaId, int metaType, bool selected) {
     }
 }
 
-// The defence, ten times a second: without guards or traps on the farm there is only the clock to keep.
+std::vector<DefenderBase*> FarmMatrix::guards() const {
+    std::vector<DefenderBase*> found;
+    for (const auto& item : items_) {
+        if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) found.push_back(guard);
+    }
+    return found;
+}
+
+// The defence: once a second every guard looks for an attacker within its building's reach.
 void FarmMatrix::updateDef(float seconds) {
     battleTick_ += seconds;
-    if (battleTick_ >= 1) battleTick_ = 0;
+    if (battleTick_ < 1) return;
+    for (const auto& horse : attackHorses_) {
+        if (horse->getHP() <= 0) continue;
+        for (auto* guard : guards()) {
+            if (guard->isInRange(horse->getPosition(), true)) guard->setAttacked(*horse);
+        }
+    }
+    battleTick_ = 0;
 }
 
 // Thrown weapons
@@ -317,8 +334,7 @@ void FarmMatrix::onUseWeaspon(long long metaId, int metaType, Point point) {
     if (metaType == FarmMetaType::Healing) {
         used = heal(recipe->getHP(), point);
     } else if (metaType == FarmMetaType::Ice) {
-        // Only guards freeze, and this farm has none standing.
-        used = false;
+        used = freeze(*recipe, point);
     } else if (metaType == FarmMetaType::Bomb) {
         bomb(*recipe, point);
     } else {
@@ -327,6 +343,19 @@ void FarmMatrix::onUseWeaspon(long long metaId, int metaType, Point point) {
     if (!used) return;
     farm().useFarmProduct(recipe->getMetaType(), recipe->getMetaId(), 0);
     addAWpLost(recipe->getMetaId(), recipe->getMetaType());
+}
+
+bool FarmMatrix::freeze(const QNFarmItemRecipe& recipe, Point point) {
+    const float half = static_cast<float>(recipe.getRange()) / 2;
+    const Rect area{point.x, point.y, half, half};
+    bool frozen = false;
+    for (auto* guard : guards()) {
+        const Point at = guard->getPosHorse();
+        if (!guard->hasGuard() || !meets(area, {at.x, at.y, 100, 150})) continue;
+        guard->setIce(recipe.getMetaId(), recipe.getMetaType(), static_cast<float>(recipe.getEffectTime()));
+        frozen = true;
+    }
+    return frozen;
 }
 
 bool FarmMatrix::heal(int amount, Point point) {
@@ -348,7 +377,10 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
     for (const auto& item : items_) {
         const QNCell& cell = item->getCell();
         if (cell.hp <= 0) continue;
-        if (cell.type == FarmMetaType::Barn) {
+        if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) {
+            const Point at = guard->getPosHorse();
+            if (guard->hasGuard() && meets(area, {at.x - 50, at.y, 150, 150})) hits.push_back(item);
+        } else if (cell.type == FarmMetaType::Barn) {
             const Point at = item->getPosition();
             if (!isShielded(cell, now) && meets(area, {at.x - 200, at.y, 450, 400})) hits.push_back(item);
         } else if (cell.type == FarmMetaType::Workshop || cell.type == FarmMetaType::Plot) {
@@ -359,6 +391,11 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
     const int share = recipe.getDamage() / static_cast<int>(hits.size());
     for (const auto& item : hits) {
         QNCell& cell = item->getCell();
+        if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) {
+            guard->hit(3);
+            guard->reducedHP(share);
+            continue;
+        }
         cell.hp -= share;
         if (cell.type == FarmMetaType::Plot) continue;
         item->showfire();
@@ -452,6 +489,7 @@ void FarmMatrix::setBattleWin(bool win) {
     for (const auto& horse : attackHorses_) {
         if (horse->getHP() > 0) horse->setwin(win);
     }
+    for (auto* guard : guards()) guard->setwin(!win);
 }
 
 }  // namespace tovin

@@ -5,6 +5,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/FarmItem.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/Layout/CellKinds.h"
@@ -197,6 +198,7 @@ void HorseAttack::updateAttack(float dt) {
             kicking_ = true;
             QNSetting::getInstance()->playEffectHorseKick(getHorseMetaID());
             horseNode_->setKick(false);
+            if (auto* guard = dynamic_cast<DefenderBase*>(targetItem_.get())) guard->setHorseHit();
             counter_ = 0;
             faceTarget();
         } else if (battle_pace::strikesAt(counter_, attackSpeed_)) {

@@ -2,12 +2,14 @@
 // drop zone, the fight on the grid, the events and the result.
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/FarmMetaType.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Manager/QNHorseManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "tests/Fixtures/GameTest.h"
@@ -147,6 +149,67 @@ TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCounted
     grid.addAttackHorse(barn->getPosBattle());
     driver.sleep(1);
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1") << "a healing item that finds no hurt horse is kept";
+}
+
+// A guard of the first horse kind on a barn's footprint, next to the drop zone.
+Ref<DefenderBase> guardOn(FarmMatrix& grid, int horseMetaId) {
+    auto cell = makeRef<QNDefender>();
+    cell->id = 4'242;
+    cell->metaid = 401;
+    cell->w = cell->h = 2;
+    cell->capacity = 3;
+    cell->pos = grid.getPosFormXY({850, 750});
+    cell->horseid = 99;
+    cell->horsemetaid = horseMetaId;
+    cell->horseHP = 50;
+    auto guard = DefenderBase::create(cell, &grid);
+    grid.addItem(guard);
+    guard->updatePos(grid.getXYFormPos(cell->pos, cell.get()), cell->pos);
+    return guard;
+}
+
+TEST_F(FarmBattleOnScreen, AGuardTakesTheBuildingsShareOfHpFightsANearHorseAndLeavesNothingBehind) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    const auto horse = farm().getAttackHorses().front();
+    const auto kind = QNHorseManager::getInstance()->getHorseMeta(horse->metaId);
+    ASSERT_TRUE(kind);
+    const auto guard = guardOn(grid, horse->metaId);
+    ASSERT_TRUE(guard->hasGuard());
+    const int share = 800 * kind->getDefHP() / 100;
+    EXPECT_EQ(guard->getCell().hp, 50 + share - kind->getDefHP());
+    EXPECT_EQ(guard->getCell().maxHp, kind->getDefHP());
+    EXPECT_EQ(guard->getCounter(), 15) << "its first kick comes at once";
+
+    grid.onEvent(horse->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    ASSERT_EQ(grid.getAllAttackHorse().size(), 1u);
+    EXPECT_EQ(grid.getAllAttackHorse().front()->getTargetCell(), guard->getCellRef()) << "the nearest guard first";
+    const int full = grid.getAllAttackHorse().front()->getHP();
+    driver.waitUntil([&] { return guard->getTarget() != nullptr; }, "the guard's attacker");
+    EXPECT_TRUE(guard->hasHpBar());
+    driver.waitUntil([&] { return grid.getAllAttackHorse().front()->getHP() < full; }, "the guard's strike");
+
+    guard->setIce(2, FarmMetaType::Ice, 5);
+    EXPECT_TRUE(guard->isFrozen());
+    guard->removeDefen();
+    EXPECT_FALSE(guard->hasGuard());
+    EXPECT_FALSE(guard->hasHpBar()) << "the bar went with the guard";
+    EXPECT_FALSE(guard->hasIce());
+    EXPECT_FALSE(guard->isInRange(guard->getPosition(), true)) << "nobody guards it any more";
+    guard->addDefen(98, horse->metaId);
+    EXPECT_TRUE(guard->hasGuard());
+    EXPECT_FALSE(guard->hasHpBar()) << "a new guard has no bar of the old one";
+}
+
+TEST_F(FarmBattleOnScreen, AGuardOfAnUnknownKindStandsStill) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    const auto guard = guardOn(grid, 9'999);
+    const Point start = guard->getPosHorse();
+    for (int second = 0; second < 20; ++second) guard->updateAttack(1);
+    grid.onEvent(farm().getAttackHorses().front()->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    driver.sleep(5);
+    EXPECT_LT(guard->getPosHorse().distanceTo(start), 1);
 }
 
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {
