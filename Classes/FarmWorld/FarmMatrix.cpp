@@ -171,6 +171,7 @@ void FarmMatrix::updateAllItem() {
     for (const auto& item : items) layout_->updateItem(*item);
     for (const auto& horse : horses) layout_->updateHorse(*horse);
     for (const auto& plot : farm().getFarmDirts(userId_)) layout_->updateDirt(*plot);
+    for (const auto& usage : farm().getFarmProductUsages(userId_)) layout_->updateProductUse(*usage);
 }
 
 void FarmMatrix::loadmap() {
@@ -190,6 +191,7 @@ void FarmMatrix::loadmap() {
     for (const auto& guard : layout.defenders) {
         if (guard->pos >= 0) addItem(DefenderBase::create(guard, this));
     }
+    for (const auto& weapon : layout.weapons) addPlacedWeapon(weapon, false);
     layout.writeBack(userId_);
 }
 

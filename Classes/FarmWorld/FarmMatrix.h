@@ -16,6 +16,7 @@ class DirtItem;
 
 class QNDefender;
 class QNFarmItemRecipe;
+class QNFarmItemProductUsage;
 class DefenderBase;
 struct HttpResponse;
 
@@ -129,6 +130,9 @@ public:
     bool isAllHorseDie() const;
     List<QNCell> getItemsDie() const;
     void setBattleWin(bool win);
+    // A weapon that the owner has placed, as the server lists it; the point where it lies in the map layer.
+    Point addWeaspon(const QNFarmItemProductUsage& usage);
+    void addPlacedWeapon(const Ref<QNCell>& cell, bool appearing);
     bool getEndBattle() const { return endBattle_; }
     void setEndBattle(bool ended) { endBattle_ = ended; }
     long long getWeaponSelection() const { return weaponId_; }
@@ -140,6 +144,7 @@ private:
     void bomb(const QNFarmItemRecipe& recipe, Point point);
     bool heal(int amount, Point point);
     bool freeze(const QNFarmItemRecipe& recipe, Point point);
+    void springTraps();
     std::vector<DefenderBase*> guards() const;
     void clearCircles();
     Ref<FarmItem> findItem(const QNCell& cell) const;

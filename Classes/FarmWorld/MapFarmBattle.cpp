@@ -6,6 +6,7 @@
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/Model/QNFarmItemProductUsage.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Model/ValueBoxes.h"
@@ -94,6 +95,21 @@ bool MapFarm::onBattleEvent(const SceneEvent& event) {
             if (farmUI_) {
                 farmUI_->setKENSearch();
                 farmUI_->reloadHistoryBattle();
+            }
+            return true;
+        case static_cast<int>(PUT_FARM_ITEM_PRODUCT_USAGE):
+            if (const auto* usage = list && list->valueAt<QNBool>(3) ? list->at<QNFarmItemProductUsage>(5) : nullptr) {
+                grid_->addWeaspon(*usage);
+            }
+            if (farmUI_) farmUI_->reloadRecips();
+            return true;
+        case static_cast<int>(USE_FARM_ITEM_PRODUCT):
+            if (farmUI_) farmUI_->reloadRecips();
+            return true;
+        case static_cast<int>(GET_FARM_ITEM_PRODUCT_USAGE_LIST):
+            // It may come after the farm was drawn: the traps that it lacks are drawn now.
+            if (list && list->valueAt<QNInteger>(0) == userId_) {
+                for (const auto& usage : farm().getFarmProductUsages(userId_)) grid_->addWeaspon(*usage);
             }
             return true;
         case kRevenge:

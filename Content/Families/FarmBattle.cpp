@@ -102,6 +102,7 @@ void sounds(const Output& package) {
         .noise(0, 0.3, 6000, 0.08)
         .notes(0, 0.05, "E7 B6 G6", voices::kBell, 0.08)
         .write(package, "farm/sound/mp3/ice_brust.mp3");
+    Sound().noise(0, 0.8, 300, 0.08, 0.3).write(package, "farm/sound/mp3/cloud_appear.mp3");
     battleTune().write(package, "farm/sound/mp3/bg_battle.mp3");
 }
 
@@ -173,6 +174,13 @@ void build(const Site& site) {
                     [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(4, 14), kOrange, "🔍"); });
     package.picture("farm/stop.png", {110, 110},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🏳️"); });
+    package.picture("farm/clod.png", {120, 50}, [](Canvas& canvas) {
+        const Path mound = ellipse(canvas.center() + Point{0, 6}, 56, 18);
+        canvas.shadow(mound, {4, {0, 2}, kSoil.alpha(0.4)});
+        canvas.shape(mound, vertical(kSoil.lighter(0.3), kSoil), kDarkWood, 2);
+        tuft(canvas, {24, 26}, 10);
+        tuft(canvas, {96, 28}, 9);
+    });
     package.picture("farm/loot.png", {48, 48}, [](Canvas& canvas) { sticker(canvas, "🧺", canvas.center(), 40); });
     fire().write(package, "farm/partical/fire.plist");
     smoke().write(package, "farm/partical/mis.plist");

@@ -25,6 +25,7 @@ enum class BattleCode {
     EndRevenge = 900521,
     Event = 900522,
     UseWeapon = 900995,
+    PlaceTrap = 9009951,
     RemoveTrap = 9009952,
 };
 
@@ -89,6 +90,8 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, FarmCode::NewBattles, this, &FarmBattleService::sendNewBattles);
     router.add(Command::Hall, code(BattleCode::UseWeapon), this, &FarmBattleService::useWeapon);
     router.add(Command::Hall, code(BattleCode::RemoveTrap), this, &FarmBattleService::removeTrap);
+    router.add(Command::Hall, code(BattleCode::PlaceTrap), this, &FarmBattleService::placeTrap);
+    router.add(Command::Hall, FarmCode::PlacedWeapons, this, &FarmBattleService::sendTraps);
     scheduleRaids();
 }
 
@@ -185,7 +188,7 @@ void FarmBattleService::writeTargetFarm(Message& message, int targetId) {
 
 void FarmBattleService::pushTargetExtras(Client& client, int targetId) {
     const int none = 0;
-    client.send(Command::Hall, FarmCode::PlacedWeapons, targetId, none);
+    sendTraps(client, targetId);
     client.send(Command::Hall, FarmCode::ProductionTasks, targetId, none);
 }
 
@@ -511,12 +514,50 @@ void FarmBattleService::useWeapon(Client& client, int metaType, int metaId, std:
     client.send(pushed);
 }
 
-// The server keeps no placed traps yet, so there is nothing to take away; a trap on the farm under attack, or on the
-// own farm, is let go.
+// Traps
+
+void FarmBattleService::writeTraps(Message& message, int userId) {
+    message.writeInt(userId);
+    writeList(message, traps_[userId], [userId](Message& out, const Trap& trap) {
+        out.write(userId, trap.metaId, trap.metaType, trap.pos, trap.time);
+    });
+}
+
+void FarmBattleService::sendTraps(Client& client, int userId) {
+    Message reply(Command::Hall, FarmCode::PlacedWeapons);
+    writeTraps(reply, userId);
+    client.send(reply);
+}
+
+// A trap or a cloud goes on a cell of the own farm; one that is held, and not where another already lies.
+void FarmBattleService::placeTrap(Client& client, int pos, int metaType, int metaId) {
+    const int me = client.userId();
+    const auto* weapon = battle::findWeapon(metaId);
+    auto& placed = traps_[me];
+    const bool free = std::ranges::none_of(placed, [&](const Trap& trap) { return trap.pos == pos; });
+    const bool placeable = weapon && weapon->type == metaType && metaType >= battle::weapon::Bomb &&
+                           metaType <= battle::weapon::Cloud && pos > 0 && pos < farm::kSide * farm::kSide && free;
+    const bool taken = placeable && stock_.changeStock(me, {metaType, metaId, 0}, -1);
+    Message reply(Command::Hall, code(BattleCode::PlaceTrap));
+    reply.write(pos, metaType, metaId, taken);
+    if (taken) {
+        placed.push_back({metaId, metaType, pos, now()});
+        reply.write(me, metaId, metaType, stock_.stock(me, metaType, metaId));
+        reply.write(me, metaId, metaType, pos, now());
+    }
+    client.send(reply);
+}
+
+// A trap goes off on the farm under attack, or its owner takes it away.
 void FarmBattleService::removeTrap(Client& client, int userId, int pos, int metaType) {
     const Battle* running = runningOf(client.userId());
-    const bool mayRemove = userId == client.userId() || (running && running->defender == userId);
-    client.send(Command::Hall, code(BattleCode::RemoveTrap), userId, pos, metaType, mayRemove);
+    const bool allowed = userId == client.userId() || (running && running->defender == userId);
+    auto& placed = traps_[userId];
+    const auto trap =
+        std::ranges::find_if(placed, [&](const Trap& each) { return each.pos == pos && each.metaType == metaType; });
+    const bool removed = allowed && trap != placed.end();
+    if (removed) placed.erase(trap);
+    client.send(Command::Hall, code(BattleCode::RemoveTrap), userId, pos, metaType, removed);
 }
 
 // Raids

@@ -49,6 +49,9 @@ private:
     void sendNewBattles(Client& client, int userId);
     void useWeapon(Client& client, int metaType, int metaId, std::int64_t itemId);
     void removeTrap(Client& client, int userId, int pos, int metaType);
+    void placeTrap(Client& client, int pos, int metaType, int metaId);
+    void sendTraps(Client& client, int userId);
+    void writeTraps(Message& message, int userId);
 
     // The horse ids that follow a request's count, kept to the sender's own horses.
     std::vector<std::int64_t> readOwnHorses(Client& client, Message& request);
@@ -92,6 +95,14 @@ private:
     std::unordered_map<int, int> sought_;
     std::unordered_map<int, std::int64_t> soughtRevenge_;
     std::unordered_map<std::int64_t, HorseState> horseStates_;
+    // The weapons that owners have placed on their farms: traps and clouds.
+    struct Trap {
+        int metaId;
+        int metaType;
+        int pos;
+        std::int64_t time;
+    };
+    std::unordered_map<int, std::vector<Trap>> traps_;
     // Who has been on their farm since the server started, and when they were last raided.
     std::map<int, std::int64_t> farmers_;
 };

@@ -70,13 +70,12 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::Harvest, this, &FarmService::harvest);
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
-    // Nobody helps on the farms yet, no workshop works and no weapon is placed.
+    // Nobody helps on the farms yet, and no workshop works.
     router.add(Command::Hall, FarmCode::PlotHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
     addEmptyListOfFarm(FarmCode::ProductionTasks);
-    addEmptyListOfFarm(FarmCode::PlacedWeapons);
     addFixedAnswer(FarmCode::Products, {kEmptyList});
 }
 

@@ -212,6 +212,31 @@ TEST_F(FarmBattleOnScreen, AGuardOfAnUnknownKindStandsStill) {
     EXPECT_LT(guard->getPosHorse().distanceTo(start), 1);
 }
 
+TEST_F(FarmBattleOnScreen, TrapsWhereTheHorseGoesDownBurstOnceEachAndAreCountedByKind) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    driver.waitUntil([] { return farm().getItemRecipeMeta(2) != nullptr; }, "the workshop's recipes");
+    const int cell = grid.getPosFormXY({850, 600});
+    for (int trap = 0; trap < 2; ++trap) {
+        auto ice = makeRef<QNCell>();
+        ice->id = grid.getUserId();
+        ice->type = FarmMetaType::Ice;
+        ice->metaid = 2;
+        ice->image = "ice1";
+        ice->w = ice->h = 1;
+        ice->pos = cell + trap;
+        grid.addPlacedWeapon(ice, false);
+    }
+    const auto horse = farm().getAttackHorses().front();
+    grid.onEvent(horse->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    ASSERT_EQ(grid.getAllAttackHorse().size(), 1u);
+    driver.sleep(1);
+    EXPECT_TRUE(grid.getAllAttackHorse().front()->isFrozen());
+    EXPECT_EQ(grid.getDefenWeaLost(), "102:2:2");
+    driver.sleep(1);
+    EXPECT_EQ(grid.getDefenWeaLost(), "102:2:2") << "each bursts once";
+}
+
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {
     FarmMatrix& grid = *attack().getFarmMaxtrix();
     auto barn = makeRef<QNBarn>();

@@ -300,3 +300,45 @@ TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
 
 }  // namespace
 }  // namespace tovin::server
+
+namespace tovin::server {
+namespace {
+
+TEST_F(FarmBattle, ATrapLiesOnItsOwnersFarmUntilTheAttackerSetsItOff) {
+    TestClient owner(server(), "owner");
+    market::MarketShops(hub().database).changeStock(owner.userId, {battle::weapon::Bomb, 1, 0}, 1);
+    const int cell = 95;
+    auto shield = owner.ask(kHall, 9009951, cell, battle::weapon::Shield, 5);
+    readLayout(shield, "iii");
+    EXPECT_FALSE(shield.readBool()) << "a shield goes on a barn, not on a cell";
+    auto placed = owner.ask(kHall, 9009951, cell, battle::weapon::Bomb, 1);
+    readLayout(placed, "iii");
+    ASSERT_TRUE(placed.readBool());
+    readLayout(placed, "iii");
+    EXPECT_EQ(placed.readInt(), 0) << "the bomb left the owner's hands";
+    auto again = owner.ask(kHall, 9009951, cell, battle::weapon::Bomb, 1);
+    readLayout(again, "iii");
+    EXPECT_FALSE(again.readBool()) << "none left, and the cell is taken";
+
+    player.send(kHall, 90051, owner.userId, -1);
+    auto traps = player.take(kHall, 9009953);
+    EXPECT_EQ(traps.readInt(), owner.userId);
+    ASSERT_EQ(traps.readInt(), 1) << "pushed before the farm it lies on";
+    readLayout(traps, "iii");
+    EXPECT_EQ(traps.readInt(), cell);
+    player.takeAll();
+    TestClient stranger(server(), "stranger");
+    const auto removeAs = [&](TestClient& who) {
+        auto reply = who.ask(kHall, 9009952, owner.userId, cell, battle::weapon::Bomb);
+        readLayout(reply, "iii");
+        return reply.readBool();
+    };
+    EXPECT_FALSE(removeAs(stranger)) << "nobody else's battle";
+    EXPECT_FALSE(removeAs(player)) << "not before the battle starts";
+    EXPECT_TRUE(player.ask(kHall, 900513, owner.userId, 0).readBool());
+    EXPECT_TRUE(removeAs(player));
+    EXPECT_FALSE(removeAs(player)) << "gone off once";
+}
+
+}  // namespace
+}  // namespace tovin::server
