@@ -55,7 +55,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<AuctionService>(hub_));
     services_.push_back(std::make_unique<MarketService>(hub_));
     auto farms = std::make_unique<FarmService>(hub_);
-    services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
+    auto& farmService = *farms;
     services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);
@@ -64,6 +64,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<RankingService>(hub_));
     services_.push_back(std::make_unique<SocialService>(hub_, *rooms));
     services_.push_back(std::move(rooms));
+    services_.push_back(std::make_unique<FarmBattleService>(hub_, farmService));
 }
 
 Client& GameServer::connect(Client::Outlet outlet) {

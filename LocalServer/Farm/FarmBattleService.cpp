@@ -92,7 +92,6 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, code(BattleCode::RemoveTrap), this, &FarmBattleService::removeTrap);
     router.add(Command::Hall, code(BattleCode::PlaceTrap), this, &FarmBattleService::placeTrap);
     router.add(Command::Hall, FarmCode::PlacedWeapons, this, &FarmBattleService::sendTraps);
-    scheduleRaids();
 }
 
 std::int64_t FarmBattleService::now() const {
@@ -143,6 +142,7 @@ void FarmBattleService::sendHorses(Client& client) {
     client.send(reply);
     // On the way into the farm: the horses chosen before, as the server holds them.
     farmers_.try_emplace(client.userId(), now());
+    if (!raids_.isPending()) scheduleRaids();
     auto& chosen = chosen_[client.userId()];
     std::erase_if(chosen, [&](std::int64_t id) { return !holds(horses, id, &Horse::id); });
     // Nothing chosen yet: the racing team rides out.
@@ -562,10 +562,13 @@ void FarmBattleService::removeTrap(Client& client, int userId, int pos, int meta
 
 // Raids
 
+// While anybody is on the farms: once nobody is, the clock stops until somebody comes.
 void FarmBattleService::scheduleRaids() {
     raids_ = hub_.timers.after(kRaidTick, [this] {
         if (random_.oneIn(2)) raidNow();
-        scheduleRaids();
+        const bool anybody = std::ranges::any_of(
+            farmers_, [this](const auto& farmer) { return hub_.clients.find(farmer.first) != nullptr; });
+        if (anybody) scheduleRaids();
     });
 }
 

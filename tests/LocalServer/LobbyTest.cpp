@@ -49,7 +49,7 @@ TEST_F(Lobby, EveryRequestOnTheWayToTheMenuIsAnsweredInTheClientsLayout) {
         {makeMessage(10099, 90021), "[illssssliliiisii]"},
         {makeMessage(10099, 90022), "[illssssillisii]"},
         {makeMessage(10099, 90040), "[illssssllisii][iii]"},
-        {makeMessage(10099, 900991), "[]"},
+        {makeMessage(10099, 900991), "[iii[iii]llssssiiiilisii]"},
         {makeMessage(10099, 14), "[]"},
         {makeMessage(10099, 90000), "l"},
         {makeMessage(10099, 900600), "ii"},

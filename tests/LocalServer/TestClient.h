@@ -85,7 +85,7 @@ private:
     Client& client_;
 };
 
-// Reads fields as the client does: i, l, b and s, and [..] for a counted list.
+// Reads fields as the client does: i, l, b and s, and [..] for a counted list, which may nest.
 inline void readLayout(Message& message, std::string_view layout) {
     for (std::size_t at = 0; at < layout.size(); ++at) {
         if (layout[at] == 'i') message.readInt();
@@ -93,7 +93,11 @@ inline void readLayout(Message& message, std::string_view layout) {
         if (layout[at] == 'b') message.readBool();
         if (layout[at] == 's') message.readStringUTF();
         if (layout[at] != '[') continue;
-        const auto record = layout.substr(at + 1, layout.find(']', at) - at - 1);
+        // The matching bracket: a record may hold lists of its own.
+        std::size_t end = at + 1;
+        for (int depth = 1; end < layout.size() && depth > 0; ++end)
+            depth += layout[end] == '[' ? 1 : layout[end] == ']' ? -1 : 0;
+        const auto record = layout.substr(at + 1, end - at - 2);
         for (int left = message.readCount(); left > 0; --left) readLayout(message, record);
         at += record.size();
     }
