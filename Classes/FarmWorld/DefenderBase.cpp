@@ -2,6 +2,7 @@
 
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Scene/Action.h"
+#include "FarmWorld/FreezeEffect.h"
 #include "FarmWorld/HorseAttack.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/Layout/FarmGrid.h"
@@ -269,13 +270,7 @@ void DefenderBase::updateAttack(float dt) {
         hpBar_->setVisible(true);
         shownHp_ = cell.hp;
     }
-    if (frozen_) {
-        if (iceLabel_) {
-            iceTime_ = std::max(0.0F, iceTime_ - dt);
-            iceLabel_->setString(iceTime_ > 0 ? std::to_string(static_cast<int>(iceTime_)) : "");
-        }
-        return;
-    }
+    if (frozen_) return freeze_effect::countDown(iceLabel_.get(), iceTime_, dt);
     counter_ = static_cast<int>(static_cast<float>(counter_) + dt);
     if (!horseNode_) return;
     if (win_ != -1) {
@@ -361,26 +356,12 @@ void DefenderBase::setIce(int recipeId, int /*weaponType*/, float seconds) {
     iceRecipeId_ = recipeId;
     runAction(act::after(seconds, [this] { finishIce(); }));
     const auto recipe = farm().getItemRecipeMeta(recipeId);
-    if (!recipe) return;
-    if (QNFileCacheManager::isCached(farmFolder() + recipe->getImage() + "_item.png")) {
-        if (horseNode_) buildIce(recipe->getImage(), false);
-        return;
-    }
-    auto* cache = QNFileCacheManager::getInstance();
-    const std::string url = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + recipe->getImage() + ".zip";
-    cache->downloadControler->download(
-        MessageDownload::package(url, farmFolder(), recipe->getMetaType(), recipe->getMetaId()));
+    if (recipe && freeze_effect::isReady(*recipe) && horseNode_) buildIce(recipe->getImage(), false);
 }
 
 void DefenderBase::buildIce(const std::string& image, bool loop) {
     if (iceAnim_) iceAnim_->removeFromParent();
-    const std::string stem = farmFolder() + image;
-    iceAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");
-    if (!iceAnim_) return;
-    iceAnim_->setDelegate(this);
-    horseNode_->addChild(iceAnim_);
-    iceLabel_ = iceAnim_->add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0.5F, 1).at(0, 120).scale(2).z(1));
-    iceAnim_->setAction("show", loop);
+    iceAnim_ = freeze_effect::build(*horseNode_, image, this, loop, iceLabel_);
 }
 
 void DefenderBase::hit(float seconds) {
