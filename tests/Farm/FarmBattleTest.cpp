@@ -2,6 +2,7 @@
 // drop zone, the fight on the grid, the events and the result.
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
+#include "FarmPanels/MapFarmScene.h"
 #include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
@@ -10,6 +11,7 @@
 #include "Network/Farm/Model/FarmMetaType.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNHorseManager.h"
+#include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "tests/Fixtures/GameTest.h"
@@ -235,6 +237,29 @@ TEST_F(FarmBattleOnScreen, TrapsWhereTheHorseGoesDownBurstOnceEachAndAreCountedB
     EXPECT_EQ(grid.getDefenWeaLost(), "102:2:2");
     driver.sleep(1);
     EXPECT_EQ(grid.getDefenWeaLost(), "102:2:2") << "each bursts once";
+}
+
+TEST_F(FarmBattleOnScreen, AFriendsFarmIsAttackedOnlyWithFameAndTheServersYes) {
+    // A farm from the target list, visited rather than searched.
+    int visited = farm().getTargetId();
+    driver.waitUntil([&] { return visited > 0 || (visited = farm().getTargetId()) > 0; }, "a farm to visit");
+    dynamic_cast<MapFarmScene*>(MainScene::running())->goFriend(visited);
+    driver.waitUntil([&] { return !findNode<LoadingUI>() && map() && !map()->getFarmMaxtrix()->getItems().empty(); },
+                     "the visited farm");
+    auto* display = findNode<FarmUI>();
+    auto me = QNProfileManager::getInstance()->getMyProfile();
+    me->setFamePoint(9);
+    display->attackTouchUpInsideAction();
+    driver.sleep(1);
+    EXPECT_FALSE(map()->getAttacker()) << "nine points are not enough";
+
+    // The display believes in ten points; the server, which holds none, says no.
+    me->setFamePoint(10);
+    display->attackTouchUpInsideAction();
+    driver.sleep(2);
+    EXPECT_FALSE(map()->getAttacker());
+    EXPECT_FALSE(map()->isBattleClockRunning());
+    EXPECT_FALSE(display->getStartBattle());
 }
 
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {
