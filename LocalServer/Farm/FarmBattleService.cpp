@@ -40,6 +40,7 @@ constexpr std::int64_t kShieldSeconds = 4 * 60 * 60;
 // A computer player may come every ten minutes, one time in two, and leaves a farm alone for an hour after.
 constexpr auto kRaidTick = std::chrono::minutes(10);
 constexpr std::int64_t kRaidRest = 60 * 60;
+constexpr std::int64_t kFirstRaidAfter = 15 * 60;
 // Weapon texts are stored as the attacker sent them, within reason.
 constexpr std::size_t kMostTextLength = 256;
 
@@ -141,7 +142,8 @@ void FarmBattleService::sendHorses(Client& client) {
     writeList(reply, horses, [this](Message& out, const Horse& horse) { writeBattleHorse(out, horse); });
     client.send(reply);
     // On the way into the farm: the horses chosen before, as the server holds them.
-    farmers_.try_emplace(client.userId(), now());
+    // The first raid may come a quarter of an hour after the first visit.
+    farmers_.try_emplace(client.userId(), now() - kRaidRest + kFirstRaidAfter);
     if (!raids_.isPending()) scheduleRaids();
     auto& chosen = chosen_[client.userId()];
     std::erase_if(chosen, [&](std::int64_t id) { return !holds(horses, id, &Horse::id); });

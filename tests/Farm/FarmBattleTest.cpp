@@ -262,6 +262,16 @@ TEST_F(FarmBattleOnScreen, AFriendsFarmIsAttackedOnlyWithFameAndTheServersYes) {
     EXPECT_FALSE(display->getStartBattle());
 }
 
+TEST_F(FarmBattleOnScreen, AComputerPlayerRaidsTheFarmWhileThePlayerIsOnIt) {
+    const auto raided = [] { return !farm().getFarmBattles().empty(); };
+    for (int minutes = 0; minutes < 60 && !raided(); minutes += 5) driver.sleep(5 * 60);
+    ASSERT_TRUE(raided()) << "within the hour";
+    const auto raid = farm().getFarmBattles().front();
+    EXPECT_NE(raid->getAttackerId(), QNFarmManager::myUserId());
+    EXPECT_EQ(raid->getRevenge(), 1) << "it may be avenged";
+    EXPECT_FALSE(raid->getUsername().empty()) << "the raider is named";
+}
+
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {
     FarmMatrix& grid = *attack().getFarmMaxtrix();
     auto barn = makeRef<QNBarn>();
