@@ -27,6 +27,9 @@ enum class BattleCode {
     UseWeapon = 900995,
     PlaceTrap = 9009951,
     RemoveTrap = 9009952,
+    Station = 90054,
+    Unstation = 90055,
+    Guards = 900541,
 };
 
 constexpr int kFamePointPush = 400001;
@@ -93,6 +96,9 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, code(BattleCode::RemoveTrap), this, &FarmBattleService::removeTrap);
     router.add(Command::Hall, code(BattleCode::PlaceTrap), this, &FarmBattleService::placeTrap);
     router.add(Command::Hall, FarmCode::PlacedWeapons, this, &FarmBattleService::sendTraps);
+    router.add(Command::Hall, code(BattleCode::Station), this, &FarmBattleService::station);
+    router.add(Command::Hall, code(BattleCode::Unstation), this, &FarmBattleService::unstation);
+    router.add(Command::Hall, code(BattleCode::Guards), this, &FarmBattleService::sendGuards);
 }
 
 std::int64_t FarmBattleService::now() const {
@@ -117,12 +123,59 @@ void FarmBattleService::setHp(std::int64_t horseId, int hp) {
     horseStates_[horseId] = {hp, now()};
 }
 
-// The horse, where it guards (never, yet), when its HP was counted, when it may fight again, and its HP.
+int FarmBattleService::guardedCell(int owner, std::int64_t horseId) {
+    const auto& guards = guards_[owner];
+    const auto found = guards.find(horseId);
+    return found == guards.end() ? 0 : found->second;
+}
+
+// The horse, the building it guards (0 for none), when its HP was counted, when it may fight again, and its HP.
 void FarmBattleService::writeBattleHorse(Message& message, const Horse& horse) {
     writeHorse(message, horse);
-    const int notGuarding = 0;
     const std::int64_t readyNow = 0;
-    message.write(notGuarding, now(), readyNow, hpOf(horse));
+    message.write(guardedCell(horse.owner, horse.id), now(), readyNow, hpOf(horse));
+}
+
+// Guards
+
+void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId) {
+    const int me = client.userId();
+    const auto horse = hub_.horses.find(horseId);
+    const auto& items = farms_.farmOf(me).items;
+    const bool building = std::ranges::any_of(items, [&](const farm::Item& item) {
+        return item.type == battle::target::Defender && static_cast<int>(item.id) == cellId;
+    });
+    const bool ok = horse && horse->owner == me && building;
+    Message reply(Command::Hall, code(BattleCode::Station));
+    reply.writeBool(ok);
+    if (ok) {
+        // One guard a building: the one before goes back to the barn.
+        std::erase_if(guards_[me], [&](const auto& guard) { return guard.second == cellId; });
+        guards_[me][horseId] = cellId;
+        std::erase(chosen_[me], horseId);
+        writeBattleHorse(reply, *horse);
+    }
+    client.send(reply);
+}
+
+void FarmBattleService::unstation(Client& client, std::int64_t horseId) {
+    const int me = client.userId();
+    const auto horse = hub_.horses.find(horseId);
+    const bool ok = horse && horse->owner == me && guards_[me].erase(horseId) > 0;
+    Message reply(Command::Hall, code(BattleCode::Unstation));
+    reply.writeBool(ok);
+    if (ok) writeBattleHorse(reply, *horse);
+    client.send(reply);
+}
+
+void FarmBattleService::sendGuards(Client& client) {
+    std::vector<Horse> horses;
+    for (const auto& [horseId, cell] : guards_[client.userId()]) {
+        if (const auto horse = hub_.horses.find(horseId)) horses.push_back(*horse);
+    }
+    Message reply(Command::Hall, code(BattleCode::Guards));
+    writeList(reply, horses, [this](Message& out, const Horse& horse) { writeBattleHorse(out, horse); });
+    client.send(reply);
 }
 
 std::vector<std::int64_t> FarmBattleService::readOwnHorses(Client& client, Message& request) {
@@ -131,6 +184,8 @@ std::vector<std::int64_t> FarmBattleService::readOwnHorses(Client& client, Messa
         const std::int64_t horseId = request.readLong();
         const auto horse = hub_.horses.find(horseId);
         if (!horse || horse->owner != client.userId() || holds(horses, horseId)) continue;
+        // A guard stays at home.
+        if (guardedCell(client.userId(), horseId) != 0) continue;
         if (horses.size() < battle::kMostHorses) horses.push_back(horseId);
     }
     return horses;

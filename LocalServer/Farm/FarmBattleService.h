@@ -30,6 +30,10 @@ private:
     };
 
     void sendHorses(Client& client);
+    void station(Client& client, std::int64_t horseId, int cellId);
+    void unstation(Client& client, std::int64_t horseId);
+    void sendGuards(Client& client);
+    int guardedCell(int owner, std::int64_t horseId);
     void chooseHorses(Client& client, std::vector<std::int64_t> horses);
     void sendTargets(Client& client, int totalLevel);
     void seekTarget(Client& client, int targetId, int counter);
@@ -91,6 +95,8 @@ private:
     // The rows of a player's history that the player has not been shown yet.
     std::unordered_map<int, std::set<std::int64_t>> unseen_;
     std::unordered_map<int, std::vector<std::int64_t>> chosen_;
+    // The horses that guard a defender building, by owner: the building's cell id by horse.
+    std::unordered_map<int, std::map<std::int64_t, int>> guards_;
     // The target that a player has paid to look at, which a start may then attack.
     std::unordered_map<int, int> sought_;
     std::unordered_map<int, std::int64_t> soughtRevenge_;

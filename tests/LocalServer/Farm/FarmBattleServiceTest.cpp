@@ -342,3 +342,20 @@ TEST_F(FarmBattle, ATrapLiesOnItsOwnersFarmUntilTheAttackerSetsItOff) {
 
 }  // namespace
 }  // namespace tovin::server
+
+namespace tovin::server {
+namespace {
+
+TEST_F(FarmBattle, AHorseGuardsOnlyADefenderBuildingOfItsOwner) {
+    player.ask(kHall, 90001, player.userId);
+    player.takeAll();
+    EXPECT_FALSE(player.ask(kHall, 90054, horse.id, 1).readBool()) << "no defender building there";
+    TestClient other(server(), "other");
+    EXPECT_FALSE(other.ask(kHall, 90054, horse.id, 1).readBool()) << "not the other's horse";
+    EXPECT_FALSE(player.ask(kHall, 90055, horse.id).readBool()) << "it guards nothing";
+    EXPECT_EQ(player.ask(kHall, 900541).readInt(), 0);
+    EXPECT_EQ(player.takeAll().find("10011/49"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tovin::server
