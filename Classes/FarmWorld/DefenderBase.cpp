@@ -272,29 +272,33 @@ void DefenderBase::updateAttack(float dt) {
     }
     if (frozen_) return freeze_effect::countDown(iceLabel_.get(), iceTime_, dt);
     counter_ = static_cast<int>(static_cast<float>(counter_) + dt);
-    if (!horseNode_) return;
-    if (win_ != -1) {
-        horseNode_->stopAllActions();
-        unschedule("updateAttack");
-        if (win_ == 1) {
-            horseNode_->setCheers(true);
-        } else {
-            horseNode_->setLose(false);
-        }
-        return;
-    }
-    if (cell.hp < 1) {
-        horseNode_->stopAllActions();
+    if (!horseNode_ || hasFinished()) return;
+    HorseAttack* target = target_.get();
+    if (target && (target->getHP() <= 0 || !isInRange(target->getPosition(), false))) return goHome();
+    if (target) fight(*target);
+}
+
+// The battle's end, or the guard's: it cheers, loses or falls, and its tick stops.
+bool DefenderBase::hasFinished() {
+    if (win_ == -1 && getDefender().hp >= 1) return false;
+    horseNode_->stopAllActions();
+    unschedule("updateAttack");
+    if (win_ == 1) {
+        horseNode_->setCheers(true);
+    } else if (win_ != -1) {
+        horseNode_->setLose(false);
+    } else {
         horseNode_->setBombed(false);
         target_ = nullptr;
         QNSetting::getInstance()->playEffect("sound/sapham.ogg");
         horseNode_->runAction(act::sequence(act::delay(1), act::scaleTo(0.2F, 0.6F)));
-        unschedule("updateAttack");
-        return;
     }
-    HorseAttack* target = target_.get();
-    if (target && (target->getHP() <= 0 || !isInRange(target->getPosition(), false))) return goHome();
-    if (!target) return;
+    return true;
+}
+
+void DefenderBase::fight(HorseAttack& attacker) {
+    HorseAttack* target = &attacker;
+    const auto& cell = getDefender();
     horseNode_->setZOrder(depthAt(horseNode_->getPosition()) + 10);
     const float distance = horseNode_->getPosition().distanceTo(target->getPosition());
     const auto reachOfGuard = static_cast<float>(range_);

@@ -61,6 +61,8 @@ private:
     void dropGuard();
     void takeBattleValues(bool withExp);
     void addHpBar(float y);
+    bool hasFinished();
+    void fight(HorseAttack& attacker);
     void chase();
     void goHome();
     void faceTarget(bool towardsEnd);

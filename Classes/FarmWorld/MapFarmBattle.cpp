@@ -59,7 +59,31 @@ void MapFarm::startBattleClock() {
     schedule("updatetimer", kClockSeconds, [this](float seconds) { updatetimer(seconds); });
 }
 
+bool MapFarm::onWeaponEvent(const SceneEvent& event) {
+    using enum FarmMessageCode;
+    const auto* list = event.getObject<ResultList>();
+    switch (event.getSubcommand()) {
+        case static_cast<int>(PUT_FARM_ITEM_PRODUCT_USAGE):
+            if (const auto* usage = list && list->valueAt<QNBool>(3) ? list->at<QNFarmItemProductUsage>(5) : nullptr) {
+                grid_->addWeaspon(*usage);
+            }
+            if (farmUI_) farmUI_->reloadRecips();
+            return true;
+        case static_cast<int>(USE_FARM_ITEM_PRODUCT):
+            if (farmUI_) farmUI_->reloadRecips();
+            return true;
+        case static_cast<int>(GET_FARM_ITEM_PRODUCT_USAGE_LIST):
+            // It may come after the farm was drawn: the traps that it lacks are drawn now.
+            if (list && list->valueAt<QNInteger>(0) == userId_) {
+                for (const auto& usage : farm().getFarmProductUsages(userId_)) grid_->addWeaspon(*usage);
+            }
+            return true;
+        default: return false;
+    }
+}
+
 bool MapFarm::onBattleEvent(const SceneEvent& event) {
+    if (onWeaponEvent(event)) return true;
     using enum FarmMessageCode;
     const auto* list = event.getObject<ResultList>();
     const bool ok = list && list->valueAt<QNBool>(0);
@@ -95,21 +119,6 @@ bool MapFarm::onBattleEvent(const SceneEvent& event) {
             if (farmUI_) {
                 farmUI_->setKENSearch();
                 farmUI_->reloadHistoryBattle();
-            }
-            return true;
-        case static_cast<int>(PUT_FARM_ITEM_PRODUCT_USAGE):
-            if (const auto* usage = list && list->valueAt<QNBool>(3) ? list->at<QNFarmItemProductUsage>(5) : nullptr) {
-                grid_->addWeaspon(*usage);
-            }
-            if (farmUI_) farmUI_->reloadRecips();
-            return true;
-        case static_cast<int>(USE_FARM_ITEM_PRODUCT):
-            if (farmUI_) farmUI_->reloadRecips();
-            return true;
-        case static_cast<int>(GET_FARM_ITEM_PRODUCT_USAGE_LIST):
-            // It may come after the farm was drawn: the traps that it lacks are drawn now.
-            if (list && list->valueAt<QNInteger>(0) == userId_) {
-                for (const auto& usage : farm().getFarmProductUsages(userId_)) grid_->addWeaspon(*usage);
             }
             return true;
         case kRevenge:
