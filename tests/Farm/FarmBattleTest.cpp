@@ -270,6 +270,18 @@ TEST_F(FarmBattleOnScreen, AComputerPlayerRaidsTheFarmWhileThePlayerIsOnIt) {
     EXPECT_NE(raid->getAttackerId(), QNFarmManager::myUserId());
     EXPECT_EQ(raid->getRevenge(), 1) << "it may be avenged";
     EXPECT_FALSE(raid->getUsername().empty()) << "the raider is named";
+
+    // The history's revenge button: the raider's farm opens for a revenge, which ends as one.
+    sendInEvent(-1, raid);
+    driver.waitUntil([&] { return !findNode<LoadingUI>() && map() && map()->getAttacker(); }, "the raider's farm");
+    driver.waitUntil([&] { return !map()->getFarmMaxtrix()->getItems().empty(); }, "the raider's farm drawn");
+    FarmMatrix& grid = *map()->getFarmMaxtrix();
+    EXPECT_EQ(grid.getUserId(), raid->getAttackerId());
+    grid.onEvent(farm().getAttackHorses().front()->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    driver.waitUntil([] { return farm().getBattleID() > 0; }, "the revenge's battle id");
+    findNode<FarmUI>()->endbattletutoTouchUpInsideAction();
+    driver.waitUntil([] { return farm().getBattleID() == QNFarmManager::kNoBattle; }, "the revenge's result");
 }
 
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {
