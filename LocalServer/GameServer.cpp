@@ -59,9 +59,9 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<AuctionService>(hub_));
     services_.push_back(std::make_unique<MarketService>(hub_));
     auto farms = std::make_unique<FarmService>(hub_);
-    services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
-    services_.push_back(std::make_unique<FarmShopService>(hub_, *farms));
-    services_.push_back(std::make_unique<FarmWorkService>(hub_, *farms));
+    auto& farmService = *farms;
+    services_.push_back(std::make_unique<FarmShopService>(hub_, farmService));
+    services_.push_back(std::make_unique<FarmWorkService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmShareService>(hub_));
     services_.push_back(std::move(farms));
 
@@ -71,6 +71,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<RankingService>(hub_));
     services_.push_back(std::make_unique<SocialService>(hub_, *rooms));
     services_.push_back(std::move(rooms));
+    services_.push_back(std::make_unique<FarmBattleService>(hub_, farmService));
 }
 
 Client& GameServer::connect(Client::Outlet outlet) {

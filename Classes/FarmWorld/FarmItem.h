@@ -28,7 +28,7 @@ public:
     // Loads the pictures when the package is in the cache, else asks for it.
     void initItem();
     // Moves the item to a point of the grid and tells it its anchor cell.
-    void updatePos(Point point, int pos);
+    virtual void updatePos(Point point, int pos);
     virtual void animTouch() {}
     // The looks of an item being placed: picked up, or where it may stand; where it may not; and plain again.
     void selecthighLight(bool placeable = false);
@@ -42,7 +42,7 @@ public:
     void onFinishDownload(MessageDownload* download) override;
 
     // Battles: the point at which attackers aim, and the fire on a building that a horse has chosen.
-    Point getPosBattle() const;
+    virtual Point getPosBattle() const;
     void showfire();
     void showSmoke();
 

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/AnimItem.h"
 #include "FarmWorld/BarnItem.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/WeasponHouseItem.h"
@@ -192,6 +193,7 @@ void FarmMatrix::updateAllItem() {
     for (const auto& item : items) layout_->updateItem(*item);
     for (const auto& horse : horses) layout_->updateHorse(*horse);
     for (const auto& plot : farm().getFarmDirts(userId_)) layout_->updateDirt(*plot);
+    for (const auto& usage : farm().getFarmProductUsages(userId_)) layout_->updateProductUse(*usage);
 }
 
 void FarmMatrix::loadmap() {
@@ -220,6 +222,10 @@ void FarmMatrix::loadmap() {
         if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
     }
     notifyAchievement();
+    for (const auto& guard : layout.defenders) {
+        if (guard->pos >= 0) addItem(DefenderBase::create(guard, this));
+    }
+    for (const auto& weapon : layout.weapons) addPlacedWeapon(weapon, false);
     layout.writeBack(userId_);
 }
 

@@ -18,6 +18,8 @@ class DirtItem;
 class QNDefender;
 class QNFarmItemRecipe;
 class BarnItem;
+class QNFarmItemProductUsage;
+class DefenderBase;
 struct HttpResponse;
 
 class FarmMatrix final : public Node,
@@ -151,6 +153,9 @@ public:
     bool isAllHorseDie() const;
     List<QNCell> getItemsDie() const;
     void setBattleWin(bool win);
+    // A weapon that the owner has placed, as the server lists it; the point where it lies in the map layer.
+    Point addWeaspon(const QNFarmItemProductUsage& usage);
+    void addPlacedWeapon(const Ref<QNCell>& cell, bool appearing);
     bool getEndBattle() const { return endBattle_; }
     void setEndBattle(bool ended) { endBattle_ = ended; }
     long long getWeaponSelection() const { return weaponId_; }
@@ -161,6 +166,9 @@ private:
     void throwWeapon(Point point);
     void bomb(const QNFarmItemRecipe& recipe, Point point);
     bool heal(int amount, Point point);
+    bool freeze(const QNFarmItemRecipe& recipe, Point point);
+    void springTraps();
+    std::vector<DefenderBase*> guards() const;
     void clearCircles();
     Ref<FarmItem> findItem(const QNCell& cell) const;
     void readDocument(const std::string& compressed);

@@ -7,16 +7,20 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HorseAttack.h"
 #include "FarmWorld/ReduceHP.h"
 #include "FarmWorld/UseWeaspon.h"
+#include "FarmWorld/WaylayItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/Model/QNFarmItemProductUsage.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
 #include "Support/QNLog.h"
+#include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -265,6 +269,7 @@ std::vector<Ref<QNPoint>> FarmMatrix::getPathAttack(int from, int to) const {
 void FarmMatrix::clearCircles() {
     circleNode_->removeAllChildren();
     for (const auto& horse : attackHorses_) horse->removeCirle();
+    for (auto* guard : guards()) guard->removeCirle();
 }
 
 void FarmMatrix::addCircleAttack(int kind, const std::string& picture) {
@@ -302,10 +307,93 @@ void FarmMatrix::onSelectWea(long long metaId, int metaType, bool selected) {
     }
 }
 
-// The defence, ten times a second: without guards or traps on the farm there is only the clock to keep.
+std::vector<DefenderBase*> FarmMatrix::guards() const {
+    std::vector<DefenderBase*> found;
+    for (const auto& item : items_) {
+        if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) found.push_back(guard);
+    }
+    return found;
+}
+
+// Traps, the last first: one that an attacker steps into bursts and hurts or freezes all it touches.
+void FarmMatrix::springTraps() {
+    for (auto at = items_.rbegin(); at != items_.rend();) {
+        auto* trap = dynamic_cast<WaylayItem*>(at->get());
+        const auto recipe = trap ? farm().getItemRecipeMeta(trap->getCell().metaid) : nullptr;
+        if (!recipe || trap->hasBurst()) {
+            ++at;
+            continue;
+        }
+        const auto range = static_cast<float>(recipe->getRange());
+        const Point where = trap->getPosition();
+        const Rect area{where.x - 50, where.y, range, range};
+        std::vector<HorseAttack*> touched;
+        for (const auto& horse : attackHorses_) {
+            const Point at2 = horse->getPosition();
+            if (meets(area, {at2.x - 50, at2.y, 150, 150})) touched.push_back(horse.get());
+        }
+        const bool freezes = recipe->getMetaType() == FarmMetaType::Ice;
+        std::vector<HorseAttack*> hurt;
+        for (auto* horse : touched) {
+            if (freezes) {
+                horse->setIce(recipe->getMetaId(), recipe->getMetaType(), static_cast<float>(recipe->getEffectTime()));
+            } else if (horse->getHP() > 0) {
+                hurt.push_back(horse);
+            }
+        }
+        for (auto* horse : hurt) {
+            horse->hit(3);
+            horse->reducedHP(recipe->getDamage() / static_cast<int>(hurt.size()));
+        }
+        if (touched.empty()) {
+            ++at;
+            continue;
+        }
+        trap->brust();
+        addDWpLost(recipe->getMetaId(), recipe->getMetaType());
+        at = decltype(at)(items_.erase(std::next(at).base()));
+    }
+}
+
+// The defence, ten times a second; once a second every guard looks for an attacker within its building's reach.
 void FarmMatrix::updateDef(float seconds) {
+    springTraps();
     battleTick_ += seconds;
-    if (battleTick_ >= 1) battleTick_ = 0;
+    if (battleTick_ < 1) return;
+    for (const auto& horse : attackHorses_) {
+        if (horse->getHP() <= 0) continue;
+        for (auto* guard : guards()) {
+            if (guard->isInRange(horse->getPosition(), true)) guard->setAttacked(*horse);
+        }
+    }
+    battleTick_ = 0;
+}
+
+Point FarmMatrix::addWeaspon(const QNFarmItemProductUsage& usage) {
+    const auto cell = layout_->updateProductUse(usage);
+    if (!cell) return {-1, -1};
+    const bool drawn = std::ranges::any_of(items_, [&](const Ref<FarmItem>& item) {
+        return item->getCell().pos == usage.getPos() && item->getCell().type == usage.getMetaType();
+    });
+    if (!drawn) {
+        if (usage.getMetaType() != FarmMetaType::Cloud) {
+            QNSetting::getInstance()->playEffect("farm/sound/mp3/pick_item.mp3");
+        }
+        addPlacedWeapon(cell, true);
+    }
+    return getPosUI(*items_.back(), 0);
+}
+
+void FarmMatrix::addPlacedWeapon(const Ref<QNCell>& cell, bool appearing) {
+    if (!farm_grid::contains(cell->pos)) return;
+    Ref<FarmItem> item;
+    if (cell->type == FarmMetaType::Cloud) {
+        item = CloudItem::create(cell, appearing);
+    } else {
+        item = WaylayItem::create(cell);
+    }
+    addItem(item);
+    item->updatePos(getXYFormPos(cell->pos, cell.get()), cell->pos);
 }
 
 // Thrown weapons
@@ -317,8 +405,7 @@ void FarmMatrix::onUseWeaspon(long long metaId, int metaType, Point point) {
     if (metaType == FarmMetaType::Healing) {
         used = heal(recipe->getHP(), point);
     } else if (metaType == FarmMetaType::Ice) {
-        // Only guards freeze, and this farm has none standing.
-        used = false;
+        used = freeze(*recipe, point);
     } else if (metaType == FarmMetaType::Bomb) {
         bomb(*recipe, point);
     } else {
@@ -327,6 +414,19 @@ void FarmMatrix::onUseWeaspon(long long metaId, int metaType, Point point) {
     if (!used) return;
     farm().useFarmProduct(recipe->getMetaType(), recipe->getMetaId(), 0);
     addAWpLost(recipe->getMetaId(), recipe->getMetaType());
+}
+
+bool FarmMatrix::freeze(const QNFarmItemRecipe& recipe, Point point) {
+    const float half = static_cast<float>(recipe.getRange()) / 2;
+    const Rect area{point.x, point.y, half, half};
+    bool frozen = false;
+    for (auto* guard : guards()) {
+        const Point at = guard->getPosHorse();
+        if (!guard->hasGuard() || !meets(area, {at.x, at.y, 100, 150})) continue;
+        guard->setIce(recipe.getMetaId(), recipe.getMetaType(), static_cast<float>(recipe.getEffectTime()));
+        frozen = true;
+    }
+    return frozen;
 }
 
 bool FarmMatrix::heal(int amount, Point point) {
@@ -347,8 +447,15 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
     std::vector<Ref<FarmItem>> hits;
     for (const auto& item : items_) {
         const QNCell& cell = item->getCell();
+        if (auto* trap = dynamic_cast<WaylayItem*>(item.get())) {
+            if (!trap->hasBurst() && meets(area, item->getBoundingBox())) hits.push_back(item);
+            continue;
+        }
         if (cell.hp <= 0) continue;
-        if (cell.type == FarmMetaType::Barn) {
+        if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) {
+            const Point at = guard->getPosHorse();
+            if (guard->hasGuard() && meets(area, {at.x - 50, at.y, 150, 150})) hits.push_back(item);
+        } else if (cell.type == FarmMetaType::Barn) {
             const Point at = item->getPosition();
             if (!isShielded(cell, now) && meets(area, {at.x - 200, at.y, 450, 400})) hits.push_back(item);
         } else if (cell.type == FarmMetaType::Workshop || cell.type == FarmMetaType::Plot) {
@@ -359,6 +466,17 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
     const int share = recipe.getDamage() / static_cast<int>(hits.size());
     for (const auto& item : hits) {
         QNCell& cell = item->getCell();
+        if (auto* trap = dynamic_cast<WaylayItem*>(item.get())) {
+            trap->brust();
+            addDWpLost(cell.metaid, cell.type);
+            std::erase(items_, item);
+            continue;
+        }
+        if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) {
+            guard->hit(3);
+            guard->reducedHP(share);
+            continue;
+        }
         cell.hp -= share;
         if (cell.type == FarmMetaType::Plot) continue;
         item->showfire();
@@ -452,6 +570,7 @@ void FarmMatrix::setBattleWin(bool win) {
     for (const auto& horse : attackHorses_) {
         if (horse->getHP() > 0) horse->setwin(win);
     }
+    for (auto* guard : guards()) guard->setwin(!win);
 }
 
 }  // namespace tovin

@@ -5,7 +5,9 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/FarmItem.h"
+#include "FarmWorld/FreezeEffect.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -23,6 +25,7 @@ constexpr int kHorseSkeleton = 1000;
 constexpr int kIceDownload = 102;
 constexpr int kMarkerTag = 100;
 constexpr float kDepthBase = 1920;
+constexpr float kBarScale = 0.3F;
 // Seconds to cross 100 map units for a horse that cannot move at all: it stays where it is.
 constexpr float kStandingStill = 1e6F;
 
@@ -79,7 +82,9 @@ HorseAttack::HorseAttack(Ref<GameHorseProfile> profile, AttackListener* listener
     hpBar_ = KVControlProgressBar::create("farm/timebase.png", "farm/timeblue.png");
     hpBar_->setAnchorPoint({0.5F, 0});
     hpBar_->setPosition({5, 150});
-    hpBar_->setScaleY(1.3F);
+    // The bar's pictures are those of the status bubble: a third of their width suits a horse.
+    hpBar_->setScaleX(kBarScale);
+    hpBar_->setScaleY(kBarScale * 1.3F);
     hpBar_->setValue(1);
     addChild(hpBar_, 1);
 
@@ -146,14 +151,7 @@ void HorseAttack::dropTarget() {
 
 void HorseAttack::updateAttack(float dt) {
     if (maxHp_ > 0) hpBar_->setValue(static_cast<float>(hp_) / static_cast<float>(maxHp_));
-    if (frozen_) {
-        if (iceLabel_) {
-            iceTime_ -= dt;
-            if (iceTime_ < 0) iceTime_ = 0;
-            iceLabel_->setString(iceTime_ > 0 ? std::to_string(static_cast<int>(iceTime_)) : "");
-        }
-        return;
-    }
+    if (frozen_) return freeze_effect::countDown(iceLabel_.get(), iceTime_, dt);
     counter_ = static_cast<int>(static_cast<float>(counter_) + dt);
     if (win_ != -1) {
         stopAllActions();
@@ -194,6 +192,7 @@ void HorseAttack::updateAttack(float dt) {
             kicking_ = true;
             QNSetting::getInstance()->playEffectHorseKick(getHorseMetaID());
             horseNode_->setKick(false);
+            if (auto* guard = dynamic_cast<DefenderBase*>(targetItem_.get())) guard->setHorseHit();
             counter_ = 0;
             faceTarget();
         } else if (battle_pace::strikesAt(counter_, attackSpeed_)) {
@@ -277,26 +276,12 @@ void HorseAttack::setIce(int recipeId, int /*weaponType*/, float seconds) {
     iceTime_ = seconds;
     runAction(act::after(seconds, [this] { finishIce(); }));
     const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(recipeId);
-    if (!recipe) return;
-    if (QNFileCacheManager::isCached(FarmItem::farmFolder() + recipe->getImage() + "_item.png")) {
-        buildIce(recipe->getImage(), false);
-        return;
-    }
-    auto* cache = QNFileCacheManager::getInstance();
-    const std::string url = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + recipe->getImage() + ".zip";
-    cache->downloadControler->download(
-        MessageDownload::package(url, FarmItem::farmFolder(), recipe->getMetaType(), recipe->getMetaId()));
+    if (recipe && freeze_effect::isReady(*recipe)) buildIce(recipe->getImage(), false);
 }
 
 void HorseAttack::buildIce(const std::string& image, bool loop) {
     if (iceAnim_) iceAnim_->removeFromParent();
-    const std::string stem = FarmItem::farmFolder() + image;
-    iceAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");
-    if (!iceAnim_) return;
-    iceAnim_->setDelegate(this);
-    addChild(iceAnim_);
-    iceLabel_ = iceAnim_->add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0.5F, 1).at(0, 120).scale(2).z(1));
-    iceAnim_->setAction("show", loop);
+    iceAnim_ = freeze_effect::build(*this, image, this, loop, iceLabel_);
 }
 
 void HorseAttack::hit(float seconds) {

@@ -57,6 +57,8 @@ public:
 private:
     // True for the battle's replies, which it handles.
     bool onBattleEvent(const SceneEvent& event);
+    // The weapons placed on the farm and used up.
+    bool onWeaponEvent(const SceneEvent& event);
     void addAttackZone();
     void startBattleClock();
     void showReward(const ResultList& event);

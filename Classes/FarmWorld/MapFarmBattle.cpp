@@ -6,6 +6,7 @@
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/Model/QNFarmItemProductUsage.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Model/ValueBoxes.h"
@@ -22,6 +23,9 @@ constexpr int kPlotKind = 3;
 constexpr int kStarReward = 43;
 constexpr int kHorseReward = 1;
 constexpr float kClockSeconds = 1;
+// Where horses are set down, in the grid, and where the camera shows it.
+constexpr Point kDropZone{850, 600};
+constexpr Point kZoneOnScreen{330, 70};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -32,8 +36,13 @@ enum LocalEvent { kRevenge = -1, kNoBarnRoom = -2, kStorageFull = -3 };
 }  // namespace
 
 void MapFarm::addAttackZone() {
-    grid_->add(ui::ninePatch("farm/rangesethorse.png").size({1800, 230}).anchor(0.5F, 0.5F).rotation(20).at(850, 600));
+    grid_->add(ui::ninePatch("farm/rangesethorse.png").size({1800, 230}).anchor(0.5F, 0.5F).rotation(20).at(kDropZone));
     grid_->startAttack();
+    // The attacker sees where the horses go down, and the farm beyond.
+    const Point zone = grid_->getPosition() + kDropZone;
+    const float zoom = getZoom();
+    mapNode_->setPosition(kZoneOnScreen - Point{zone.x * zoom, zone.y * zoom});
+    clampMap();
 }
 
 void MapFarm::attackFriend() {
@@ -50,7 +59,31 @@ void MapFarm::startBattleClock() {
     schedule("updatetimer", kClockSeconds, [this](float seconds) { updatetimer(seconds); });
 }
 
+bool MapFarm::onWeaponEvent(const SceneEvent& event) {
+    using enum FarmMessageCode;
+    const auto* list = event.getObject<ResultList>();
+    switch (event.getSubcommand()) {
+        case static_cast<int>(PUT_FARM_ITEM_PRODUCT_USAGE):
+            if (const auto* usage = list && list->valueAt<QNBool>(3) ? list->at<QNFarmItemProductUsage>(5) : nullptr) {
+                grid_->addWeaspon(*usage);
+            }
+            if (farmUI_) farmUI_->reloadRecips();
+            return true;
+        case static_cast<int>(USE_FARM_ITEM_PRODUCT):
+            if (farmUI_) farmUI_->reloadRecips();
+            return true;
+        case static_cast<int>(GET_FARM_ITEM_PRODUCT_USAGE_LIST):
+            // It may come after the farm was drawn: the traps that it lacks are drawn now.
+            if (list && list->valueAt<QNInteger>(0) == userId_) {
+                for (const auto& usage : farm().getFarmProductUsages(userId_)) grid_->addWeaspon(*usage);
+            }
+            return true;
+        default: return false;
+    }
+}
+
 bool MapFarm::onBattleEvent(const SceneEvent& event) {
+    if (onWeaponEvent(event)) return true;
     using enum FarmMessageCode;
     const auto* list = event.getObject<ResultList>();
     const bool ok = list && list->valueAt<QNBool>(0);

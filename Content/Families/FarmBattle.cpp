@@ -1,7 +1,10 @@
 // A battle on the farm: the zone where horses are set down, the reach and aim circles, the HP bar, the buttons of the
 // attacker's view, the fire and smoke on a building that is hit, and the sounds of the fight.
+#include <fmt/format.h>
+
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Particles.h"
+#include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/Sound.h"
 #include "Content/Toolkit/Theme.h"
 
@@ -93,10 +96,66 @@ void sounds(const Output& package) {
         .noise(0, 0.3, 6000, 0.08)
         .notes(0, 0.05, "E7 B6 G6", voices::kBell, 0.08)
         .write(package, "farm/sound/mp3/ice_brust.mp3");
+    Sound().noise(0, 0.8, 300, 0.08, 0.3).write(package, "farm/sound/mp3/cloud_appear.mp3");
     battleTune().write(package, "farm/sound/mp3/bg_battle.mp3");
 }
 
+// A weapon's package: its picture on the tray and in flight, and the figure of its blast or of its stay.
+struct Weapon {
+    const char* image;
+    const char* symbol;
+    Color glow;
+    // The blast of a bomb is "anim"; ice and clouds show, stand and hide; a shield stands.
+    bool bursts;
+};
+
+constexpr Weapon kWeapons[] = {
+    {"bomb1", "💣", kOrange, true},    {"ice1", "🧊", kSky, false},        {"cloud1", "☁️", kWhite, false},
+    {"heal1", "🥕", kGreen, false}, {"shield1", "🛡️", kGold, false},
+};
+
+void writeWeapon(const Site& site, const Weapon& weapon) {
+    Skeleton figure;
+    figure.bone("glow", "root");
+    figure.part("glow", "glow", {-110, -110, 220, 220}, [&weapon](Canvas& canvas) {
+        canvas.fill(circle({}, 108), radial({}, 108, weapon.glow.alpha(0.85), weapon.glow.alpha(0)));
+        for (int ray = 0; ray < 8; ++ray)
+            sparkle(canvas, Point{0, 0} + Point{std::cos(ray * 0.785) * 70, std::sin(ray * 0.785) * 70}, 14);
+    });
+    figure.bone("body", "root");
+    figure.part("body", "body", {-50, -50, 100, 100},
+                [&weapon](Canvas& canvas) { canvas.emoji(weapon.symbol, {}, 84); });
+    if (weapon.bursts) {
+        figure.bone("boom", "root");
+        figure.part("boom", "boom", {-90, -90, 180, 180}, [](Canvas& canvas) {
+            canvas.fill(circle({}, 80), radial({}, 80, kYellow, kRed.alpha(0.2)));
+            canvas.emoji("💥", {}, 150);
+        });
+        figure.animation("anim")
+            .scale("glow", {{0, 0.2}, {0.25, 1.6}, {0.7, 2}})
+            .fade("glow", {{0, 1}, {0.45, 1}, {0.7, 0}})
+            .scale("boom", {{0, 0.3}, {0.2, 1.3}, {0.5, 1.1}, {0.7, 0.6}})
+            .fade("boom", {{0, 1}, {0.5, 1}, {0.7, 0}})
+            .scale("body", {{0, 1}, {0.1, 0}});
+    } else {
+        figure.animation("show")
+            .scale("glow", {{0, 0.2}, {0.3, 1.2}, {0.4, 1}})
+            .scale("body", {{0, 0.4}, {0.3, 1.1}, {0.4, 1}});
+        figure.animation("stand").pulse("glow", 0.06, 1.5).bob("body", {0, -6}, 1.5);
+        figure.animation("hide")
+            .scale("glow", {{0, 1}, {0.3, 0.1}})
+            .fade("glow", {{0, 1}, {0.3, 0}})
+            .scale("body", {{0, 1}, {0.3, 0}});
+    }
+    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", weapon.image), [&](const Output& zip) {
+        figure.write(zip, weapon.image);
+        zip.picture(std::string(weapon.image) + "_item.png", {90, 90},
+                    [&weapon](Canvas& canvas) { sticker(canvas, weapon.symbol, canvas.center(), 76); });
+    });
+}
+
 void build(const Site& site) {
+    for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
     const Output package = site.package();
     package.picture("farm/circle_range.png", {300, 300}, reachCircle);
     package.picture("farm/weaattack.png", {150, 150}, [](Canvas& canvas) { aimRing(canvas, kRed); });
@@ -108,6 +167,13 @@ void build(const Site& site) {
                     [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(4, 14), kOrange, "🔍"); });
     package.picture("farm/stop.png", {110, 110},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box(), kRed, "🏳️"); });
+    package.picture("farm/clod.png", {120, 50}, [](Canvas& canvas) {
+        const Path mound = ellipse(canvas.center() + Point{0, 6}, 56, 18);
+        canvas.shadow(mound, {4, {0, 2}, kSoil.alpha(0.4)});
+        canvas.shape(mound, vertical(kSoil.lighter(0.3), kSoil), kDarkWood, 2);
+        tuft(canvas, {24, 26}, 10);
+        tuft(canvas, {96, 28}, 9);
+    });
     package.picture("farm/loot.png", {48, 48}, [](Canvas& canvas) { sticker(canvas, "🧺", canvas.center(), 40); });
     fire().write(package, "farm/partical/fire.plist");
     smoke().write(package, "farm/partical/mis.plist");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "LocalServer/Farm/FarmBattleCodes.h"
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
 
@@ -10,22 +12,12 @@ namespace {
 
 namespace battle = farm::battle;
 using battle::Battle;
+using battle::BattleCode;
+using battle::code;
+using battle::holds;
+using battle::kFirstRaidAfter;
+using battle::kRaidRest;
 using battle::Record;
-
-enum class BattleCode {
-    Target = 90051,
-    End = 90052,
-    History = 90053,
-    ChooseHorses = 900561,
-    RevengeTarget = 900512,
-    Start = 900513,
-    StartRevenge = 900514,
-    StartOnFriend = 9005131,
-    EndRevenge = 900521,
-    Event = 900522,
-    UseWeapon = 900995,
-    RemoveTrap = 9009952,
-};
 
 constexpr int kFamePointPush = 400001;
 // What 90051 answers besides a farm: 1 asks for the next target, 3 gives the search up.
@@ -33,17 +25,8 @@ constexpr int kTargetReady = 0;
 constexpr int kTryAnother = 1;
 constexpr int kGiveUp = 3;
 constexpr int kMostRows = 30;
-// A shield keeps a barn safe this long.
-constexpr std::int64_t kShieldSeconds = 4 * 60 * 60;
-// A computer player may come every ten minutes, one time in two, and leaves a farm alone for an hour after.
-constexpr auto kRaidTick = std::chrono::minutes(10);
-constexpr std::int64_t kRaidRest = 60 * 60;
 // Weapon texts are stored as the attacker sent them, within reason.
 constexpr std::size_t kMostTextLength = 256;
-
-Code code(BattleCode battleCode) {
-    return Code{static_cast<int>(battleCode)};
-}
 
 std::string tidyNumbers(std::string_view text) {
     std::string kept;
@@ -51,15 +34,6 @@ std::string tidyNumbers(std::string_view text) {
         if ((each >= '0' && each <= '9') || each == ':' || each == ',' || each == '-') kept += each;
     }
     return kept;
-}
-
-template <class Range, class Value, class Projection = std::identity>
-bool holds(const Range& range, const Value& value, Projection projection = {}) {
-    return std::ranges::find(range, value, projection) != std::ranges::end(range);
-}
-
-bool isWeapon(int metaType) {
-    return metaType >= battle::weapon::Bomb && metaType <= battle::weapon::Shield;
 }
 
 }  // namespace
@@ -92,6 +66,11 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, FarmCode::NewBattles, this, &FarmBattleService::sendNewBattles);
     router.add(Command::Hall, code(BattleCode::UseWeapon), this, &FarmBattleService::useWeapon);
     router.add(Command::Hall, code(BattleCode::RemoveTrap), this, &FarmBattleService::removeTrap);
+    router.add(Command::Hall, code(BattleCode::PlaceTrap), this, &FarmBattleService::placeTrap);
+    router.add(Command::Hall, FarmCode::PlacedWeapons, this, &FarmBattleService::sendTraps);
+    router.add(Command::Hall, code(BattleCode::Station), this, &FarmBattleService::station);
+    router.add(Command::Hall, code(BattleCode::Unstation), this, &FarmBattleService::unstation);
+    router.add(Command::Hall, code(BattleCode::Guards), this, &FarmBattleService::sendGuards);
 }
 
 std::int64_t FarmBattleService::now() const {
@@ -116,12 +95,17 @@ void FarmBattleService::setHp(std::int64_t horseId, int hp) {
     horseStates_[horseId] = {hp, now()};
 }
 
-// The horse, where it guards (never, yet), when its HP was counted, when it may fight again, and its HP.
+int FarmBattleService::guardedCell(int owner, std::int64_t horseId) {
+    const auto& guards = guards_[owner];
+    const auto found = guards.find(horseId);
+    return found == guards.end() ? 0 : found->second;
+}
+
+// The horse, the building it guards (0 for none), when its HP was counted, when it may fight again, and its HP.
 void FarmBattleService::writeBattleHorse(Message& message, const Horse& horse) {
     writeHorse(message, horse);
-    const int notGuarding = 0;
     const std::int64_t readyNow = 0;
-    message.write(notGuarding, now(), readyNow, hpOf(horse));
+    message.write(guardedCell(horse.owner, horse.id), now(), readyNow, hpOf(horse));
 }
 
 std::vector<std::int64_t> FarmBattleService::readOwnHorses(Client& client, Message& request) {
@@ -130,6 +114,8 @@ std::vector<std::int64_t> FarmBattleService::readOwnHorses(Client& client, Messa
         const std::int64_t horseId = request.readLong();
         const auto horse = hub_.horses.find(horseId);
         if (!horse || horse->owner != client.userId() || holds(horses, horseId)) continue;
+        // A guard stays at home.
+        if (guardedCell(client.userId(), horseId) != 0) continue;
         if (horses.size() < battle::kMostHorses) horses.push_back(horseId);
     }
     return horses;
@@ -141,7 +127,8 @@ void FarmBattleService::sendHorses(Client& client) {
     writeList(reply, horses, [this](Message& out, const Horse& horse) { writeBattleHorse(out, horse); });
     client.send(reply);
     // On the way into the farm: the horses chosen before, as the server holds them.
-    farmers_.try_emplace(client.userId(), now());
+    // The first raid may come a quarter of an hour after the first visit.
+    farmers_.try_emplace(client.userId(), now() - kRaidRest + kFirstRaidAfter);
     if (!raids_.isPending()) scheduleRaids();
     auto& chosen = chosen_[client.userId()];
     std::erase_if(chosen, [&](std::int64_t id) { return !holds(horses, id, &Horse::id); });
@@ -188,7 +175,7 @@ void FarmBattleService::writeTargetFarm(Message& message, int targetId) {
 
 void FarmBattleService::pushTargetExtras(Client& client, int targetId) {
     const int none = 0;
-    client.send(Command::Hall, FarmCode::PlacedWeapons, targetId, none);
+    sendTraps(client, targetId);
     client.send(Command::Hall, FarmCode::ProductionTasks, targetId, none);
 }
 
@@ -486,72 +473,6 @@ void FarmBattleService::sendNewBattles(Client& client, int /*userId*/) {
     Message reply(Command::Hall, FarmCode::NewBattles);
     writeHistory(reply, rows, me);
     client.send(reply);
-}
-
-// Weapons
-
-void FarmBattleService::useWeapon(Client& client, int metaType, int metaId, std::int64_t itemId) {
-    const int me = client.userId();
-    auto& farm = farms_.farmOf(me);
-    const bool isShield = metaType == battle::weapon::Shield;
-    const auto barn = std::ranges::find_if(
-        farm.items, [&](const farm::Item& item) { return item.id == itemId && item.type == farm::kind::Barn; });
-    const bool fits = isWeapon(metaType) && (!isShield || barn != farm.items.end());
-    const bool used = fits && stock_.changeStock(me, {metaType, metaId, 0}, -1);
-    Message reply(Command::Hall, code(BattleCode::UseWeapon));
-    reply.writeBool(used);
-    if (used) reply.write(me, metaId, metaType, stock_.stock(me, metaType, metaId));
-    client.send(reply);
-    if (!used || !isShield) return;
-    barn->shieldMetaId = metaId;
-    barn->shieldUntil = now() + kShieldSeconds;
-    Message pushed(Command::Hall, FarmCode::ItemChanged);
-    farm::writeItem(pushed, me, *barn);
-    pushed.writeInt(0);
-    farm::writeItemExtra(pushed, me, *barn);
-    client.send(pushed);
-}
-
-// The server keeps no placed traps yet, so there is nothing to take away; a trap on the farm under attack, or on the
-// own farm, is let go.
-void FarmBattleService::removeTrap(Client& client, int userId, int pos, int metaType) {
-    const Battle* running = runningOf(client.userId());
-    const bool mayRemove = userId == client.userId() || (running && running->defender == userId);
-    client.send(Command::Hall, code(BattleCode::RemoveTrap), userId, pos, metaType, mayRemove);
-}
-
-// Raids
-
-// Raids come only while somebody who has been on a farm is online, so that an idle server has nothing to do.
-void FarmBattleService::scheduleRaids() {
-    raids_ = hub_.timers.after(kRaidTick, [this] {
-        if (random_.oneIn(2)) raidNow();
-        const bool anyoneOnline =
-            std::ranges::any_of(farmers_, [this](const auto& farmer) { return hub_.clients.find(farmer.first); });
-        if (anyoneOnline) scheduleRaids();
-    });
-}
-
-void FarmBattleService::raidNow() {
-    const auto time = now();
-    for (auto& [userId, lastRaid] : farmers_) {
-        const Client* client = hub_.clients.find(userId);
-        if (!client || hub_.isComputer(userId) || time - lastRaid < kRaidRest || hub_.computerPlayers.empty()) continue;
-        lastRaid = time;
-        const int raider = random_.pick(hub_.computerPlayers);
-        auto& farm = farms_.farmOf(userId);
-        Battle raid = battle::raid(farm, raider, ++lastBattleId_, time, random_);
-        int noExp = 0;
-        record(finish(raid, {}, noExp));
-        for (const auto& thing : raid.destroyed) {
-            const farm::Plot* plot = thing.kind == battle::target::Plot ? farm::findPlot(farm, thing.id) : nullptr;
-            if (!plot) continue;
-            Message pushed(Command::Hall, FarmCode::PlotChanged);
-            farm::writePlot(pushed, userId, *plot, time);
-            client->send(pushed);
-        }
-        sendNewBattles(const_cast<Client&>(*client), userId);
-    }
 }
 
 }  // namespace tovin::server

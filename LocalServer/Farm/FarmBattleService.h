@@ -30,6 +30,10 @@ private:
     };
 
     void sendHorses(Client& client);
+    void station(Client& client, std::int64_t horseId, int cellId);
+    void unstation(Client& client, std::int64_t horseId);
+    void sendGuards(Client& client);
+    int guardedCell(int owner, std::int64_t horseId);
     void chooseHorses(Client& client, std::vector<std::int64_t> horses);
     void sendTargets(Client& client, int totalLevel);
     void seekTarget(Client& client, int targetId, int counter);
@@ -49,6 +53,9 @@ private:
     void sendNewBattles(Client& client, int userId);
     void useWeapon(Client& client, int metaType, int metaId, std::int64_t itemId);
     void removeTrap(Client& client, int userId, int pos, int metaType);
+    void placeTrap(Client& client, int pos, int metaType, int metaId);
+    void sendTraps(Client& client, int userId);
+    void writeTraps(Message& message, int userId);
 
     // The horse ids that follow a request's count, kept to the sender's own horses.
     std::vector<std::int64_t> readOwnHorses(Client& client, Message& request);
@@ -88,10 +95,20 @@ private:
     // The rows of a player's history that the player has not been shown yet.
     std::unordered_map<int, std::set<std::int64_t>> unseen_;
     std::unordered_map<int, std::vector<std::int64_t>> chosen_;
+    // The horses that guard a defender building, by owner: the building's cell id by horse.
+    std::unordered_map<int, std::map<std::int64_t, int>> guards_;
     // The target that a player has paid to look at, which a start may then attack.
     std::unordered_map<int, int> sought_;
     std::unordered_map<int, std::int64_t> soughtRevenge_;
     std::unordered_map<std::int64_t, HorseState> horseStates_;
+    // The weapons that owners have placed on their farms: traps and clouds.
+    struct Trap {
+        int metaId;
+        int metaType;
+        int pos;
+        std::int64_t time;
+    };
+    std::unordered_map<int, std::vector<Trap>> traps_;
     // Who has been on their farm since the server started, and when they were last raided.
     std::map<int, std::int64_t> farmers_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
 
@@ -120,7 +121,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
-    // Nobody helps on the farms yet, no workshop works and no weapon is placed.
+    // Nobody helps on the farms yet, and no workshop works.
     router.add(Command::Hall, FarmCode::PlotHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,

@@ -2,11 +2,16 @@
 // drop zone, the fight on the grid, the events and the result.
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
+#include "FarmPanels/MapFarmScene.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Layout/CellKinds.h"
+#include "Network/Farm/Model/FarmMetaType.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Manager/QNHorseManager.h"
+#include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -125,6 +130,160 @@ TEST_F(FarmBattleOnScreen, AHorseHoldsItsProfileAndAnUnknownHorseKindDividesByNo
         EXPECT_TRUE(std::isfinite(battle_pace::walkSeconds(100, battle_pace::secondsPer100(test.moveSpeed))));
         EXPECT_EQ(battle_pace::strikesAt(test.counter, test.attackSpeed), test.strikes) << test.attackSpeed;
     }
+}
+
+TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCountedAsUsed) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    driver.waitUntil([] { return farm().getItemRecipeMeta(1) != nullptr; }, "the workshop's recipes");
+    Ref<FarmItem> barn;
+    for (const auto& item : grid.getItems()) {
+        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+    }
+    ASSERT_TRUE(barn);
+    const int full = barn->getCell().hp;
+    grid.onEvent(1, FarmMetaType::Bomb);
+    grid.addAttackHorse(barn->getPosBattle());
+    EXPECT_TRUE(findNode<FarmUI>()->getStartBattle()) << "a throw starts the battle";
+    EXPECT_EQ(barn->getCell().hp, full) << "still in the air";
+    driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
+    EXPECT_EQ(barn->getCell().hp, full - farm().getItemRecipeMeta(1)->getDamage()) << "the only thing in reach";
+    EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
+
+    grid.onEvent(4, FarmMetaType::Healing);
+    grid.addAttackHorse(barn->getPosBattle());
+    driver.sleep(1);
+    EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1") << "a healing item that finds no hurt horse is kept";
+}
+
+// A guard of the first horse kind on a barn's footprint, next to the drop zone.
+Ref<DefenderBase> guardOn(FarmMatrix& grid, int horseMetaId) {
+    auto cell = makeRef<QNDefender>();
+    cell->id = 4'242;
+    cell->metaid = 401;
+    cell->w = cell->h = 2;
+    cell->capacity = 3;
+    cell->pos = grid.getPosFormXY({850, 750});
+    cell->horseid = 99;
+    cell->horsemetaid = horseMetaId;
+    cell->horseHP = 50;
+    auto guard = DefenderBase::create(cell, &grid);
+    grid.addItem(guard);
+    guard->updatePos(grid.getXYFormPos(cell->pos, cell.get()), cell->pos);
+    return guard;
+}
+
+TEST_F(FarmBattleOnScreen, AGuardTakesTheBuildingsShareOfHpFightsANearHorseAndLeavesNothingBehind) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    const auto horse = farm().getAttackHorses().front();
+    const auto kind = QNHorseManager::getInstance()->getHorseMeta(horse->metaId);
+    ASSERT_TRUE(kind);
+    const auto guard = guardOn(grid, horse->metaId);
+    ASSERT_TRUE(guard->hasGuard());
+    const int share = 800 * kind->getDefHP() / 100;
+    EXPECT_EQ(guard->getCell().hp, 50 + share - kind->getDefHP());
+    EXPECT_EQ(guard->getCell().maxHp, kind->getDefHP());
+    EXPECT_EQ(guard->getCounter(), 15) << "its first kick comes at once";
+
+    grid.onEvent(horse->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    ASSERT_EQ(grid.getAllAttackHorse().size(), 1u);
+    EXPECT_EQ(grid.getAllAttackHorse().front()->getTargetCell(), guard->getCellRef()) << "the nearest guard first";
+    const int full = grid.getAllAttackHorse().front()->getHP();
+    driver.waitUntil([&] { return guard->getTarget() != nullptr; }, "the guard's attacker");
+    EXPECT_TRUE(guard->hasHpBar());
+    driver.waitUntil([&] { return grid.getAllAttackHorse().front()->getHP() < full; }, "the guard's strike");
+
+    guard->setIce(2, FarmMetaType::Ice, 5);
+    EXPECT_TRUE(guard->isFrozen());
+    guard->removeDefen();
+    EXPECT_FALSE(guard->hasGuard());
+    EXPECT_FALSE(guard->hasHpBar()) << "the bar went with the guard";
+    EXPECT_FALSE(guard->hasIce());
+    EXPECT_FALSE(guard->isInRange(guard->getPosition(), true)) << "nobody guards it any more";
+    guard->addDefen(98, horse->metaId);
+    EXPECT_TRUE(guard->hasGuard());
+    EXPECT_FALSE(guard->hasHpBar()) << "a new guard has no bar of the old one";
+}
+
+TEST_F(FarmBattleOnScreen, AGuardOfAnUnknownKindStandsStill) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    const auto guard = guardOn(grid, 9'999);
+    const Point start = guard->getPosHorse();
+    for (int second = 0; second < 20; ++second) guard->updateAttack(1);
+    grid.onEvent(farm().getAttackHorses().front()->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    driver.sleep(5);
+    EXPECT_LT(guard->getPosHorse().distanceTo(start), 1);
+}
+
+TEST_F(FarmBattleOnScreen, TrapsWhereTheHorseGoesDownBurstOnceEachAndAreCountedByKind) {
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    driver.waitUntil([] { return farm().getItemRecipeMeta(2) != nullptr; }, "the workshop's recipes");
+    const int cell = grid.getPosFormXY({850, 600});
+    for (int trap = 0; trap < 2; ++trap) {
+        auto ice = makeRef<QNCell>();
+        ice->id = grid.getUserId();
+        ice->type = FarmMetaType::Ice;
+        ice->metaid = 2;
+        ice->image = "ice1";
+        ice->w = ice->h = 1;
+        ice->pos = cell + trap;
+        grid.addPlacedWeapon(ice, false);
+    }
+    const auto horse = farm().getAttackHorses().front();
+    grid.onEvent(horse->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    ASSERT_EQ(grid.getAllAttackHorse().size(), 1u);
+    driver.sleep(1);
+    EXPECT_TRUE(grid.getAllAttackHorse().front()->isFrozen());
+    EXPECT_EQ(grid.getDefenWeaLost(), "102:2:2");
+    driver.sleep(1);
+    EXPECT_EQ(grid.getDefenWeaLost(), "102:2:2") << "each bursts once";
+}
+
+TEST_F(FarmBattleOnScreen, AFriendsFarmIsAttackedOnlyWithFameAndTheServersYes) {
+    // A farm from the target list, visited rather than searched.
+    int visited = farm().getTargetId();
+    driver.waitUntil([&] { return visited > 0 || (visited = farm().getTargetId()) > 0; }, "a farm to visit");
+    dynamic_cast<MapFarmScene*>(MainScene::running())->goFriend(visited);
+    driver.waitUntil([&] { return !findNode<LoadingUI>() && map() && !map()->getFarmMaxtrix()->getItems().empty(); },
+                     "the visited farm");
+    auto* display = findNode<FarmUI>();
+    auto me = QNProfileManager::getInstance()->getMyProfile();
+    me->setFamePoint(9);
+    display->attackTouchUpInsideAction();
+    driver.sleep(1);
+    EXPECT_FALSE(map()->getAttacker()) << "nine points are not enough";
+
+    // The display believes in ten points; the server, which holds none, says no.
+    me->setFamePoint(10);
+    display->attackTouchUpInsideAction();
+    driver.sleep(2);
+    EXPECT_FALSE(map()->getAttacker());
+    EXPECT_FALSE(map()->isBattleClockRunning());
+    EXPECT_FALSE(display->getStartBattle());
+}
+
+TEST_F(FarmBattleOnScreen, AComputerPlayerRaidsTheFarmWhileThePlayerIsOnIt) {
+    const auto raided = [] { return !farm().getFarmBattles().empty(); };
+    for (int minutes = 0; minutes < 60 && !raided(); minutes += 5) driver.sleep(5 * 60);
+    ASSERT_TRUE(raided()) << "within the hour";
+    const auto raid = farm().getFarmBattles().front();
+    EXPECT_NE(raid->getAttackerId(), QNFarmManager::myUserId());
+    EXPECT_EQ(raid->getRevenge(), 1) << "it may be avenged";
+    EXPECT_FALSE(raid->getUsername().empty()) << "the raider is named";
+
+    // The history's revenge button: the raider's farm opens for a revenge, which ends as one.
+    sendInEvent(-1, raid);
+    driver.waitUntil([&] { return !findNode<LoadingUI>() && map() && map()->getAttacker(); }, "the raider's farm");
+    driver.waitUntil([&] { return !map()->getFarmMaxtrix()->getItems().empty(); }, "the raider's farm drawn");
+    FarmMatrix& grid = *map()->getFarmMaxtrix();
+    EXPECT_EQ(grid.getUserId(), raid->getAttackerId());
+    grid.onEvent(farm().getAttackHorses().front()->horseId, 1);
+    grid.addAttackHorse({850, 600});
+    driver.waitUntil([] { return farm().getBattleID() > 0; }, "the revenge's battle id");
+    findNode<FarmUI>()->endbattletutoTouchUpInsideAction();
+    driver.waitUntil([] { return farm().getBattleID() == QNFarmManager::kNoBattle; }, "the revenge's result");
 }
 
 TEST_F(FarmBattleOnScreen, AHorseAimsBesideAWideObjectAtTheGridsEdgeAndNeverOffIt) {

@@ -2,6 +2,7 @@
 // client sends and reads them.
 #include "LocalServer/Farm/FarmBattleRules.h"
 #include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -271,8 +272,8 @@ TEST_F(FarmBattle, AComputerPlayerRaidsAFarmerNowAndThen) {
 
 TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
     market::MarketShops stock(hub().database);
-    stock.changeStock(player.userId, {battle::weapon::Shield, 9005, 0}, 1);
-    stock.changeStock(player.userId, {battle::weapon::Bomb, 9001, 0}, 1);
+    stock.changeStock(player.userId, {battle::weapon::Shield, 5, 0}, 1);
+    stock.changeStock(player.userId, {battle::weapon::Bomb, 1, 0}, 1);
     auto farm = player.ask(kHall, 90001, player.userId);
     const auto barns = destroyablesIn(farm);
     player.takeAll();
@@ -283,20 +284,81 @@ TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
         std::int64_t itemId;
         bool used;
     };
-    for (const Case& test : {Case{battle::weapon::Shield, 9005, 0, false}, Case{battle::weapon::Bomb, 9001, 0, true},
-                             Case{battle::weapon::Bomb, 9001, 0, false}, Case{7, 601, 0, false}}) {
+    for (const Case& test :
+         {Case{battle::weapon::Shield, 5, 0, false}, Case{battle::weapon::Ice, 1, 0, false},
+          Case{battle::weapon::Bomb, 1, 0, true}, Case{battle::weapon::Bomb, 1, 0, false}, Case{7, 601, 0, false}}) {
         SCOPED_TRACE(test.type);
         EXPECT_EQ(player.ask(kHall, 900995, test.type, test.metaId, test.itemId).readBool(), test.used);
     }
-    auto used = player.ask(kHall, 900995, battle::weapon::Shield, 9005, barns.front().id);
+    auto used = player.ask(kHall, 900995, battle::weapon::Shield, 5, barns.front().id);
     ASSERT_TRUE(used.readBool());
     readLayout(used, "iii");
     EXPECT_EQ(used.readInt(), 0) << "none left";
     auto barn = player.take(kHall, 900121);
     readLayout(barn, "iliiiiilli");
     readLayout(barn, "ili");
-    EXPECT_EQ(barn.readInt(), 9005);
-    EXPECT_GT(barn.readLong(), 0) << "shielded until then";
+    EXPECT_EQ(barn.readInt(), 5);
+    EXPECT_EQ(barn.readLong(), wallTimeIn<std::chrono::seconds>() + battle::findWeapon(5)->effectSeconds)
+        << "shielded for the shield's time";
+}
+
+}  // namespace
+}  // namespace tovin::server
+
+namespace tovin::server {
+namespace {
+
+TEST_F(FarmBattle, ATrapLiesOnItsOwnersFarmUntilTheAttackerSetsItOff) {
+    TestClient owner(server(), "owner");
+    market::MarketShops(hub().database).changeStock(owner.userId, {battle::weapon::Bomb, 1, 0}, 1);
+    const int cell = 95;
+    auto shield = owner.ask(kHall, 9009951, cell, battle::weapon::Shield, 5);
+    readLayout(shield, "iii");
+    EXPECT_FALSE(shield.readBool()) << "a shield goes on a barn, not on a cell";
+    auto placed = owner.ask(kHall, 9009951, cell, battle::weapon::Bomb, 1);
+    readLayout(placed, "iii");
+    ASSERT_TRUE(placed.readBool());
+    readLayout(placed, "iii");
+    EXPECT_EQ(placed.readInt(), 0) << "the bomb left the owner's hands";
+    auto again = owner.ask(kHall, 9009951, cell, battle::weapon::Bomb, 1);
+    readLayout(again, "iii");
+    EXPECT_FALSE(again.readBool()) << "none left, and the cell is taken";
+
+    player.send(kHall, 90051, owner.userId, -1);
+    auto traps = player.take(kHall, 9009953);
+    EXPECT_EQ(traps.readInt(), owner.userId);
+    ASSERT_EQ(traps.readInt(), 1) << "pushed before the farm it lies on";
+    readLayout(traps, "iii");
+    EXPECT_EQ(traps.readInt(), cell);
+    player.takeAll();
+    TestClient stranger(server(), "stranger");
+    const auto removeAs = [&](TestClient& who) {
+        auto reply = who.ask(kHall, 9009952, owner.userId, cell, battle::weapon::Bomb);
+        readLayout(reply, "iii");
+        return reply.readBool();
+    };
+    EXPECT_FALSE(removeAs(stranger)) << "nobody else's battle";
+    EXPECT_FALSE(removeAs(player)) << "not before the battle starts";
+    EXPECT_TRUE(player.ask(kHall, 900513, owner.userId, 0).readBool());
+    EXPECT_TRUE(removeAs(player));
+    EXPECT_FALSE(removeAs(player)) << "gone off once";
+}
+
+}  // namespace
+}  // namespace tovin::server
+
+namespace tovin::server {
+namespace {
+
+TEST_F(FarmBattle, AHorseGuardsOnlyADefenderBuildingOfItsOwner) {
+    player.ask(kHall, 90001, player.userId);
+    player.takeAll();
+    EXPECT_FALSE(player.ask(kHall, 90054, horse.id, 1).readBool()) << "no defender building there";
+    TestClient other(server(), "other");
+    EXPECT_FALSE(other.ask(kHall, 90054, horse.id, 1).readBool()) << "not the other's horse";
+    EXPECT_FALSE(player.ask(kHall, 90055, horse.id).readBool()) << "it guards nothing";
+    EXPECT_EQ(player.ask(kHall, 900541).readInt(), 0);
+    EXPECT_EQ(player.takeAll().find("10011/49"), std::string::npos);
 }
 
 }  // namespace
