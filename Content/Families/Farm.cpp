@@ -204,8 +204,7 @@ void workshop(Canvas& canvas) {
 constexpr Building kBuildings[] = {
     {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
     {"storage1", 3, 3, 40, storehouse, 1.3}, {"storage2", 3, 3, 50, storehouse, 1.45},
-    {"market1", 3, 3, 40, marketStall, 1.2}, {"barn1", 4, 4, 60, barnHouse, 1.6},
-    {"workshop1", 3, 3, 50, workshop, 1.3},
+    {"market1", 3, 3, 40, marketStall, 1.2}, {"workshop1", 3, 3, 50, workshop, 1.3},
 };
 
 // The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.

@@ -257,29 +257,6 @@ Item* findItem(Farm& farm, std::int64_t itemId) {
     return found == farm.items.end() ? nullptr : &*found;
 }
 
-bool startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now) {
-    Item* item = findItem(farm, itemId);
-    const auto* meta = item ? findBuilding(item->metaId) : nullptr;
-    if (!meta || meta->upgradeMetaId == 0 || item->upgradeStart != 0) return false;
-    item->upgradeStart = now;
-    return true;
-}
-
-std::int64_t upgradeLeft(const Item& item, std::int64_t now) {
-    const auto* meta = findBuilding(item.metaId);
-    if (!meta || item.upgradeStart == 0) return 0;
-    return std::max<std::int64_t>(0, item.upgradeStart + meta->upgradeSeconds - now);
-}
-
-bool finishUpgrade(Farm& farm, std::int64_t itemId) {
-    Item* item = findItem(farm, itemId);
-    const auto* meta = item ? findBuilding(item->metaId) : nullptr;
-    if (!meta || item->upgradeStart == 0) return false;
-    item->metaId = meta->upgradeMetaId;
-    item->upgradeStart = 0;
-    return true;
-}
-
 std::int64_t hurryPrice(std::int64_t seconds) {
     constexpr std::int64_t kKenPerMinute = 10;
     return seconds <= 0 ? 0 : (seconds + 59) / 60 * kKenPerMinute;

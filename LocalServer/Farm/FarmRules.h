@@ -189,12 +189,6 @@ std::int64_t landPrice(const Farm& farm);
 // False when the land is not one of the farm's, is owned already, or needs a bigger house.
 bool buyLand(Farm& farm, int landId);
 
-// An upgrade starts when the item's meta has a next level and none runs; it ends the meta's time later, when the item
-// becomes the next level.
-bool startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
-std::int64_t upgradeLeft(const Item& item, std::int64_t now);
-// The next level at once; false when none was running.
-bool finishUpgrade(Farm& farm, std::int64_t itemId);
 Item* findItem(Farm& farm, std::int64_t itemId);
 
 // The KEN that ends a wait of that many seconds: 10 KEN a started minute.

@@ -90,9 +90,7 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     router.add(Command::Hall, FarmCode::HarvestForFriend, this, &FarmService::harvestForFriend);
     router.add(Command::Hall, FarmCode::UseTool, this, &FarmService::useTool);
     router.add(Command::Hall, FarmCode::SleepFoal, this, &FarmService::sleepFoal);
-    router.add(Command::Hall, FarmCode::Upgrade, this, &FarmService::upgrade);
     router.add(Command::Hall, FarmCode::Expand, this, &FarmService::expand);
-    router.add(Command::Hall, FarmCode::QuickUpgrade, this, &FarmService::quickUpgrade);
     using farm::FoalWait;
     for (const auto& [code, wait] :
          {std::pair{FarmCode::QuickFeed, FoalWait::Meal}, std::pair{FarmCode::QuickTrain, FoalWait::Training},
@@ -121,12 +119,11 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
-    // Nobody helps on the farms yet, and no workshop works.
+    // Nobody helps on the farms yet.
     router.add(Command::Hall, FarmCode::PlotHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
-    addEmptyListOfFarm(FarmCode::PlacedWeapons);
 }
 
 farm::Farm& FarmService::farmOf(int userId) {
@@ -394,52 +391,6 @@ void FarmService::pushExp(Client& client, const farm::Farm& farm) {
     const auto level = farm::levelOf(farm.exp);
     client.send(Command::Hall, FarmCode::ExpChanged, farm.userId, level.level, static_cast<int>(farm.exp),
                 static_cast<int>(level.nextExp), static_cast<int>(level.lastExp));
-}
-
-void FarmService::upgrade(Client& client, std::int64_t itemId) {
-    auto& farm = farmOf(client.userId());
-    const auto* item = farm::findItem(farm, itemId);
-    const auto* meta = item ? farm::findBuilding(item->metaId) : nullptr;
-    bool ok = false;
-    if (meta && meta->upgradeMetaId != 0 && item->upgradeStart == 0) {
-        ok = hub_.bank.transfer(client.userId(), kHouse, meta->upgradeCost, "farm: an upgrade begun",
-                                [&] { farm::startUpgrade(farm, itemId, now()); });
-    }
-    if (!ok) client.refuse(meta && meta->upgradeMetaId != 0 && item->upgradeStart == 0 ? kTooDear : kNoUpgrade);
-    Message reply(Command::Hall, FarmCode::Upgrade);
-    reply.write(itemId, ok);
-    if (ok) {
-        farm::writeItem(reply, farm.userId, *item);
-        farm::writeItemExtra(reply, farm.userId, *item);
-    }
-    client.send(reply);
-    if (ok) endUpgradeLater(farm.userId, itemId, meta->upgradeSeconds);
-}
-
-// KEN ends the wait; the item then comes as the next level, as at the end of any upgrade.
-void FarmService::quickUpgrade(Client& client, std::int64_t itemId) {
-    auto& farm = farmOf(client.userId());
-    const auto* item = farm::findItem(farm, itemId);
-    const std::int64_t left = item ? farm::upgradeLeft(*item, now()) : 0;
-    const auto price = farm::hurryPrice(left);
-    const bool ok = left > 0 && hub_.bank.transfer(client.userId(), kHouse, price, "farm: an upgrade hurried", [] {});
-    if (!ok) client.refuse(left > 0 ? kTooDear : kNoUpgrade);
-    client.send(Command::Hall, FarmCode::QuickUpgrade, itemId, ok, static_cast<int>(ok ? price : 0));
-    if (ok) endUpgrade(farm.userId, itemId);
-}
-
-void FarmService::endUpgradeLater(int userId, std::int64_t itemId, std::int64_t seconds) {
-    upgradeTimers_[itemId] =
-        hub_.timers.after(std::chrono::seconds(seconds), [this, userId, itemId] { endUpgrade(userId, itemId); });
-}
-
-void FarmService::endUpgrade(int userId, std::int64_t itemId) {
-    upgradeTimers_.erase(itemId);
-    auto& farm = farmOf(userId);
-    if (!farm::finishUpgrade(farm, itemId)) return;
-    const auto* item = farm::findItem(farm, itemId);
-    pushItem(userId, *item);
-    pushNotice(userId, item->type, item->metaId, kUpgraded, kNoticeUpgraded);
 }
 
 void FarmService::pushItem(int userId, const farm::Item& item) {

@@ -53,11 +53,6 @@ private:
     void sendHarvest(Client& client, Code subcommand, int ownerId, std::int64_t plotId, const farm::Outcome& outcome);
     void quickGrow(Client& client, std::int64_t plotId);
 
-    void upgrade(Client& client, std::int64_t itemId);
-    void quickUpgrade(Client& client, std::int64_t itemId);
-    // The upgraded item goes to its owner, with a notice, when it is done.
-    void endUpgradeLater(int userId, std::int64_t itemId, std::int64_t seconds);
-    void endUpgrade(int userId, std::int64_t itemId);
     void pushItem(int userId, const farm::Item& item);
     // The bubble over the main screens: what happened (1 ripe, 2 hungry, 5 upgraded), to what.
     void pushNotice(int userId, int type, int metaId, const Text& text, int kind);
@@ -71,7 +66,6 @@ private:
     std::int64_t now() const;
 
     farm::IdSource ids_;
-    std::map<std::int64_t, Timer> upgradeTimers_;
     std::map<std::int64_t, Timer> ripeTimers_;
     std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;

@@ -3,6 +3,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"

@@ -1,8 +1,8 @@
 // Battles between farms on the built-in server: from the horses that ride out to the history and its revenge, as the
 // client sends and reads them.
 #include "LocalServer/Farm/FarmBattleRules.h"
-#include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmBattleWeapons.h"
+#include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "tests/LocalServer/TestClient.h"
 
