@@ -39,6 +39,8 @@ public:
 
     // Hides the grid's items far outside the screen.
     void updateVisiale();
+    // How hard a flick was: its length over the squared time it took.
+    static float calculateForce(float from, float to, Point velocity);
     void zoomIn();
     void zoomOut();
 
@@ -58,6 +60,7 @@ private:
     void zoomTo(float scale, Point pivot);
     // Keeps the map over the whole screen.
     void clampMap();
+    void glide();
 
     int userId_;
     bool attacker_;
@@ -68,6 +71,7 @@ private:
     std::map<MapButton, Ref<QNButtonFarm>> buttons_;
     FarmUI* farmUI_ = nullptr;
     bool moved_ = false;
+    Point velocity_;
 };
 
 }  // namespace tovin
