@@ -2,12 +2,18 @@
 
 #include "Engine/Scene/Action.h"
 #include "Network/Farm/FarmNumbers.h"
+#include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 
 namespace tovin {
+namespace {
+
+constexpr int kHelperTag = 100;
+
+}  // namespace
 
 DirtItem::DirtItem(Ref<QNDirt> plot) : FarmItem(std::move(plot)) {
     setContentSize({150, 100});
@@ -64,6 +70,16 @@ void DirtItem::showStage() {
 
 void DirtItem::sowing() {
     initItem();
+    clearHelper();
+}
+
+// A friend who helped here is thanked once the owner has seen it.
+void DirtItem::clearHelper() {
+    auto& dirt = getDirt();
+    if (dirt.helperId < 1) return;
+    QNFarmManager::getInstance()->clearFarmLandHelpers(dirt.dirtId);
+    dirt.helperId = 0;
+    removeChildByTag(kHelperTag);
 }
 
 void DirtItem::removeDrawings() {
@@ -109,6 +125,7 @@ void DirtItem::fall() {
 void DirtItem::setSelect(bool selected) {
     FarmItem::setSelect(selected);
     marker_->setVisible(selected);
+    clearHelper();
 }
 
 void DirtItem::updatetree(float /*dt*/) {

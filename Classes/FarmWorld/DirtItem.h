@@ -24,6 +24,7 @@ public:
     // Shows the plot's cell as it now is.
     void sowing();
     void harvest();
+    void clearHelper();
     void empty();
     void setSelect(bool selected) override;
     void updatetree(float dt);

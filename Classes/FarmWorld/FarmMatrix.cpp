@@ -305,6 +305,32 @@ Point FarmMatrix::updateDirt(const QNFarmDirt* plot, std::int64_t dirtId) {
     return getPosUI(*drawn, 0);
 }
 
+// A sowing answered with the plot as the server has it; the plot draws the crop the record names.
+Point FarmMatrix::sowingSuccess(bool ok, const QNFarmDirt* plot, std::int64_t dirtId) {
+    const auto drawn = findPlot(low32(dirtId));
+    if (!drawn) return {-1, -1};
+    if (!ok || !plot) {
+        drawn->empty();
+        return getPosUI(*drawn, 0);
+    }
+    layout_->updateDirt(*plot);
+    drawn->sowing();
+    return getPosUI(*drawn, 0);
+}
+
+// The point of the field with that plot id (kind 5), or of the object of that type and id; the middle of the screen
+// when there is none.
+Point FarmMatrix::getPosUIItemReward(int kind, std::int64_t id) const {
+    for (const auto& item : items_) {
+        const auto& cell = item->getCell();
+        const bool plot = kind == FarmMetaType::Plot && cell.type == FarmMetaType::Plot &&
+                          static_cast<const QNDirt&>(cell).dirtId == low32(id);
+        if (plot || (kind != FarmMetaType::Plot && cell.type == kind && cell.id == low32(id)))
+            return getPosUI(*item, 0);
+    }
+    return {480, 320};
+}
+
 Point FarmMatrix::updateItem(const QNFarmItem& item) {
     layout_->updateItem(item);
     const auto drawn = std::ranges::find_if(items_, [&](const Ref<FarmItem>& each) {

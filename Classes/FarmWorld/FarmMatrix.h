@@ -103,6 +103,8 @@ public:
     // Answers of the server, through the map layer. Each returns the point of the map layer where the object stands,
     // or (-1, -1) when there is none.
     Point updateDirt(const QNFarmDirt* plot, std::int64_t dirtId);
+    Point sowingSuccess(bool ok, const QNFarmDirt* plot, std::int64_t dirtId);
+    Point getPosUIItemReward(int kind, std::int64_t id) const;
     // The purchase of the new object standing on that cell was granted, with that item, or refused.
     Point buyItemSuccess(bool ok, const QNFarmItem* item, int pos);
     // The foal bought into that barn's slot (its key) was granted, with that horse, or refused.

@@ -264,6 +264,7 @@ void FarmMatrix::resetSelectItem() {
         farmUI_->hideControlStatus();
         farmUI_->hideControlOption();
     }
+    QNLog::writeLog("%s", "reset item xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
 }
 
 }  // namespace tovin

@@ -37,6 +37,10 @@ constexpr float kZoomStep = 1.15F;
 constexpr int kRaceGame = 2;
 constexpr int kRaceGameTwo = 6;
 constexpr int kRaceGameThree = 7;
+// A flick at least this long glides on, losing a tenth of its speed each frame.
+constexpr float kShortestFlick = 10;
+constexpr float kFlickForce = 5000;
+constexpr float kGlideDecay = 0.9F;
 // The kinds of animated scenery.
 constexpr int kFigure = 1;
 constexpr int kParticles = 2;
@@ -287,6 +291,7 @@ void MapFarm::clampMap() {
 
 bool MapFarm::onTouchBegan(Touch& touch) {
     moved_ = false;
+    unschedule("glide");
     QNLog::writeLog("began current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     MapButton id{};
     if (auto* button = buttonAt(touch, &id)) button->animTouch();
@@ -305,6 +310,7 @@ void MapFarm::onTouchMoved(Touch& touch) {
     if (edge == 3 || edge == 4) step.y *= -10;
     if (!moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop) return;
     moved_ = true;
+    velocity_ = touch.getDelta();
     QNLog::writeLog("Move current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     mapNode_->setPosition(mapNode_->getPosition() + step);
     clampMap();
@@ -312,7 +318,24 @@ void MapFarm::onTouchMoved(Touch& touch) {
     updateVisiale();
 }
 
+// A flick of the finger lets the map glide on, slowing down every frame.
+float MapFarm::calculateForce(float from, float to, Point velocity) {
+    const float span = to - from == 0 ? 0.0001F : to - from;
+    return std::hypot(velocity.x, velocity.y) / (span * span);
+}
+
+void MapFarm::glide() {
+    if (velocity_.distanceTo({0, 0}) < kShortestFlick || calculateForce(0, 0, velocity_) < kFlickForce) return;
+    schedule("glide", 0, [this](float) {
+        velocity_ = {velocity_.x * kGlideDecay, velocity_.y * kGlideDecay};
+        mapNode_->setPosition(mapNode_->getPosition() + velocity_);
+        clampMap();
+        if (velocity_.distanceTo({0, 0}) < 1) unschedule("glide");
+    });
+}
+
 void MapFarm::onTouchEnded(Touch& touch) {
+    if (moved_) glide();
     MapButton id{};
     if (!moved_) {
         if (auto* button = buttonAt(touch, &id)) {

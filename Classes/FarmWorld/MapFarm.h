@@ -45,6 +45,8 @@ public:
 
     // Hides the grid's items far outside the screen.
     void updateVisiale();
+    // How hard a flick was: its length over the squared time it took.
+    static float calculateForce(float from, float to, Point velocity);
     void zoomIn();
     void zoomOut();
 
@@ -78,6 +80,7 @@ private:
     void zoomTo(float scale, Point pivot);
     // Keeps the map over the whole screen.
     void clampMap();
+    void glide();
 
     int userId_;
     bool attacker_;
@@ -90,6 +93,7 @@ private:
     bool moved_ = false;
     int battleWait_ = 0;
     bool battleClock_ = false;
+    Point velocity_;
 };
 
 }  // namespace tovin

@@ -72,5 +72,20 @@ TEST_F(FarmButtons, InvitationsFloatOverTheirGamesSignOncePerPlayer) {
     EXPECT_EQ(map.getButton(HorseGame)->getCurrent()->getUserId(), 7003) << "the next one, when the first has flown";
 }
 
+TEST_F(FarmButtons, AFlickedMapGlidesOnAndComesToRest) {
+    MapFarm& map = enterFarm();
+    const Node& meadow = *map.getFarmMaxtrix()->getParent();
+    const Point before = meadow.getPosition();
+    driver.drag({700, 300}, {500, 300});
+    const Point released = meadow.getPosition();
+    EXPECT_LT(released.x, before.x) << "the map follows the finger";
+    driver.sleep(2);
+    const Point rested = meadow.getPosition();
+    EXPECT_LT(rested.x, released.x) << "and glides on after it lifts";
+    driver.sleep(1);
+    EXPECT_EQ(meadow.getPosition(), rested) << "until it comes to rest";
+    EXPECT_GT(MapFarm::calculateForce(0, 0.01F, {30, 40}), 5000);
+}
+
 }  // namespace
 }  // namespace tovin::test
