@@ -65,10 +65,6 @@ void build(const Site& site) {
     // The tab that pulls the weapon tray out of the left edge.
     package.picture("farm/btnvukhi.png", {64, 64},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box(), kOrange, "💣"); });
-    Sound()
-        .notes(0, 0.06, "C5 E5 G5 C6 E6:4", voices::kBell, 0.12)
-        .echo(0.12, 0.2)
-        .write(package, "sound/mp3/levelup.mp3");
     for (int breed = 1; breed <= kLastBreed; ++breed) horseThumbnail(site, breed);
     package.picture("farm/recip_task.png", {82, 100}, [](Canvas& canvas) { slot(canvas, false); });
     package.picture("farm/recip_task_unlock.png", {82, 100}, [](Canvas& canvas) { slot(canvas, true); });
