@@ -12,6 +12,9 @@ using ui::kWidth;
 constexpr float kW = kWidth;
 constexpr float kH = kHeight;
 
+// The lower side seats' bowls stand a little higher than their seats, clear of the chip bar beneath.
+constexpr float kLowerDice = 0.19F * kH + 30;
+
 struct Chip {
     const char* picture;
     const char* value;
@@ -36,8 +39,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 0,
          .diceAnchor = {0.5F, 0},
          .dice = {0.45F * kW, 120},
-         .betAnchor = {1, 0},
-         .bet = {0.72F * kW, 50},
+         .bet = {648, 230},
          .chips = {0.47F * kW, 230},
          .buzzAnchor = {0.5F, 0},
          .buzz = {0.55F * kW, 90},
@@ -47,8 +49,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 2,
          .diceAnchor = {0.5F, 1},
          .dice = {0.45F * kW, kH - 220},
-         .betAnchor = {1, 1},
-         .bet = {0.65F * kW, kH - 50},
+         .bet = {667, kH - 136},
          .chips = {0.58F * kW, kH - 100},
          .buzzAnchor = {0.5F, 1},
          .buzz = {0.5F * kW, kH - 150},
@@ -58,8 +59,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 1,
          .diceAnchor = {1, 0.5F},
          .dice = {kW - 253, 0.6F * kH},
-         .betAnchor = {1, 0.5F},
-         .bet = {kW - 100, 0.85F * kH},
+         .bet = {kW - 170, 0.75F * kH + 62},
          .chips = {kW - 280, 0.75F * kH},
          .buzzAnchor = {1, 0.5F},
          .buzz = {kW - 90, 0.75F * kH},
@@ -69,8 +69,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 3,
          .diceAnchor = {0, 0.5F},
          .dice = {150, 0.6F * kH},
-         .betAnchor = {0, 0.5F},
-         .bet = {100, 0.85F * kH},
+         .bet = {270, 0.75F * kH + 62},
          .chips = {160, 0.75F * kH},
          .buzzAnchor = {0, 0.5F},
          .buzz = {90, 0.75F * kH},
@@ -79,9 +78,8 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .at = {kW - 50, 0.25F * kH},
          .side = 1,
          .diceAnchor = {1, 0.5F},
-         .dice = {kW - 253, 0.19F * kH},
-         .betAnchor = {1, 0.5F},
-         .bet = {kW - 100, 0.4F * kH},
+         .dice = {kW - 253, kLowerDice},
+         .bet = {kW - 170, 0.35F * kH + 62},
          .chips = {kW - 280, 0.35F * kH},
          .buzzAnchor = {1, 0.5F},
          .buzz = {kW - 90, 0.25F * kH},
@@ -90,9 +88,8 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .at = {50, 0.25F * kH},
          .side = 3,
          .diceAnchor = {0, 0.5F},
-         .dice = {150, 0.19F * kH},
-         .betAnchor = {0, 0.5F},
-         .bet = {100, 0.4F * kH},
+         .dice = {150, kLowerDice},
+         .bet = {270, 0.35F * kH + 62},
          .chips = {160, 0.35F * kH},
          .buzzAnchor = {0, 0.5F},
          .buzz = {90, 0.25F * kH},

@@ -18,7 +18,8 @@ struct SeatPlace {
     int side;
     Point diceAnchor;
     Point dice;
-    Point betAnchor;
+    // The middle of a bet plate, beside the own chips, under the top seat's and above the side seats' piles, clear of
+    // the seat's name and KEN, of the bowl and of its sum.
     Point bet;
     Point chips;
     Point buzzAnchor;
