@@ -12,9 +12,6 @@ using ui::kWidth;
 constexpr float kW = kWidth;
 constexpr float kH = kHeight;
 
-// The lower side seats' bowls stand a little higher than their seats, clear of the chip bar beneath.
-constexpr float kLowerDice = 0.19F * kH + 30;
-
 struct Chip {
     const char* picture;
     const char* value;
@@ -28,7 +25,8 @@ constexpr Chip kChips[] = {
 };
 constexpr float kChipRow = 70;
 constexpr float kValueRow = 15;
-constexpr Size kValueSize{45, 80};
+// A value sits on a short plate under its chip, clear of the chip itself.
+constexpr Size kValueSize{45, 24};
 
 }  // namespace
 
@@ -78,7 +76,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .at = {kW - 50, 0.25F * kH},
          .side = 1,
          .diceAnchor = {1, 0.5F},
-         .dice = {kW - 253, kLowerDice},
+         .dice = {kW - 253, 0.19F * kH},
          .bet = {kW - 170, 0.35F * kH + 62},
          .chips = {kW - 280, 0.35F * kH},
          .buzzAnchor = {1, 0.5F},
@@ -88,7 +86,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .at = {50, 0.25F * kH},
          .side = 3,
          .diceAnchor = {0, 0.5F},
-         .dice = {150, kLowerDice},
+         .dice = {150, 0.19F * kH},
          .bet = {270, 0.35F * kH + 62},
          .chips = {160, 0.35F * kH},
          .buzzAnchor = {0, 0.5F},
@@ -106,8 +104,9 @@ std::vector<Ref<Node>> addChipBar(Node& layer, int z, const std::function<void(i
                 ui::playButtonSound();
                 onChip(amount);
             })));
-        auto value = layer.add(ui::place(QNLabelBG::create()).at(chip.x, kValueRow).z(z));
+        auto value = layer.add(ui::place(QNLabelBG::create(kAmountPlate)).anchor(0.5, 0.5).at(chip.x, kValueRow).z(z));
         value->setSize(kValueSize);
+        value->setTextColor(kAmountColor);
         value->show(chip.value);
         bar.push_back(value);
     }

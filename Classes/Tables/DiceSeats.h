@@ -11,6 +11,10 @@ namespace tovin::dice {
 
 inline constexpr int kSeats = 6;
 
+// The dark plate under the amounts, the bets by the seats and the values under the chips, and their light letters.
+inline constexpr const char* kAmountPlate = "minigame/dicegame/betplate.png";
+inline constexpr Color kAmountColor{255, 246, 220};
+
 struct SeatPlace {
     Point anchor;
     Point at;

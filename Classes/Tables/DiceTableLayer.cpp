@@ -44,14 +44,15 @@ void DiceTableLayer::addBackground() {
     add(ui::picture("minigame/dicegame/table.png").anchor(0.5, 0.52F).at(kCenter).z(-2));
 }
 
-// A control stands by its lower left corner; the seat table's anchor says which point of the bowl goes to its place.
+// A control stands by its lower left corner; the seat table tells where the dice's side is across, so that the sum
+// beside the dice keeps clear of the panels at the table's right, and the top seat's bowl keeps clear of the stake in
+// the middle of the table.
 void DiceTableLayer::addDice() {
     const auto& places = dice::seatPlaces();
     for (std::size_t drawn = 0; drawn < places.size(); ++drawn) {
         const dice::SeatPlace& place = places[drawn];
-        const Point corner{place.dice.x - place.diceAnchor.x * kDiceSize.width,
-                           place.dice.y - place.diceAnchor.y * kDiceSize.height};
-        dice_[drawn] = add(ui::make<QNMiniDiceButton>(kDiceSize).at(corner));
+        const float left = place.dice.x - place.diceAnchor.x * kDiceSize.width;
+        dice_[drawn] = add(ui::make<QNMiniDiceButton>(kDiceSize).at(left, place.dice.y));
         dice_[drawn]->setEnabled(false);
     }
     dice_[0]->addHandler(ControlEvent::TouchUpInside, [this] { openOwnDice(); });

@@ -7,7 +7,6 @@ namespace tovin {
 namespace {
 
 constexpr Size kBetSize{96, 26};
-constexpr const char* kBetPlate = "minigame/dicegame/betplate.png";
 constexpr Point kResetAt{0.64F * ui::kWidth, 50};
 
 QNNCGameRoomManager& manager() {
@@ -36,8 +35,9 @@ void NgauCaiLayer::addSeats() {
     addSeatPanels();
     for (std::size_t drawn = 0; drawn < places.size(); ++drawn) {
         betLabels_[drawn] =
-            add(ui::place(QNLabelBG::create(kBetPlate)).anchor(0.5, 0.5).at(places[drawn].bet).hidden());
+            add(ui::place(QNLabelBG::create(dice::kAmountPlate)).anchor(0.5, 0.5).at(places[drawn].bet).hidden());
         betLabels_[drawn]->setSize(kBetSize);
+        betLabels_[drawn]->setTextColor(dice::kAmountColor);
     }
     reloadPlayerList();
 }
