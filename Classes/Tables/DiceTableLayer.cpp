@@ -2,6 +2,7 @@
 
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MiniGames/DiceTableSubcommand.h"
+#include "Tables/NRSelectRoomScene.h"
 
 namespace tovin {
 namespace {
@@ -37,6 +38,10 @@ void DiceTableLayer::addHelp() {
     }));
     const Size flag = help->getContentSize();
     help->add(ui::picture("UI/icon_help.png").anchor(0.5, 1).at(flag.width / 2, flag.height));
+}
+
+void DiceTableLayer::backToRoomList() {
+    MainScene::show<NRSelectRoomScene>();
 }
 
 void DiceTableLayer::addBackground() {

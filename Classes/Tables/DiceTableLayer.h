@@ -53,6 +53,8 @@ protected:
     int drawnSeatFor(int userId, int seatNumber) const override;
     int getSeatWithUserID(int userId) const override;
     bool showsRanks() const override { return false; }
+    // Whatever the game id says, a dice table goes back to the dice room list.
+    void backToRoomList() override;
 
 private:
     void addHelp();

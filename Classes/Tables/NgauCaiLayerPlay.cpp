@@ -8,7 +8,6 @@
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/RoomSubcommand.h"
 #include "Support/Utilities.h"
-#include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
 
 namespace tovin {
@@ -93,10 +92,6 @@ void NgauCaiLayer::setKenTool() {
 
 void NgauCaiLayer::joinFromWatching(const GameRoom& room) {
     sendRequest(GameRoomMessageFactory::joinRoomFromObserverMessage(room.groupId, room.channelId, room.roomId, true));
-}
-
-void NgauCaiLayer::backToRoomList() {
-    MainScene::show<NRSelectRoomScene>();
 }
 
 // Watchers see the bets and the dice too; nobody holds a hand here.

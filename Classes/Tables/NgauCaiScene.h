@@ -32,7 +32,6 @@ private:
     void addStakeTool() override {}
     ControlPlaces controlPlaces() const override;
     void joinFromWatching(const GameRoom& room) override;
-    void backToRoomList() override;
 
     void addGameArea() override;
     void clearGameArea() override {}
