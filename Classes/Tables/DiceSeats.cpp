@@ -25,7 +25,8 @@ constexpr Chip kChips[] = {
 };
 constexpr float kChipRow = 70;
 constexpr float kValueRow = 15;
-constexpr Size kValueSize{45, 80};
+// A value sits on a short plate under its chip, clear of the chip itself.
+constexpr Size kValueSize{45, 24};
 
 }  // namespace
 
@@ -36,8 +37,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 0,
          .diceAnchor = {0.5F, 0},
          .dice = {0.45F * kW, 120},
-         .betAnchor = {1, 0},
-         .bet = {0.72F * kW, 50},
+         .bet = {648, 230},
          .chips = {0.47F * kW, 230},
          .buzzAnchor = {0.5F, 0},
          .buzz = {0.55F * kW, 90},
@@ -47,8 +47,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 2,
          .diceAnchor = {0.5F, 1},
          .dice = {0.45F * kW, kH - 220},
-         .betAnchor = {1, 1},
-         .bet = {0.65F * kW, kH - 50},
+         .bet = {667, kH - 136},
          .chips = {0.58F * kW, kH - 100},
          .buzzAnchor = {0.5F, 1},
          .buzz = {0.5F * kW, kH - 150},
@@ -58,8 +57,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 1,
          .diceAnchor = {1, 0.5F},
          .dice = {kW - 253, 0.6F * kH},
-         .betAnchor = {1, 0.5F},
-         .bet = {kW - 100, 0.85F * kH},
+         .bet = {kW - 170, 0.75F * kH + 62},
          .chips = {kW - 280, 0.75F * kH},
          .buzzAnchor = {1, 0.5F},
          .buzz = {kW - 90, 0.75F * kH},
@@ -69,8 +67,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 3,
          .diceAnchor = {0, 0.5F},
          .dice = {150, 0.6F * kH},
-         .betAnchor = {0, 0.5F},
-         .bet = {100, 0.85F * kH},
+         .bet = {270, 0.75F * kH + 62},
          .chips = {160, 0.75F * kH},
          .buzzAnchor = {0, 0.5F},
          .buzz = {90, 0.75F * kH},
@@ -80,8 +77,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 1,
          .diceAnchor = {1, 0.5F},
          .dice = {kW - 253, 0.19F * kH},
-         .betAnchor = {1, 0.5F},
-         .bet = {kW - 100, 0.4F * kH},
+         .bet = {kW - 170, 0.35F * kH + 62},
          .chips = {kW - 280, 0.35F * kH},
          .buzzAnchor = {1, 0.5F},
          .buzz = {kW - 90, 0.25F * kH},
@@ -91,8 +87,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 3,
          .diceAnchor = {0, 0.5F},
          .dice = {150, 0.19F * kH},
-         .betAnchor = {0, 0.5F},
-         .bet = {100, 0.4F * kH},
+         .bet = {270, 0.35F * kH + 62},
          .chips = {160, 0.35F * kH},
          .buzzAnchor = {0, 0.5F},
          .buzz = {90, 0.25F * kH},
@@ -109,8 +104,9 @@ std::vector<Ref<Node>> addChipBar(Node& layer, int z, const std::function<void(i
                 ui::playButtonSound();
                 onChip(amount);
             })));
-        auto value = layer.add(ui::place(QNLabelBG::create()).at(chip.x, kValueRow).z(z));
+        auto value = layer.add(ui::place(QNLabelBG::create(kAmountPlate)).anchor(0.5, 0.5).at(chip.x, kValueRow).z(z));
         value->setSize(kValueSize);
+        value->setTextColor(kAmountColor);
         value->show(chip.value);
         bar.push_back(value);
     }

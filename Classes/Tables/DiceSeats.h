@@ -11,6 +11,10 @@ namespace tovin::dice {
 
 inline constexpr int kSeats = 6;
 
+// The dark plate under the amounts, the bets by the seats and the values under the chips, and their light letters.
+inline constexpr const char* kAmountPlate = "minigame/dicegame/betplate.png";
+inline constexpr Color kAmountColor{255, 246, 220};
+
 struct SeatPlace {
     Point anchor;
     Point at;
@@ -18,7 +22,8 @@ struct SeatPlace {
     int side;
     Point diceAnchor;
     Point dice;
-    Point betAnchor;
+    // The middle of a bet plate, beside the own chips, under the top seat's and above the side seats' piles, clear of
+    // the seat's name and KEN, of the bowl and of its sum.
     Point bet;
     Point chips;
     Point buzzAnchor;

@@ -1,16 +1,22 @@
 #include "Tables/DiceTableLayer.h"
 
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/MiniGames/DiceTableSubcommand.h"
+#include "Tables/NRSelectRoomScene.h"
 
 namespace tovin {
 namespace {
 
 using ui::kCenter;
 using ui::kHeight;
+using ui::kWidth;
 
 constexpr Size kDiceSize{100, 100};
 constexpr int kBuzzZ = 3;
 constexpr Point kBuzzButtonAt{930, -15};
+constexpr int kHelpZ = 1;
+constexpr int kChipBarZ = 2;
+constexpr int kTutorialZ = 100;
 
 bool isMe(int userId) {
     return QNProfileManager::getInstance()->isMe(userId);
@@ -18,13 +24,34 @@ bool isMe(int userId) {
 
 }  // namespace
 
+// There is no free leave at a dice table: nobody holds cards, so leaving a game under way always asks first.
+void DiceTableLayer::onEnter() {
+    TableLayer::onEnter();
+    setFreeLeave(false);
+    addHelp();
+}
+
+void DiceTableLayer::addHelp() {
+    auto help = add(ui::button("UI/greenflag.png").anchor(1, 1).at(kWidth - 70, kHeight).z(kHelpZ).onTap([this] {
+        ui::playButtonSound();
+        if (Node* parent = getParent()) parent->addChild(makeTutorial(), kTutorialZ);
+    }));
+    const Size flag = help->getContentSize();
+    help->add(ui::picture("UI/icon_help.png").anchor(0.5, 1).at(flag.width / 2, flag.height));
+}
+
+void DiceTableLayer::backToRoomList() {
+    MainScene::show<NRSelectRoomScene>();
+}
+
 void DiceTableLayer::addBackground() {
     add(ui::picture("UI/Main.jpg").at(kCenter).z(-2));
     add(ui::picture("minigame/dicegame/table.png").anchor(0.5, 0.52F).at(kCenter).z(-2));
 }
 
 // A control stands by its lower left corner; the seat table tells where the dice's side is across, so that the sum
-// beside the dice keeps clear of the panels at the table's right.
+// beside the dice keeps clear of the panels at the table's right, and the top seat's bowl keeps clear of the stake in
+// the middle of the table.
 void DiceTableLayer::addDice() {
     const auto& places = dice::seatPlaces();
     for (std::size_t drawn = 0; drawn < places.size(); ++drawn) {
@@ -112,6 +139,32 @@ void DiceTableLayer::startDice() {
 
 void DiceTableLayer::hideAllDice() {
     for (const Ref<QNMiniDiceButton>& dice : dice_) dice->hide();
+}
+
+void DiceTableLayer::addChipBar(Point resetAt, const std::function<void(int amount)>& onChip,
+                                const std::function<void()>& onReset) {
+    chipBar_ = dice::addChipBar(*this, kChipBarZ, onChip);
+    chipBar_.push_back(add(ui::button("minigame/mig.png").at(resetAt).z(kChipBarZ).onTap([onReset] {
+        ui::playButtonSound();
+        onReset();
+    })));
+    showChipBar(false);
+}
+
+void DiceTableLayer::showChipBar(bool shown) {
+    for (const Ref<Node>& control : chipBar_) control->setVisible(shown);
+}
+
+bool DiceTableLayer::onDiceEvent(const SceneEvent& event) {
+    const auto userIdIn = [&] {
+        const auto* box = event.getObject<QNInteger>();
+        return box ? box->getValue() : 0;
+    };
+    switch (static_cast<DiceTableSubcommand>(event.getSubcommand())) {
+        case DiceTableSubcommand::OPEN_DICE: showResult(userIdIn()); return true;
+        case DiceTableSubcommand::UPDATE_KEN: setKen(userIdIn()); return true;
+        default: return false;
+    }
 }
 
 }  // namespace tovin

@@ -8,17 +8,9 @@
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/RoomSubcommand.h"
 #include "Support/Utilities.h"
-#include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
 
 namespace tovin {
-
-int NgauCaiLayer::getSeatWithUserID(int userId) const {
-    for (int drawn = 0; drawn < kSeats; ++drawn) {
-        if (userId != 0 && seatList()[static_cast<std::size_t>(drawn)]->getuserId() == userId) return drawn;
-    }
-    return -1;
-}
 
 // Players sit in the order they come, not by their seats at the server. Seat 0 is the own seat, and goes to another
 // player only while the own player watches.
@@ -88,24 +80,9 @@ void NgauCaiLayer::playerReady(int userId) {
     TableLayer::playerReady(userId);
 }
 
-void NgauCaiLayer::setResult(int d1, int d2, int d3, int userId) {
-    const int drawn = getSeatWithUserID(userId);
-    if (drawn < 0) return;
-    dice_[static_cast<std::size_t>(drawn)]->setDice(d1, d2, d3);
-    if (QNProfileManager::getInstance()->isMe(userId)) dice_[static_cast<std::size_t>(drawn)]->setEnabled(true);
-}
-
-void NgauCaiLayer::showResult(int userId) {
-    if (const int drawn = getSeatWithUserID(userId); drawn >= 0) dice_[static_cast<std::size_t>(drawn)]->showAnim();
-}
-
 void NgauCaiLayer::openOwnDice() {
-    dice_[0]->showAnim();
+    showResult(me()->getUserId());
     sendRequest(QNNCGameMessageFactory::openDiceMessage(me()->getUserId()));
-}
-
-void NgauCaiLayer::showChipBar(bool shown) {
-    for (const Ref<Node>& control : chipBar_) control->setVisible(shown);
 }
 
 void NgauCaiLayer::setKenTool() {
@@ -113,16 +90,8 @@ void NgauCaiLayer::setKenTool() {
     showChipBar(own && !own->getAuthor() && !me()->observer && !isPlaying());
 }
 
-void NgauCaiLayer::showOwnChat(const std::string& text) {
-    seat(0).setChat(text);
-}
-
 void NgauCaiLayer::joinFromWatching(const GameRoom& room) {
     sendRequest(GameRoomMessageFactory::joinRoomFromObserverMessage(room.groupId, room.channelId, room.roomId, true));
-}
-
-void NgauCaiLayer::backToRoomList() {
-    MainScene::show<NRSelectRoomScene>();
 }
 
 // Watchers see the bets and the dice too; nobody holds a hand here.
@@ -137,28 +106,20 @@ bool NgauCaiLayer::dealFromBoard(bool /*animate*/) {
     for (const auto& player : board->getPlayers()) {
         betKEN(player->getUserId(), player->getBet());
         if (!isPlaying()) continue;
-        setResult(player->getDice1(), player->getDice2(), player->getDice3(), player->getUserId());
-        if (player->getDiceOpened()) showResult(player->getUserId());
+        showDice(*player);
     }
     return false;
 }
 
 bool NgauCaiLayer::onGameEvent(const SceneEvent& event) {
-    const auto userIdIn = [&] {
-        const auto* box = event.getObject<QNInteger>();
-        return box ? box->getValue() : 0;
-    };
     if (event.is(MessageCommand::GameRoom, RoomSubcommand::START_GAME)) {
-        for (std::size_t drawn = 0; drawn < dice_.size(); ++drawn) {
-            if (seatList()[drawn]->getuserId() != 0) dice_[drawn]->setStart();
-        }
+        startDice();
         startGame(true);
         setKenTool();
         return true;
     }
+    if (onDiceEvent(event)) return true;
     switch (static_cast<DiceTableSubcommand>(event.getSubcommand())) {
-        case DiceTableSubcommand::OPEN_DICE: showResult(userIdIn()); return true;
-        case DiceTableSubcommand::UPDATE_KEN: setKen(userIdIn()); return true;
         case DiceTableSubcommand::SYNC_BOARD:
         case DiceTableSubcommand::SET_BET: syncBoard(); return true;
         case DiceTableSubcommand::SET_KEN: return true;
@@ -167,7 +128,7 @@ bool NgauCaiLayer::onGameEvent(const SceneEvent& event) {
 }
 
 void NgauCaiLayer::onNewGame() {
-    for (const Ref<QNMiniDiceButton>& dice : dice_) dice->hide();
+    hideAllDice();
     setKenTool();
 }
 

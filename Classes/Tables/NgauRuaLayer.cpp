@@ -7,19 +7,14 @@
 #include "Network/RoomSubcommand.h"
 #include "Support/Utilities.h"
 #include "Tables/NgauRuaScene.h"
-#include "Tables/TutoDice.h"
 
 namespace tovin {
 namespace {
 
 using ui::kCenter;
-using ui::kHeight;
-constexpr int kTutorialZ = 100;
-using ui::kWidth;
 
 // The reset button proposes the lowest stake.
 constexpr int kLowestStake = 100;
-constexpr int kChipBarZ = 2;
 constexpr Size kStakeLabelSize{200, 40};
 constexpr Point kStakeLabelAt{kCenter.x, kCenter.y + 50};
 constexpr Point kResetAt{kCenter.x - 75, kCenter.y + 50};
@@ -35,20 +30,8 @@ NgauRuaLayer::NgauRuaLayer() : DiceTableLayer(manager(), "NgauRuaLayer") {}
 // The chip bar follows the owner's mark once the seats are known.
 void NgauRuaLayer::onEnter() {
     DiceTableLayer::onEnter();
-    // Nobody holds cards here, so the warning before leaving a game follows the game alone.
-    setFreeLeave(false);
-    addHelp();
     setBetTool();
     if (me()->observer) showDiceOfBoard();
-}
-
-void NgauRuaLayer::addHelp() {
-    auto help = add(ui::button("UI/greenflag.png").anchor(1, 1).at(kWidth - 70, kHeight).z(1).onTap([this] {
-        ui::playButtonSound();
-        if (Node* parent = getParent()) parent->addChild(makeRef<TutoNgauRua>(), kTutorialZ);
-    }));
-    const Size flag = help->getContentSize();
-    help->add(ui::picture("UI/icon_help.png").anchor(0.5, 1).at(flag.width / 2, flag.height));
 }
 
 // No bets stand at the seats.
@@ -63,12 +46,8 @@ void NgauRuaLayer::addGameArea() {
     stakeLabel_ = add(ui::place(QNLabelBG::create()).at(kStakeLabelAt));
     stakeLabel_->setSize(kStakeLabelSize);
     onStakeSet();
-    chipBar_ = dice::addChipBar(*this, kChipBarZ, [this](int amount) { setBet(amount); });
-    chipBar_.push_back(add(ui::button("minigame/mig.png").at(kResetAt).z(kChipBarZ).onTap([this] {
-        ui::playButtonSound();
-        resetStake();
-    })));
-    showBetKEN(false);
+    addChipBar(
+        kResetAt, [this](int amount) { setBet(amount); }, [this] { resetStake(); });
 }
 
 void NgauRuaLayer::showStake(int stake) {
@@ -95,7 +74,7 @@ void NgauRuaLayer::onStakeSet() {
 }
 
 void NgauRuaLayer::showBetKEN(bool shown) {
-    for (const Ref<Node>& control : chipBar_) control->setVisible(shown);
+    showChipBar(shown);
 }
 
 void NgauRuaLayer::openOwnDice() {
@@ -121,10 +100,6 @@ void NgauRuaLayer::onStart() {
 }
 
 bool NgauRuaLayer::onGameEvent(const SceneEvent& event) {
-    const auto userIdIn = [&] {
-        const auto* box = event.getObject<QNInteger>();
-        return box ? box->getValue() : 0;
-    };
     if (event.is(MessageCommand::GameRoom, RoomSubcommand::START_GAME)) {
         onStart();
         return true;
@@ -133,9 +108,8 @@ bool NgauRuaLayer::onGameEvent(const SceneEvent& event) {
         onStakeSet();
         return true;
     }
+    if (onDiceEvent(event)) return true;
     switch (static_cast<DiceTableSubcommand>(event.getSubcommand())) {
-        case DiceTableSubcommand::OPEN_DICE: showResult(userIdIn()); return true;
-        case DiceTableSubcommand::UPDATE_KEN: setKen(userIdIn()); return true;
         case DiceTableSubcommand::SYNC_BOARD:
             if (me()->observer) showDiceOfBoard();
             syncBoard();

@@ -21,7 +21,6 @@ public:
 
     int stakeValue() const { return stake_.bet(); }
     // Only for tests.
-    bool chipBarShown() const { return !chipBar_.empty() && chipBar_.front()->isVisible(); }
     const QNLabelBG& stakeLabel() const { return *stakeLabel_; }
 
 private:
@@ -35,8 +34,8 @@ private:
     void requestKen() override;
     void showBetKEN(bool shown) override;
     void openOwnDice() override;
+    Ref<TutoDice> makeTutorial() const override { return makeRef<TutoNgauRua>(); }
 
-    void addHelp();
     void showDiceOfBoard();
     void showStake(int stake);
     void onStakeSet();
@@ -46,7 +45,6 @@ private:
     NgauCaiBet stake_{0};
     Ref<QNLabelBG> stakeLabel_;
     Ref<QNBetKEN> stakeChips_;
-    std::vector<Ref<Node>> chipBar_;
 };
 
 class NgauRuaScene final : public TableScene<NgauRuaLayer> {};

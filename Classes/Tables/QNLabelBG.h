@@ -14,6 +14,7 @@ public:
     void show(const std::string& text);
     void hide() { setVisible(false); }
     void setSize(Size size) { label_->setDimensions(size); }
+    void setTextColor(Color color) { label_->setTextColor(color); }
     bool getAutoHide() const { return autoHide_; }
     void setAutoHide(bool autoHide) { autoHide_ = autoHide; }
     const std::string& getText() const { return label_->getString(); }

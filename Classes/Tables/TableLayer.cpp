@@ -1,6 +1,8 @@
 // How a table is built, its big button, its stake tool, chat and buzz, and leaving it.
 #include "Tables/TableLayer.h"
 
+#include <algorithm>
+
 #include "Dialog/Popup.h"
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -21,6 +23,7 @@ using ui::kWidth;
 
 constexpr float kBuzzPause = 15;
 constexpr int kArrowZ = 6;
+constexpr float kBigButtonLabelShare = 0.85F;
 constexpr Color kOwnKenColor{60, 13, 4};
 
 }  // namespace
@@ -271,11 +274,11 @@ Ref<KVControlProgressBar> TableLayer::addTimerBar() {
 
 void TableLayer::labelBigButton(const std::string& key, float size) {
     bigButton_->removeChildByTag(1);
-    bigButton_->add(ui::label(ui::text(key), size)
-                        .anchor(0.5, 0.3F)
-                        .at(bigButton_->getContentSize().center())
-                        .outline(kOwnKenColor, 2)
-                        .tag(1));
+    const Size face = bigButton_->getContentSize();
+    const auto label = bigButton_->add(
+        ui::label(ui::text(key), size).anchor(0.5, 0.3F).at(face.center()).outline(kOwnKenColor, 2).tag(1));
+    // Some languages' words are wider than the button: they shrink to stay on it.
+    label->setScale(std::min(1.0F, kBigButtonLabelShare * face.width / label->getContentSize().width));
     bigButton_->setVisible(true);
     if (tutorial_ && arrow_) {
         arrow_->setPosition(bigButton_->getPosition() + Point{45, 30});

@@ -228,7 +228,9 @@ void build(const Site& site) {
         canvas.shape(pill(canvas.box().inset(3)), shaded(kGreen), kLeaf.darker(0.3), 1.5);
     });
     out.picture("card/clock.png", {40, 40}, [](Canvas& canvas) { canvas.emoji("⏰", canvas.center(), 34); });
-    out.picture("card/Buzz.png", {70, 70}, [](Canvas& canvas) { iconButton(canvas, canvas.box(), kOrange, "📣"); });
+    // The tables hang the buzz button 15 below the screen's edge and 30 from a side: the button keeps to the top of its
+    // picture and clear of its sides, so that all of it shows.
+    out.picture("card/Buzz.png", {70, 85}, [](Canvas& canvas) { iconButton(canvas, {5, 5, 60, 60}, kOrange, "📣"); });
     out.picture("card/glow.png", {60, 150}, [](Canvas& canvas) {
         canvas.fill(rect(canvas.box()),
                     horizontal({{0, kWhite.alpha(0)}, {0.5, kWhite.alpha(0.55)}, {1, kWhite.alpha(0)}}));

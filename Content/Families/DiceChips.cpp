@@ -26,7 +26,7 @@ void chip(Canvas& canvas, const Chip& kind) {
         canvas.fill(circle(middle + Point::polar(25, angle), 4), kWhite);
     }
     canvas.shape(circle(middle, 18), kCream, kind.color.darker(0.4), 1.5);
-    canvas.text(kind.value, middle, captionStyle(14, kCream));
+    canvas.text(kind.value, middle, TextStyle{15, kind.color.darker(0.5), kWhite, 1});
     canvas.gloss(circle(middle, 30), 0.3);
 }
 

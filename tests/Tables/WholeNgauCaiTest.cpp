@@ -42,12 +42,11 @@ protected:
     bool isPlaying() { return room() && room()->isPlaying(); }
     Ken balance() { return driver.server().game().hub().bank.balance(me); }
 
+    // From the lobby's games building to the dice room list.
     void openRoomList() {
-        // The picker names the game to the server; the list itself opens by hand until the dice tables are finished.
-        routes::openTableGamePicker(*MainScene::running());
-        driver.tap(driver.key("cai"));
+        driver.tap(Target::picture("UI/mini.png"));
+        driver.tap(Target::picture("UI/ngaucai.png"));
         driver.waitUntil([] { return QNSetting::getInstance()->getGameID() == GameId::NgauCai; }, "the game's name");
-        MainScene::show<NRSelectRoomScene>();
         driver.waitForScene("NRSelectRoomScene");
         driver.waitFor(Target::picture("UI/Refresh.png"));
     }
@@ -165,6 +164,16 @@ TEST_F(NgauCai, TheOwnerLeavingMovesTheMarkAndLeavingReturnsToTheRooms) {
     driver.waitForScene("NRSelectRoomScene");
 }
 
+// The list lets a player in only where the own KEN covers the stake.
+TEST_F(NgauCai, ARoomAboveTheOwnKenCannotBeEntered) {
+    auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
+    rooms.open(*rooms.findGame(GameId::NgauCai), {"Rich Table", 6, 200'000});
+    openRoomList();
+    driver.tap(Target::text("Rich Table"));
+    driver.waitFor(driver.key("notenoughken"));
+    EXPECT_EQ(room(), nullptr);
+}
+
 TEST_F(NgauCai, OwnChatShowsOnTheOwnSeatAndFriendsChatWaitsUnseen) {
     sitDown();
     EXPECT_FALSE(driver.find(Target::node("QNListFriendChat"))) << "no panel over the table as it opens";
@@ -188,7 +197,7 @@ TEST_F(NgauCai, EachDiceRoomListsHelpShowsItsOwnRules) {
         const char* winnerKey;
     } cases[] = {{"cai", GameId::NgauCai, "minituto3"}, {"rua", GameId::NgauRua, "minituto4"}};
     for (const auto& each : cases) {
-        routes::openTableGamePicker(*MainScene::running());
+        driver.tap(Target::picture("UI/mini.png"));
         driver.tap(driver.key(each.game));
         driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == each.gameId; }, "the game's name");
         driver.waitForScene("NRSelectRoomScene");
