@@ -58,7 +58,7 @@ void CreateRoomDialog::addButtons() {
 }
 
 void CreateRoomDialog::setKen(int sliderStep, int sliderMaximum, int highestStake) {
-    highestStake_ = highestStake;
+    highestStake_ = stakeCapOf(highestStake);
     slider_->setMaximumValue(static_cast<float>(sliderMaximum));
     slider_->setMinimumValue(1);
     slider_->setValue(static_cast<float>(sliderStep));

@@ -27,6 +27,8 @@ protected:
     virtual void showStake() = 0;
     // The stake as the server counts it.
     virtual int roomStake() const = 0;
+    // The most a new room may ask, from what the room list allows.
+    virtual int stakeCapOf(int listHighest) const { return listHighest; }
 
     int stake_ = 0;
 

@@ -54,6 +54,12 @@ void CardCreateRoom::addStakeLabels() {
     stakeLabel_ = rooms::addStake(*this, "UI/ken.png", {400, 220}, 35, kLowestStake);
 }
 
+// A Mau Binh game can cost three stakes, so its room asks a third of the KEN at most.
+int CardCreateRoom::stakeCapOf(int ownKen) const {
+    const int highest = QNSetting::getInstance()->getGameID() == GameId::MauBinh ? ownKen / kStakesAtRisk : ownKen;
+    return highest < kLowestStake ? 0 : highest;
+}
+
 void CardCreateRoom::showStake() {
     stakeLabel_->setString(intToString(stake_));
 }
@@ -89,9 +95,9 @@ std::string CardSelectRoomLayer::titleKey() const {
     }
 }
 
-// The own KEN, a third of it where a game can cost three stakes.
+// The filter goes up to the whole own KEN; the create dialog takes its own share of it.
 int CardSelectRoomLayer::firstHighestStake() const {
-    return gameId() == GameId::MauBinh ? ownKen() / kStakesAtRisk : ownKen();
+    return ownKen();
 }
 
 void CardSelectRoomLayer::addStakeLabels() {

@@ -21,6 +21,7 @@ private:
     void addStakeLabels() override;
     void showStake() override;
     int roomStake() const override { return stake_; }
+    int stakeCapOf(int ownKen) const override;
 
     Ref<Label> stakeLabel_;
 };

@@ -77,8 +77,14 @@ void TableLayer::onEnter() {
     addTuto();
     seatThoseInTheRoom();
     showWhetherWatching();
-    if (isPlaying()) startGame(true);
+    if (isPlaying()) enterRunningGame();
     setReadyBtn();
+}
+
+// The hand is placed at once, then dealt again with the animation, so that one who comes back sees it arrive.
+void TableLayer::enterRunningGame() {
+    startGame(true);
+    if (!me()->observer && dealFromBoard(true)) holdCards(true);
 }
 
 void TableLayer::addBackground() {

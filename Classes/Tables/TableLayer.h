@@ -156,6 +156,7 @@ private:
     void addToolbar();
     void addTuto();
     void seatThoseInTheRoom();
+    void enterRunningGame();
     void showWhetherWatching();
     void renewOwnKen();
     void labelBigButton(const std::string& key, float size);

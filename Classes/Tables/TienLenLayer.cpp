@@ -192,8 +192,7 @@ void TienLenLayer::onResult(const ResultList& result) {
     const auto hand = cardsIn(result.at<ResultList>(1));
     const auto counted = cardsIn(result.at<ResultList>(2));
     if (drawn >= 0 && drawn <= 3) {
-        // The own hand is opened from the toolbar's cards, which stay until "new".
-        if (!QNProfileManager::getInstance()->isMe(userId)) board_->openCards(&hand, drawn, &counted);
+        board_->openCards(&hand, drawn, &counted);
         const int left = static_cast<int>(hand.size());
         if (counting_ && left > 0) {
             countedTotal_ += left;

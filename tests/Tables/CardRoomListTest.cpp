@@ -38,6 +38,19 @@ protected:
         walk(*dialog);
         return highest;
     }
+
+    // The number that a label anchored at the given point of the running screen shows.
+    static int shownNumber(Point at) {
+        int shown = -1;
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getPosition() == at) {
+                shown = std::stoi(label->getString());
+            }
+            for (const auto& child : node.getChildren()) walk(*child);
+        };
+        walk(*Stage::getInstance()->getRunningScene());
+        return shown;
+    }
 };
 
 // A Mau Binh game can cost three stakes, so a room may ask a third of the own KEN at most, also once it has changed.
@@ -52,6 +65,23 @@ TEST_F(CardRooms, AMauBinhRoomAsksAThirdOfTheKenAtMost) {
     EXPECT_GT(highest, 0);
     EXPECT_LE(highest, 1'000'000 / 3);
 }
+
+class StakeFilter : public CardRooms, public testing::WithParamInterface<const char*> {};
+
+// The list's filter, unlike the create dialog, may rise to the whole own KEN in every game.
+TEST_P(StakeFilter, RisesToTheWholeKen) {
+    openList(GetParam());
+    QNProfileManager::getInstance()->getMyProfile()->setKen(1'000'000);
+    postSceneEvent(MessageCommand::Profile, ProfileSubcommand::KenChanged);
+    driver.sleep(1);
+    auto* slider = findNode<QNControlSlider>(findNode<CardSelectRoomLayer>());
+    slider->setValue(slider->getMaximumValue());
+    EXPECT_GT(shownNumber({90, 440}), 1'000'000 / 3);
+    EXPECT_LE(shownNumber({90, 440}), 1'000'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardRooms, StakeFilter, testing::Values("maubinh", "tldl", "tlmn"),
+                         [](const auto& each) { return std::string(each.param); });
 
 // The list counts KEN in 32 bits: more than fits is taken as the most that fits, never as a debt that keeps the
 // player out.

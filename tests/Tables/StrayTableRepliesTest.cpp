@@ -32,6 +32,15 @@ constexpr Screen kScreens[] = {
 
 class StrayTableReplies : public StrayRepliesTest, public testing::WithParamInterface<Screen> {
 protected:
+    // The hands are compared pair by pair, for as long as the deal asks: up to 76 s at a full table.
+    void awaitTheMauBinhResult() {
+        constexpr float kLongestReplay = 90;
+        for (float waited = 0; !driver.find(driver.key("new")) && waited < kLongestReplay; waited += 0.25F) {
+            driver.sleep(0.25F);
+        }
+        ASSERT_TRUE(driver.find(driver.key("new"))) << "the result of the Mau Binh game";
+    }
+
     // From the login to the end of a game at each card table, and a Loto game with a ticket.
     void recordAVisit() {
         startRecording();
@@ -40,7 +49,9 @@ protected:
             "tap key \"minigame\"\ntap key \"tldl\"\ntap key \"autojoin\"\ntap key \"ready\"\ncards\n"
             "tap picture \"UI/close.png\"\nwait scene CardSelectRoomScene\nsleep 1\nback\n"
             "wait scene MainMenuScene\nsleep 1\ntap key \"minigame\"\ntap key \"maubinh\"\n"
-            "tap key \"autojoin\"\ntap key \"ready\"\nwait key \"done\"\ntap key \"done\"\nsleep 30\nwait key \"new\"\n"
+            "tap key \"autojoin\"\ntap key \"ready\"\nwait key \"done\"\ntap key \"done\"\n");
+        awaitTheMauBinhResult();
+        play(
             "tap picture \"UI/close.png\"\nwait scene CardSelectRoomScene\nsleep 1\nback\n"
             "wait scene MainMenuScene\nsleep 1\ntap key \"minigame\"\ntap key \"loto\"\ntap key \"autojoin\"\n"
             "tap picture \"loto/add.png\"\ntap picture \"UI/okbtn.png\"\ntap key \"ready\"\nsleep 60\n");

@@ -50,12 +50,13 @@ protected:
         driver.waitUntil([&] { return cardsInHand() == server::tienlen::kHand; }, "the own hand");
     }
 
-    // Plays what the server suggests, or passes when it suggests nothing.
-    void playTurn() {
+    // Plays what the server suggests, or passes when it suggests nothing; a passive player passes whenever a pass is
+    // allowed.
+    void playTurn(bool passive = false) {
         driver.waitFor(driver.key("fire"));
         const auto held = cardsInHand();
         const bool canBeat = !server::tienlen::weakestPlay(room()->game(), mySeat()).empty();
-        if (canBeat) {
+        if (canBeat && !(passive && !server::tienlen::isLeading(room()->game()))) {
             driver.tap(driver.key("autoselect"));
             driver.waitUntil([&] { return std::ranges::any_of(findNode<MyCards>()->getCards(), &Card::getSelectCard); },
                              "the picked cards");
@@ -69,10 +70,10 @@ protected:
         }
     }
 
-    void playToTheEnd() {
+    void playToTheEnd(bool passive = false) {
         while (isPlaying()) {
             driver.waitUntil([&] { return isMyTurn() || !isPlaying(); }, "the own turn or the end");
-            if (isMyTurn()) playTurn();
+            if (isMyTurn()) playTurn(passive);
         }
         driver.waitFor(driver.key("new"));
     }
@@ -139,6 +140,44 @@ TEST_P(WholeGame, IsPlayedPaidAndPlayedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(TienLen, WholeGame, testing::Values("tlmn", "tldl"),
                          [](const auto& each) { return std::string(each.param); });
+
+// A loser's cards are opened at his seat for all to see, the own ones too. A player who passes whenever he may is
+// soon the one left with cards.
+TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
+    sitDown("tlmn");
+    server::tienlen::Cards left;
+    for (int game = 0; game < 5 && left.empty(); ++game) {
+        if (game > 0) driver.tap(driver.key("new"));
+        getReady();
+        playToTheEnd(true);
+        left = room()->game().hands[mySeat()];
+    }
+    ASSERT_FALSE(left.empty()) << "the own hand left at the end of a game";
+    std::vector<std::string> opened;
+    for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+        const auto* card = dynamic_cast<const Sprite*>(child.get());
+        if (card && card->getPosition().y < 120) opened.push_back(card->shownPicture());
+    }
+    for (const int card : left) EXPECT_EQ(std::ranges::count(opened, Card::getName(card)), 1) << card;
+}
+
+// Entering a running game, the own hand is dealt again before the player's eyes.
+TEST_F(TienLen, TheHandOfARunningGameIsDealtAgainOnEntering) {
+    sitDown("tlmn");
+    getReady();
+    const Scene* before = MainScene::running();
+    routes::showTable(GameId::TienLen);
+    auto dealing = [] {
+        const auto* hand = findNode<MyCards>();
+        if (!hand) return false;
+        std::size_t cards = 0;
+        for (const auto& child : hand->getChildren()) cards += dynamic_cast<const Card*>(child.get()) ? 1 : 0;
+        // The backs that fly in with the cards outnumber nothing once the deal is over.
+        return cards > hand->getCards().size() && !hand->getCards().empty();
+    };
+    driver.waitUntil([&] { return MainScene::running() != before && dealing(); }, "the hand dealt again");
+    EXPECT_EQ(cardsInHand(), server::tienlen::kHand);
+}
 
 TEST_F(TienLen, AnIllegalPlayIsRefusedWithTheHandIntact) {
     sitDown("tlmn");
