@@ -11,8 +11,10 @@
 #include "FarmPanels/Battle/QNAddDefender.h"
 #include "FarmPanels/Battle/QNFarmBattleResult.h"
 #include "FarmPanels/Battle/QNFarmHistoryAttacker.h"
+#include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Shop/FarmShopPanels.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Social/QNFarmSocial.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
@@ -38,6 +40,11 @@ namespace {
 constexpr const char* kDigits = "fonts/bluefont.fnt";
 constexpr const char* kMiniDigits = "fonts/minidigit";
 constexpr int kHomeTag = 300;
+constexpr int kAttackTag = 200;
+// The fame that attacking a friend's farm costs, shown on its attack button.
+constexpr int kFriendAttackFame = 10;
+// The attack bar's event for a horse picked in it.
+constexpr int kPickedHorse = 1;
 constexpr int kNameLength = 15;
 // The "sharelogin" of a player who came in through the social network.
 constexpr int kShareToFacebook = 2;
@@ -63,6 +70,8 @@ FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attac
     status_->setUserID(userId);
     addChild(status_, 5);
     social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
+    recips_ = add(ui::make<QNUseRecips>(attacker).at(-300, 150).z(1));
+    recips_->setListenerRecips(this);
 }
 
 void FarmUI::setControlStatusListener(ControlStatusListener* listener) {
@@ -100,7 +109,15 @@ void FarmUI::playMusic() const {
 void FarmUI::showWeaponWorkshopHint() {
     const auto profile = myFarm();
     if (attacker_ || !isOwnFarm() || !profile || profile->getFarmLevel() <= 1) return;
-    if (QNFarmManager::getInstance()->getCountWeaponHouse() < 1) showShop();
+    if (QNFarmManager::getInstance()->getCountWeaponHouse() >= 1) return;
+    showShopTab(QNFarmShop::kItemTab);
+    if (auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag)) shop->showTutoWeapon();
+}
+
+void FarmUI::showShopTab(int tab) {
+    if (!isOwnFarm()) return;
+    showShop();
+    farm_panels::addShop(*this, optionListener_).setTab(tab);
 }
 
 void FarmUI::stopClocks() {
@@ -129,8 +146,32 @@ void FarmUI::addEdgeButtons() {
                 .tag(kHomeTag)
                 .onTap(this, &FarmUI::homeTouchUpInsideAction));
     }
+    if (!attacker_) addAttackButton();
     const Point shotAt = attacker_ ? Point{880, 220} : Point{700, ui::kHeight};
     add(ui::button("UI/SS.png").anchor(0, 1).at(shotAt).onTap(this, &FarmUI::tackphotoTouchUpInsideAction));
+}
+
+// The own farm's attack searches for a target at a KEN price; a visited farm's raids its owner for fame.
+void FarmUI::addAttackButton() {
+    auto attack = add(ui::button("farm/attack.png")
+                          .anchor(1, 0)
+                          .at(ui::kWidth, 0)
+                          .tag(kAttackTag)
+                          .onTap(this, &FarmUI::attackTouchUpInsideAction));
+    const Size size = attack->getContentSize();
+    const bool own = isOwnFarm();
+    const std::string price = std::to_string(own ? QNFarmManager::getInstance()->getKENSearch() : kFriendAttackFame);
+    auto priceLabel = attack->add(ui::bitmapLabel(price, kMiniDigits).anchor(0.5F, 0).at(70, size.height - 3).z(2));
+    priceLabel->setScaleX(0.8F);
+    if (own) {
+        searchPriceLabel_ = priceLabel;
+        auto coin = attack->add(
+            ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(size.width / 2 + 13, size.height - 5).z(1));
+        coin->setScaleX(-1);
+    } else {
+        attack->add(
+            ui::picture("farm/star.png").anchor(0.5F, 0).at(size.width / 2 - 20, size.height - 5).scale(0.5F).z(1));
+    }
 }
 
 // The owner of a visited farm: a friend as the friend list has them, a target as the search named it.
@@ -258,8 +299,12 @@ void FarmUI::flyItem(float x, float y, float count, const std::string& picture, 
     add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
 }
 
-// A decoration put away flies back into the shop's corner, wherever it was.
+// A decoration put away flies back into the shop's corner, wherever it was, and the shop's button bounces for it.
 void FarmUI::showAnimItemToShop(float x, float y, float count, const std::string& picture, int type) {
+    if (auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag)) {
+        shop->hide();
+        shop->animShop();
+    }
     add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
 }
 
@@ -320,20 +365,29 @@ void FarmUI::moveControl(float x, float y) {
     option_->moveControl(x, y);
 }
 
+// A panel of the own farm takes the place of the weapon tray.
 void FarmUI::showShop() {
-    if (isOwnFarm()) farm_panels::openShop(*this, optionListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openShop(*this, optionListener_);
+    closeRecips();
 }
 
 void FarmUI::showInvent(const QNCell& cell) {
-    if (isOwnFarm()) farm_panels::openInvent(*this, cell, statusListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openInvent(*this, cell, statusListener_);
+    closeRecips();
 }
 
 void FarmUI::showHouse(const QNCell& cell) {
-    if (isOwnFarm()) farm_panels::openHouse(*this, cell, statusListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openHouse(*this, cell, statusListener_);
+    closeRecips();
 }
 
 void FarmUI::showBarn(const QNCell& cell) {
-    if (isOwnFarm()) farm_panels::openBarn(*this, cell, statusListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openBarn(*this, cell, statusListener_);
+    closeRecips();
 }
 
 void FarmUI::showProductionTask(const QNFarmItem& item) {
@@ -408,9 +462,15 @@ void FarmUI::reloadShop() {
 void FarmUI::reloadDataHouse() {
     farm_panels::reloadHouse(*this);
 }
-void FarmUI::reloadRecips() {}
-void FarmUI::closeRecips() {}
-void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}
+void FarmUI::reloadRecips() {
+    recips_->reload(attacker_);
+}
+void FarmUI::closeRecips() {
+    recips_->close();
+}
+void FarmUI::reduceRecips(long long metaId, int type) {
+    recips_->reduceRecips(metaId, type);
+}
 
 void FarmUI::showWarningAddBarn() {
     routes::openFarmPanel(*this, "warningaddbarn");
@@ -428,8 +488,14 @@ void FarmUI::setWarningBattle(long long battleId, int targetUserId) {
 void FarmUI::updateMyHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 void FarmUI::updateDefenHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 
+// A horse picked in the attack bar is the attack lesson's answer: the grid points where to send it.
 void FarmUI::onEvent(long long id, int kind) {
+    recips_->unselect();
     if (attackerListener_) attackerListener_->onEvent(id, kind);
+    if (kind != kPickedHorse || !attacker_) return;
+    if (QNSettingFarm::getInstance()->peekIdTuto() != FarmTutorialStep::Attack) return;
+    if (hand_) hand_->setVisible(false);
+    if (tutoListener_) tutoListener_->onTuto(FarmTutorialStep::Attack);
 }
 
 void FarmUI::onEventWeaspon(long long metaId, int metaType, Touch& touch) {

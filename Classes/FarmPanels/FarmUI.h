@@ -25,6 +25,7 @@ class QNFarmSocial;
 class QNAnimationBase;
 class QNFarmScareCrow;
 class QNFarmTuto;
+class QNUseRecips;
 
 class FarmUI final : public MainLayer, public CloseListener, public EventListener, public WeasponListener {
 public:
@@ -160,6 +161,9 @@ private:
     Ref<Popup> openQuestion(const std::string& text, const std::string& picture = "");
     void addTopBar();
     void addEdgeButtons();
+    void addAttackButton();
+    // The own farm's shop, open on one of its tabs.
+    void showShopTab(int tab);
     void addFame();
     void addOwnerAvatar();
     void playMusic() const;
@@ -212,6 +216,7 @@ private:
     Ref<QNAnimationBase> hand_;
     Ref<QNFarmScareCrow> scareCrow_;
     Ref<QNFarmTuto> tuto_;
+    Ref<QNUseRecips> recips_;
 
     // Battle mode.
     struct Loot {

@@ -268,10 +268,15 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (list && list->size() >= 2) {
                 const int cell = list->valueAt<QNInteger>(0);
                 const bool ok = list->valueAt<QNBool>(1);
-                const Point at = grid_->buyItemSuccess(ok, ok ? list->at<QNFarmItem>(2) : nullptr, cell);
+                const auto* bought = ok ? list->at<QNFarmItem>(2) : nullptr;
+                const Point at = grid_->buyItemSuccess(ok, bought, cell);
                 const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
+                if (bought && bought->getMetaType() == FarmMetaType::Horse) learnt(FarmTutorialStep::BuyHorses);
             }
+            break;
+        case FEED_FARM_HORSE:
+            if (list && list->size() >= 3 && list->valueAt<QNBool>(2)) learnt(FarmTutorialStep::Feeding);
             break;
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();
@@ -288,6 +293,11 @@ void MapFarm::showChat(const SceneEvent& event) {
         event.is(MessageCommand::Chat, ChatSubcommand::GlobalHistory)) {
         farmUI_->getSocial().updateglobalchat();
     }
+}
+
+// The server confirmed what the tutorial's current step asks for.
+void MapFarm::learnt(int step) {
+    if (farmUI_ && QNSettingFarm::getInstance()->peekIdTuto() == step) farmUI_->finishTuto(step);
 }
 
 // A field that the server sowed or reaped is a lesson learnt; a reaped crop flies into the storehouse.
