@@ -161,7 +161,9 @@ void FarmUI::addAttackButton() {
     const Size size = attack->getContentSize();
     const bool own = isOwnFarm();
     const std::string price = std::to_string(own ? QNFarmManager::getInstance()->getKENSearch() : kFriendAttackFame);
-    auto priceLabel = attack->add(ui::bitmapLabel(price, kMiniDigits).anchor(0.5F, 0).at(70, size.height - 3).z(2));
+    // Just left of the middle, with the coin or star peeking out from under its right end.
+    const float priceX = size.width / 2 - 5;
+    auto priceLabel = attack->add(ui::bitmapLabel(price, kMiniDigits).anchor(0.5F, 0).at(priceX, size.height - 3).z(2));
     priceLabel->setScaleX(0.8F);
     if (own) {
         searchPriceLabel_ = priceLabel;

@@ -2,6 +2,7 @@
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Tutorial/QNFarmIntro.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
@@ -119,7 +120,13 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
 
     // Looking ahead leaves the end page due; the tutorial then shows it once.
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Hero);
-    findNode<FarmUI>()->finishTuto(Step::Hero);
+    auto* shop = findNode<QNFarmShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isShown()) << "the hero lesson opens the shop on its horses";
+    EXPECT_TRUE(shop->getList(QNFarmShop::kHorseTab).isVisible());
+    // Closing the shop ends the lesson.
+    play("sleep 0.5\ntap picture \"farm/button_shop.png\"");
+    EXPECT_TRUE(flag("key_hero"));
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::None) << "the end page has been taken";
     play("wait node QNFarmIntroEnd\nwait key \"endintro\"");
     shot("end");
