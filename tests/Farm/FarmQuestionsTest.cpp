@@ -94,6 +94,7 @@ TEST_F(FarmQuestions, TheAttackButtonCarriesThePriceOfItsAttack) {
     QNFarmManager::getInstance()->setKENSearch(345);
     display->setKENSearch();
     EXPECT_EQ(price->getString(), "345");
+    shot("attackbutton");
 
     auto visited = makeRef<FarmUI>(QNFarmManager::myUserId() + 1, false, false);
     display->getParent()->addChild(visited, 2);
@@ -102,7 +103,8 @@ TEST_F(FarmQuestions, TheAttackButtonCarriesThePriceOfItsAttack) {
     EXPECT_EQ(fame->getString(), "10");
     visited->setKENSearch();
     EXPECT_EQ(fame->getString(), "10") << "a visit's price is fame, not the search";
-    shot("attackbuttons");
+    display->setVisible(false);
+    shot("attackbuttonvisit");
 }
 
 TEST_F(FarmQuestions, RemovingAnItemIsAskedFirst) {

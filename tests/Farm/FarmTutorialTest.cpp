@@ -8,8 +8,13 @@
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
+#include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Network/MessageCommand.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/QNSceneCallback.h"
 #include "Screen/Ui.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -133,6 +138,42 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     play("tap 480 100\nsleep 0.5");
     EXPECT_NE(findNode<QNFarmIntroEnd>(), nullptr) << "a first tap leaves the end page up";
     play("tap 480 100\nwait gone node QNFarmIntroEnd");
+}
+
+// The horse lessons end when the server confirms them, each in its turn.
+TEST_F(FarmTutorial, AHorseBoughtAndThenFedAreLearntWhenTheServerSaysSo) {
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting", "key_seeding", "key_GROWUP"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::BuyHorses, "buyhorses", "buyhorsesaction");
+    const auto fed = [](bool ok) {
+        postSceneEvent(MessageCommand::GameHall, FarmMessageCode::FEED_FARM_HORSE,
+                       ResultList::of(std::int64_t{77}, 0, ok));
+    };
+    const auto bought = [](int metaType) {
+        auto item = makeRef<QNFarmItem>();
+        item->setItemID(88);
+        item->setMetaType(metaType);
+        item->setPosX(-1);
+        postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_ITEM, ResultList::of(-1, true, item, 0));
+    };
+    fed(true);
+    bought(FarmMetaType::Plot);
+    driver.sleep(0.5F);
+    EXPECT_FALSE(flag("key_eating")) << "feeding is not yet the lesson";
+    EXPECT_FALSE(flag("key_shop")) << "a field is not a horse";
+
+    bought(FarmMetaType::Horse);
+    expectPanel(Step::Feeding, "eating", "eatingaction");
+    EXPECT_TRUE(flag("key_shop"));
+    fed(false);
+    driver.sleep(0.5F);
+    EXPECT_FALSE(flag("key_eating")) << "a refused meal teaches nothing";
+    fed(true);
+    expectGuide("tutoattack");
+    EXPECT_TRUE(flag("key_eating"));
 }
 
 TEST_F(FarmTutorial, AwayFromABeginnersOwnFarmTheFarmingLessonsCountAsLearntAndTheAttackIsNext) {
