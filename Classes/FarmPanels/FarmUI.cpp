@@ -61,10 +61,10 @@ Ref<QNFarmProfile> myFarm() {
 
 FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
     setTag(kTag);
-    option_ = makeRef<QNFarmControl>();
-    option_->setPosition({300, 200});
-    option_->setUserID(userId);
-    addChild(option_, 5);
+    optionBar_ = makeRef<QNFarmControl>();
+    optionBar_->setPosition({300, 200});
+    optionBar_->setUserID(userId);
+    addChild(optionBar_, 5);
     status_ = makeRef<QNFarmControlStatus>();
     status_->setPosition({300, 200});
     status_->setUserID(userId);
@@ -82,8 +82,8 @@ void FarmUI::setControlStatusListener(ControlStatusListener* listener) {
 
 void FarmUI::setControlOptionListener(ControlOptionListener* listener) {
     optionListener_ = listener;
-    option_->setListener(listener);
-    option_->setUserID(userId_);
+    optionBar_->setListener(listener);
+    optionBar_->setUserID(userId_);
 }
 
 void FarmUI::onEnter() {
@@ -333,7 +333,8 @@ void FarmUI::historybattletutoTouchUpInsideAction() {
 void FarmUI::tackphotoTouchUpInsideAction() {
     QNSetting::getInstance()->playEffect("farm/sound/mp3/take_photo.mp3");
     const std::string path = QNFileCacheManager::getInstance()->saveScreenshot();
-    PlatformHelper::getInstance()->shareSS(path, UserDefault::getInt("sharelogin") == kShareToFacebook);
+    const bool toFacebook = UserDefault::getInt("sharelogin") == kShareToFacebook;
+    PlatformHelper::getInstance()->shareSS(path, toFacebook);
     sendRequest(QNFarmMessageFactory::sendSocialShareEvent());
 }
 
@@ -348,23 +349,23 @@ void FarmUI::hideControlStatus() {
 }
 
 void FarmUI::showControlOption(const QNCell& cell, float x, float y) {
-    option_->show(cell, x, y);
+    optionBar_->show(cell, x, y);
 }
 
 void FarmUI::showLongClick(const QNCell& cell, float x, float y) {
-    option_->showLongClick(cell, x, y);
+    optionBar_->showLongClick(cell, x, y);
 }
 
 void FarmUI::showControlExpand(float x, float y, int landId, int price) {
-    option_->showExpand(x, y, landId, price);
+    optionBar_->showExpand(x, y, landId, price);
 }
 
 void FarmUI::hideControlOption() {
-    option_->hide();
+    optionBar_->hide();
 }
 
 void FarmUI::moveControl(float x, float y) {
-    option_->moveControl(x, y);
+    optionBar_->moveControl(x, y);
 }
 
 // A panel of the own farm takes the place of the weapon tray.
@@ -397,18 +398,18 @@ void FarmUI::showProductionTask(const QNFarmItem& item) {
 }
 
 void FarmUI::showAddDefender(const QNCell& cell) {
-    auto dialog = makeRef<QNAddDefender>();
-    addChild(dialog, 2);
-    dialog->show(makeRef<QNCell>(cell));
+    addDefender_ = makeRef<QNAddDefender>();
+    addChild(addDefender_, 2);
+    addDefender_->show(makeRef<QNCell>(cell));
 }
 
 void FarmUI::showAddAttack(int targetId, long long battleId) {
-    auto dialog = makeRef<QNAddAttack>();
-    addChild(dialog, ui::kDialogZ);
-    dialog->show();
-    dialog->setTargetId(targetId);
-    dialog->setBattleID(static_cast<int>(battleId));
-    if (!isOwnFarm()) dialog->setIsFriend(true);
+    addAttack_ = makeRef<QNAddAttack>();
+    addChild(addAttack_, ui::kDialogZ);
+    addAttack_->show();
+    addAttack_->setTargetId(targetId);
+    addAttack_->setBattleID(static_cast<int>(battleId));
+    if (!isOwnFarm()) addAttack_->setIsFriend(true);
 }
 
 void FarmUI::showConsume() {
