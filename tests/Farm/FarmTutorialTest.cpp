@@ -114,10 +114,17 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     shot("attack");
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack);
 
-    // The attack step waits for the next display, which asks for the hero.
-    display->finishTuto(Step::Attack);
-    driver.sleep(1);
-    EXPECT_FALSE(findNode<QNFarmTuto>()->isShown());
+    // The attack button rides out to a target; the battle's start, here when the time to prepare runs out, ends the
+    // lesson, and the next display asks for the hero.
+    play("tap picture \"farm/attack.png\"\nwait node LoadingUI\nwait gone node LoadingUI");
+    auto* attackView = findNode<FarmUI>();
+    ASSERT_NE(attackView, nullptr);
+    EXPECT_TRUE(attackView->getAttacker());
+    shot("attackview");
+    EXPECT_FALSE(flag("key_attack")) << "not before the battle starts";
+    driver.waitUntil([&] { return attackView->getStartBattle(); }, "the battle's start");
+    EXPECT_TRUE(flag("key_attack"));
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Hero) << "the hero waits for the next display";
     dynamic_cast<MapFarmScene*>(MainScene::running())->goFriend(QNFarmManager::myUserId());
     play("wait gone node LoadingUI");
     expectGuide("buyhero");
