@@ -6,6 +6,7 @@
 #include "FarmWorld/QNItemObject.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -15,7 +16,7 @@ namespace {
 class FarmQuestions : public GameTest {
 protected:
     void SetUp() override {
-        if (const char* language = std::getenv("TOVIN_FARM_LANGUAGE")) play(std::string("language ") + language);
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
@@ -29,12 +30,7 @@ protected:
         return count;
     }
 
-    void shot(const std::string& name) {
-        if (const char* folder = std::getenv("TOVIN_FARM_SHOTS")) {
-            driver.sleep(1);
-            driver.shot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    void shot(const std::string& name) { farmShot(driver, name); }
 
     FarmUI* display = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSceneCallback.h"
 #include "Screen/Ui.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -65,16 +66,11 @@ protected:
     static bool flag(const char* key) { return QNSettingFarm::getInstance()->isFlag(key); }
 
     // For looking at the pages: TOVIN_FARM_SHOTS names a folder to take them into.
-    void shot(const std::string& name) {
-        if (const char* folder = std::getenv("TOVIN_FARM_SHOTS")) {
-            driver.sleep(1);
-            driver.shot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    void shot(const std::string& name) { farmShot(driver, name); }
 };
 
 TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
-    if (const char* language = std::getenv("TOVIN_FARM_LANGUAGE")) play(std::string("language ") + language);
+    useFarmLanguage();
     driver.enterAsGuest();
     enterFarm();
     // Two pages: a tap turns the first, the next closes the intro.
