@@ -69,9 +69,10 @@ FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attac
     status_->setPosition({300, 200});
     status_->setUserID(userId);
     addChild(status_, 5);
-    social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
+    // The tray's button peeks out at the left edge; an open chat there draws over it.
     recips_ = add(ui::make<QNUseRecips>(attacker).at(-300, 150).z(1));
     recips_->setListenerRecips(this);
+    social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
 }
 
 void FarmUI::setControlStatusListener(ControlStatusListener* listener) {

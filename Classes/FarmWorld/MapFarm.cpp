@@ -281,6 +281,10 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();
             break;
+        case USE_FARM_ITEM_PRODUCT:
+            // A weapon was used up: the tray lists what is left.
+            if (farmUI_) farmUI_->reloadRecips();
+            break;
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Dialog/Popup.h"
+#include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmWorld/QNItemObject.h"
@@ -101,6 +102,19 @@ TEST_F(FarmQuestions, TheAttackButtonCarriesThePriceOfItsAttack) {
     EXPECT_EQ(fame->getString(), "10") << "a visit's price is fame, not the search";
     display->setVisible(false);
     shot("attackbuttonvisit");
+}
+
+// The weapon tray at the left edge opens from its button and slides away for any panel of the farm.
+TEST_F(FarmQuestions, TheWeaponTraySlidesAwayWhenAPanelOpens) {
+    auto* tray = findNode<QNUseRecips>(display);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(tray->isOpen());
+    play("tap picture \"farm/btnvukhi.png\"\nsleep 0.5");
+    EXPECT_TRUE(tray->isOpen());
+    shot("weapontray");
+    display->showShop();
+    EXPECT_FALSE(tray->isOpen());
+    EXPECT_TRUE(findNode<QNFarmShop>()->isShown());
 }
 
 TEST_F(FarmQuestions, RemovingAnItemIsAskedFirst) {
