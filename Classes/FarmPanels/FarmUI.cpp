@@ -11,8 +11,10 @@
 #include "FarmPanels/Battle/QNAddDefender.h"
 #include "FarmPanels/Battle/QNFarmBattleResult.h"
 #include "FarmPanels/Battle/QNFarmHistoryAttacker.h"
+#include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "FarmPanels/Shop/FarmShopPanels.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Social/QNFarmSocial.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
@@ -38,6 +40,11 @@ namespace {
 constexpr const char* kDigits = "fonts/bluefont.fnt";
 constexpr const char* kMiniDigits = "fonts/minidigit";
 constexpr int kHomeTag = 300;
+constexpr int kAttackTag = 200;
+// The fame that attacking a friend's farm costs, shown on its attack button.
+constexpr int kFriendAttackFame = 10;
+// The attack bar's event for a horse picked in it.
+constexpr int kPickedHorse = 1;
 constexpr int kNameLength = 15;
 // The "sharelogin" of a player who came in through the social network.
 constexpr int kShareToFacebook = 2;
@@ -54,14 +61,17 @@ Ref<QNFarmProfile> myFarm() {
 
 FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
     setTag(kTag);
-    option_ = makeRef<QNFarmControl>();
-    option_->setPosition({300, 200});
-    option_->setUserID(userId);
-    addChild(option_, 5);
+    optionBar_ = makeRef<QNFarmControl>();
+    optionBar_->setPosition({300, 200});
+    optionBar_->setUserID(userId);
+    addChild(optionBar_, 5);
     status_ = makeRef<QNFarmControlStatus>();
     status_->setPosition({300, 200});
     status_->setUserID(userId);
     addChild(status_, 5);
+    // The tray's button peeks out at the left edge; an open chat there draws over it.
+    recips_ = add(ui::make<QNUseRecips>(attacker).at(-300, 150).z(1));
+    recips_->setListenerRecips(this);
     social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
 }
 
@@ -73,8 +83,8 @@ void FarmUI::setControlStatusListener(ControlStatusListener* listener) {
 
 void FarmUI::setControlOptionListener(ControlOptionListener* listener) {
     optionListener_ = listener;
-    option_->setListener(listener);
-    option_->setUserID(userId_);
+    optionBar_->setListener(listener);
+    optionBar_->setUserID(userId_);
 }
 
 void FarmUI::onEnter() {
@@ -100,7 +110,15 @@ void FarmUI::playMusic() const {
 void FarmUI::showWeaponWorkshopHint() {
     const auto profile = myFarm();
     if (attacker_ || !isOwnFarm() || !profile || profile->getFarmLevel() <= 1) return;
-    if (QNFarmManager::getInstance()->getCountWeaponHouse() < 1) showShop();
+    if (QNFarmManager::getInstance()->getCountWeaponHouse() >= 1) return;
+    showShopTab(QNFarmShop::kItemTab);
+    if (auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag)) shop->showTutoWeapon();
+}
+
+void FarmUI::showShopTab(int tab) {
+    if (!isOwnFarm()) return;
+    showShop();
+    farm_panels::addShop(*this, optionListener_).setTab(tab);
 }
 
 void FarmUI::stopClocks() {
@@ -129,8 +147,34 @@ void FarmUI::addEdgeButtons() {
                 .tag(kHomeTag)
                 .onTap(this, &FarmUI::homeTouchUpInsideAction));
     }
+    if (!attacker_) addAttackButton();
     const Point shotAt = attacker_ ? Point{880, 220} : Point{700, ui::kHeight};
     add(ui::button("UI/SS.png").anchor(0, 1).at(shotAt).onTap(this, &FarmUI::tackphotoTouchUpInsideAction));
+}
+
+// The own farm's attack searches for a target at a KEN price; a visited farm's raids its owner for fame.
+void FarmUI::addAttackButton() {
+    auto attack = add(ui::button("farm/attack.png")
+                          .anchor(1, 0)
+                          .at(ui::kWidth, 0)
+                          .tag(kAttackTag)
+                          .onTap(this, &FarmUI::attackTouchUpInsideAction));
+    const Size size = attack->getContentSize();
+    const bool own = isOwnFarm();
+    const std::string price = std::to_string(own ? QNFarmManager::getInstance()->getKENSearch() : kFriendAttackFame);
+    // Just left of the middle, with the coin or star peeking out from under its right end.
+    const float priceX = size.width / 2 - 5;
+    auto priceLabel = attack->add(ui::bitmapLabel(price, kMiniDigits).anchor(0.5F, 0).at(priceX, size.height - 3).z(2));
+    priceLabel->setScaleX(0.8F);
+    if (own) {
+        searchPriceLabel_ = priceLabel;
+        auto coin = attack->add(
+            ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(size.width / 2 + 13, size.height - 5).z(1));
+        coin->setScaleX(-1);
+    } else {
+        attack->add(
+            ui::picture("farm/star.png").anchor(0.5F, 0).at(size.width / 2 - 20, size.height - 5).scale(0.5F).z(1));
+    }
 }
 
 // The owner of a visited farm: a friend as the friend list has them, a target as the search named it.
@@ -258,8 +302,12 @@ void FarmUI::flyItem(float x, float y, float count, const std::string& picture, 
     add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
 }
 
-// A decoration put away flies back into the shop's corner, wherever it was.
+// A decoration put away flies back into the shop's corner, wherever it was, and the shop's button bounces for it.
 void FarmUI::showAnimItemToShop(float x, float y, float count, const std::string& picture, int type) {
+    if (auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag)) {
+        shop->hide();
+        shop->animShop();
+    }
     add(ui::make<ActionItemAnim>(count, x, y, picture, type).z(kFlightDepth));
 }
 
@@ -286,7 +334,8 @@ void FarmUI::historybattletutoTouchUpInsideAction() {
 void FarmUI::tackphotoTouchUpInsideAction() {
     QNSetting::getInstance()->playEffect("farm/sound/mp3/take_photo.mp3");
     const std::string path = QNFileCacheManager::getInstance()->saveScreenshot();
-    PlatformHelper::getInstance()->shareSS(path, UserDefault::getInt("sharelogin") == kShareToFacebook);
+    const bool toFacebook = UserDefault::getInt("sharelogin") == kShareToFacebook;
+    PlatformHelper::getInstance()->shareSS(path, toFacebook);
     sendRequest(QNFarmMessageFactory::sendSocialShareEvent());
 }
 
@@ -301,39 +350,48 @@ void FarmUI::hideControlStatus() {
 }
 
 void FarmUI::showControlOption(const QNCell& cell, float x, float y) {
-    option_->show(cell, x, y);
+    optionBar_->show(cell, x, y);
 }
 
 void FarmUI::showLongClick(const QNCell& cell, float x, float y) {
-    option_->showLongClick(cell, x, y);
+    optionBar_->showLongClick(cell, x, y);
 }
 
 void FarmUI::showControlExpand(float x, float y, int landId, int price) {
-    option_->showExpand(x, y, landId, price);
+    optionBar_->showExpand(x, y, landId, price);
 }
 
 void FarmUI::hideControlOption() {
-    option_->hide();
+    optionBar_->hide();
 }
 
 void FarmUI::moveControl(float x, float y) {
-    option_->moveControl(x, y);
+    optionBar_->moveControl(x, y);
 }
 
+// A panel of the own farm takes the place of the weapon tray.
 void FarmUI::showShop() {
-    if (isOwnFarm()) farm_panels::openShop(*this, optionListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openShop(*this, optionListener_);
+    closeRecips();
 }
 
 void FarmUI::showInvent(const QNCell& cell) {
-    if (isOwnFarm()) farm_panels::openInvent(*this, cell, statusListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openInvent(*this, cell, statusListener_);
+    closeRecips();
 }
 
 void FarmUI::showHouse(const QNCell& cell) {
-    if (isOwnFarm()) farm_panels::openHouse(*this, cell, statusListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openHouse(*this, cell, statusListener_);
+    closeRecips();
 }
 
 void FarmUI::showBarn(const QNCell& cell) {
-    if (isOwnFarm()) farm_panels::openBarn(*this, cell, statusListener_);
+    if (!isOwnFarm()) return;
+    farm_panels::openBarn(*this, cell, statusListener_);
+    closeRecips();
 }
 
 void FarmUI::showProductionTask(const QNFarmItem& item) {
@@ -341,18 +399,18 @@ void FarmUI::showProductionTask(const QNFarmItem& item) {
 }
 
 void FarmUI::showAddDefender(const QNCell& cell) {
-    auto dialog = makeRef<QNAddDefender>();
-    addChild(dialog, 2);
-    dialog->show(makeRef<QNCell>(cell));
+    addDefender_ = makeRef<QNAddDefender>();
+    addChild(addDefender_, 2);
+    addDefender_->show(makeRef<QNCell>(cell));
 }
 
 void FarmUI::showAddAttack(int targetId, long long battleId) {
-    auto dialog = makeRef<QNAddAttack>();
-    addChild(dialog, ui::kDialogZ);
-    dialog->show();
-    dialog->setTargetId(targetId);
-    dialog->setBattleID(static_cast<int>(battleId));
-    if (!isOwnFarm()) dialog->setIsFriend(true);
+    addAttack_ = makeRef<QNAddAttack>();
+    addChild(addAttack_, ui::kDialogZ);
+    addAttack_->show();
+    addAttack_->setTargetId(targetId);
+    addAttack_->setBattleID(static_cast<int>(battleId));
+    if (!isOwnFarm()) addAttack_->setIsFriend(true);
 }
 
 void FarmUI::showConsume() {
@@ -408,9 +466,15 @@ void FarmUI::reloadShop() {
 void FarmUI::reloadDataHouse() {
     farm_panels::reloadHouse(*this);
 }
-void FarmUI::reloadRecips() {}
-void FarmUI::closeRecips() {}
-void FarmUI::reduceRecips(long long /*metaId*/, int /*type*/) {}
+void FarmUI::reloadRecips() {
+    recips_->reload(attacker_);
+}
+void FarmUI::closeRecips() {
+    recips_->close();
+}
+void FarmUI::reduceRecips(long long metaId, int type) {
+    recips_->reduceRecips(metaId, type);
+}
 
 void FarmUI::showWarningAddBarn() {
     routes::openFarmPanel(*this, "warningaddbarn");
@@ -428,8 +492,14 @@ void FarmUI::setWarningBattle(long long battleId, int targetUserId) {
 void FarmUI::updateMyHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 void FarmUI::updateDefenHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 
+// A horse picked in the attack bar is the attack lesson's answer: the grid points where to send it.
 void FarmUI::onEvent(long long id, int kind) {
+    recips_->unselect();
     if (attackerListener_) attackerListener_->onEvent(id, kind);
+    if (kind != kPickedHorse || !attacker_) return;
+    if (QNSettingFarm::getInstance()->peekIdTuto() != FarmTutorialStep::Attack) return;
+    if (hand_) hand_->setVisible(false);
+    if (tutoListener_) tutoListener_->onTuto(FarmTutorialStep::Attack);
 }
 
 void FarmUI::onEventWeaspon(long long metaId, int metaType, Touch& touch) {

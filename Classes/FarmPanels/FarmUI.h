@@ -25,6 +25,9 @@ class QNFarmSocial;
 class QNAnimationBase;
 class QNFarmScareCrow;
 class QNFarmTuto;
+class QNUseRecips;
+class QNAddDefender;
+class QNAddAttack;
 
 class FarmUI final : public MainLayer, public CloseListener, public EventListener, public WeasponListener {
 public:
@@ -50,7 +53,7 @@ public:
     void setControlStatusListener(ControlStatusListener* listener);
     QNFarmControlStatus& getStatusBubble() const { return *status_; }
     void setControlOptionListener(ControlOptionListener* listener);
-    QNFarmControl& getOptionBar() const { return *option_; }
+    QNFarmControl& getOptionBar() const { return *optionBar_; }
     QNFarmSocial& getSocial() const { return *social_; }
     void setAttackerListener(EventListener* listener) { attackerListener_ = listener; }
     void setTutoListener(TuToListener* listener) { tutoListener_ = listener; }
@@ -160,6 +163,9 @@ private:
     Ref<Popup> openQuestion(const std::string& text, const std::string& picture = "");
     void addTopBar();
     void addEdgeButtons();
+    void addAttackButton();
+    // The own farm's shop, open on one of its tabs.
+    void showShopTab(int tab);
     void addFame();
     void addOwnerAvatar();
     void playMusic() const;
@@ -205,13 +211,17 @@ private:
     Ref<BitmapLabel> fameLabel_;
     Ref<QNAvatarFriend> ownerAvatar_;
     Ref<QNFarmSocial> social_;
-    Ref<QNFarmControl> option_;
+    Ref<QNFarmControl> optionBar_;
     Ref<QNFarmControlStatus> status_;
     Ref<ActionInvent> inventBadge_;
     Ref<ActionInvent> horseBadge_;
     Ref<QNAnimationBase> hand_;
     Ref<QNFarmScareCrow> scareCrow_;
     Ref<QNFarmTuto> tuto_;
+    Ref<QNUseRecips> recips_;
+    // The last of each dialog opened; it removes itself from the display when done.
+    Ref<QNAddDefender> addDefender_;
+    Ref<QNAddAttack> addAttack_;
 
     // Battle mode.
     struct Loot {

@@ -1,6 +1,7 @@
 // The display's questions: removing an item, and the tool or seed that the player lacks. One is open at a time.
 #include "Dialog/Popup.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmWorld/QNItemObject.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/PictureName.h"
@@ -73,12 +74,12 @@ void FarmUI::notVege(const std::string& text, int seedMetaId) {
 // Tools are sold on the shop's equipment tab, seeds on its items tab.
 void FarmUI::notConsumTouchUpInsideAction() {
     warningShown_ = false;
-    showShop();
+    showShopTab(QNFarmShop::kToolTab);
 }
 
 void FarmUI::notVegeTouchUpInsideAction() {
     warningShown_ = false;
-    showShop();
+    showShopTab(QNFarmShop::kItemTab);
 }
 
 void FarmUI::noTouchUpInsideAction() {

@@ -1,6 +1,7 @@
 // The farm's tutorial, one step at a time: the panel and the guide say what to do, and the grid points at where.
 #include "Animation/QNAnimationBase.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Tutorial/QNFarmIntro.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
@@ -74,7 +75,7 @@ void FarmUI::checkAndShowTuto() {
             scareCrow().show(ui::text("buyhero"), step);
             hand_->setVisible(false);
             warningShown_ = false;
-            showShop();
+            showShopTab(QNFarmShop::kHorseTab);
             break;
         default: break;
     }
@@ -122,7 +123,7 @@ void FarmUI::onClose(int id) {
             settings().finishTuto(Step::GrowingCrops);
             checkAndShowTuto();
             break;
-        case Step::BuyHorses: showShop(); break;
+        case Step::BuyHorses: showShopTab(QNFarmShop::kHorseTab); break;
         default: break;
     }
 }

@@ -416,15 +416,17 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 QNLog::writeLog("buy item  %lld ", static_cast<long long>(list->valueAt<QNInteger>(0)));
                 const int cell = list->valueAt<QNInteger>(0);
                 const bool ok = list->valueAt<QNBool>(1);
-                const Point at = grid_->buyItemSuccess(ok, ok ? list->at<QNFarmItem>(2) : nullptr, cell);
+                const auto* bought = ok ? list->at<QNFarmItem>(2) : nullptr;
+                const Point at = grid_->buyItemSuccess(ok, bought, cell);
                 const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
+                if (bought && bought->getMetaType() == FarmMetaType::Horse) learnt(FarmTutorialStep::BuyHorses);
             }
             break;
         case BUY_FARM_HORSE:
             if (list && list->size() >= 3) {
                 const bool ok = list->valueAt<QNBool>(2);
-                if (ok && farmUI_) farmUI_->finishTuto(1);
+                if (ok) learnt(FarmTutorialStep::BuyHorses);
                 grid_->buyHorseSuccess(ok, ok ? list->at<QNFarmHorse>(3) : nullptr, list->valueAt<QNInteger>(0),
                                        list->valueAt<QNInteger64>(1));
             }
@@ -441,7 +443,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                                                     list->valueAt<QNInteger64>(0));
                 const int exp = list->size() >= 5 ? list->valueAt<QNInteger>(4) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
-                if (farmUI_ && !trained && list->valueAt<QNBool>(2)) farmUI_->finishTuto(2);
+                if (!trained && list->valueAt<QNBool>(2)) learnt(FarmTutorialStep::Feeding);
             }
             break;
         case UPDATE_FARM_HORSE:
@@ -472,6 +474,10 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();
             break;
+        case USE_FARM_ITEM_PRODUCT:
+            // A weapon was used up: the tray lists what is left.
+            if (farmUI_) farmUI_->reloadRecips();
+            break;
         default: break;
     }
 }
@@ -484,6 +490,11 @@ void MapFarm::showChat(const SceneEvent& event) {
         event.is(MessageCommand::Chat, ChatSubcommand::GlobalHistory)) {
         farmUI_->getSocial().updateglobalchat();
     }
+}
+
+// The server confirmed what the tutorial's current step asks for.
+void MapFarm::learnt(int step) {
+    if (farmUI_ && QNSettingFarm::getInstance()->peekIdTuto() == step) farmUI_->finishTuto(step);
 }
 
 // A field that the server sowed or reaped is a lesson learnt; a reaped crop flies into the storehouse.

@@ -33,6 +33,7 @@ public:
     void onProcessReceive(const SceneEvent& event) override;
     void showChat(const SceneEvent& event);
     void showFarmed(const ResultList& reply, bool sown, Point at);
+    void learnt(int step);
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;

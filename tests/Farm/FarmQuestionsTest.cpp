@@ -1,7 +1,13 @@
+#include <functional>
+
 #include "Dialog/Popup.h"
+#include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmWorld/QNItemObject.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Screen/Ui.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -11,7 +17,7 @@ namespace {
 class FarmQuestions : public GameTest {
 protected:
     void SetUp() override {
-        if (const char* language = std::getenv("TOVIN_FARM_LANGUAGE")) play(std::string("language ") + language);
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
@@ -25,12 +31,7 @@ protected:
         return count;
     }
 
-    void shot(const std::string& name) {
-        if (const char* folder = std::getenv("TOVIN_FARM_SHOTS")) {
-            driver.sleep(1);
-            driver.shot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    void shot(const std::string& name) { farmShot(driver, name); }
 
     FarmUI* display = nullptr;
 };
@@ -51,6 +52,69 @@ TEST_F(FarmQuestions, OneMissingToolOrSeedIsAskedAboutAtATimeAndOnlyOnTheOwnFarm
     auto visited = makeRef<FarmUI>(QNFarmManager::myUserId() + 1, false, false);
     visited->notConsum("No axe left. Buy one?", ItemObjectType::Axe);
     EXPECT_FALSE(visited->isWarningShown()) << "nobody buys tools for another's farm";
+}
+
+// Yes leads to the shop's tab that sells what was missing.
+TEST_F(FarmQuestions, AYesOpensTheShopOnTheTabThatSellsWhatIsMissing) {
+    struct Case {
+        std::function<void()> ask;
+        int tab;
+    };
+    const Case cases[] = {
+        {[&] { display->notConsum("No axe left. Buy one?", ItemObjectType::Axe); }, QNFarmShop::kToolTab},
+        {[&] { display->notVege("No seeds left. Buy some?", 601); }, QNFarmShop::kItemTab},
+    };
+    for (const auto& [ask, tab] : cases) {
+        SCOPED_TRACE(tab);
+        ask();
+        play("tap picture \"UI/okbtn.png\"\nsleep 0.5");
+        auto* shop = findNode<QNFarmShop>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_TRUE(shop->isShown());
+        for (int other = 0; other < QNFarmShop::kTabs; ++other) {
+            EXPECT_EQ(shop->getList(other).isVisible(), other == tab) << other;
+        }
+        shop->hide();
+        driver.sleep(0.5F);
+    }
+}
+
+// The own farm's attack button asks the search price the server last named; a visited farm's asks fame.
+TEST_F(FarmQuestions, TheAttackButtonCarriesThePriceOfItsAttack) {
+    auto* button = display->getChildByTag(200);
+    ASSERT_NE(button, nullptr);
+    auto* price = findNode<BitmapLabel>(button);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getString(), std::to_string(QNFarmManager::getInstance()->getKENSearch()));
+    const Rect box = price->getWorldBox();
+    EXPECT_LE(box.x + box.width, ui::kWidth) << "the price is not cut by the screen's edge";
+    QNFarmManager::getInstance()->setKENSearch(345);
+    display->setKENSearch();
+    EXPECT_EQ(price->getString(), "345");
+    shot("attackbutton");
+
+    auto visited = makeRef<FarmUI>(QNFarmManager::myUserId() + 1, false, false);
+    display->getParent()->addChild(visited, 2);
+    auto* fame = findNode<BitmapLabel>(visited->getChildByTag(200));
+    ASSERT_NE(fame, nullptr);
+    EXPECT_EQ(fame->getString(), "10");
+    visited->setKENSearch();
+    EXPECT_EQ(fame->getString(), "10") << "a visit's price is fame, not the search";
+    display->setVisible(false);
+    shot("attackbuttonvisit");
+}
+
+// The weapon tray at the left edge opens from its button and slides away for any panel of the farm.
+TEST_F(FarmQuestions, TheWeaponTraySlidesAwayWhenAPanelOpens) {
+    auto* tray = findNode<QNUseRecips>(display);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_FALSE(tray->isOpen());
+    play("tap picture \"farm/btnvukhi.png\"\nsleep 0.5");
+    EXPECT_TRUE(tray->isOpen());
+    shot("weapontray");
+    display->showShop();
+    EXPECT_FALSE(tray->isOpen());
+    EXPECT_TRUE(findNode<QNFarmShop>()->isShown());
 }
 
 TEST_F(FarmQuestions, RemovingAnItemIsAskedFirst) {

@@ -3,6 +3,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/QNSceneCallback.h"
 #include "Network/Subcommands.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -12,6 +13,7 @@ namespace {
 class FarmSocial : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
@@ -39,6 +41,7 @@ protected:
 TEST_F(FarmSocial, TheChatButtonPulsesForNewsOnlyWhileItsChatIsClosed) {
     play("tap picture \"UI/Messagebtn.png\"");
     EXPECT_TRUE(social->isGlobalOpen());
+    farmShot(driver, "chat");
     hearGlobalChat();
     EXPECT_FALSE(pulses("UI/Messagebtn.png")) << "read as it comes";
     social->onClose();
@@ -49,6 +52,7 @@ TEST_F(FarmSocial, TheChatButtonPulsesForNewsOnlyWhileItsChatIsClosed) {
 TEST_F(FarmSocial, ATouchBesideTheFriendStripClosesIt) {
     play("tap picture \"farm/social.png\"\nsleep 0.6");
     ASSERT_TRUE(social->isStripOpen());
+    farmShot(driver, "friendstrip");
     const Point field{480, 300};
     driver.tap(field);
     EXPECT_FALSE(social->isStripOpen());

@@ -2,14 +2,21 @@
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Tutorial/QNFarmIntro.h"
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
+#include "Network/Farm/FarmMessageCode.h"
+#include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Network/MessageCommand.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/QNSceneCallback.h"
 #include "Screen/Ui.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -59,16 +66,11 @@ protected:
     static bool flag(const char* key) { return QNSettingFarm::getInstance()->isFlag(key); }
 
     // For looking at the pages: TOVIN_FARM_SHOTS names a folder to take them into.
-    void shot(const std::string& name) {
-        if (const char* folder = std::getenv("TOVIN_FARM_SHOTS")) {
-            driver.sleep(1);
-            driver.shot(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    void shot(const std::string& name) { farmShot(driver, name); }
 };
 
 TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
-    if (const char* language = std::getenv("TOVIN_FARM_LANGUAGE")) play(std::string("language ") + language);
+    useFarmLanguage();
     driver.enterAsGuest();
     enterFarm();
     // Two pages: a tap turns the first, the next closes the intro.
@@ -108,10 +110,17 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     shot("attack");
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack);
 
-    // The attack step waits for the next display, which asks for the hero.
-    display->finishTuto(Step::Attack);
-    driver.sleep(1);
-    EXPECT_FALSE(findNode<QNFarmTuto>()->isShown());
+    // The attack button rides out to a target; the battle's start, here when the time to prepare runs out, ends the
+    // lesson, and the next display asks for the hero.
+    play("tap picture \"farm/attack.png\"\nwait node LoadingUI\nwait gone node LoadingUI");
+    auto* attackView = findNode<FarmUI>();
+    ASSERT_NE(attackView, nullptr);
+    EXPECT_TRUE(attackView->getAttacker());
+    shot("attackview");
+    EXPECT_FALSE(flag("key_attack")) << "not before the battle starts";
+    driver.waitUntil([&] { return attackView->getStartBattle(); }, "the battle's start");
+    EXPECT_TRUE(flag("key_attack"));
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Hero) << "the hero waits for the next display";
     dynamic_cast<MapFarmScene*>(MainScene::running())->goFriend(QNFarmManager::myUserId());
     play("wait gone node LoadingUI");
     expectGuide("buyhero");
@@ -119,13 +128,55 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
 
     // Looking ahead leaves the end page due; the tutorial then shows it once.
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Hero);
-    findNode<FarmUI>()->finishTuto(Step::Hero);
+    auto* shop = findNode<QNFarmShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isShown()) << "the hero lesson opens the shop on its horses";
+    EXPECT_TRUE(shop->getList(QNFarmShop::kHorseTab).isVisible());
+    // Closing the shop ends the lesson.
+    play("sleep 0.5\ntap picture \"farm/button_shop.png\"");
+    EXPECT_TRUE(flag("key_hero"));
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::None) << "the end page has been taken";
     play("wait node QNFarmIntroEnd\nwait key \"endintro\"");
     shot("end");
     play("tap 480 100\nsleep 0.5");
     EXPECT_NE(findNode<QNFarmIntroEnd>(), nullptr) << "a first tap leaves the end page up";
     play("tap 480 100\nwait gone node QNFarmIntroEnd");
+}
+
+// The horse lessons end when the server confirms them, each in its turn.
+TEST_F(FarmTutorial, AHorseBoughtAndThenFedAreLearntWhenTheServerSaysSo) {
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting", "key_seeding", "key_GROWUP"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::BuyHorses, "buyhorses", "buyhorsesaction");
+    const auto fed = [](bool ok) {
+        postSceneEvent(MessageCommand::GameHall, FarmMessageCode::FEED_FARM_HORSE,
+                       ResultList::of(std::int64_t{77}, 0, ok));
+    };
+    const auto bought = [](int metaType) {
+        auto item = makeRef<QNFarmItem>();
+        item->setItemID(88);
+        item->setMetaType(metaType);
+        item->setPosX(-1);
+        postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_ITEM, ResultList::of(-1, true, item, 0));
+    };
+    fed(true);
+    bought(FarmMetaType::Plot);
+    driver.sleep(0.5F);
+    EXPECT_FALSE(flag("key_eating")) << "feeding is not yet the lesson";
+    EXPECT_FALSE(flag("key_shop")) << "a field is not a horse";
+
+    bought(FarmMetaType::Horse);
+    expectPanel(Step::Feeding, "eating", "eatingaction");
+    EXPECT_TRUE(flag("key_shop"));
+    fed(false);
+    driver.sleep(0.5F);
+    EXPECT_FALSE(flag("key_eating")) << "a refused meal teaches nothing";
+    fed(true);
+    expectGuide("tutoattack");
+    EXPECT_TRUE(flag("key_eating"));
 }
 
 TEST_F(FarmTutorial, AwayFromABeginnersOwnFarmTheFarmingLessonsCountAsLearntAndTheAttackIsNext) {

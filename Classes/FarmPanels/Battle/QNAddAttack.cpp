@@ -1,17 +1,22 @@
 #include "FarmPanels/Battle/QNAddAttack.h"
 
+#include "Animation/QNAnimationBase.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
+#include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSceneCallback.h"
 #include "Network/QNSystemManager.h"
 #include "Screen/MainScene.h"
+#include "Screen/Ui.h"
 
 namespace tovin {
 namespace {
+
+constexpr int kTutoHandTag = 99;
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -48,6 +53,16 @@ void QNAddAttack::show() {
     popIn();
     horses_.clear();
     if (list_) list_->reloadData();
+    // The attack lesson points at the horses to choose from.
+    if (QNSettingFarm::getInstance()->peekIdTuto() != FarmTutorialStep::Attack) return;
+    removeChildByTag(kTutoHandTag);
+    add(ui::animation("farm/tuto/hand.json", "farm/tuto/hand.atlas")
+            .looping("anim")
+            .anchor(0.5F, 0.5F)
+            .at(480, 300)
+            .scale(0.5F)
+            .tag(kTutoHandTag)
+            .z(10));
 }
 
 void QNAddAttack::exitTouchUpInsideAction() {

@@ -128,14 +128,19 @@ void QNFarmShop::show() {
     shopButton_->stopAllActions();
     runAction(act::sequence(act::moveTo(0.3F, {40, 0}), act::moveTo(0.1F, {0, 0})));
     shopButton_->runAction(act::moveTo(0.1F, {kButtonShownX, 0}));
-    if (QNSettingFarm::getInstance()->getIdTuto() == kBuyHorseStep) addHand({230, 430});
+    if (QNSettingFarm::getInstance()->peekIdTuto() == kBuyHorseStep) addHand({230, 430});
 }
 
 void QNFarmShop::hide() {
     if (!shown_) return;
-    if (QNSettingFarm::getInstance()->getIdTuto() == kBuyHorseStep) {
+    if (QNSettingFarm::getInstance()->peekIdTuto() == kBuyHorseStep) {
         removeChildByTag(kHandTag);
-        QNSettingFarm::getInstance()->checkFlag("key_hero", true);
+        // The display moves the tutorial on to its end page.
+        if (auto* hud = dynamic_cast<FarmUI*>(getParent())) {
+            hud->finishTuto(kBuyHorseStep);
+        } else {
+            QNSettingFarm::getInstance()->checkFlag("key_hero", true);
+        }
     }
     shown_ = false;
     stopAllActions();
