@@ -205,6 +205,9 @@ void FarmMatrix::loadmap() {
     for (const auto& plot : layout.lands) {
         if (plot->pos >= 0) addItem(makeRef<DirtItem>(plot));
     }
+    for (const auto& guard : layout.defenders) {
+        if (guard->pos >= 0) addItem(DecoImage::create(guard));
+    }
     layout.writeBack(userId_);
 }
 

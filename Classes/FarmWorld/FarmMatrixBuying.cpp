@@ -62,6 +62,11 @@ Ref<FarmItem> FarmMatrix::makeBoughtItem(const QNFarmMeta& meta, int pos) {
             layout.barns.push_back(cell);
             return makeRef<BarnItem>(cell);
         }
+        case FarmMetaType::Defender: {
+            auto cell = made(makeRef<QNDefender>());
+            layout.defenders.push_back(cell);
+            return DecoImage::create(cell);
+        }
         case FarmMetaType::Plot: {
             auto cell = made(makeRef<QNDirt>());
             layout.lands.push_back(cell);
@@ -118,6 +123,7 @@ void FarmMatrix::forgetBought(const Ref<FarmItem>& item) {
     std::erase(layout_->items, cell);
     std::erase_if(layout_->barns, [&](const Ref<QNBarn>& barn) { return barn.get() == cell.get(); });
     std::erase_if(layout_->lands, [&](const Ref<QNDirt>& land) { return land.get() == cell.get(); });
+    std::erase_if(layout_->defenders, [&](const Ref<QNDefender>& guard) { return guard.get() == cell.get(); });
 }
 
 Point FarmMatrix::buyItemSuccess(bool ok, const QNFarmItem* item, int pos) {

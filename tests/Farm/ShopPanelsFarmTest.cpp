@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FarmPanels/QNFarmControlStatus.h"
+#include "FarmPanels/Shop/QNFarmBarn.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
@@ -36,6 +37,17 @@ protected:
         }
         ADD_FAILURE() << "no point over cell " << index;
         return {};
+    }
+
+    // A cell in the open middle of the screen where that object may stand, clear of the heads-up display's buttons.
+    int freeCellInView(const QNCell& cell) const {
+        for (int index = 0; index < 900; ++index) {
+            if (!grid->checkPosAvaible(index, cell, true)) continue;
+            const Point at = grid->convertToWorldSpace(grid->getXYFormPos(index, &cell));
+            if (at.x > 400 && at.x < 800 && at.y > 150 && at.y < 420) return index;
+        }
+        ADD_FAILURE() << "no free cell in view";
+        return 0;
     }
 
     void moveTo(Point at) {
@@ -92,6 +104,43 @@ TEST_F(ShopPanelsOnTheFarm, ABarnDraggedOutUnderOneFingerIsBoughtOnceWhereItIsLe
     EXPECT_FALSE(shop->isShown());
 }
 
+// The watchtower is sold beside the foals; placed on the farm, a tap on it opens its own panel.
+TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPanel) {
+    enterFarm("DirtItem");
+    auto* shop = findNode<QNFarmShop>();
+    ASSERT_NE(shop, nullptr);
+    driver.tap(Target::picture("farm/button_shop.png"));
+    driver.sleep(0.5F);
+    shop->setTab(QNFarmShop::kHorseTab);
+    driver.sleep(0.5F);
+    const Point start = middleOf(*driver.waitFor(Target::text("Watchtower")));
+    Stage::getInstance()->beginTouch(kFinger, start);
+    driver.frame();
+    for (const float x : {start.x + 60, start.x + 200, 500.0F}) moveTo({x, start.y});
+    driver.sleep(0.2F);
+    const Ref<FarmItem> tower = grid->getSelectedItem();
+    ASSERT_TRUE(tower && tower->isNew());
+    const int target = freeCellInView(tower->getCell());
+    moveTo(overCell(target + 1));
+    moveTo(overCell(target));
+    Stage::getInstance()->endTouch(kFinger, overCell(target));
+    driver.waitUntil([&] { return !tower->isNew(); }, "the watchtower bought");
+    EXPECT_EQ(serverCount(3101), 1);
+    EXPECT_EQ(grid->getLayout().defenders.size(), 1u);
+    driver.sleep(1);
+
+    const Rect box = tower->getBoundingBox();
+    driver.tap(grid->convertToWorldSpace({box.x + box.width / 2, box.y + box.height * 0.6F}));
+    play("tap picture \"farm/btnUpgrade.png\"");
+    auto* panel = findNode<QNFarmDefender>();
+    ASSERT_NE(panel, nullptr);
+    driver.waitUntil([&] { return panel->isShown(); }, "the defender panel");
+    driver.waitFor(Target::text("HP:100%"));
+    EXPECT_TRUE(Sight().find(Target::text(driver.key("capacity").value + "0/0")).empty()) << "no horses to count";
+    EXPECT_FALSE(shop->isShown());
+    if (const char* shot = std::getenv("TOVIN_SHOP_SHOT")) driver.shot(shot);
+}
+
 // Seven seed icons fit the option bar; the other two are on its next page.
 TEST_F(ShopPanelsOnTheFarm, NineSeedKindsArePagedSevenAndTwo) {
     driver.enterAsGuest();
@@ -101,6 +150,8 @@ TEST_F(ShopPanelsOnTheFarm, NineSeedKindsArePagedSevenAndTwo) {
     ASSERT_EQ(server::farm::seeds().size(), 9u);
     play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
     map = findNode<MapFarm>();
+    driver.waitUntil([] { return QNFarmManager::getInstance()->getFarmVegeItems(FarmMetaType::Seed).size() == 9; },
+                     "the nine kinds in the storehouse");
     ASSERT_NE(map, nullptr);
     grid = map->getFarmMaxtrix();
     const auto bare = bareFields();
@@ -148,6 +199,8 @@ TEST_F(ShopPanelsOnTheFarm, ASkipOfAMinuteAndOneSecondCostsTwoKen) {
     const auto bare = bareFields();
     ASSERT_FALSE(bare.empty());
     DirtItem& field = *bare.front();
+    driver.waitUntil([] { return !QNFarmManager::getInstance()->getFarmVegeItems(FarmMetaType::Seed).empty(); },
+                     "the seeds in the storehouse");
     dragIconOnto(field, ItemObjectType::Seed);
     driver.sleep(1);
     const QNDirt& plot = field.getDirt();
