@@ -138,6 +138,7 @@ TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPane
     driver.waitFor(Target::text("HP:100%"));
     EXPECT_TRUE(Sight().find(Target::text(driver.key("capacity").value + "0/0")).empty()) << "no horses to count";
     EXPECT_FALSE(shop->isShown());
+    driver.sleep(0.5F);
     if (const char* shot = std::getenv("TOVIN_SHOP_SHOT")) driver.shot(shot);
 }
 
