@@ -3,6 +3,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/AnimItem.h"
 #include "FarmWorld/BarnItem.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HouseItem.h"
@@ -84,6 +85,11 @@ Ref<FarmItem> FarmMatrix::makeBoughtItem(const QNFarmMeta& meta, int pos) {
             layout.workshops.push_back(cell);
             return makeRef<WeasponHouseItem>(cell);
         }
+        case FarmMetaType::Defender: {
+            auto cell = made(makeRef<QNDefender>());
+            layout.defenders.push_back(cell);
+            return DefenderBase::create(cell, this);
+        }
         case FarmMetaType::Plot: {
             auto cell = made(makeRef<QNDirt>());
             layout.lands.push_back(cell);
@@ -156,6 +162,7 @@ void FarmMatrix::forgetBought(const Ref<FarmItem>& item) {
     std::erase(layout_->items, cell);
     std::erase_if(layout_->barns, [&](const Ref<QNBarn>& barn) { return barn.get() == cell.get(); });
     std::erase_if(layout_->lands, [&](const Ref<QNDirt>& land) { return land.get() == cell.get(); });
+    std::erase_if(layout_->defenders, [&](const Ref<QNDefender>& guard) { return guard.get() == cell.get(); });
     std::erase_if(layout_->workshops, [&](const Ref<QNWeasponHouse>& shop) { return shop.get() == cell.get(); });
 }
 

@@ -89,6 +89,27 @@ Drawing pictogram(const std::string& symbol) {
 }
 
 // A building about the middle of its foot, shrunk to a thumbnail.
+// A wooden watchtower on four legs, about 150 wide and 250 high, with the middle of its foot at the origin.
+void watchtower(Canvas& canvas) {
+    groundShadow(canvas, {0, 0}, 80, 16);
+    canvas.stroke(svg("M-52 0L-36-150M52 0L36-150M-18 4L-14-150M18 4L14-150"), kDarkWood, 9);
+    canvas.stroke(svg("M-46-40L40-100M46-40L-40-100"), kWood, 5);
+    canvas.shape(roundRect({-62, -178, 124, 34}, 6), horizontal(kWood.lighter(0.2), kDarkWood), kInk, 2);
+    for (const double x : {-44.0, -22.0, 0.0, 22.0, 44.0})
+        canvas.stroke(line({x, -176}, {x, -146}), kInk.alpha(0.35), 1.5);
+    canvas.shape(svg("M-74-176L0-236L74-176Z"), shaded(kRed), kInk, 2);
+    canvas.stroke(line({0, -236}, {0, -262}), kDarkWood, 3);
+    canvas.at({0, -262}, 1, [&] { fair::pennant(canvas, kBlue); });
+}
+
+// The watchtower as it stands on the farm, at two heights for its two levels.
+Drawing towerOnFarm(double scale) {
+    return [=](Canvas& canvas) {
+        const Box box = canvas.box();
+        canvas.at({box.width / 2, box.height - 12}, scale, [&] { watchtower(canvas); });
+    };
+}
+
 Drawing building(void (*draw)(Canvas&), double scale) {
     return [=](Canvas& canvas) {
         groundShadow(canvas, {55, 96}, 44, 9);
@@ -145,6 +166,8 @@ void thumbnails(const Site& site) {
         {"storage2", building(fair::stall, 0.52)},
         {"market1", building(fair::tent, 0.42)},
         {"barn1", building(fair::barn, 0.42)},
+        {"tower1", building(watchtower, 0.3)},
+        {"tower2", building(watchtower, 0.34)},
         {"plot1", field},
         {"flowerbed", flowerBed},
         {"wheat", seedSack("🌾")},
@@ -170,6 +193,9 @@ void thumbnails(const Site& site) {
         web.picture(std::string(image) + "thumb.png", kThumb, shrunk(drawing));
         web.picture(std::string(image) + "thumbunlock.png", kThumb, shrunk(locked(drawing)));
     }
+    const Output farm = site.web("resource/tovin/farm/{}");
+    farm.picture("tower1.png", {280, 330}, towerOnFarm(1.05));
+    farm.picture("tower2.png", {280, 360}, towerOnFarm(1.15));
 }
 
 // Bursts of coloured sparks that rise and fall all over the screen, for a battle's rewards.

@@ -22,6 +22,7 @@ inline constexpr int Hammer = 21;
 inline constexpr int Shovel = 28;
 inline constexpr int Axe = 29;
 inline constexpr int Dumbbell = 30;
+inline constexpr int Defender = 31;
 }  // namespace kind
 
 struct Names {

@@ -258,8 +258,8 @@ Item* findItem(Farm& farm, std::int64_t itemId) {
 }
 
 std::int64_t hurryPrice(std::int64_t seconds) {
-    constexpr std::int64_t kKenPerMinute = 10;
-    return seconds <= 0 ? 0 : (seconds + 59) / 60 * kKenPerMinute;
+    if (seconds <= 0) return 0;
+    return (seconds + kHurrySecondsPerMinute - 1) / kHurrySecondsPerMinute * kHurryKenPerMinute;
 }
 
 std::int64_t growthLeft(const Plot& plot, std::int64_t now) {

@@ -191,7 +191,10 @@ bool buyLand(Farm& farm, int landId);
 
 Item* findItem(Farm& farm, std::int64_t itemId);
 
-// The KEN that ends a wait of that many seconds: 10 KEN a started minute.
+// Ending a wait early costs this much KEN a started minute; the lobby tells the client the same rate.
+inline constexpr std::int64_t kHurryKenPerMinute = 1;
+inline constexpr std::int64_t kHurrySecondsPerMinute = 60;
+// The KEN that ends a wait of that many seconds.
 std::int64_t hurryPrice(std::int64_t seconds);
 // How long a field still has to grow; 0 when it is not growing.
 std::int64_t growthLeft(const Plot& plot, std::int64_t now);

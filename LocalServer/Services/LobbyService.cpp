@@ -1,13 +1,12 @@
 #include "LocalServer/Services/LobbyService.h"
 
+#include "LocalServer/Farm/FarmRules.h"
 #include "LocalServer/Records.h"
 
 namespace tovin::server {
 namespace {
 
-// On the farm, finishing a timer early costs 10 KEN a minute, and a horse heals 1 hit point in 6 seconds.
-constexpr int kHurryKen = 10;
-constexpr int kHurrySeconds = 60;
+// On the farm a horse heals 1 hit point in 6 seconds.
 constexpr int kHealedPoints = 1;
 constexpr int kHealingSeconds = 6;
 
@@ -32,7 +31,8 @@ LobbyService::LobbyService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Hall, HallCode::ChannelList, this, &LobbyService::sendChannels, Access::Anyone);
     hub.router.add(Command::Event, EventCode::AskList, this, &LobbyService::sendEvents, Access::Anyone);
     hub.router.add(Command::Hall, FarmCode::Clock, this, &LobbyService::sendFarmClock, Access::Anyone);
-    addFixedAnswer(Command::Hall, FarmCode::KenRate, {kHurryKen, kHurrySeconds});
+    addFixedAnswer(Command::Hall, FarmCode::KenRate,
+                   {static_cast<int>(farm::kHurryKenPerMinute), static_cast<int>(farm::kHurrySecondsPerMinute)});
     addFixedAnswer(Command::Hall, FarmCode::HealingRate, {kHealedPoints, kHealingSeconds});
 }
 

@@ -93,8 +93,8 @@ TEST_F(FarmField, TheBubbleOverAGrowingFieldCountsDownAndKenRipensItAtOnce) {
     const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
     play("tap picture \"farm/skip.png\"");
     driver.waitUntil([&] { return fields[1]->getStage() == DirtStage::Ripe; }, "the field ripened for KEN");
-    driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == before - 20; },
-                     "two minutes of wheat paid");
+    driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == before - 2; },
+                     "two started minutes of wheat paid");
     EXPECT_FALSE(bubble.isVisible());
 }
 

@@ -53,8 +53,9 @@ TEST(FarmRules, CropsGrowRipenAndFallIllOnTheServersClock) {
     EXPECT_EQ(growthOf(Plot{1, 2}, kNow), Growth::Empty);
 }
 
-TEST(FarmRules, HurryingCostsTenKenAStartedMinuteAndRipensTheField) {
-    const std::pair<std::int64_t, std::int64_t> prices[] = {{-5, 0}, {0, 0}, {1, 10}, {60, 10}, {61, 20}, {120, 20}};
+TEST(FarmRules, HurryingCostsOneKenAStartedMinuteAndRipensTheField) {
+    const std::pair<std::int64_t, std::int64_t> prices[] = {{-5, 0}, {0, 0},   {1, 1},    {60, 1},
+                                                            {61, 2}, {120, 2}, {3601, 61}};
     for (const auto& [seconds, ken] : prices) EXPECT_EQ(hurryPrice(seconds), ken) << seconds;
 
     const SeedMeta& wheat = seeds().front();

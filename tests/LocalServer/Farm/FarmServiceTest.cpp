@@ -104,9 +104,9 @@ TEST_F(FarmService, AHarvestFillsTheStorehouseAndASowingIsRefusedWithoutSeed) {
 
     const Ken before = hub().bank.balance(client.userId);
     auto hurried = client.ask(10099, 900602, dirtIds[1]);
-    EXPECT_EQ(hurried.readInt(), 20) << "two started minutes of wheat";
+    EXPECT_EQ(hurried.readInt(), 2) << "two started minutes of wheat";
     EXPECT_TRUE(hurried.readBool());
-    EXPECT_EQ(hub().bank.balance(client.userId), before - 20);
+    EXPECT_EQ(hub().bank.balance(client.userId), before - 2);
     auto ripe = client.take(10099, 900311);
     readLayout(ripe, "lliili");
     EXPECT_EQ(ripe.readInt(), 3) << "ripe";
@@ -114,7 +114,7 @@ TEST_F(FarmService, AHarvestFillsTheStorehouseAndASowingIsRefusedWithoutSeed) {
     auto refused = client.ask(10099, 900602, dirtIds[1]);
     refused.readInt();
     EXPECT_FALSE(refused.readBool()) << "a ripe field is not hurried, nor paid for";
-    EXPECT_EQ(hub().bank.balance(client.userId), before - 20);
+    EXPECT_EQ(hub().bank.balance(client.userId), before - 2);
 }
 
 }  // namespace
