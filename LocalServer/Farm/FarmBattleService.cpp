@@ -25,6 +25,9 @@ enum class BattleCode {
     Event = 900522,
     UseWeapon = 900995,
     RemoveTrap = 9009952,
+    Guard = 90054,
+    StopGuarding = 90055,
+    Guards = 900541,
 };
 
 constexpr int kFamePointPush = 400001;
@@ -92,6 +95,9 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, FarmCode::NewBattles, this, &FarmBattleService::sendNewBattles);
     router.add(Command::Hall, code(BattleCode::UseWeapon), this, &FarmBattleService::useWeapon);
     router.add(Command::Hall, code(BattleCode::RemoveTrap), this, &FarmBattleService::removeTrap);
+    router.add(Command::Hall, code(BattleCode::Guard), this, &FarmBattleService::guard);
+    router.add(Command::Hall, code(BattleCode::StopGuarding), this, &FarmBattleService::stopGuarding);
+    router.add(Command::Hall, code(BattleCode::Guards), this, &FarmBattleService::sendGuards);
 }
 
 std::int64_t FarmBattleService::now() const {
@@ -116,12 +122,52 @@ void FarmBattleService::setHp(std::int64_t horseId, int hp) {
     horseStates_[horseId] = {hp, now()};
 }
 
-// The horse, where it guards (never, yet), when its HP was counted, when it may fight again, and its HP.
+// The horse, the cell of the building it guards (0 for none), when its HP was counted, when it may fight again,
+// and its HP.
 void FarmBattleService::writeBattleHorse(Message& message, const Horse& horse) {
     writeHorse(message, horse);
-    const int notGuarding = 0;
+    const auto guarding = guards_.find(horse.id);
     const std::int64_t readyNow = 0;
-    message.write(notGuarding, now(), readyNow, hpOf(horse));
+    message.write(guarding == guards_.end() ? 0 : guarding->second, now(), readyNow, hpOf(horse));
+}
+
+// Defenders
+
+// A defender building of the sender's farm takes one of the sender's horses; a horse guards one building at most.
+void FarmBattleService::guard(Client& client, std::int64_t horseId, int cell) {
+    const auto horse = hub_.horses.find(horseId);
+    const auto& items = farms_.farmOf(client.userId()).items;
+    const bool building = cell > 0 && std::ranges::any_of(items, [&](const farm::Item& item) {
+                              return item.cell == cell && item.type == battle::target::Defender;
+                          });
+    const bool taken = std::ranges::any_of(guards_, [&](const auto& entry) { return entry.second == cell; });
+    const bool fits = horse && horse->owner == client.userId() && building && !taken;
+    if (fits) {
+        guards_[horseId] = cell;
+        std::erase(chosen_[client.userId()], horseId);
+    }
+    answerGuard(client, code(BattleCode::Guard), fits ? &*horse : nullptr);
+}
+
+void FarmBattleService::stopGuarding(Client& client, std::int64_t horseId) {
+    const auto horse = hub_.horses.find(horseId);
+    const bool fits = horse && horse->owner == client.userId() && guards_.erase(horseId) > 0;
+    answerGuard(client, code(BattleCode::StopGuarding), fits ? &*horse : nullptr);
+}
+
+void FarmBattleService::answerGuard(Client& client, Code subcommand, const Horse* horse) {
+    Message reply(Command::Hall, subcommand);
+    reply.writeBool(horse != nullptr);
+    if (horse) writeBattleHorse(reply, *horse);
+    client.send(reply);
+}
+
+void FarmBattleService::sendGuards(Client& client) {
+    auto horses = hub_.horses.ownedBy(client.userId());
+    std::erase_if(horses, [&](const Horse& horse) { return !guards_.contains(horse.id); });
+    Message reply(Command::Hall, code(BattleCode::Guards));
+    writeList(reply, horses, [this](Message& out, const Horse& horse) { writeBattleHorse(out, horse); });
+    client.send(reply);
 }
 
 std::vector<std::int64_t> FarmBattleService::readOwnHorses(Client& client, Message& request) {
@@ -148,7 +194,7 @@ void FarmBattleService::sendHorses(Client& client) {
     // Nothing chosen yet: the racing team rides out.
     if (chosen.empty()) {
         for (const auto& horse : hub_.horses.team(client.userId())) {
-            if (chosen.size() < battle::kMostHorses) chosen.push_back(horse.id);
+            if (chosen.size() < battle::kMostHorses && !guards_.contains(horse.id)) chosen.push_back(horse.id);
         }
     }
     chooseHorses(client, chosen);

@@ -15,6 +15,8 @@ namespace tovin::server {
 class FarmBattleService final : public Service {
 public:
     FarmBattleService(Hub& hub, FarmService& farms);
+    // The hit points a horse came home with, counted from now.
+    void setHp(std::int64_t horseId, int hp);
 
 private:
     // What the attacker reports at the end, as sent.
@@ -49,6 +51,10 @@ private:
     void sendNewBattles(Client& client, int userId);
     void useWeapon(Client& client, int metaType, int metaId, std::int64_t itemId);
     void removeTrap(Client& client, int userId, int pos, int metaType);
+    void guard(Client& client, std::int64_t horseId, int cell);
+    void stopGuarding(Client& client, std::int64_t horseId);
+    void answerGuard(Client& client, Code subcommand, const Horse* horse);
+    void sendGuards(Client& client);
 
     // The horse ids that follow a request's count, kept to the sender's own horses.
     std::vector<std::int64_t> readOwnHorses(Client& client, Message& request);
@@ -74,7 +80,6 @@ private:
 
     int fullHpOf(int breedId) const;
     int hpOf(const Horse& horse);
-    void setHp(std::int64_t horseId, int hp);
     std::int64_t now() const;
 
     FarmService& farms_;
@@ -92,6 +97,8 @@ private:
     std::unordered_map<int, int> sought_;
     std::unordered_map<int, std::int64_t> soughtRevenge_;
     std::unordered_map<std::int64_t, HorseState> horseStates_;
+    // The horses that guard a defender building, and its cell.
+    std::unordered_map<std::int64_t, int> guards_;
     // Who has been on their farm since the server started, and when they were last raided.
     std::map<int, std::int64_t> farmers_;
 };
