@@ -26,9 +26,11 @@ protected:
         finishFarmTutorial();
         me = QNFarmManager::myUserId();
         auto& hub = driver.server().game().hub();
-        const auto& breed = server::breeds().front();
-        for (int i = 0; i < 3; ++i) spares.push_back(hub.horses.add(me, breed).id);
-        setFame(2 * static_cast<int>(breed.consumedTime()));
+        // Two dapple greys carry a first-level chestnut, the newest, past its next two levels on the farm's curve.
+        const auto& fed = *std::ranges::find(server::breeds(), 6, &server::Breed::level);
+        for (int i = 0; i < 2; ++i) spares.push_back(hub.horses.add(me, fed).id);
+        spares.push_back(hub.horses.add(me, server::breeds().front()).id);
+        setFame(2 * static_cast<int>(fed.consumedTime()));
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI");
         findNode<FarmUI>()->showConsume();
         driver.waitUntil(
@@ -79,16 +81,23 @@ TEST_F(WorkConsume, FeedingTwoSpareHorsesLevelsTheMainOneAndTakesTheirFame) {
     const std::size_t candidates = spareCount() - 1;
     ASSERT_EQ(dialog->getCandidates().size(), candidates) << "neither the main horse nor those that race";
 
-    tapRow<QNConsume, QNHorseConsume>(*dialog, QNConsume::kCandidateListTag, 0);
-    tapRow<QNConsume, QNHorseConsume>(*dialog, QNConsume::kCandidateListTag, 0);
+    for (const std::int64_t fed : {spares[0], spares[1]}) {
+        const auto& candidates = dialog->getCandidates();
+        const auto at = std::ranges::find(candidates, fed, &GameHorseProfile::horseId);
+        ASSERT_NE(at, candidates.end());
+        tapRow<QNConsume, QNHorseConsume>(*dialog, QNConsume::kCandidateListTag, int(at - candidates.begin()));
+    }
     EXPECT_EQ(dialog->getChosen().size(), 2u);
     EXPECT_EQ(dialog->getCandidates().size(), candidates - 2);
     const std::size_t before = owned();
     const int levelBefore = QNHorseManager::getInstance()->getUserHorse(mainId)->level;
+    ASSERT_GT(dialog->getGainLevels(), 0) << dialog->getGainExp() << " from level " << levelBefore;
+    const int promised = levelBefore + dialog->getGainLevels();
 
     play("tap picture \"farm/done.png\"");
     driver.waitUntil([&] { return QNHorseManager::getInstance()->getUserHorse(mainId)->level > levelBefore; },
                      "the main horse levelled");
+    EXPECT_EQ(QNHorseManager::getInstance()->getUserHorse(mainId)->level, promised) << "as the dialog said";
     driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getFamePoint() == 0; },
                      "the fame paid");
     EXPECT_EQ(owned(), before - 2) << "the two fed horses are gone";
