@@ -1,5 +1,6 @@
 #include "FarmPanels/Battle/QNAddAttack.h"
 #include "FarmPanels/Battle/QNAddDefender.h"
+#include "FarmPanels/Battle/TutorialHand.h"
 #include "FarmPanels/FarmUI.h"
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
@@ -175,6 +176,7 @@ TEST_F(BattleAttack, AGuardingHorseCannotBeStationedAndOneTapStationsAnotherAndC
     cell->id = free;
     openDefender(*cell);
     ASSERT_EQ(row(0).getHorse()->horseId, horses[0].id) << "the strongest";
+    EXPECT_NE(defender->getChildByTag<Node>(farm_hint::kHandTag), nullptr) << "no defender stationed from here yet";
     EXPECT_TRUE(row(0).isLock()) << "guards a building already";
     tapRow(0);
     EXPECT_NE(findNode<QNAddDefender>(), nullptr);

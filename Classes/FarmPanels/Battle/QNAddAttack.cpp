@@ -1,5 +1,6 @@
 #include "FarmPanels/Battle/QNAddAttack.h"
 
+#include "FarmPanels/Battle/TutorialHand.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -12,6 +13,8 @@
 
 namespace tovin {
 namespace {
+
+constexpr int kAttackLesson = 8;
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -48,6 +51,8 @@ void QNAddAttack::show() {
     popIn();
     horses_.clear();
     if (list_) list_->reloadData();
+    // The tutorial's attack lesson points at the first horse, then at the attack button.
+    if (QNSettingFarm::getInstance()->getIdTuto() == kAttackLesson) farm_hint::pointAt(*this, {350, 380}, 0.5F);
 }
 
 void QNAddAttack::exitTouchUpInsideAction() {
@@ -76,6 +81,7 @@ void QNAddAttack::choose(const Ref<GameHorseProfile>& horse, int index) {
     farm().addAttackHorse(horse);
     if (room) attackBar_->addHorse(horse);
     list_->updateCellAtIndex(index);
+    if (auto* hand = getChildByTag<Node>(farm_hint::kHandTag)) hand->setPosition({900, 50});
 }
 
 void QNAddAttack::postWarning(int subcommand) {
