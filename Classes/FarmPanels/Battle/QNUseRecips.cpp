@@ -119,7 +119,7 @@ void QNUseRecips::reload(bool attacker) {
                           : nullptr;
     if (!held || held->getNum() < 1) clearSelection();
     if (!QNSettingFarm::getInstance()->isFlag(hintKey()) && !items_.empty()) {
-        farm_hint::pointAt(*this, {50, 50}, 1.0F);
+        farm_hint::pointAt(*this, {50, 50}, 0.5F);
         show();
     }
 }
