@@ -1,3 +1,4 @@
+#include "Engine/Scene/Stage.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Work/QNConsume.h"
 #include "FarmPanels/Work/QNSelectConsume.h"
@@ -150,6 +151,22 @@ TEST_F(WorkConsume, ARefusedFeedShowsNoLevelUpAndAFreshHorseListKeepsTheChoice) 
     driver.sleep(2);
     EXPECT_EQ(findNode<ParticleSystem>(dialog), nullptr) << "no level-up for a refusal";
     EXPECT_EQ(owned(), dialog->getCandidates().size() + 1 + (owned() - spareCount()));
+}
+
+TEST_F(WorkConsume, PressingAHorseShowsItsCardUntilTheFingerLifts) {
+    // Lifted, the press is a tap too, which closes the chooser.
+    const Ref<QNSelectConsume> chooser{findNode<QNSelectConsume>()};
+    const TableViewCell* cell = chooser->getChildByTag<KVGridView>(QNSelectConsume::kListTag)->getCell(0);
+    ASSERT_NE(cell, nullptr);
+    const Point at = cell->getWorldBox().center();
+    Stage::getInstance()->beginTouch(0, at);
+    driver.sleep(0.5F);
+    EXPECT_TRUE(chooser->getHorseInfo().isVisible());
+    const Rect card = chooser->getHorseInfo().getWorldBox();
+    EXPECT_LE(card.x + card.width, ui::kWidth) << "on screen";
+    Stage::getInstance()->endTouch(0, at);
+    driver.frame();
+    EXPECT_FALSE(chooser->getHorseInfo().isVisible());
 }
 
 }  // namespace
