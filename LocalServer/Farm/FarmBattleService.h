@@ -15,6 +15,10 @@ namespace tovin::server {
 class FarmBattleService final : public Service {
 public:
     FarmBattleService(Hub& hub, FarmService& farms);
+    // The hit points a horse came home with, counted from now.
+    void setHp(std::int64_t horseId, int hp);
+    // The battle's row, newest first, in both farms' histories.
+    void record(const farm::battle::Record& row);
 
 private:
     // What the attacker reports at the end, as sent.
@@ -70,7 +74,6 @@ private:
     farm::battle::Battle& open(int attacker, int defender, std::vector<std::int64_t> horses);
     // The battle's row, once its horses have come home and its loot has been stored.
     farm::battle::Record finish(farm::battle::Battle& battle, const Losses& losses, int& battleExp);
-    void record(const farm::battle::Record& row);
     void dropLapsed();
     farm::battle::Battle* runningOf(int attacker);
     farm::battle::Record* findRecord(int userId, std::int64_t battleId);
@@ -81,7 +84,6 @@ private:
 
     int fullHpOf(int breedId) const;
     int hpOf(const Horse& horse);
-    void setHp(std::int64_t horseId, int hp);
     std::int64_t now() const;
 
     FarmService& farms_;

@@ -215,7 +215,8 @@ void FarmWorkService::combine(Client& client, Message& request) {
     if (ok) {
         hub_.database.atomically([&] {
             (void)stock_.changeStock(owner, fame, -static_cast<int>(plan.fame));
-            hub_.horses.addExperience(mainId, plan.exp);
+            const auto main = hub_.horses.find(mainId);
+            hub_.horses.addExperience(mainId, farm::fedExperience(*main, plan.exp) - main->experience);
             for (const auto horseId : fed) hub_.horses.remove(owner, horseId);
         });
     }

@@ -2,11 +2,15 @@
 #include "FarmPanels/Battle/QNFarmBattleResult.h"
 #include "FarmPanels/Battle/QNFarmHistoryAttacker.h"
 #include "FarmPanels/FarmUI.h"
+#include "LocalServer/Farm/FarmBattleService.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNHorseManager.h"
 #include "Network/MessageCommand.h"
 #include "Screen/DialogLayer.h"
+#include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -23,6 +27,7 @@ class BattleReport : public GameTest {
 protected:
     void SetUp() override {
         driver.enterAsGuest();
+        finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI");
         hud = findNode<FarmUI>();
         horseMeta = QNHorseManager::getInstance()->getHorseMetas().keys().front();
@@ -94,20 +99,15 @@ TEST_F(BattleReport, AResultWithoutStarsOrRewardsShowsNone) {
 }
 
 TEST_F(BattleReport, TheReportOffersRevengeOnlyWhereTheServerDoesAndAsksTheFarmForIt) {
-    auto* farm = QNFarmManager::getInstance();
-    const auto attack = [&](std::int64_t battleId, std::int64_t revenge, std::string name, std::string rewardText) {
-        auto battle = makeRef<QNFarmBattle>();
-        battle->setBattleId(battleId);
-        battle->setAttackerId(battleId + 1000);
-        battle->setRevenge(revenge);
-        battle->setUsername(std::move(name));
-        battle->setReward(std::move(rewardText));
-        farm->addFarmBattle(battle);
-    };
+    // Newest first: a raid that may be avenged, an own attack, and a raid avenged already.
+    auto* battles = driver.server().game().service<server::FarmBattleService>();
+    const int me = QNFarmManager::myUserId();
+    const int raider = driver.server().game().hub().computerPlayers.front();
     const std::string fiveFoals = "1:101:0:1,1:101:0:1,1:101:0:1,1:101:0:1,1:101:0:1";
-    attack(1, 1, "Lan", fiveFoals + "," + rewards(2));
-    attack(2, 0, "a name that is much longer than twenty", "");
-    attack(3, 2, "Minh", "");
+    battles->record({.id = 3, .attacker = raider, .defender = me, .revenge = 0});
+    battles->record({.id = 2, .attacker = me, .defender = raider, .revenge = 1});
+    battles->record(
+        {.id = 1, .attacker = raider, .defender = me, .reward = fiveFoals + "," + rewards(2), .revenge = 1});
     auto probe = makeRef<Probe>();
     hud->addChild(probe);
     hud->showHistoryBattle();
@@ -116,14 +116,14 @@ TEST_F(BattleReport, TheReportOffersRevengeOnlyWhereTheServerDoesAndAsksTheFarmF
     ASSERT_NE(report, nullptr);
     auto rows = std::vector<QNFarmBattleItem*>{};
     auto* list = report->getChildByTag<KVGridView>(QNFarmHistoryAttacker::kListTag);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const auto* cell = list->getCell(i);
         ASSERT_NE(cell, nullptr) << i;
         rows.push_back(cell->getChildByTag<QNFarmBattleItem>(1));
     }
+    EXPECT_EQ(list->getCell(2), nullptr) << "the own attack is not listed";
     EXPECT_TRUE(rows[0]->getRevengeButton().isVisible());
-    EXPECT_FALSE(rows[1]->getRevengeButton().isVisible());
-    EXPECT_FALSE(rows[2]->getRevengeButton().isVisible());
+    EXPECT_FALSE(rows[1]->getRevengeButton().isVisible()) << "avenged already";
 
     // Five foals: four on a line, the fifth 60 lower; the stars in their own line.
     std::vector<Point> foals;
@@ -133,11 +133,18 @@ TEST_F(BattleReport, TheReportOffersRevengeOnlyWhereTheServerDoesAndAsksTheFarmF
     EXPECT_EQ(foals[4], (Point{0, 10}));
     EXPECT_EQ(childrenOf<QNFarmRewardItem>(rows[0]->getOtherRewards()).size(), 2u);
 
+    // The racing team rides out for revenge; the farm takes the event and hides the report.
     const Rect button = rows[0]->getRevengeButton().getWorldBox();
     driver.tap(Point{button.x + button.width / 2, button.y + button.height / 2});
     driver.frame();
     EXPECT_EQ(probe->count(static_cast<int>(FarmLocalEvent::RevengeAsked)), 1);
+}
 
+TEST_F(BattleReport, TheReportSlidesOffOnceWhenHiddenTwice) {
+    hud->showHistoryBattle();
+    driver.sleep(1);
+    auto* report = findNode<QNFarmHistoryAttacker>();
+    ASSERT_NE(report, nullptr);
     report->hide();
     report->hide();
     driver.sleep(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalServer/Farm/FarmWorkCombine.h"
+#include "Network/Farm/QNSettingFarm.h"
 
 namespace tovin::server::farm {
 namespace {
@@ -41,6 +42,34 @@ TEST(WorkCombine, FeedingSumsTheFedHorsesExpAndFameAndRefusesWhatCannotBeFed) {
         const Combine plan = planCombine(owned, main, fed, fame);
         EXPECT_EQ(plan.refusal, refusal);
         EXPECT_EQ(plan.exp, exp);
+    }
+}
+
+// The dialog previews max(0, levelFormExp(level start + gain) - level); the horse must come back at exactly that.
+TEST(WorkCombine, AFedHorseReachesTheLevelThatTheDialogPromised) {
+    struct Case {
+        const char* what;
+        std::int64_t experience;
+        std::int64_t gained;
+        int levels;
+    };
+    const Case cases[] = {
+        {"nothing fed", 0, 0, 0},
+        {"a first-level horse fed two first-level horses: the racing curve alone would level it", 0, 100, 0},
+        {"past the farm curve's second level", 0, 250, 1},
+        {"far past the racing curve's level: capped to the promised one", 0, 2000, 5},
+        {"a horse part-way through its level keeps what it had", experienceAtLevel(5) + 30, 50, 0},
+        {"a higher horse", experienceAtLevel(8), 6000, 2},
+    };
+    for (const auto& [what, experience, gained, levels] : cases) {
+        SCOPED_TRACE(what);
+        const Horse main{.id = 1, .owner = 5, .breed = 1, .experience = experience};
+        const int preview =
+            std::max(0, QNSettingFarm::levelFormExp(experienceAtLevel(main.level()) + gained) - main.level());
+        EXPECT_EQ(preview, levels);
+        const std::int64_t after = fedExperience(main, gained);
+        EXPECT_EQ(levelOf(after), main.level() + levels);
+        EXPECT_GE(after, experience) << "never less than before";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Scene/Stage.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Work/QNConsume.h"
 #include "FarmPanels/Work/QNSelectConsume.h"
@@ -26,9 +27,11 @@ protected:
         finishFarmTutorial();
         me = QNFarmManager::myUserId();
         auto& hub = driver.server().game().hub();
-        const auto& breed = server::breeds().front();
-        for (int i = 0; i < 3; ++i) spares.push_back(hub.horses.add(me, breed).id);
-        setFame(2 * static_cast<int>(breed.consumedTime()));
+        // Two dapple greys carry a first-level chestnut, the newest, past its next two levels on the farm's curve.
+        const auto& fed = *std::ranges::find(server::breeds(), 6, &server::Breed::level);
+        for (int i = 0; i < 2; ++i) spares.push_back(hub.horses.add(me, fed).id);
+        spares.push_back(hub.horses.add(me, server::breeds().front()).id);
+        setFame(2 * static_cast<int>(fed.consumedTime()));
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI");
         findNode<FarmUI>()->showConsume();
         driver.waitUntil(
@@ -79,16 +82,23 @@ TEST_F(WorkConsume, FeedingTwoSpareHorsesLevelsTheMainOneAndTakesTheirFame) {
     const std::size_t candidates = spareCount() - 1;
     ASSERT_EQ(dialog->getCandidates().size(), candidates) << "neither the main horse nor those that race";
 
-    tapRow<QNConsume, QNHorseConsume>(*dialog, QNConsume::kCandidateListTag, 0);
-    tapRow<QNConsume, QNHorseConsume>(*dialog, QNConsume::kCandidateListTag, 0);
+    for (const std::int64_t fed : {spares[0], spares[1]}) {
+        const auto& candidates = dialog->getCandidates();
+        const auto at = std::ranges::find(candidates, fed, &GameHorseProfile::horseId);
+        ASSERT_NE(at, candidates.end());
+        tapRow<QNConsume, QNHorseConsume>(*dialog, QNConsume::kCandidateListTag, int(at - candidates.begin()));
+    }
     EXPECT_EQ(dialog->getChosen().size(), 2u);
     EXPECT_EQ(dialog->getCandidates().size(), candidates - 2);
     const std::size_t before = owned();
     const int levelBefore = QNHorseManager::getInstance()->getUserHorse(mainId)->level;
+    ASSERT_GT(dialog->getGainLevels(), 0) << dialog->getGainExp() << " from level " << levelBefore;
+    const int promised = levelBefore + dialog->getGainLevels();
 
     play("tap picture \"farm/done.png\"");
     driver.waitUntil([&] { return QNHorseManager::getInstance()->getUserHorse(mainId)->level > levelBefore; },
                      "the main horse levelled");
+    EXPECT_EQ(QNHorseManager::getInstance()->getUserHorse(mainId)->level, promised) << "as the dialog said";
     driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getFamePoint() == 0; },
                      "the fame paid");
     EXPECT_EQ(owned(), before - 2) << "the two fed horses are gone";
@@ -141,6 +151,22 @@ TEST_F(WorkConsume, ARefusedFeedShowsNoLevelUpAndAFreshHorseListKeepsTheChoice) 
     driver.sleep(2);
     EXPECT_EQ(findNode<ParticleSystem>(dialog), nullptr) << "no level-up for a refusal";
     EXPECT_EQ(owned(), dialog->getCandidates().size() + 1 + (owned() - spareCount()));
+}
+
+TEST_F(WorkConsume, PressingAHorseShowsItsCardUntilTheFingerLifts) {
+    // Lifted, the press is a tap too, which closes the chooser.
+    const Ref<QNSelectConsume> chooser{findNode<QNSelectConsume>()};
+    const TableViewCell* cell = chooser->getChildByTag<KVGridView>(QNSelectConsume::kListTag)->getCell(0);
+    ASSERT_NE(cell, nullptr);
+    const Point at = cell->getWorldBox().center();
+    Stage::getInstance()->beginTouch(0, at);
+    driver.sleep(0.5F);
+    EXPECT_TRUE(chooser->getHorseInfo().isVisible());
+    const Rect card = chooser->getHorseInfo().getWorldBox();
+    EXPECT_LE(card.x + card.width, ui::kWidth) << "on screen";
+    Stage::getInstance()->endTouch(0, at);
+    driver.frame();
+    EXPECT_FALSE(chooser->getHorseInfo().isVisible());
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void QNAddAttack::choose(const Ref<GameHorseProfile>& horse, int index) {
     farm().addAttackHorse(horse);
     if (room) attackBar_->addHorse(horse);
     list_->updateCellAtIndex(index);
+    if (auto* hand = getChildByTag<Node>(farm_hint::kHandTag)) hand->setPosition({900, 50});
 }
 
 void QNAddAttack::postWarning(int subcommand) {

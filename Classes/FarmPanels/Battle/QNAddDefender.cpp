@@ -1,5 +1,6 @@
 #include "FarmPanels/Battle/QNAddDefender.h"
 
+#include "FarmPanels/Battle/TutorialHand.h"
 #include "Network/Farm/QNFarmManager.h"
 
 namespace tovin {
@@ -20,6 +21,7 @@ void QNAddDefender::show(const Ref<QNCell>& cell) {
     popIn();
     QNFarmManager::getInstance()->pullAttackHorseList();
     showWaiting();
+    farm_hint::pointAt(*this, {300, 250}, 0.5F, FarmFlag::AddHero);
 }
 
 void QNAddDefender::exitTouchUpInsideAction() {

@@ -206,7 +206,12 @@ QNAttackHorses::QNAttackHorses() {
     }
 }
 
+// A list that comes again names the horses on the bar again: each keeps its one slot.
 void QNAttackHorses::addHorse(const Ref<GameHorseProfile>& horse) {
+    const auto onBar = [&](const auto& slot) {
+        return !slot->getEmpty() && slot->getHorse() && slot->getHorse()->horseId == horse->horseId;
+    };
+    if (!horse || std::ranges::any_of(slots_, onBar)) return;
     const auto free = std::ranges::find_if(slots_, [](const auto& slot) { return slot->getEmpty(); });
     if (free != slots_.end()) (*free)->setHorseAttack(horse);
 }

@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/Battle/BattleIcons.h"
+#include "FarmPanels/Battle/TutorialHand.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kPictureTag = 1;
 constexpr int kRingTag = 3;
-constexpr int kHintTag = 99;
 constexpr Size kSize{300, 100};
 constexpr float kSlide = 320;
 constexpr float kBounce = 20;
@@ -106,9 +106,7 @@ const char* QNUseRecips::hintKey() const {
 }
 
 void QNUseRecips::finishHint() {
-    if (QNSettingFarm::getInstance()->isFlag(hintKey())) return;
-    removeChildByTag(kHintTag);
-    QNSettingFarm::getInstance()->checkFlag(hintKey(), true);
+    farm_hint::learnt(*this, hintKey());
 }
 
 void QNUseRecips::reload(bool attacker) {
@@ -120,6 +118,10 @@ void QNUseRecips::reload(bool attacker) {
                           ? farm().getFarmProductionItem(selectedMetaType_, selectedMetaId_)
                           : nullptr;
     if (!held || held->getNum() < 1) clearSelection();
+    if (!QNSettingFarm::getInstance()->isFlag(hintKey()) && !items_.empty()) {
+        farm_hint::pointAt(*this, {50, 50}, 0.5F);
+        show();
+    }
 }
 
 void QNUseRecips::reduceRecips(long long metaId, int metaType) {

@@ -4,6 +4,7 @@
 
 #include "Dialog/Popup.h"
 #include "Engine/Scene/Action.h"
+#include "FarmPanels/Battle/TutorialHand.h"
 #include "FarmPanels/Work/QNRecipItem.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -89,6 +90,8 @@ void QNProductionTask::onEnter() {
     statusBubble_->setUserID(QNFarmManager::myUserId());
     addChild(taskInfo_, 5);
     showFirstTask();
+    // Over the first recipe.
+    farm_hint::pointAt(*this, {kRecipeListAt.x + 100, kRecipeListAt.y + 160}, 0.7F, FarmFlag::AddProduction);
 }
 
 void QNProductionTask::addLists() {
@@ -263,7 +266,7 @@ void QNProductionTask::callbackremoveanim() {
 }
 
 void QNProductionTask::finishHint() {
-    QNSettingFarm::getInstance()->checkFlag("KEY_ADD_PRODUCTION", true);
+    farm_hint::learnt(*this, FarmFlag::AddProduction);
 }
 
 void QNProductionTask::exitTouchUpInsideAction() {

@@ -1,6 +1,6 @@
 #include "FarmPanels/Work/QNProductionTaskInfo.h"
 
-#include "FarmPanels/QNFarmControl.h"
+#include "FarmPanels/Shop/QNFarmInventItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
 
@@ -8,18 +8,6 @@ namespace tovin {
 namespace {
 
 constexpr Color kBrown{133, 70, 44};
-constexpr Color kShort{200, 40, 30};
-
-// What the catalogue calls the crop or seed, for its picture.
-std::string imageOf(const QNFarmItemIngredient& ingredient) {
-    auto* farm = QNFarmManager::getInstance();
-    if (ingredient.getMetaType() == FarmMetaType::Seed) {
-        if (const auto seed = farm->getSeedMeta(ingredient.getMetaId())) return seed->getImage();
-    } else if (const auto crop = farm->getHarvestMeta(ingredient.getMetaId())) {
-        return crop->getImage();
-    }
-    return "";
-}
 
 }  // namespace
 
@@ -36,16 +24,14 @@ void QNProductionTaskInfo::setInfo(const List<QNFarmItemIngredient>& ingredients
     add(ui::bitmapLabel(ui::text("needmaterial"), "fonts/bluefont.fnt", 400).anchor(0, 0).at(10, 150).scale(0.5F));
     auto* farm = QNFarmManager::getInstance();
     for (std::size_t i = 0; i < ingredients.size(); ++i) {
-        const auto& ingredient = ingredients[i];
-        const int needed = ingredient->getNum();
-        const int held = farm->getCountVegeInvent(ingredient);
-        const QNItemObject icon{ingredient->getMetaType(), -1, ingredient->getMetaId(), imageOf(*ingredient), true};
-        const float x = 80.0F * static_cast<float>(i) + 20;
-        add(ui::make<QNItemControl>(icon).anchor(0, 0).at(x, 80).scale(0.8F));
-        add(ui::label(std::to_string(held) + "/" + std::to_string(needed), 18)
-                .color(held < needed ? kShort : ui::kBodyNavy)
-                .anchor(0.5F, 1)
-                .at(x + 30, 80));
+        const auto& ingredient = *ingredients[i];
+        const int needed = ingredient.getNum();
+        const int held = farm->getCountVegeInvent(ingredients[i]);
+        auto icon =
+            add(ui::make<QNFarmInventItem>().anchor(0, 0).at(80.0F * static_cast<float>(i) + 20, 80).scale(0.8F));
+        icon->setItem(ingredient.getMetaId(), ingredient.getMetaType(), needed);
+        icon->setnum(needed, held);
+        if (held < needed) icon->setNotEnough();
     }
     add(ui::label(description, 20).color(kBrown).centeredIn(290, 60).anchor(0.5F, 0).at(150, 0));
 }

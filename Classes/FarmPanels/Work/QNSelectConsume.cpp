@@ -32,6 +32,7 @@ void QNSelectConsume::onEnter() {
             .scale(0.6F)
             .z(3)
             .onTap(this, &QNSelectConsume::exitTouchUpInsideAction));
+    horseInfo_ = add(ui::make<QNFarmHorseInfo>().z(10).hidden());
 
     sendRequest(QNMarketMessageFactory::listHorseAsGift());
     sendRequest(QNMarketMessageFactory::getHorseAvailableForSaleMessage());
@@ -77,6 +78,20 @@ void QNSelectConsume::tableCellTouched(TableView& table, TableViewCell& cell) {
     QNSetting::getInstance()->playEffect("farm/sound/mp3/pick_item.mp3");
     getParent()->addChild(makeRef<QNConsume>(horses_[index]->horseId), ui::kDialogZ);
     hide();
+}
+
+void QNSelectConsume::tableCellHighlight(TableView& /*table*/, TableViewCell& cell) {
+    const int index = cell.getIdx();
+    if (index < 0 || index >= std::ssize(horses_)) return;
+    const Point row = cell.getPosition() + list_->getContentOffset();
+    horseInfo_->setPosition(
+        {std::min(list_->getPosition().x + row.x + 200, ui::kWidth - 190), list_->getPosition().y + row.y + 150});
+    horseInfo_->setInfo(*horses_[index]);
+    horseInfo_->setVisible(true);
+}
+
+void QNSelectConsume::tableCellUnhighlight(TableView& /*table*/, TableViewCell& /*cell*/) {
+    horseInfo_->setVisible(false);
 }
 
 }  // namespace tovin

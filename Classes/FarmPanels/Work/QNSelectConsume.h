@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CustomControl/KVGridView.h"
+#include "FarmPanels/Battle/QNFarmHorseInfo.h"
 #include "Network/Farm/Layout/QNCell.h"
 #include "Network/Model/GameModel/GameHorseProfile.h"
 #include "Screen/DialogLayer.h"
@@ -19,6 +20,9 @@ public:
     Size cellSize(TableView& /*table*/, int /*index*/) override { return {220, 300}; }
     Ref<TableViewCell> cellAtIndex(TableView& table, int index) override;
     void tableCellTouched(TableView& table, TableViewCell& cell) override;
+    // While a row is pressed, the card beside it tells the horse's figures.
+    void tableCellHighlight(TableView& table, TableViewCell& cell) override;
+    void tableCellUnhighlight(TableView& table, TableViewCell& cell) override;
 
     // Pops the dialog in; the heads-up display adds it without.
     void show(const Ref<QNCell>& cell);
@@ -26,9 +30,11 @@ public:
     void exitTouchUpInsideAction();
 
     const List<GameHorseProfile>& getHorses() const { return horses_; }
+    const QNFarmHorseInfo& getHorseInfo() const { return *horseInfo_; }
 
 private:
     Ref<KVGridView> list_;
+    Ref<QNFarmHorseInfo> horseInfo_;
     Ref<QNCell> cell_;
     List<GameHorseProfile> horses_;
 };
