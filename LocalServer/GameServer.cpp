@@ -57,8 +57,8 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<StableService>(hub_));
     services_.push_back(std::make_unique<LuckyBallService>(hub_));
     services_.push_back(std::make_unique<AuctionService>(hub_));
-    services_.push_back(std::make_unique<MarketService>(hub_));
     auto farms = std::make_unique<FarmService>(hub_);
+    services_.push_back(std::make_unique<MarketService>(hub_, *farms));
     services_.push_back(std::make_unique<FarmBattleService>(hub_, *farms));
     services_.push_back(std::make_unique<FarmShopService>(hub_, *farms));
     services_.push_back(std::make_unique<FarmWorkService>(hub_, *farms));

@@ -184,9 +184,10 @@ void KVItemMarket::loadFarmItem(FarmInShop* offer) {
     }
     const auto meta = market_goods::metaOf(type, offer->getMetaId());
     const std::string name = market_goods::thumbName(type, meta.get());
+    // Until the farm's own picture has arrived the circle stays empty: a stand-in would pass for the goods.
     Ref<Sprite> thumb = market_goods::cachedThumb(name, type, offer->getMetaId(), pendingUrl_);
-    setPicture(thumb ? Ref<Node>(thumb) : ui::picture("farm/goldcircle.png").node());
-    market_goods::fitGoods(*picture_, kGoodsSide);
+    setPicture(thumb);
+    if (picture_) market_goods::fitGoods(*picture_, kGoodsSide);
 }
 
 void KVItemMarket::onFinishDownload(MessageDownload* download) {
