@@ -173,20 +173,23 @@ void MarketService::putOnSale(Client& client, Kind kind, Message& request) {
     wakeComputers();
 }
 
-int* MarketService::farmCount(int owner, const Lot& lot) {
-    farm::Farm& farm = farms_.farmOf(owner);
-    switch (lot.metaType) {
-        case market::kSeedType: return farm::findSeed(lot.metaId) ? &farm.seeds[lot.metaId] : nullptr;
-        case market::kCropType: return farm::findSeed(lot.metaId) ? &farm.crops[lot.metaId] : nullptr;
-        default: break;
-    }
+// Seeds and crops share their catalogue entry; a weapon is known by its recipe.
+bool MarketService::isFarmGoods(const Lot& lot) {
+    if (lot.metaType == market::kSeedType || lot.metaType == market::kCropType) return farm::findSeed(lot.metaId);
     const farm::Recipe* recipe = farm::findRecipe(lot.metaId);
-    return recipe && recipe->metaType == lot.metaType ? &farm.products[lot.metaId] : nullptr;
+    return recipe && recipe->metaType == lot.metaType;
+}
+
+int& MarketService::farmCount(int owner, const Lot& lot) {
+    farm::Farm& farm = farms_.farmOf(owner);
+    if (lot.metaType == market::kSeedType) return farm.seeds[lot.metaId];
+    if (lot.metaType == market::kCropType) return farm.crops[lot.metaId];
+    return farm.products[lot.metaId];
 }
 
 bool MarketService::hasRoomFor(int buyer, const Offer& offer) {
     if (offer.kind == Kind::Horse || offer.kind == Kind::Fame) return true;
-    if (!farmCount(buyer, offer.lot)) return false;
+    if (!isFarmGoods(offer.lot)) return false;
     if (offer.kind == Kind::Weapon) return true;
     const farm::Farm& farm = farms_.farmOf(buyer);
     return farm::stored(farm) + offer.lot.count <= farm::capacityOf(farm);
@@ -195,10 +198,13 @@ bool MarketService::hasRoomFor(int buyer, const Offer& offer) {
 bool MarketService::takeGoods(int seller, const Offer& offer) {
     if (offer.kind == Kind::Fame) return shops_.changeStock(seller, offer.lot, -offer.lot.count);
     if (offer.kind != Kind::Horse) {
-        int* held = farmCount(seller, offer.lot);
-        if (!held || *held < offer.lot.count) return false;
-        *held -= offer.lot.count;
-        return true;
+        if (!isFarmGoods(offer.lot)) return false;
+        int& held = farmCount(seller, offer.lot);
+        const bool enough = held >= offer.lot.count;
+        if (enough) held -= offer.lot.count;
+        // The workshop lists only the weapons that the farm holds.
+        if (held == 0 && offer.kind == Kind::Weapon) farms_.farmOf(seller).products.erase(offer.lot.metaId);
+        return enough;
     }
     const auto horse = hub_.horses.find(offer.horseId);
     const Breed* breed = horse ? findBreed(horse->breed) : nullptr;
@@ -213,8 +219,8 @@ void MarketService::giveGoods(int owner, const Offer& offer) {
         hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", owner, offer.horseId);
     } else if (offer.kind == Kind::Fame) {
         shops_.changeStock(owner, offer.lot, offer.lot.count);
-    } else if (int* held = farmCount(owner, offer.lot)) {
-        *held += offer.lot.count;
+    } else if (isFarmGoods(offer.lot)) {
+        farmCount(owner, offer.lot) += offer.lot.count;
     }
 }
 
@@ -303,7 +309,7 @@ void MarketService::stockComputerShops() {
     for (const int computer : computers) {
         for (const Offer& offer : shops_.shopOf(computer)) {
             // Goods that the farm no longer knows are taken off the shelf, to be replaced.
-            const bool known = offer.kind == Kind::Fame || farmCount(computer, offer.lot);
+            const bool known = offer.kind == Kind::Fame || isFarmGoods(offer.lot);
             if (!offer.isSold() && !known) shops_.remove(offer.id);
             if (!offer.isSold()) continue;
             hub_.bank.transfer(kHouse, computer, offer.price, "market sale", [&] { shops_.remove(offer.id); });

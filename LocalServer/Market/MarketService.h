@@ -34,8 +34,10 @@ private:
     // Takes the goods out of the seller's hands; false when they are not there.
     bool takeGoods(int seller, const Offer& offer);
     void giveGoods(int owner, const Offer& offer);
-    // The farm's own count of a lot's seeds, crops or weapons; none for fame or goods the farm does not know.
-    int* farmCount(int owner, const market::Lot& lot);
+    // Whether the farm's catalogue knows the seeds, crops or weapon of the lot.
+    static bool isFarmGoods(const market::Lot& lot);
+    // The farm's own count of a known lot's seeds, crops or weapons.
+    int& farmCount(int owner, const market::Lot& lot);
     // Whether the buyer's farm knows the goods and its storehouse has room for them.
     bool hasRoomFor(int buyer, const Offer& offer);
     bool isStillThere(const Offer& offer);

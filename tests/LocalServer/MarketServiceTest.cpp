@@ -119,7 +119,7 @@ TEST_F(MarketTrade, FarmGoodsMoveBetweenTheFarmsStorehouses) {
     ASSERT_TRUE(weapon.readBool());
     const std::int64_t weaponId = weapon.readLong();
     EXPECT_EQ(sellerFarm.seeds[wheat], 0);
-    EXPECT_EQ(sellerFarm.products[bomb.metaId], 0);
+    EXPECT_FALSE(sellerFarm.products.contains(bomb.metaId)) << "the workshop lists only weapons held";
     seller.send(kHall, putSeeds, market::kSeedType, wheat, 10, std::int64_t{0}, 100, 0, 2);
     EXPECT_FALSE(seller.take(kHall, putSeeds).readBool()) << "the storehouse is empty";
     seller.takeAll();
