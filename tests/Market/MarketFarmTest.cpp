@@ -65,12 +65,7 @@ TEST_F(MarketFromTheFarm, CropsOnSaleLeaveTheStorehouseAndAComputerBuysThem) {
     QNFarmManager::getInstance()->pullMyFarmVegeItemList();
     driver.waitUntil([&] { return shownCrops(wheat) == 12; }, "twelve wheat in the storehouse");
     openMarket();
-    driver.tap(cellAt(0));
-    driver.waitFor(Target::node("SelectToMarket"));
-    driver.tap(Target::picture("UI/item.png"));
-    driver.sleep(0.5);
-    driver.tap(kFirstChoice);
-    driver.waitFor(Target::node("AddItem"));
+    chooseFirstGoods(driver);
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntil([&] { return store().shopOf(me()).size() == 1; }, "the offer");
 

@@ -75,12 +75,7 @@ TEST_F(Market, FamePutOnSaleIsBoughtByAComputerAndPaidWhenCollected) {
     open();
     driver.waitUntil([] { return QNProfileManager::getInstance()->getMyProfile()->getFamePoint() == 10; },
                      "the fame points");
-    driver.tap(cellAt(0));
-    driver.waitFor(Target::node("SelectToMarket"));
-    driver.tap(Target::picture("UI/item.png"));
-    driver.sleep(0.5);
-    driver.tap(kFirstChoice);
-    driver.waitFor(Target::node("AddItem"));
+    chooseFirstGoods(driver);
     // The slider starts in the middle of 1 to 5000.
     driver.waitFor(Target::text("2500"));
     driver.tap(Target::picture("UI/okbtn.png"));
