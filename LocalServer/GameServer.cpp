@@ -57,9 +57,9 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<StableService>(hub_));
     services_.push_back(std::make_unique<LuckyBallService>(hub_));
     services_.push_back(std::make_unique<AuctionService>(hub_));
-    services_.push_back(std::make_unique<MarketService>(hub_));
     auto farms = std::make_unique<FarmService>(hub_);
     auto& farmService = *farms;
+    services_.push_back(std::make_unique<MarketService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmShopService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmWorkService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmShareService>(hub_));

@@ -48,6 +48,8 @@ KVItemSelect::KVItemSelect() {
     setTexture(TextureCache::getInstance()->load("market/item_circle.png"));
     const Size size = getContentSize();
     nameLabel_ = add(ui::label("", 18).color(ui::kTitleBrown).anchor(0.5F, 1).at(size.width / 2, -2));
+    level_.addTo(*this);
+    level_.setVisible(false);
 }
 
 void KVItemSelect::setHorseItem(const GameHorseProfile* horse) {
@@ -56,6 +58,7 @@ void KVItemSelect::setHorseItem(const GameHorseProfile* horse) {
     horse_ = addHorse(*this, horse_, metaId_, 0.7F);
     const auto meta = QNHorseManager::getInstance()->getHorseMeta(metaId_);
     nameLabel_->setString(meta ? langeString(meta->nameVi, meta->nameEn) : horse->name);
+    level_.show(*horse);
 }
 
 void KVItemSelect::onFinishDownload(MessageDownload* download) {

@@ -4,6 +4,7 @@
 #include "Animation/QNAnimationBase.h"
 #include "Network/Market/MarketHorses.h"
 #include "Screen/Ui.h"
+#include "Shop/Market/HorseLevelBadge.h"
 #include "Support/MessageDownload.h"
 
 namespace tovin {
@@ -25,7 +26,7 @@ private:
     callbackMessageDownload downloadCallback_{this};
 };
 
-// A horse of the player's own, to be chosen as a gift.
+// A horse of the player's own, to be chosen as a gift or for the market, with its level and experience.
 class KVItemSelect final : public Sprite, public MessageDownloadListener {
 public:
     KVItemSelect();
@@ -36,6 +37,7 @@ public:
 private:
     int metaId_ = 0;
     Ref<Label> nameLabel_;
+    HorseLevelBadge level_;
     Ref<QNAnimationBase> horse_;
     callbackMessageDownload downloadCallback_{this};
 };

@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "LocalServer/Farm/FarmWorkRules.h"
+#include "LocalServer/Farm/FarmWorkService.h"
 #include "LocalServer/Records.h"
 #include "LocalServer/Shop/StableService.h"
 
 namespace tovin::server {
 namespace {
 
+using market::Kind;
 using market::Lot;
 using market::Operation;
 
@@ -15,11 +18,19 @@ using market::Operation;
 constexpr int kFamePointPush = 400001;
 constexpr int kUnsold = 1;
 constexpr int kSold = 2;
-// What the computer players' shops are filled with: fame, a crop, a seed, a weapon.
-constexpr Lot kComputerLots[] = {{market::kFameType, 0, 10},
-                                 {market::kCropType, 1, 10},
-                                 {market::kSeedType, 1, 10},
-                                 {market::kFirstWeaponType, 1, 1}};
+// What the computer players' shops are filled with: fame, crops, seeds and weapons of the farm's own catalogue, so
+// that a buyer's farm knows what it gets.
+std::vector<Lot> computerLots() {
+    std::vector<Lot> lots{{market::kFameType, 0, market::lotSize(Kind::Fame)}};
+    for (const farm::SeedMeta& seed : farm::seeds().first(3)) {
+        lots.push_back({market::kCropType, seed.metaId, market::lotSize(Kind::Farm)});
+        lots.push_back({market::kSeedType, seed.metaId, market::lotSize(Kind::Farm)});
+    }
+    for (const farm::Recipe& recipe : farm::recipes().first(2)) {
+        lots.push_back({recipe.metaType, recipe.metaId, market::lotSize(Kind::Weapon)});
+    }
+    return lots;
+}
 constexpr int kComputerShops = 4;
 
 constexpr Text kSlotTaken{"That slot is not free.", "Ô này không còn trống.", "该货位已被占用。",
@@ -30,6 +41,8 @@ constexpr Text kNoGoods{"You do not have those goods.", "Bạn không có món h
                         "Diese Waren hast du nicht."};
 constexpr Text kGone{"That offer is no longer there.", "Món hàng này không còn nữa.", "该商品已不存在。",
                      "Dieses Angebot gibt es nicht mehr."};
+constexpr Text kStorehouseFull{"Your storehouse has no room for that.", "Nhà kho của bạn không còn chỗ.",
+                               "你的仓库放不下了。", "Dein Lager hat dafür keinen Platz."};
 constexpr Text kShopFull{"Your shop has all its slots.", "Cửa hàng của bạn đã mở hết ô.", "你的商店货位已全部解锁。",
                          "Dein Laden hat schon alle Plätze."};
 
@@ -40,7 +53,8 @@ const Breed* breedOf(Horses& horses, std::int64_t horseId) {
 
 }  // namespace
 
-MarketService::MarketService(Hub& hub) : Service(hub), shops_(hub.database), random_(hub.random.fork()) {
+MarketService::MarketService(Hub& hub, FarmService& farms)
+    : Service(hub), farms_(farms), shops_(hub.database), random_(hub.random.fork()) {
     for (const Kind kind : market::kKinds) addRoutes(kind);
     hub.router.add(Command::Hall, market::ShopCode::Expand, this, &MarketService::expand);
     hub.router.add(Command::Hall, market::ShopCode::ExpandPrices, [](Client& client, Message&) {
@@ -159,8 +173,39 @@ void MarketService::putOnSale(Client& client, Kind kind, Message& request) {
     wakeComputers();
 }
 
+// Seeds and crops share their catalogue entry; a weapon is known by its recipe.
+bool MarketService::isFarmGoods(const Lot& lot) {
+    if (lot.metaType == market::kSeedType || lot.metaType == market::kCropType) return farm::findSeed(lot.metaId);
+    const farm::Recipe* recipe = farm::findRecipe(lot.metaId);
+    return recipe && recipe->metaType == lot.metaType;
+}
+
+int& MarketService::farmCount(int owner, const Lot& lot) {
+    farm::Farm& farm = farms_.farmOf(owner);
+    if (lot.metaType == market::kSeedType) return farm.seeds[lot.metaId];
+    if (lot.metaType == market::kCropType) return farm.crops[lot.metaId];
+    return farm.products[lot.metaId];
+}
+
+bool MarketService::hasRoomFor(int buyer, const Offer& offer) {
+    if (offer.kind == Kind::Horse || offer.kind == Kind::Fame) return true;
+    if (!isFarmGoods(offer.lot)) return false;
+    if (offer.kind == Kind::Weapon) return true;
+    const farm::Farm& farm = farms_.farmOf(buyer);
+    return farm::stored(farm) + offer.lot.count <= farm::capacityOf(farm);
+}
+
 bool MarketService::takeGoods(int seller, const Offer& offer) {
-    if (offer.kind != Kind::Horse) return shops_.changeStock(seller, offer.lot, -offer.lot.count);
+    if (offer.kind == Kind::Fame) return shops_.changeStock(seller, offer.lot, -offer.lot.count);
+    if (offer.kind != Kind::Horse) {
+        if (!isFarmGoods(offer.lot)) return false;
+        int& held = farmCount(seller, offer.lot);
+        const bool enough = held >= offer.lot.count;
+        if (enough) held -= offer.lot.count;
+        // The workshop lists only the weapons that the farm holds.
+        if (held == 0 && offer.kind == Kind::Weapon) farms_.farmOf(seller).products.erase(offer.lot.metaId);
+        return enough;
+    }
     const auto horse = hub_.horses.find(offer.horseId);
     const Breed* breed = horse ? findBreed(horse->breed) : nullptr;
     if (!horse || horse->owner != seller || !breed || breed->level < StableService::kGiftLevel) return false;
@@ -172,8 +217,10 @@ bool MarketService::takeGoods(int seller, const Offer& offer) {
 void MarketService::giveGoods(int owner, const Offer& offer) {
     if (offer.kind == Kind::Horse) {
         hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", owner, offer.horseId);
-    } else {
+    } else if (offer.kind == Kind::Fame) {
         shops_.changeStock(owner, offer.lot, offer.lot.count);
+    } else if (isFarmGoods(offer.lot)) {
+        farmCount(owner, offer.lot) += offer.lot.count;
     }
 }
 
@@ -191,8 +238,11 @@ void MarketService::sendPossessions(int owner, Kind kind) {
         hub_.router.route(*client, *makeMessage(Command::Hall, HorseCode::Owned));
     } else if (kind == Kind::Fame) {
         client->send(Command::Hall, kFamePointPush, owner, shops_.stock(owner, market::kFameType, 0));
+    } else if (kind == Kind::Farm) {
+        hub_.router.route(*client, *makeMessage(Command::Hall, FarmCode::Crops, owner));
+    } else {
+        hub_.router.route(*client, *makeMessage(Command::Hall, WorkCode::Products));
     }
-    // Farm goods and weapons are the farm's to tell, in its own lists.
 }
 
 void MarketService::buy(Client& client, Kind kind, std::int64_t marketId) {
@@ -205,6 +255,7 @@ void MarketService::buy(Client& client, Kind kind, std::int64_t marketId) {
         shops_.remove(offer->id);
         return client.refuse(kGone, Command::Hall, answer);
     }
+    if (!hasRoomFor(client.userId(), *offer)) return client.refuse(kStorehouseFull, Command::Hall, answer);
     const bool paid = hub_.bank.transfer(client.userId(), kHouse, offer->price, "market purchase", [&] {
         shops_.setBuyer(offer->id, client.userId());
         giveGoods(client.userId(), *offer);
@@ -257,6 +308,9 @@ void MarketService::stockComputerShops() {
         std::span(hub_.computerPlayers).first(std::min<std::size_t>(kComputerShops, hub_.computerPlayers.size()));
     for (const int computer : computers) {
         for (const Offer& offer : shops_.shopOf(computer)) {
+            // Goods that the farm no longer knows are taken off the shelf, to be replaced.
+            const bool known = offer.kind == Kind::Fame || isFarmGoods(offer.lot);
+            if (!offer.isSold() && !known) shops_.remove(offer.id);
             if (!offer.isSold()) continue;
             hub_.bank.transfer(kHouse, computer, offer.price, "market sale", [&] { shops_.remove(offer.id); });
         }
@@ -267,7 +321,8 @@ void MarketService::stockComputerShops() {
 }
 
 void MarketService::fillComputerSlot(int computer, int position) {
-    const Lot& lot = random_.pick(kComputerLots);
+    static const std::vector<Lot> lots = computerLots();
+    const Lot& lot = random_.pick(lots);
     const Kind kind = lot.metaType == market::kFameType          ? Kind::Fame
                       : lot.metaType >= market::kFirstWeaponType ? Kind::Weapon
                                                                  : Kind::Farm;

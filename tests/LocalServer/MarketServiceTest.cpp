@@ -1,5 +1,7 @@
 // Sales between two players on the built-in server: the horse in the market's keeping, the price paid on collecting,
 // and the requests that it refuses.
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmWorkRules.h"
 #include "LocalServer/Market/MarketService.h"
 #include "LocalServer/Shop/StableService.h"
 #include "LocalServer/Store/Levels.h"
@@ -16,6 +18,9 @@ constexpr int kHall = static_cast<int>(Command::Hall);
 class MarketTrade : public ServerTest {
 protected:
     market::MarketShops shops() { return market::MarketShops(hub().database); }
+    farm::Farm& farmOf(int userId) { return server().service<FarmService>()->farmOf(userId); }
+
+    const int wheat = farm::seeds()[0].metaId;
 };
 
 TEST_F(MarketTrade, AHorseIsKeptWhileOfferedAndItsSellerIsPaidOnCollecting) {
@@ -78,11 +83,11 @@ TEST_F(MarketTrade, RefusesOffersOutsideTheShopOrItsRules) {
 
 TEST_F(MarketTrade, AComputerBuysAFairlyPricedOfferOnceItHasWaited) {
     TestClient player(server(), "player");
-    shops().changeStock(player.userId, {market::kCropType, 1, 10}, 20);
+    farmOf(player.userId).crops[wheat] = 20;
     const int put = code(Kind::Farm, Operation::PutOnSale);
-    player.send(kHall, put, market::kCropType, 1, 10, std::int64_t{0}, 2'000, 0, 0);
+    player.send(kHall, put, market::kCropType, wheat, 10, std::int64_t{0}, 2'000, 0, 0);
     ASSERT_TRUE(player.take(kHall, put).readBool());
-    player.send(kHall, put, market::kCropType, 1, 10, std::int64_t{0}, 4'000, 0, 1);
+    player.send(kHall, put, market::kCropType, wheat, 10, std::int64_t{0}, 4'000, 0, 1);
     ASSERT_TRUE(player.take(kHall, put).readBool());
     wait(MarketService::kComputerPatience / 2);
     EXPECT_FALSE(shops().shopOf(player.userId).front().isSold());
@@ -91,6 +96,49 @@ TEST_F(MarketTrade, AComputerBuysAFairlyPricedOfferOnceItHasWaited) {
     ASSERT_EQ(shop.size(), 2U);
     EXPECT_TRUE(hub().isComputer(shop[0].buyer));
     EXPECT_FALSE(shop[1].isSold()) << "too dear for a computer";
+}
+
+// Seeds, crops and weapons are the farm's: they leave the seller's storehouse when offered, come back when taken
+// back, and enter the buyer's only if it has room.
+TEST_F(MarketTrade, FarmGoodsMoveBetweenTheFarmsStorehouses) {
+    TestClient seller(server(), "seller");
+    TestClient buyer(server(), "buyer");
+    const farm::Recipe& bomb = farm::recipes()[0];
+    farm::Farm& sellerFarm = farmOf(seller.userId);
+    sellerFarm.seeds[wheat] = 10;
+    sellerFarm.products[bomb.metaId] = 1;
+    const int putSeeds = code(Kind::Farm, Operation::PutOnSale);
+    const int putWeapon = code(Kind::Weapon, Operation::PutOnSale);
+
+    seller.send(kHall, putSeeds, market::kSeedType, wheat, 10, std::int64_t{0}, 100, 0, 0);
+    Message seeds = seller.take(kHall, putSeeds);
+    ASSERT_TRUE(seeds.readBool());
+    const std::int64_t seedsId = seeds.readLong();
+    seller.send(kHall, putWeapon, bomb.metaType, bomb.metaId, 1, 100, 0, 1);
+    Message weapon = seller.take(kHall, putWeapon);
+    ASSERT_TRUE(weapon.readBool());
+    const std::int64_t weaponId = weapon.readLong();
+    EXPECT_EQ(sellerFarm.seeds[wheat], 0);
+    EXPECT_FALSE(sellerFarm.products.contains(bomb.metaId)) << "the workshop lists only weapons held";
+    seller.send(kHall, putSeeds, market::kSeedType, wheat, 10, std::int64_t{0}, 100, 0, 2);
+    EXPECT_FALSE(seller.take(kHall, putSeeds).readBool()) << "the storehouse is empty";
+    seller.takeAll();
+
+    EXPECT_EQ(seller.ask(kHall, code(Kind::Weapon, Operation::TakeBack), weaponId).readInt(), 1);
+    EXPECT_EQ(sellerFarm.products[bomb.metaId], 1);
+
+    farm::Farm& buyerFarm = farmOf(buyer.userId);
+    const int room = farm::capacityOf(buyerFarm) - farm::stored(buyerFarm);
+    buyerFarm.crops[wheat] += room - 5;
+    const int held = buyerFarm.seeds[wheat];
+    EXPECT_FALSE(buyer.ask(kHall, code(Kind::Farm, Operation::Buy), seedsId).readBool()) << "no room for ten";
+    buyer.takeAll();
+    buyerFarm.crops[wheat] -= 5;
+    buyer.send(kHall, code(Kind::Farm, Operation::Buy), seedsId);
+    EXPECT_TRUE(buyer.take(kHall, code(Kind::Farm, Operation::Buy)).readBool());
+    EXPECT_EQ(buyerFarm.seeds[wheat], held + 10);
+    // The buyer's farm lists follow unasked.
+    buyer.take(kHall, FarmCode::Crops);
 }
 
 }  // namespace

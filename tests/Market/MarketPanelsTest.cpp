@@ -50,8 +50,9 @@ TEST_P(MarketPanels, ShowEveryPictureAndText) {
     driver.tap(kFirstChoice);
     driver.waitFor(Target::node("AddHorse"));
     shot("price-horse");
-    cancel();
-    driver.tap(cellAt(0));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.sleep(3);
+    driver.tap(cellAt(1));
     driver.waitFor(Target::node("SelectToMarket"));
     driver.tap(Target::picture("UI/item.png"));
     shot("choose-item");
@@ -67,7 +68,8 @@ TEST_P(MarketPanels, ShowEveryPictureAndText) {
     cancel();
     market.tabNewsTouchUpInsideAction();
     shot("advertised");
-    driver.tap(cellAt(1));
+    // The own horse and fame come first.
+    driver.tap(cellAt(2));
     driver.waitUntil([&] { return market.getOwnerId() != myId(); }, "the seller's shop");
     driver.sleep(3);
     shot("shop-other");

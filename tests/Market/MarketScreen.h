@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Base/Geometry.h"
+#include "tools/player/GameDriver.h"
 
 namespace tovin::test {
 
@@ -14,5 +15,15 @@ inline Point cellAt(int index) {
 
 // The first goods of the chooser.
 inline constexpr Point kFirstChoice{180 + 90, 95 + 360 - 90};
+
+// In the own shop: the first slot, then the first goods other than a horse, up to their pricing dialog.
+inline void chooseFirstGoods(GameDriver& driver) {
+    driver.tap(cellAt(0));
+    driver.waitFor(Target::node("SelectToMarket"));
+    driver.tap(Target::picture("UI/item.png"));
+    driver.sleep(0.5);
+    driver.tap(kFirstChoice);
+    driver.waitFor(Target::node("AddItem"));
+}
 
 }  // namespace tovin::test

@@ -1,5 +1,7 @@
 // Trading on the player market through its screens, against the built-in server and its computer players.
 #include "Engine/Services/UserDefault.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
 #include "LocalServer/Market/MarketService.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/Market/QNMarketManager.h"
@@ -42,6 +44,14 @@ protected:
         return market;
     }
     int myStock(const Lot& lot) { return store().stock(myId(), lot.metaType, lot.metaId); }
+    // The market keeps fame; seeds, crops and weapons are in the farm's storehouse.
+    int held(const Lot& lot) {
+        if (lot.metaType == server::market::kFameType) return myStock(lot);
+        auto& farm = driver.server().game().service<server::FarmService>()->farmOf(myId());
+        if (lot.metaType == server::market::kSeedType) return farm.seeds[lot.metaId];
+        if (lot.metaType == server::market::kCropType) return farm.crops[lot.metaId];
+        return farm.products[lot.metaId];
+    }
     std::vector<server::market::Offer> myShop() { return store().shopOf(myId()); }
 };
 
@@ -65,12 +75,7 @@ TEST_F(Market, FamePutOnSaleIsBoughtByAComputerAndPaidWhenCollected) {
     open();
     driver.waitUntil([] { return QNProfileManager::getInstance()->getMyProfile()->getFamePoint() == 10; },
                      "the fame points");
-    driver.tap(cellAt(0));
-    driver.waitFor(Target::node("SelectToMarket"));
-    driver.tap(Target::picture("UI/item.png"));
-    driver.sleep(0.5);
-    driver.tap(kFirstChoice);
-    driver.waitFor(Target::node("AddItem"));
+    chooseFirstGoods(driver);
     // The slider starts in the middle of 1 to 5000.
     driver.waitFor(Target::text("2500"));
     driver.tap(Target::picture("UI/okbtn.png"));
@@ -98,6 +103,8 @@ TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
     const auto offer = market.offerAt(0, true);
     ASSERT_TRUE(offer);
     const int price = offer->offer().getPrice();
+    const auto lot = store().find(offer->offer().getMarketId())->lot;
+    const int heldBefore = held(lot);
     setKen(price);
     driver.tap(cellAt(0));
     driver.waitFor(Target::text("Buy this horse?"));
@@ -106,7 +113,7 @@ TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
     const auto sold = store().find(offer->offer().getMarketId());
     ASSERT_TRUE(sold);
     EXPECT_EQ(sold->buyer, myId());
-    EXPECT_EQ(myStock(sold->lot), sold->lot.count);
+    EXPECT_EQ(held(sold->lot), heldBefore + sold->lot.count);
 }
 
 TEST_F(Market, ThePriceSliderMovesInStepsThatGrowWithTheLeastPrice) {

@@ -36,8 +36,8 @@ void KVItemFarmSelect::setItem(QNBaseModel* model, int metaType) {
     nameLabel_->setString(langeString(meta->getNameVI(), meta->getNameEN()));
     countLabel_->setString(market_goods::isWeapon(metaType) ? "" : "X10");
     pendingName_ = market_goods::thumbName(metaType, meta);
-    Ref<Sprite> thumb = market_goods::cachedThumb(pendingName_, metaType, 0, pendingUrl_);
-    setPicture(thumb ? Ref<Node>(thumb) : ui::picture("farm/goldcircle.png").node());
+    // Empty until the farm's own picture has arrived.
+    setPicture(market_goods::cachedThumb(pendingName_, metaType, 0, pendingUrl_));
 }
 
 void KVItemFarmSelect::onFinishDownload(MessageDownload* download) {

@@ -51,10 +51,7 @@ KVItemMarket::KVItemMarket() {
 void KVItemMarket::addParts() {
     const Size size = getContentSize();
     const float middle = size.width / 2;
-    levelBadge_ = add(ui::picture("UI/horselvl.png").anchor(0, 1).at(0, size.height).z(3));
-    const Size badge = levelBadge_->getContentSize();
-    levelLabel_ = levelBadge_->add(ui::label("", 20).at(badge.width / 2, badge.height / 2));
-    power_ = add(ui::picture("UI/horsepower.png").anchor(0, 1).at(6, size.height - badge.height).z(3));
+    horseLevel_.addTo(*this);
     megaphone_ = add(ui::picture("market/megaphone.png").scale(0.6F).anchor(1, 1).at(size.width, size.height).z(3));
     kenIcon_ = add(ui::picture("UI/ken.png").scale(0.7F).anchor(1, 0.5F).at(middle - 4, size.height - 22).z(3));
     priceLabel_ = add(ui::label("", 24)
@@ -64,7 +61,6 @@ void KVItemMarket::addParts() {
                           .at(middle, size.height - 22)
                           .z(3));
     countLabel_ = add(ui::label("", 22).color(ui::kTitleBrown).anchor(1, 0).at(size.width - 14, 30).z(3));
-    bar_ = add(ui::place(KVControlProgressBar::create("UI/Hexpbase.png", "UI/Hexpwide.png")).at(middle, 20).z(3));
     plank_ = add(ui::picture("market/plank.png").anchor(0.5F, 1).at(middle, 10).z(2));
     const Size plank = plank_->getContentSize();
     nameLabel_ = plank_->add(ui::label("", 18).color(ui::kTitleBrown).at(plank.width / 2, plank.height / 2));
@@ -77,11 +73,11 @@ void KVItemMarket::addParts() {
 }
 
 void KVItemMarket::hideGoods() {
-    for (Node* part : std::initializer_list<Node*>{levelBadge_.get(), power_.get(), megaphone_.get(), kenIcon_.get(),
-                                                   soldOut_.get(), nameLabel_.get(), priceLabel_.get(), buyer_.get(),
-                                                   bar_.get(), countLabel_.get()}) {
+    for (Node* part : std::initializer_list<Node*>{megaphone_.get(), kenIcon_.get(), soldOut_.get(), nameLabel_.get(),
+                                                   priceLabel_.get(), buyer_.get(), countLabel_.get()}) {
         part->setVisible(false);
     }
+    horseLevel_.setVisible(false);
     setPicture(nullptr);
     farmOffer_ = nullptr;
     horseMetaId_ = 0;
@@ -133,11 +129,7 @@ void KVItemMarket::setHorseItem(HorseInShop* offer) {
     if (showSold(*offer)) return;
     const auto meta = QNHorseManager::getInstance()->getHorseMeta(offer->metaId);
     showOffer(*offer, meta ? langeString(meta->nameVi, meta->nameEn) : offer->name);
-    levelBadge_->setVisible(true);
-    power_->setVisible(true);
-    bar_->setVisible(true);
-    levelLabel_->setString(std::to_string(offer->level));
-    bar_->setValue(market_goods::levelProgress(*offer));
+    horseLevel_.show(*offer);
     horseMetaId_ = offer->metaId;
     showHorse();
 }
@@ -184,9 +176,10 @@ void KVItemMarket::loadFarmItem(FarmInShop* offer) {
     }
     const auto meta = market_goods::metaOf(type, offer->getMetaId());
     const std::string name = market_goods::thumbName(type, meta.get());
+    // Until the farm's own picture has arrived the circle stays empty: a stand-in would pass for the goods.
     Ref<Sprite> thumb = market_goods::cachedThumb(name, type, offer->getMetaId(), pendingUrl_);
-    setPicture(thumb ? Ref<Node>(thumb) : ui::picture("farm/goldcircle.png").node());
-    market_goods::fitGoods(*picture_, kGoodsSide);
+    setPicture(thumb);
+    if (picture_) market_goods::fitGoods(*picture_, kGoodsSide);
 }
 
 void KVItemMarket::onFinishDownload(MessageDownload* download) {

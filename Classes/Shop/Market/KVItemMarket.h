@@ -7,6 +7,7 @@
 #include "CustomControl/QNAvatarFriend.h"
 #include "Network/Market/MarketOffers.h"
 #include "Screen/Ui.h"
+#include "Shop/Market/HorseLevelBadge.h"
 #include "Support/MessageDownload.h"
 
 namespace tovin {
@@ -52,14 +53,11 @@ private:
     Ref<FarmInShop> farmOffer_;
     std::string pendingUrl_;
 
-    Ref<Sprite> levelBadge_;
-    Ref<Label> levelLabel_;
-    Ref<Sprite> power_;
+    HorseLevelBadge horseLevel_;
     Ref<Sprite> megaphone_;
     Ref<Sprite> plank_;
     Ref<Label> nameLabel_;
     Ref<Label> countLabel_;
-    Ref<KVControlProgressBar> bar_;
     Ref<Sprite> kenIcon_;
     Ref<Label> priceLabel_;
     Ref<QNAvatarFriend> buyer_;

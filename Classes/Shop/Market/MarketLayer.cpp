@@ -90,7 +90,10 @@ void MarketLayer::addHeader() {
     ownerAvatar_ = add(ui::make<QNAvatarFriend>().scale(0.8F).at(486, kHeaderRow - 8).z(1));
     add(ui::button("market/home.png").at(596, kHeaderRow).z(1).onTap(this, &MarketLayer::goHome));
     auto badge = add(ui::picture("UI/horselvl.png").at(664, kHeaderRow + 10).z(1));
-    badge->add(ui::label(std::to_string(me().level), 20).at(35, 22));
+    const Size badgeSize = badge->getContentSize();
+    badge->add(ui::label(std::to_string(me().level), 20)
+                   .color(ui::kBodyNavy)
+                   .at(badgeSize.width * 0.66F, badgeSize.height / 2));
     auto bar = add(ui::place(KVControlProgressBar::create("UI/Hexpbase.png", "UI/Hexpwide.png"))
                        .scale(0.5F)
                        .at(664, kHeaderRow - 22)
