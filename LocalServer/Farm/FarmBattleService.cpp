@@ -135,7 +135,8 @@ void FarmBattleService::sendHorses(Client& client) {
     // Nothing chosen yet: the racing team rides out.
     if (chosen.empty()) {
         for (const auto& horse : hub_.horses.team(client.userId())) {
-            if (chosen.size() < battle::kMostHorses && guardedCell(horse.owner, horse.id) == 0) chosen.push_back(horse.id);
+            if (chosen.size() < battle::kMostHorses && guardedCell(horse.owner, horse.id) == 0)
+                chosen.push_back(horse.id);
         }
     }
     chooseHorses(client, chosen);

@@ -3,6 +3,7 @@
 
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/QNFarmControl.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/GameServer.h"

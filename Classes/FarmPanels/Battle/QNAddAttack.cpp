@@ -1,6 +1,6 @@
 #include "FarmPanels/Battle/QNAddAttack.h"
 
-#include "Animation/QNAnimationBase.h"
+#include "FarmPanels/Battle/TutorialHand.h"
 #include "FarmPanels/MapFarmScene.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -15,8 +15,6 @@
 
 namespace tovin {
 namespace {
-
-constexpr int kTutoHandTag = 99;
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -53,16 +51,9 @@ void QNAddAttack::show() {
     popIn();
     horses_.clear();
     if (list_) list_->reloadData();
-    // The attack lesson points at the horses to choose from.
-    if (QNSettingFarm::getInstance()->peekIdTuto() != FarmTutorialStep::Attack) return;
-    removeChildByTag(kTutoHandTag);
-    add(ui::animation("farm/tuto/hand.json", "farm/tuto/hand.atlas")
-            .looping("anim")
-            .anchor(0.5F, 0.5F)
-            .at(480, 300)
-            .scale(0.5F)
-            .tag(kTutoHandTag)
-            .z(10));
+    // The tutorial's attack lesson points at the first horse, then at the attack button.
+    if (QNSettingFarm::getInstance()->peekIdTuto() == FarmTutorialStep::Attack)
+        farm_hint::pointAt(*this, {350, 380}, 0.5F);
 }
 
 void QNAddAttack::exitTouchUpInsideAction() {
