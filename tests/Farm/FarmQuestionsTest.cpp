@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "Dialog/Popup.h"
+#include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
@@ -115,6 +116,17 @@ TEST_F(FarmQuestions, TheWeaponTraySlidesAwayWhenAPanelOpens) {
     display->showShop();
     EXPECT_FALSE(tray->isOpen());
     EXPECT_TRUE(findNode<QNFarmShop>()->isShown());
+}
+
+// A decoration put away flies into the shop's corner, and the open shop makes way for it.
+TEST_F(FarmQuestions, ADecorationPutAwayFliesBackPastTheClosingShop) {
+    display->showShop();
+    driver.sleep(0.5F);
+    auto* shop = findNode<QNFarmShop>();
+    ASSERT_TRUE(shop->isShown());
+    display->showAnimItemToShop(400, 300, 1, "flower", FarmMetaType::StillDecoration);
+    EXPECT_FALSE(shop->isShown());
+    EXPECT_NE(findNode<ActionItemAnim>(display), nullptr);
 }
 
 TEST_F(FarmQuestions, RemovingAnItemIsAskedFirst) {
