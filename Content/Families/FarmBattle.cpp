@@ -97,6 +97,8 @@ void sounds(const Output& package) {
         .notes(0, 0.05, "E7 B6 G6", voices::kBell, 0.08)
         .write(package, "farm/sound/mp3/ice_brust.mp3");
     Sound().noise(0, 0.8, 300, 0.08, 0.3).write(package, "farm/sound/mp3/cloud_appear.mp3");
+    // A shield closing over a barn.
+    Sound().slide(0, 0.25, 400, 900, voices::kBell, 0.08).write(package, "farm/sound/mp3/bubble_use.mp3");
     battleTune().write(package, "farm/sound/mp3/bg_battle.mp3");
 }
 
