@@ -206,6 +206,37 @@ TEST_F(FarmBattleOnScreen, WeaponsDroppedOnTheOwnFarmAreLaidWhereTheyMayLie) {
     EXPECT_EQ(drop(5, FarmMetaType::Shield, onBarn), 0);
 }
 
+// Traps come with their own list, which may arrive after the farm is drawn: what it holds that is not drawn yet is
+// drawn then, and only once.
+TEST_F(FarmBattleOnScreen, ALateListOfTrapsDrawsTheMissingOnesOnce) {
+    server::market::MarketShops(driver.server().game().hub().database)
+        .changeStock(QNFarmManager::myUserId(), {FarmMetaType::Bomb, 1, 0}, 1);
+    FarmMatrix& grid = *map()->getFarmMaxtrix();
+    const auto traps = [&] {
+        std::vector<Ref<FarmItem>> found;
+        for (const auto& item : grid.getItems()) {
+            if (dynamic_cast<WaylayItem*>(item.get())) found.push_back(item);
+        }
+        return found;
+    };
+    int free = -1;
+    for (int cell = 1; cell < 30 * 30 && free < 0; ++cell) {
+        if (grid.getLayout().matrix[cell] == 0) free = cell;
+    }
+    ASSERT_GT(free, 0);
+    farm().putFarmProductUsageList(free, FarmMetaType::Bomb, 1);
+    driver.waitUntil([&] { return traps().size() == 1; }, "the trap laid");
+    grid.removeItem(traps().front());
+    ASSERT_TRUE(traps().empty());
+
+    farm().pullFarmProductUsageList(QNFarmManager::myUserId());
+    driver.waitUntil([&] { return !traps().empty(); }, "the trap drawn from the list");
+    EXPECT_EQ(traps().front()->getCell().pos, free);
+    farm().pullFarmProductUsageList(QNFarmManager::myUserId());
+    driver.sleep(1);
+    EXPECT_EQ(traps().size(), 1u) << "a trap already drawn is not drawn again";
+}
+
 // A guard of the first horse kind on a barn's footprint, next to the drop zone.
 Ref<DefenderBase> guardOn(FarmMatrix& grid, int horseMetaId) {
     auto cell = makeRef<QNDefender>();
