@@ -204,6 +204,9 @@ TEST_F(FarmBattleOnScreen, WeaponsDroppedOnTheOwnFarmAreLaidWhereTheyMayLie) {
     EXPECT_EQ(count.operator()<CloudItem>(), 1);
     EXPECT_EQ(drop(5, FarmMetaType::Shield, onFree), 1) << "no barn there";
     EXPECT_EQ(drop(5, FarmMetaType::Shield, onBarn), 0);
+    for (const auto& [metaType, metaId] : {std::pair{101, 1}, {103, 3}, {105, 5}})
+        EXPECT_EQ(farm().getFarmProductionItem(metaType, metaId)->getNum(), 0)
+            << "the tray counts what the server does";
 }
 
 // Traps come with their own list, which may arrive after the farm is drawn: what it holds that is not drawn yet is
