@@ -13,6 +13,8 @@ using market::Operation;
 
 // The player's fame points, which the market pushes whenever they change.
 constexpr int kFamePointPush = 400001;
+// The farm's list of the weapons its player holds.
+constexpr int kFarmWeapons = 900992;
 constexpr int kUnsold = 1;
 constexpr int kSold = 2;
 // What the computer players' shops are filled with: fame, a crop, a seed, a weapon.
@@ -191,8 +193,10 @@ void MarketService::sendPossessions(int owner, Kind kind) {
         hub_.router.route(*client, *makeMessage(Command::Hall, HorseCode::Owned));
     } else if (kind == Kind::Fame) {
         client->send(Command::Hall, kFamePointPush, owner, shops_.stock(owner, market::kFameType, 0));
+    } else if (kind == Kind::Weapon) {
+        hub_.router.route(*client, *makeMessage(Command::Hall, Code{kFarmWeapons}));
     }
-    // Farm goods and weapons are the farm's to tell, in its own lists.
+    // Farm goods are the farm's to tell, in its own lists.
 }
 
 void MarketService::buy(Client& client, Kind kind, std::int64_t marketId) {

@@ -404,5 +404,25 @@ TEST_F(FarmBattle, BombsMadeInTheWorkshopAreTheOnesListedThrownAndLaidAsTraps) {
     EXPECT_EQ(market::MarketShops(hub().database).stock(player.userId, battle::weapon::Bomb, 1), 0);
 }
 
+TEST_F(FarmBattle, AWeaponSoldOnTheMarketLeavesTheSellersWeaponsForTheBuyers) {
+    using market::Kind;
+    using market::Operation;
+    market::MarketShops(hub().database).changeStock(player.userId, {battle::weapon::Ice, 2, 0}, 1);
+    auto put =
+        player.ask(kHall, market::code(Kind::Weapon, Operation::PutOnSale), battle::weapon::Ice, 2, 1, 100, 0, 0);
+    ASSERT_TRUE(put.readBool());
+    const std::int64_t marketId = put.readLong();
+    EXPECT_EQ(player.take(kHall, 900992).readCount(), 0) << "the seller's tray is told";
+
+    TestClient buyer(server(), "buyer");
+    EXPECT_TRUE(buyer.ask(kHall, market::code(Kind::Weapon, Operation::Buy), marketId).readBool());
+    auto held = buyer.take(kHall, 900992);
+    ASSERT_EQ(held.readCount(), 1) << "the buyer's tray is told";
+    EXPECT_EQ(held.readInt(), buyer.userId);
+    EXPECT_EQ(held.readInt(), 2);
+    EXPECT_EQ(held.readInt(), battle::weapon::Ice);
+    EXPECT_EQ(held.readInt(), 1);
+}
+
 }  // namespace
 }  // namespace tovin::server
