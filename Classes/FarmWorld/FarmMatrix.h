@@ -130,6 +130,7 @@ public:
     };
     void startAttack();
     void addAttackHorse(Point point);
+    void addDefenOnFarm(Point point);
     void onGetTarget(HorseAttack& horse) override;
     Ref<FarmItem> getItemAttack(int cell) const;
     int getPosAttack(int cell, const FarmItem& target) const;

@@ -96,9 +96,36 @@ void FarmMatrix::onEventWeaspon(long long metaId, int metaType, Touch& touch) {
     onEvent(metaId, metaType);
     const Point point = toGrid(touch);
     const int index = getPosFormXYOver(point);
-    if (farm_grid::contains(index) && layout_->matrix[index] >= 0 && attacker_) addAttackHorse(point);
+    if (farm_grid::contains(index) && layout_->matrix[index] >= 0) {
+        if (attacker_) {
+            addAttackHorse(point);
+        } else {
+            selected_ = getTouchInItem(touch);
+            addDefenOnFarm(point);
+            selected_ = nullptr;
+        }
+    }
     weaponId_ = 0;
     weaponKind_ = 0;
+}
+
+// A weapon laid on the own farm: a cloud anywhere on it, a shield on the barn it was dropped on, a trap on a free
+// cell. The server's answer draws it.
+void FarmMatrix::addDefenOnFarm(Point point) {
+    const int index = getPosFormXYOver(point);
+    if (weaponId_ <= 0 || weaponKind_ <= 0 || !farm_grid::contains(index) || layout_->matrix[index] < 0) return;
+    const int metaId = static_cast<int>(weaponId_);
+    if (weaponKind_ == FarmMetaType::Shield) {
+        if (!selected_ || selected_->getCell().type != FarmMetaType::Barn) return;
+        QNSetting::getInstance()->playEffect("farm/sound/mp3/bubble_use.mp3");
+        farm().useFarmProduct(FarmMetaType::Shield, metaId, selected_->getCell().id);
+    } else if (weaponKind_ == FarmMetaType::Cloud || layout_->matrix[index] == 0) {
+        farm().putFarmProductUsageList(index, weaponKind_, metaId);
+    } else {
+        return;
+    }
+    QNSettingFarm::getInstance()->checkFlag("KEY_PUT_DEFEN", true);
+    removeChildByTag(kHintTag);
 }
 
 void FarmMatrix::addAttackHorse(Point point) {

@@ -146,6 +146,7 @@ void FarmMatrix::FarmTouchEnded(Touch& touch) {
         if (!hasMoved_) addAttackHorse(toGrid(touch));
         return;
     }
+    if (!hasMoved_) addDefenOnFarm(toGrid(touch));
     if (placing_ && selected_ && selected_->isNew()) {
         dropBoughtItem(touch);
         playEffect("farm/sound/mp3/build_placing.mp3");

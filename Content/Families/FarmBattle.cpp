@@ -97,10 +97,13 @@ void sounds(const Output& package) {
         .notes(0, 0.05, "E7 B6 G6", voices::kBell, 0.08)
         .write(package, "farm/sound/mp3/ice_brust.mp3");
     Sound().noise(0, 0.8, 300, 0.08, 0.3).write(package, "farm/sound/mp3/cloud_appear.mp3");
+    // A shield closing over a barn.
+    Sound().slide(0, 0.25, 400, 900, voices::kBell, 0.08).write(package, "farm/sound/mp3/bubble_use.mp3");
     battleTune().write(package, "farm/sound/mp3/bg_battle.mp3");
 }
 
-// A weapon's package: its picture on the tray and in flight, and the figure of its blast or of its stay.
+// A weapon's package, named after its picture in the farm's catalogue: its picture on the tray and in flight, and the
+// figure of its blast or of its stay; and its thumb.
 struct Weapon {
     const char* image;
     const char* symbol;
@@ -152,6 +155,10 @@ void writeWeapon(const Site& site, const Weapon& weapon) {
         zip.picture(std::string(weapon.image) + "_item.png", {90, 90},
                     [&weapon](Canvas& canvas) { sticker(canvas, weapon.symbol, canvas.center(), 76); });
     });
+    // Its thumb in the workshop's recipes, the storehouse and the market.
+    site.web("resource/tovin/farm/thumb/{}")
+        .picture(std::string(weapon.image) + "_thumb.png", {64, 64},
+                 [&weapon](Canvas& canvas) { sticker(canvas, weapon.symbol, canvas.center(), 56); });
 }
 
 void build(const Site& site) {

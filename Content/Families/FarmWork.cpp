@@ -1,7 +1,6 @@
-// The weapon workshop's dialog: the slots of its queue, open and locked, the ingredient card, and the weapons that
-// its recipes make, each a download named after the recipe's picture as the server's catalogue names it. And the
-// feeding of horses: its done button, its level-up sound and the heads of the horses chosen.
-#include <fmt/format.h>
+// The weapon workshop's dialog: the slots of its queue, open and locked, and the ingredient card; the weapons that its
+// recipes make are drawn with the battle's. And the feeding of horses: its done button, its level-up sound and the
+// heads of the horses chosen.
 
 #include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
@@ -10,36 +9,6 @@
 
 namespace tovin::content {
 namespace {
-
-struct Weapon {
-    const char* image;
-    const char* symbol;
-    Color ground;
-};
-
-constexpr Weapon kWeapons[] = {
-    {"bomb", "💣", kRed},     {"ice", "🧊", kSky},        {"cloud", "☁️", kGrey},
-    {"healing", "💖", kPink}, {"shield", "🛡️", kTeal},
-};
-
-void weaponBadge(Canvas& canvas, const Weapon& weapon) {
-    const Point c = canvas.center();
-    const double r = canvas.box().width * 0.42;
-    canvas.shadow(circle(c, r), {5, {0, 3}, kInk.alpha(0.3)});
-    canvas.shape(circle(c, r), vertical(weapon.ground.lighter(0.45), weapon.ground), kDarkWood, 3);
-    canvas.emoji(weapon.symbol, c, r * 1.25);
-    canvas.gloss(circle(c, r));
-}
-
-void writeWeapon(const Site& site, const Weapon& weapon) {
-    site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", weapon.image), [&](const Output& zip) {
-        zip.picture(std::string(weapon.image) + "_item.png", {72, 72},
-                    [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
-    });
-    site.web("resource/tovin/farm/thumb/{}")
-        .picture(std::string(weapon.image) + "_thumb.png", {64, 64},
-                 [&weapon](Canvas& canvas) { weaponBadge(canvas, weapon); });
-}
 
 // A queue slot: a sunken wooden tray, whose middle is where the slot's weapon stands; a slot not bought yet wears
 // a padlock.
@@ -68,7 +37,6 @@ void build(const Site& site) {
     for (int breed = 1; breed <= kLastBreed; ++breed) horseThumbnail(site, breed);
     package.picture("farm/recip_task.png", {82, 100}, [](Canvas& canvas) { slot(canvas, false); });
     package.picture("farm/recip_task_unlock.png", {82, 100}, [](Canvas& canvas) { slot(canvas, true); });
-    for (const auto& weapon : kWeapons) writeWeapon(site, weapon);
 }
 
 const Family family(build);

@@ -18,9 +18,6 @@ using battle::code;
 using battle::kRaidRest;
 using battle::kRaidTick;
 
-// A shield without its recipe keeps a barn safe this long.
-constexpr std::int64_t kShieldSeconds = 4 * 60 * 60;
-
 }  // namespace
 
 // Guards
@@ -73,17 +70,16 @@ void FarmBattleService::useWeapon(Client& client, int metaType, int metaId, std:
     const bool isShield = metaType == battle::weapon::Shield;
     const auto barn = std::ranges::find_if(
         farm.items, [&](const farm::Item& item) { return item.id == itemId && item.type == farm::kind::Barn; });
-    const auto* weapon = battle::findWeapon(metaId);
-    const bool fits = weapon && weapon->type == metaType && (!isShield || barn != farm.items.end());
+    const auto* weapon = farm::findRecipe(metaId);
+    const bool fits = weapon && weapon->metaType == metaType && (!isShield || barn != farm.items.end());
     const bool used = fits && stock_.changeStock(me, {metaType, metaId, 0}, -1);
     Message reply(Command::Hall, code(BattleCode::UseWeapon));
     reply.writeBool(used);
     if (used) reply.write(me, metaId, metaType, stock_.stock(me, metaType, metaId));
     client.send(reply);
     if (!used || !isShield) return;
-    const auto* shield = battle::findWeapon(metaId);
     barn->shieldMetaId = metaId;
-    barn->shieldUntil = now() + (shield ? shield->effectSeconds : kShieldSeconds);
+    barn->shieldUntil = now() + weapon->effectSeconds;
     Message pushed(Command::Hall, FarmCode::ItemChanged);
     farm::writeItem(pushed, me, *barn);
     pushed.writeInt(0);
@@ -109,10 +105,10 @@ void FarmBattleService::sendTraps(Client& client, int userId) {
 // A trap or a cloud goes on a cell of the own farm; one that is held, and not where another already lies.
 void FarmBattleService::placeTrap(Client& client, int pos, int metaType, int metaId) {
     const int me = client.userId();
-    const auto* weapon = battle::findWeapon(metaId);
+    const auto* weapon = farm::findRecipe(metaId);
     auto& placed = traps_[me];
     const bool free = std::ranges::none_of(placed, [&](const Trap& trap) { return trap.pos == pos; });
-    const bool placeable = weapon && weapon->type == metaType && metaType >= battle::weapon::Bomb &&
+    const bool placeable = weapon && weapon->metaType == metaType && metaType >= battle::weapon::Bomb &&
                            metaType <= battle::weapon::Cloud && pos > 0 && pos < farm::kSide * farm::kSide && free;
     const bool taken = placeable && stock_.changeStock(me, {metaType, metaId, 0}, -1);
     Message reply(Command::Hall, code(BattleCode::PlaceTrap));

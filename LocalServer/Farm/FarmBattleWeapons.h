@@ -1,19 +1,26 @@
-// The weapons of a farm battle, as the weapon workshop's recipes: what each does, how far it reaches and how long it
-// lasts. The client reads them with the workshop's other recipes.
+// The farm's weapons, each one recipe of the weapon workshop: what it is made of and how long that takes, and what it
+// does in a battle, how far it reaches and how long it lasts. The workshop makes them, the battle uses them up, the
+// market trades them; all three know a weapon by this meta id and type, and draw it from this picture.
 #pragma once
 
 #include <span>
 
 #include "LocalServer/Farm/FarmCatalogue.h"
-#include "Network/Wire/Message.h"
 
-namespace tovin::server::farm::battle {
+namespace tovin::server::farm {
 
-struct WeaponMeta {
+struct Ingredient {
     int metaId;
-    int type;
-    std::int64_t price;
+    int metaType;
+    int count;
+};
+
+struct Recipe {
+    int metaId;
+    // The weapon's kind, 101 to 105.
+    int metaType;
     Names names;
+    std::span<const Ingredient> ingredients;
     // Seconds a freeze, a cloud or a shield lasts.
     int effectSeconds;
     // HP a healing item gives back.
@@ -26,8 +33,7 @@ struct WeaponMeta {
     int shopLevel;
 };
 
-std::span<const WeaponMeta> weapons();
-const WeaponMeta* findWeapon(int metaId);
-void writeWeaponRecipes(Message& message);
+std::span<const Recipe> recipes();
+const Recipe* findRecipe(int metaId);
 
-}  // namespace tovin::server::farm::battle
+}  // namespace tovin::server::farm

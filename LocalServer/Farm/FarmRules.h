@@ -107,9 +107,7 @@ struct Farm {
     // The shop's part: the farm's achievements.
     std::vector<Quest> quests;
 
-    // The weapon workshops' queues, and the weapons made, by recipe.
     std::vector<Task> tasks;
-    Stock products;
 };
 
 // The experience that reaching a level takes: 0 for level 1, 100 for 2, 300 for 3, 600 for 4.

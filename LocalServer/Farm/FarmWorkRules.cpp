@@ -7,74 +7,6 @@
 namespace tovin::server::farm {
 namespace {
 
-constexpr int kWheat = 601;
-constexpr int kCarrot = 602;
-constexpr int kCorn = 603;
-
-constexpr Ingredient kBombParts[] = {{kWheat, kind::Crop, 2}};
-constexpr Ingredient kIceParts[] = {{kWheat, kind::Crop, 1}, {kCarrot, kind::Seed, 1}};
-constexpr Ingredient kCloudParts[] = {{kCarrot, kind::Crop, 2}, {kWheat, kind::Crop, 1}};
-constexpr Ingredient kHealingParts[] = {{kCorn, kind::Crop, 2}, {kCarrot, kind::Crop, 1}};
-constexpr Ingredient kShieldParts[] = {{kCorn, kind::Crop, 3}, {kWheat, kind::Crop, 3}};
-
-constexpr Recipe kRecipes[] = {
-    {3201,
-     101,
-     {"Bomb", "Bursts among the defenders.", "Bom", "Nổ tung giữa hàng phòng thủ."},
-     kBombParts,
-     0,
-     0,
-     40,
-     2,
-     60,
-     "bomb",
-     1},
-    {3202,
-     102,
-     {"Ice", "Freezes a defender for a while.", "Băng", "Đóng băng ngựa phòng thủ một lúc."},
-     kIceParts,
-     5,
-     0,
-     10,
-     1,
-     120,
-     "ice",
-     1},
-    {3203,
-     103,
-     {"Cloud", "Hides the attackers.", "Mây", "Che giấu ngựa tấn công."},
-     kCloudParts,
-     8,
-     0,
-     0,
-     2,
-     180,
-     "cloud",
-     1},
-    {3204,
-     104,
-     {"Healing", "Heals the attackers nearby.", "Hồi máu", "Hồi máu cho ngựa tấn công gần đó."},
-     kHealingParts,
-     0,
-     60,
-     0,
-     2,
-     240,
-     "healing",
-     2},
-    {3205,
-     105,
-     {"Shield", "Keeps blows off a horse.", "Khiên", "Đỡ đòn cho một chú ngựa."},
-     kShieldParts,
-     10,
-     100,
-     0,
-     1,
-     300,
-     "shield",
-     3},
-};
-
 Stock& stockOf(Farm& farm, int metaType) {
     return metaType == kind::Seed ? farm.seeds : farm.crops;
 }
@@ -102,15 +34,6 @@ void moveUp(Farm& farm, const Task& from, std::int64_t seconds) {
 }
 
 }  // namespace
-
-std::span<const Recipe> recipes() {
-    return kRecipes;
-}
-
-const Recipe* findRecipe(int metaId) {
-    const auto found = std::ranges::find(kRecipes, metaId, &Recipe::metaId);
-    return found == std::end(kRecipes) ? nullptr : &*found;
-}
 
 std::vector<Task> runningTasks(const Farm& farm, std::int64_t workshopId, std::int64_t now) {
     std::vector<Task> running;
@@ -185,7 +108,6 @@ std::vector<Ingredient> collect(Farm& farm, std::int64_t workshopId, std::int64_
     std::erase_if(farm.tasks, [&](const Task& task) {
         if (task.workshopId != workshopId || task.end > now) return false;
         if (const Recipe* recipe = findRecipe(task.recipeId)) {
-            farm.products[recipe->metaId] += 1;
             made.push_back({recipe->metaId, recipe->metaType, 1});
         }
         return true;

@@ -5,33 +5,10 @@
 
 #include <optional>
 
+#include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmRules.h"
 
 namespace tovin::server::farm {
-
-struct Ingredient {
-    int metaId;
-    int metaType;
-    int count;
-};
-
-// What a workshop makes: a weapon of the recipe's type, from crops and seeds.
-struct Recipe {
-    int metaId;
-    int metaType;
-    Names names;
-    std::span<const Ingredient> ingredients;
-    int effectSeconds;
-    int hp;
-    int damage;
-    int range;
-    std::int64_t productSeconds;
-    const char* image;
-    int shopLevel;
-};
-
-std::span<const Recipe> recipes();
-const Recipe* findRecipe(int metaId);
 
 // The kind of a weapon workshop among the farm's items.
 inline constexpr int kWorkshopType = 32;
@@ -61,7 +38,7 @@ TaskOutcome cancelTask(Farm& farm, std::int64_t taskId, std::int64_t now);
 std::optional<Task> firstRunning(const Farm& farm, std::int64_t workshopId, std::int64_t now);
 // Ends the first running task now; the tasks behind it move up as well.
 TaskOutcome hurryFirst(Farm& farm, std::int64_t workshopId, std::int64_t now);
-// Moves what the workshop's ended tasks made into the farm's products, and tells what that was.
+// Takes the workshop's ended tasks off it, and tells what they made: one weapon each.
 std::vector<Ingredient> collect(Farm& farm, std::int64_t workshopId, std::int64_t now);
 
 Item* findWorkshop(Farm& farm, std::int64_t workshopId);

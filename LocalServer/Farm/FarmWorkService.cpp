@@ -102,12 +102,17 @@ void FarmWorkService::sendTasks(Client& client, int userId) {
     client.send(reply);
 }
 
+// Every weapon the player holds, whether made here, bought on the market or left after a battle.
 void FarmWorkService::sendProducts(Client& client) {
-    const auto& farm = farms_.farmOf(client.userId());
+    const int owner = client.userId();
+    std::vector<farm::Ingredient> held;
+    for (const auto& recipe : farm::recipes()) {
+        const int count = stock_.stock(owner, recipe.metaType, recipe.metaId);
+        if (count > 0) held.push_back({recipe.metaId, recipe.metaType, count});
+    }
     Message reply(Command::Hall, WorkCode::Products);
-    writeList(reply, farm.products, [&](Message& out, const std::pair<const int, int>& product) {
-        const auto* recipe = farm::findRecipe(product.first);
-        out.write(farm.userId, product.first, recipe ? recipe->metaType : 0, product.second);
+    writeList(reply, held, [&](Message& out, const farm::Ingredient& weapon) {
+        out.write(owner, weapon.metaId, weapon.metaType, weapon.count);
     });
     client.send(reply);
 }
@@ -188,6 +193,8 @@ void FarmWorkService::collect(Client& client, std::int64_t workshopId) {
     auto& farm = farms_.farmOf(client.userId());
     if (!farm::findWorkshop(farm, workshopId)) return client.refuse(kNoWorkshop);
     const auto made = farm::collect(farm, workshopId, now());
+    for (const auto& weapon : made)
+        (void)stock_.changeStock(farm.userId, {weapon.metaType, weapon.metaId, 0}, weapon.count);
     const int exp = kCollectExp * static_cast<int>(made.size());
     farm.exp += exp;
     Message reply(Command::Hall, WorkCode::Collect);

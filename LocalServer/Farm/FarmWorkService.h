@@ -51,7 +51,7 @@ private:
     std::int64_t now() const;
 
     FarmService& farms_;
-    // Fame points are kept with the market's stock.
+    // Fame points and the weapons made are kept with the market's stock.
     market::MarketShops stock_;
     std::unordered_map<int, Timer> nextEnd_;
 };

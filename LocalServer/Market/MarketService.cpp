@@ -16,6 +16,8 @@ using market::Operation;
 
 // The player's fame points, which the market pushes whenever they change.
 constexpr int kFamePointPush = 400001;
+// The farm's list of the weapons its player holds.
+constexpr int kFarmWeapons = 900992;
 constexpr int kUnsold = 1;
 constexpr int kSold = 2;
 // What the computer players' shops are filled with: fame, crops, seeds and weapons of the farm's own catalogue, so
@@ -183,8 +185,7 @@ bool MarketService::isFarmGoods(const Lot& lot) {
 int& MarketService::farmCount(int owner, const Lot& lot) {
     farm::Farm& farm = farms_.farmOf(owner);
     if (lot.metaType == market::kSeedType) return farm.seeds[lot.metaId];
-    if (lot.metaType == market::kCropType) return farm.crops[lot.metaId];
-    return farm.products[lot.metaId];
+    return farm.crops[lot.metaId];
 }
 
 bool MarketService::hasRoomFor(int buyer, const Offer& offer) {
@@ -196,14 +197,14 @@ bool MarketService::hasRoomFor(int buyer, const Offer& offer) {
 }
 
 bool MarketService::takeGoods(int seller, const Offer& offer) {
+    // Fame and weapons are held in the market's own stock, which the battle uses too.
     if (offer.kind == Kind::Fame) return shops_.changeStock(seller, offer.lot, -offer.lot.count);
+    if (offer.kind == Kind::Weapon) return isFarmGoods(offer.lot) && shops_.changeStock(seller, offer.lot, -offer.lot.count);
     if (offer.kind != Kind::Horse) {
         if (!isFarmGoods(offer.lot)) return false;
         int& held = farmCount(seller, offer.lot);
         const bool enough = held >= offer.lot.count;
         if (enough) held -= offer.lot.count;
-        // The workshop lists only the weapons that the farm holds.
-        if (held == 0 && offer.kind == Kind::Weapon) farms_.farmOf(seller).products.erase(offer.lot.metaId);
         return enough;
     }
     const auto horse = hub_.horses.find(offer.horseId);
@@ -217,7 +218,7 @@ bool MarketService::takeGoods(int seller, const Offer& offer) {
 void MarketService::giveGoods(int owner, const Offer& offer) {
     if (offer.kind == Kind::Horse) {
         hub_.database.run("UPDATE horses SET owner = ?, slot = NULL WHERE id = ?", owner, offer.horseId);
-    } else if (offer.kind == Kind::Fame) {
+    } else if (offer.kind == Kind::Fame || offer.kind == Kind::Weapon) {
         shops_.changeStock(owner, offer.lot, offer.lot.count);
     } else if (isFarmGoods(offer.lot)) {
         farmCount(owner, offer.lot) += offer.lot.count;

@@ -7,6 +7,10 @@
 #include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
+#include "FarmWorld/WaylayItem.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Market/MarketShops.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/FarmMetaType.h"
@@ -154,6 +158,86 @@ TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCounted
     grid.addAttackHorse(barn->getPosBattle());
     driver.sleep(1);
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1") << "a healing item that finds no hurt horse is kept";
+}
+
+// On the own farm a weapon dropped from the tray is laid where the finger lifts: a trap only on a free cell, a cloud
+// anywhere on the farm, a shield only on a barn.
+TEST_F(FarmBattleOnScreen, WeaponsDroppedOnTheOwnFarmAreLaidWhereTheyMayLie) {
+    server::market::MarketShops held(driver.server().game().hub().database);
+    const int me = QNFarmManager::myUserId();
+    for (const auto& [metaType, metaId] : {std::pair{101, 1}, {103, 3}, {105, 5}})
+        (void)held.changeStock(me, {metaType, metaId, 0}, 1);
+    farm().pullFarmProductList();
+    driver.waitUntil([] { return farm().getItemRecipeMeta(5) && farm().getFarmProductionItems(0).size() == 3; },
+                     "the weapons held");
+
+    FarmMatrix& grid = *map()->getFarmMaxtrix();
+    Ref<FarmItem> barn;
+    for (const auto& item : grid.getItems()) {
+        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+    }
+    ASSERT_TRUE(barn);
+    const Point onBarn = barn->getPosBattle();
+    ASSERT_GT(grid.getLayout().matrix[grid.getPosFormXYOver(onBarn)], 0);
+    Point onFree{-1, -1};
+    for (int cell = 1; cell < 30 * 30 && onFree.x < 0; ++cell) {
+        const Point inside = grid.getXYFormPos(cell) - Point{0, 50};
+        const int under = grid.getPosFormXYOver(inside);
+        if (under > 0 && grid.getLayout().matrix[under] == 0) onFree = inside;
+    }
+    ASSERT_GE(onFree.x, 0);
+    const auto drop = [&](int metaId, int metaType, Point at) {
+        Touch touch(1, grid.convertToWorldSpace(at));
+        grid.onEventWeaspon(metaId, metaType, touch);
+        driver.sleep(1);
+        EXPECT_EQ(grid.getWeaponSelection(), 0) << "the selection goes with the drop";
+        return held.stock(me, metaType, metaId);
+    };
+    const auto count = [&]<typename Kind>() {
+        return std::ranges::count_if(grid.getItems(), [](const auto& item) { return dynamic_cast<Kind*>(item.get()); });
+    };
+
+    EXPECT_EQ(drop(1, FarmMetaType::Bomb, onBarn), 1) << "a trap needs a free cell";
+    EXPECT_EQ(drop(1, FarmMetaType::Bomb, onFree), 0);
+    EXPECT_EQ(count.operator()<WaylayItem>(), 1) << "drawn on the server's answer";
+    EXPECT_EQ(drop(3, FarmMetaType::Cloud, onBarn), 0) << "a cloud hangs anywhere";
+    EXPECT_EQ(count.operator()<CloudItem>(), 1);
+    EXPECT_EQ(drop(5, FarmMetaType::Shield, onFree), 1) << "no barn there";
+    EXPECT_EQ(drop(5, FarmMetaType::Shield, onBarn), 0);
+    for (const auto& [metaType, metaId] : {std::pair{101, 1}, {103, 3}, {105, 5}})
+        EXPECT_EQ(farm().getFarmProductionItem(metaType, metaId)->getNum(), 0)
+            << "the tray counts what the server does";
+}
+
+// Traps come with their own list, which may arrive after the farm is drawn: what it holds that is not drawn yet is
+// drawn then, and only once.
+TEST_F(FarmBattleOnScreen, ALateListOfTrapsDrawsTheMissingOnesOnce) {
+    server::market::MarketShops(driver.server().game().hub().database)
+        .changeStock(QNFarmManager::myUserId(), {FarmMetaType::Bomb, 1, 0}, 1);
+    FarmMatrix& grid = *map()->getFarmMaxtrix();
+    const auto traps = [&] {
+        std::vector<Ref<FarmItem>> found;
+        for (const auto& item : grid.getItems()) {
+            if (dynamic_cast<WaylayItem*>(item.get())) found.push_back(item);
+        }
+        return found;
+    };
+    int free = -1;
+    for (int cell = 1; cell < 30 * 30 && free < 0; ++cell) {
+        if (grid.getLayout().matrix[cell] == 0) free = cell;
+    }
+    ASSERT_GT(free, 0);
+    farm().putFarmProductUsageList(free, FarmMetaType::Bomb, 1);
+    driver.waitUntil([&] { return traps().size() == 1; }, "the trap laid");
+    grid.removeItem(traps().front());
+    ASSERT_TRUE(traps().empty());
+
+    farm().pullFarmProductUsageList(QNFarmManager::myUserId());
+    driver.waitUntil([&] { return !traps().empty(); }, "the trap drawn from the list");
+    EXPECT_EQ(traps().front()->getCell().pos, free);
+    farm().pullFarmProductUsageList(QNFarmManager::myUserId());
+    driver.sleep(1);
+    EXPECT_EQ(traps().size(), 1u) << "a trap already drawn is not drawn again";
 }
 
 // A guard of the first horse kind on a barn's footprint, next to the drop zone.

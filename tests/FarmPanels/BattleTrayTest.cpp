@@ -4,6 +4,7 @@
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
+#include "LocalServer/Market/MarketShops.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
@@ -11,9 +12,9 @@
 namespace tovin::test {
 namespace {
 
-constexpr int kIce = 3202;
-constexpr int kCloud = 3203;
-constexpr int kHealing = 3204;
+constexpr int kIce = 2;
+constexpr int kCloud = 3;
+constexpr int kHealing = 4;
 
 // What the tray tells, in order.
 struct Recorder : WeasponListener {
@@ -34,8 +35,10 @@ protected:
     void SetUp() override {
         driver.enterAsGuest();
         finishFarmTutorial();
-        auto& farm = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId());
-        farm.products = {{kIce, 2}, {kCloud, 1}, {kHealing, 1}};
+        server::market::MarketShops held(driver.server().game().hub().database);
+        const int me = QNFarmManager::myUserId();
+        for (const auto& [metaType, metaId, count] : {std::tuple{102, kIce, 2}, {103, kCloud, 1}, {104, kHealing, 1}})
+            (void)held.changeStock(me, {metaType, metaId, 0}, count);
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI");
         QNFarmManager::getInstance()->pullFarmProductList();
         driver.waitUntil([] { return QNFarmManager::getInstance()->getFarmProductionItems(0).size() == 3; },
@@ -77,8 +80,8 @@ TEST_F(BattleTray, ASecondTapInAnAttackLetsTheWeaponGoAndUsesNothing) {
     EXPECT_EQ(tray.getSelectedMetaId(), kIce);
     driver.tap(rowMiddle(tray, 1));
     EXPECT_EQ(tray.getSelectedMetaId(), 0);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"select 0 0 false", "select 3202 102 true",
-                                                         "select 3202 102 false", "select 0 0 false"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"select 0 0 false", "select 2 102 true", "select 2 102 false",
+                                                         "select 0 0 false"}));
 }
 
 TEST_F(BattleTray, AWeaponDraggedOutAtHomeIsUsedWhereTheFingerLifts) {
@@ -86,9 +89,9 @@ TEST_F(BattleTray, AWeaponDraggedOutAtHomeIsUsedWhereTheFingerLifts) {
     const Point to{600, 400};
     driver.drag(rowMiddle(tray, 1), to);
     ASSERT_EQ(recorder.events.size(), 3u);
-    EXPECT_EQ(recorder.events[0], "select 3202 102 true");
-    EXPECT_EQ(recorder.events[1], "select 3202 102 false");
-    EXPECT_EQ(recorder.events[2], "use 3202 102");
+    EXPECT_EQ(recorder.events[0], "select 2 102 true");
+    EXPECT_EQ(recorder.events[1], "select 2 102 false");
+    EXPECT_EQ(recorder.events[2], "use 2 102");
     EXPECT_NEAR(recorder.usedAt.x, to.x, 1);
     EXPECT_NEAR(recorder.usedAt.y, to.y, 1);
     EXPECT_EQ(tray.getSelectedMetaId(), 0);

@@ -7,8 +7,8 @@ namespace {
 
 constexpr std::int64_t kNow = 1'000'000;
 constexpr std::int64_t kWorkshop = 77;
-constexpr int kBomb = 3201;
-constexpr int kShield = 3205;
+constexpr int kBomb = 1;
+constexpr int kShield = 5;
 
 // A workshop with three slots and wheat for three bombs.
 Farm workshopFarm() {
@@ -95,8 +95,8 @@ TEST(WorkRules, HurryingEndsTheFirstRunningTaskAndCollectingTakesWhatEnded) {
 
     const auto made = collect(farm, kWorkshop, kNow + 20);
     ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].metaId, kBomb);
     EXPECT_EQ(made[0].metaType, 101);
-    EXPECT_EQ(farm.products[kBomb], 1);
     EXPECT_EQ(farm.tasks.size(), 1u) << "the running one stays";
     EXPECT_EQ(hurryFirst(farm, kWorkshop + 1, kNow).refusal, WorkRefusal::NothingRuns);
 }

@@ -3,6 +3,7 @@
 #include "LocalServer/Farm/FarmBattleRules.h"
 #include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmWorkRules.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -298,7 +299,7 @@ TEST_F(FarmBattle, AShieldGuardsABarnAndAWeaponIsUsedOnlyWhileHeld) {
     readLayout(barn, "iliiiiilli");
     readLayout(barn, "ili");
     EXPECT_EQ(barn.readInt(), 5);
-    EXPECT_EQ(barn.readLong(), wallTimeIn<std::chrono::seconds>() + battle::findWeapon(5)->effectSeconds)
+    EXPECT_EQ(barn.readLong(), wallTimeIn<std::chrono::seconds>() + farm::findRecipe(5)->effectSeconds)
         << "shielded for the shield's time";
 }
 
@@ -359,6 +360,68 @@ TEST_F(FarmBattle, AHorseGuardsOnlyADefenderBuildingOfItsOwner) {
     EXPECT_FALSE(player.ask(kHall, 90055, horse.id).readBool()) << "it guards nothing";
     EXPECT_EQ(player.ask(kHall, 900541).readInt(), 0);
     EXPECT_EQ(player.takeAll().find("10011/49"), std::string::npos);
+}
+
+// The weapons the player holds, as 900992 lists them: meta id, type, count.
+std::vector<std::tuple<int, int, int>> heldWeapons(TestClient& client) {
+    auto held = client.ask(kHall, 900992);
+    std::vector<std::tuple<int, int, int>> weapons;
+    for (int left = held.readCount(); left > 0; --left) {
+        held.readInt();
+        const int metaId = held.readInt();
+        const int type = held.readInt();
+        weapons.emplace_back(metaId, type, held.readInt());
+    }
+    return weapons;
+}
+
+TEST_F(FarmBattle, BombsMadeInTheWorkshopAreTheOnesListedThrownAndLaidAsTraps) {
+    auto recipes = player.ask(kHall, 900991);
+    ASSERT_GT(recipes.readCount(), 0);
+    EXPECT_EQ(recipes.readInt(), 1) << "the bomb's recipe is the bomb";
+    EXPECT_EQ(recipes.readInt(), battle::weapon::Bomb);
+
+    auto& farm = server().service<FarmService>()->farmOf(player.userId);
+    const std::int64_t workshop = 7'001;
+    farm.items.push_back({workshop, farm::kWorkshopType, 3201, 20 + 30 * 20, 0, 1});
+    const auto now = wallTimeIn<std::chrono::seconds>();
+    for (const std::int64_t task : {1, 2}) farm.tasks.push_back({task, workshop, 1, now - 100, now - 1});
+    auto collected = player.ask(kHall, 900993, workshop);
+    readLayout(collected, "l");
+    EXPECT_EQ(collected.readCount(), 2);
+    player.takeAll();
+    using Held = std::vector<std::tuple<int, int, int>>;
+    EXPECT_EQ(heldWeapons(player), (Held{{1, battle::weapon::Bomb, 2}}));
+
+    auto thrown = player.ask(kHall, 900995, battle::weapon::Bomb, 1, std::int64_t{0});
+    ASSERT_TRUE(thrown.readBool());
+    readLayout(thrown, "iii");
+    EXPECT_EQ(thrown.readInt(), 1);
+    auto laid = player.ask(kHall, 9009951, 95, battle::weapon::Bomb, 1);
+    readLayout(laid, "iii");
+    EXPECT_TRUE(laid.readBool());
+    EXPECT_EQ(heldWeapons(player), Held{}) << "both came out of what was made";
+    EXPECT_EQ(market::MarketShops(hub().database).stock(player.userId, battle::weapon::Bomb, 1), 0);
+}
+
+TEST_F(FarmBattle, AWeaponSoldOnTheMarketLeavesTheSellersWeaponsForTheBuyers) {
+    using market::Kind;
+    using market::Operation;
+    market::MarketShops(hub().database).changeStock(player.userId, {battle::weapon::Ice, 2, 0}, 1);
+    auto put =
+        player.ask(kHall, market::code(Kind::Weapon, Operation::PutOnSale), battle::weapon::Ice, 2, 1, 100, 0, 0);
+    ASSERT_TRUE(put.readBool());
+    const std::int64_t marketId = put.readLong();
+    EXPECT_EQ(player.take(kHall, 900992).readCount(), 0) << "the seller's tray is told";
+
+    TestClient buyer(server(), "buyer");
+    EXPECT_TRUE(buyer.ask(kHall, market::code(Kind::Weapon, Operation::Buy), marketId).readBool());
+    auto held = buyer.take(kHall, 900992);
+    ASSERT_EQ(held.readCount(), 1) << "the buyer's tray is told";
+    EXPECT_EQ(held.readInt(), buyer.userId);
+    EXPECT_EQ(held.readInt(), 2);
+    EXPECT_EQ(held.readInt(), battle::weapon::Ice);
+    EXPECT_EQ(held.readInt(), 1);
 }
 
 }  // namespace
