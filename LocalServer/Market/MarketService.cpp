@@ -199,7 +199,8 @@ bool MarketService::hasRoomFor(int buyer, const Offer& offer) {
 bool MarketService::takeGoods(int seller, const Offer& offer) {
     // Fame and weapons are held in the market's own stock, which the battle uses too.
     if (offer.kind == Kind::Fame) return shops_.changeStock(seller, offer.lot, -offer.lot.count);
-    if (offer.kind == Kind::Weapon) return isFarmGoods(offer.lot) && shops_.changeStock(seller, offer.lot, -offer.lot.count);
+    if (offer.kind == Kind::Weapon)
+        return isFarmGoods(offer.lot) && shops_.changeStock(seller, offer.lot, -offer.lot.count);
     if (offer.kind != Kind::Horse) {
         if (!isFarmGoods(offer.lot)) return false;
         int& held = farmCount(seller, offer.lot);
