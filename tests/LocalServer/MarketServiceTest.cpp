@@ -98,15 +98,16 @@ TEST_F(MarketTrade, AComputerBuysAFairlyPricedOfferOnceItHasWaited) {
     EXPECT_FALSE(shop[1].isSold()) << "too dear for a computer";
 }
 
-// Seeds, crops and weapons are the farm's: they leave the seller's storehouse when offered, come back when taken
-// back, and enter the buyer's only if it has room.
+// Seeds and crops are the farm's: they leave the seller's storehouse when offered, come back when taken back, and
+// enter the buyer's only if it has room. Weapons leave and come back to the stock that the workshop fills.
 TEST_F(MarketTrade, FarmGoodsMoveBetweenTheFarmsStorehouses) {
     TestClient seller(server(), "seller");
     TestClient buyer(server(), "buyer");
     const farm::Recipe& bomb = farm::recipes()[0];
     farm::Farm& sellerFarm = farmOf(seller.userId);
     sellerFarm.seeds[wheat] = 10;
-    sellerFarm.products[bomb.metaId] = 1;
+    const market::Lot bombs{bomb.metaType, bomb.metaId, 0};
+    ASSERT_TRUE(shops().changeStock(seller.userId, bombs, 1));
     const int putSeeds = code(Kind::Farm, Operation::PutOnSale);
     const int putWeapon = code(Kind::Weapon, Operation::PutOnSale);
 
@@ -119,13 +120,13 @@ TEST_F(MarketTrade, FarmGoodsMoveBetweenTheFarmsStorehouses) {
     ASSERT_TRUE(weapon.readBool());
     const std::int64_t weaponId = weapon.readLong();
     EXPECT_EQ(sellerFarm.seeds[wheat], 0);
-    EXPECT_FALSE(sellerFarm.products.contains(bomb.metaId)) << "the workshop lists only weapons held";
+    EXPECT_EQ(shops().stock(seller.userId, bomb.metaType, bomb.metaId), 0);
     seller.send(kHall, putSeeds, market::kSeedType, wheat, 10, std::int64_t{0}, 100, 0, 2);
     EXPECT_FALSE(seller.take(kHall, putSeeds).readBool()) << "the storehouse is empty";
     seller.takeAll();
 
     EXPECT_EQ(seller.ask(kHall, code(Kind::Weapon, Operation::TakeBack), weaponId).readInt(), 1);
-    EXPECT_EQ(sellerFarm.products[bomb.metaId], 1);
+    EXPECT_EQ(shops().stock(seller.userId, bomb.metaType, bomb.metaId), 1);
 
     farm::Farm& buyerFarm = farmOf(buyer.userId);
     const int room = farm::capacityOf(buyerFarm) - farm::stored(buyerFarm);

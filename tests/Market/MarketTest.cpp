@@ -44,13 +44,11 @@ protected:
         return market;
     }
     int myStock(const Lot& lot) { return store().stock(myId(), lot.metaType, lot.metaId); }
-    // The market keeps fame; seeds, crops and weapons are in the farm's storehouse.
+    // The market keeps fame and weapons; seeds and crops are in the farm's storehouse.
     int held(const Lot& lot) {
-        if (lot.metaType == server::market::kFameType) return myStock(lot);
+        if (lot.metaType != server::market::kSeedType && lot.metaType != server::market::kCropType) return myStock(lot);
         auto& farm = driver.server().game().service<server::FarmService>()->farmOf(myId());
-        if (lot.metaType == server::market::kSeedType) return farm.seeds[lot.metaId];
-        if (lot.metaType == server::market::kCropType) return farm.crops[lot.metaId];
-        return farm.products[lot.metaId];
+        return lot.metaType == server::market::kSeedType ? farm.seeds[lot.metaId] : farm.crops[lot.metaId];
     }
     std::vector<server::market::Offer> myShop() { return store().shopOf(myId()); }
 };
