@@ -399,18 +399,21 @@ void FarmUI::showProductionTask(const QNFarmItem& item) {
 }
 
 void FarmUI::showAddDefender(const QNCell& cell) {
-    addDefender_ = makeRef<QNAddDefender>();
-    addChild(addDefender_, 2);
-    addDefender_->show(makeRef<QNCell>(cell));
+    auto dialog = makeRef<QNAddDefender>();
+    addDefender_ = dialog;
+    addChild(dialog, 2);
+    dialog->show(makeRef<QNCell>(cell));
 }
 
+// The dialog is the display's child only: closed, it goes, and tells the server the horses chosen as it goes.
 void FarmUI::showAddAttack(int targetId, long long battleId) {
-    addAttack_ = makeRef<QNAddAttack>();
-    addChild(addAttack_, ui::kDialogZ);
-    addAttack_->show();
-    addAttack_->setTargetId(targetId);
-    addAttack_->setBattleID(static_cast<int>(battleId));
-    if (!isOwnFarm()) addAttack_->setIsFriend(true);
+    auto dialog = makeRef<QNAddAttack>();
+    addAttack_ = dialog;
+    addChild(dialog, ui::kDialogZ);
+    dialog->show();
+    dialog->setTargetId(targetId);
+    dialog->setBattleID(static_cast<int>(battleId));
+    if (!isOwnFarm()) dialog->setIsFriend(true);
 }
 
 void FarmUI::showConsume() {

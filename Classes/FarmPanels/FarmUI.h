@@ -220,8 +220,8 @@ private:
     Ref<QNFarmTuto> tuto_;
     Ref<QNUseRecips> recips_;
     // The last of each dialog opened; it removes itself from the display when done.
-    Ref<QNAddDefender> addDefender_;
-    Ref<QNAddAttack> addAttack_;
+    WeakRef<QNAddDefender> addDefender_;
+    WeakRef<QNAddAttack> addAttack_;
 
     // Battle mode.
     struct Loot {

@@ -158,12 +158,12 @@ TEST_F(BattleAttack, SlowHealingKeepsWhatEachSecondGained) {
 }
 
 TEST_F(BattleAttack, AGuardingHorseCannotBeStationedAndOneTapStationsAnotherAndCloses) {
-    // Two defender buildings; the first is guarded already.
+    // Two defender buildings, known by their item ids; the first is guarded already.
     auto& items = driver.server().game().service<server::FarmService>()->farmOf(me).items;
-    const int guarded = 12 + 30 * 12;
-    const int free = 16 + 30 * 12;
-    items.push_back({.id = 9001, .type = kDefenderType, .metaId = 1, .cell = guarded});
-    items.push_back({.id = 9002, .type = kDefenderType, .metaId = 1, .cell = free});
+    const int guarded = 9001;
+    const int free = 9002;
+    items.push_back({.id = guarded, .type = kDefenderType, .metaId = 1, .cell = 12 + 30 * 12});
+    items.push_back({.id = free, .type = kDefenderType, .metaId = 1, .cell = 16 + 30 * 12});
     auto* farm = QNFarmManager::getInstance();
     farm->setDefendHorse(horses[0].id, guarded);
     // The others come home hurt, but above a tenth: the guard is the strongest.
