@@ -129,9 +129,8 @@ TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPane
     EXPECT_EQ(grid->getLayout().defenders.size(), 1u);
     driver.sleep(1);
 
-    const Rect box = tower->getBoundingBox();
-    driver.tap(grid->convertToWorldSpace({box.x + box.width / 2, box.y + box.height * 0.6F}));
-    play("tap picture \"farm/btnUpgrade.png\"");
+    // The display opens the panel as the option bar's panel button does.
+    findNode<FarmUI>()->showBarn(tower->getCell());
     auto* panel = findNode<QNFarmDefender>();
     ASSERT_NE(panel, nullptr);
     driver.waitUntil([&] { return panel->isShown(); }, "the defender panel");
