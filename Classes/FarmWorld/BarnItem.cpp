@@ -7,6 +7,7 @@
 #include "Network/Farm/QNSettingFarm.h"
 #include "Support/Endpoints.h"
 #include "Support/QNFileCacheManager.h"
+#include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -85,6 +86,32 @@ void BarnItem::upgrade() {
     for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
         if (part) part->setAction("upgrade", true, true);
     }
+}
+
+void BarnItem::setAttacked() {
+    watchHP([this] { fall(); });
+    hit();
+}
+
+void BarnItem::hit() {
+    for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
+        if (part) part->setAction("hit", true, true);
+    }
+}
+
+void BarnItem::fall() {
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/barnfall.mp3");
+    if (!backAnim_ || !frontAnim_) return;
+    for (auto* part : {backAnim_.get(), frontAnim_.get()}) part->setAction("fall", false);
+    const auto& info = getCell();
+    const std::string stem = farmFolder() + info.image;
+    fallAnim_ = QNAnimationBase::createWithFile(stem + "fall.json", stem + ".atlas");
+    if (fallAnim_) {
+        fallAnim_->setPosition({info.w * 75.0F, info.h * 50.0F});
+        fallAnim_->setAction("fall", false);
+        addChild(fallAnim_, 2);
+    }
+    if (barnSprite_) barnSprite_->setTint({100, 100, 100});
 }
 
 std::string BarnItem::horseUrl(const QNHorseBaby& horse) const {

@@ -31,6 +31,13 @@ public:
     void updateHorse(float dt = 0);
     void upgrade();
 
+    // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
+    void setAttacked() override;
+    void hit();
+    void reducedHP(int amount) { loseHP(amount); }
+    void fall();
+    bool hasFallen() const { return fallAnim_ != nullptr; }
+
     void onFinishDownload(MessageDownload* download) override;
 
     // What a horse is doing now, by its times; the name of its figure's action.
@@ -53,6 +60,7 @@ private:
     Ref<Sprite> barnSprite_;
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
+    Ref<QNAnimationBase> fallAnim_;
 };
 
 }  // namespace tovin

@@ -27,6 +27,7 @@ public:
 
 protected:
     void loadItem() override;
+    QNAnimationBase* building() const { return figure_.get(); }
 
 private:
     void waitForNextLevel(float dt);

@@ -61,6 +61,20 @@ void WeasponHouseItem::onFinishDownload(MessageDownload* download) {
     if (recipe && recipe->getMetaType() == download->type) addProductions();
 }
 
+void WeasponHouseItem::setAttacked() {
+    watchHP([this] { fall(); });
+    hit();
+}
+
+void WeasponHouseItem::hit() {
+    if (auto* figure = building()) figure->setAction("hit", true, true);
+}
+
+void WeasponHouseItem::fall() {
+    if (auto* figure = building()) figure->setAction("fall", false);
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/barnfall.mp3");
+}
+
 void WeasponHouseItem::removeProduct(int recipeId, int count) {
     auto& tasks = getWorkshop().tasks;
     const auto now = QNSettingFarm::getInstance()->timenow();
