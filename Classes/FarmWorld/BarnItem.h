@@ -40,6 +40,12 @@ public:
 
     void onFinishDownload(MessageDownload* download) override;
 
+    static constexpr int kHelperTag = 100;
+    // Friends who helped the barn's horses stand by it until the barn is first selected; then the server forgets them.
+    void setSelect(bool selected) override;
+    void clearHelpers();
+    bool getHelpersShown() const { return helpersShown_; }
+
     // What a horse is doing now, by its times; the name of its figure's action.
     static const char* actionOf(const QNHorseBaby& horse, std::int64_t now);
     // How big a foal is drawn as it grows: half size at birth, full size grown.
@@ -56,11 +62,13 @@ private:
     void face(Node& node, const QNHorseBaby& horse) const;
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
+    void showHelpers();
 
     Ref<Sprite> barnSprite_;
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
     Ref<QNAnimationBase> fallAnim_;
+    bool helpersShown_ = false;
 };
 
 }  // namespace tovin

@@ -122,6 +122,11 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
+    // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
+    router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
+        const std::int64_t foalId = request.readLong();
+        client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, true);
+    });
 }
 
 farm::Farm& FarmService::farmOf(int userId) {

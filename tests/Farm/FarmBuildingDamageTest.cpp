@@ -1,5 +1,6 @@
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/ReduceHP.h"
+#include "Network/Manager/QNFriendManager.h"
 #include "tests/Farm/FarmScreen.h"
 
 namespace tovin::test {
@@ -42,6 +43,35 @@ TEST_F(FarmBuildingDamage, ABarnLosesHPUnderItsBarAndFallsInWhenNoneIsLeft) {
     barn->reducedHP(full);
     driver.waitUntil([&] { return barn->hasFallen(); }, "the fallen barn");
     EXPECT_LE(cell.hp, 0);
+}
+
+// Friends who helped the horses stand by the barn, each once and only if a friend, until the barn is selected.
+TEST_F(FarmBuildingDamage, HelpingFriendsStandByTheBarnUntilItIsSelected) {
+    auto& barnCell = barn->getBarn();
+    if (barnCell.horses.empty()) {
+        auto foal = makeRef<QNHorseBaby>();
+        foal->horseId = 1;
+        barnCell.horses.push_back(foal);
+    }
+    auto pal = makeRef<QNFriend>();
+    pal->setFriendID(424242);
+    pal->setUserName("A friend with a very long name");
+    QNFriendManager::getInstance()->getFriendList().push_back(pal);
+    barnCell.horses.front()->helpers = {424242, 0, 999999, 424242};
+
+    const auto& barns = grid->getLayout().barns;
+    const auto cell = std::ranges::find_if(barns, [&](const Ref<QNBarn>& one) { return one.get() == &barnCell; });
+    ASSERT_NE(cell, barns.end());
+    auto helped = makeRef<BarnItem>(*cell);
+    const auto avatars = [&] {
+        return std::ranges::count_if(helped->getChildren(),
+                                     [](const Ref<Node>& node) { return node->getTag() == BarnItem::kHelperTag; });
+    };
+    EXPECT_TRUE(helped->getHelpersShown());
+    EXPECT_EQ(avatars(), 1) << "one friend, once; no one for 0 or a stranger";
+    helped->setSelect(true);
+    EXPECT_FALSE(helped->getHelpersShown());
+    EXPECT_EQ(avatars(), 0);
 }
 
 }  // namespace
