@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Network/Manager/QNFriendManager.h"
 #include "Support/Endpoints.h"
 #include "Support/QNFileCacheManager.h"
+#include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -29,6 +32,19 @@ std::string horseFolder() {
     return FarmItem::farmFolder() + "horse/";
 }
 
+constexpr int kHelperDepth = 2010;
+constexpr std::size_t kHelperNameLength = 15;
+
+// The first letters of a name, cut between characters.
+std::string firstLetters(const std::string& name, std::size_t letters) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < name.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(name[end]) & 0xC0) != 0x80;
+        if (starts && count++ == letters) break;
+    }
+    return name.substr(0, end);
+}
+
 bool busy(const QNHorseBaby& horse, std::int64_t at) {
     return at < horse.digest || at < horse.finishSleepTime || at < horse.finishTrainTime;
 }
@@ -41,6 +57,41 @@ BarnItem::BarnItem(Ref<QNBarn> barn) : FarmItem(std::move(barn)) {
     initItem();
     schedule("updateHorse", kHorseTick, [this](float dt) { updateHorse(dt); });
     schedule("updateZorder", 1, [this](float dt) { updateZorder(dt); });
+    showHelpers();
+}
+
+void BarnItem::showHelpers() {
+    std::vector<int> ids;
+    for (const auto& horse : getBarn().horses) {
+        for (const int id : horse->helpers) {
+            if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        }
+    }
+    helpersShown_ = !ids.empty();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto helper = ids[i] > 0 ? QNFriendManager::getInstance()->getFriend(ids[i]) : nullptr;
+        if (!helper) continue;
+        auto avatar = makeRef<QNAvatarFriend>();
+        avatar->setUserInfo(helper->getAvatar(), firstLetters(helper->getUserName(), kHelperNameLength));
+        const auto step = static_cast<float>(30 * i);
+        avatar->setPosition({250 + step, step});
+        addChild(avatar, kHelperDepth, kHelperTag);
+    }
+}
+
+void BarnItem::setSelect(bool selected) {
+    FarmItem::setSelect(selected);
+    clearHelpers();
+}
+
+void BarnItem::clearHelpers() {
+    if (!helpersShown_) return;
+    helpersShown_ = false;
+    for (const auto& horse : getBarn().horses) QNFarmManager::getInstance()->clearFarmHorseHelperList(horse->horseId);
+    const auto& children = getChildren();
+    for (auto child = children.size(); child-- > 0;) {
+        if (children[child]->getTag() == kHelperTag) children[child]->removeFromParent();
+    }
 }
 
 Ref<QNAnimationBase> BarnItem::makePart(const std::string& json, int depth) {
@@ -85,6 +136,32 @@ void BarnItem::upgrade() {
     for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
         if (part) part->setAction("upgrade", true, true);
     }
+}
+
+void BarnItem::setAttacked() {
+    watchHP([this] { fall(); });
+    hit();
+}
+
+void BarnItem::hit() {
+    for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
+        if (part) part->setAction("hit", true, true);
+    }
+}
+
+void BarnItem::fall() {
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/barnfall.mp3");
+    if (!backAnim_ || !frontAnim_) return;
+    for (auto* part : {backAnim_.get(), frontAnim_.get()}) part->setAction("fall", false);
+    const auto& info = getCell();
+    const std::string stem = farmFolder() + info.image;
+    fallAnim_ = QNAnimationBase::createWithFile(stem + "fall.json", stem + ".atlas");
+    if (fallAnim_) {
+        fallAnim_->setPosition({info.w * 75.0F, info.h * 50.0F});
+        fallAnim_->setAction("fall", false);
+        addChild(fallAnim_, 2);
+    }
+    if (barnSprite_) barnSprite_->setTint({100, 100, 100});
 }
 
 std::string BarnItem::horseUrl(const QNHorseBaby& horse) const {

@@ -31,7 +31,20 @@ public:
     void updateHorse(float dt = 0);
     void upgrade();
 
+    // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
+    void setAttacked() override;
+    void hit();
+    void reducedHP(int amount) { loseHP(amount); }
+    void fall();
+    bool hasFallen() const { return fallAnim_ != nullptr; }
+
     void onFinishDownload(MessageDownload* download) override;
+
+    static constexpr int kHelperTag = 100;
+    // Friends who helped the barn's horses stand by it until the barn is first selected; then the server forgets them.
+    void setSelect(bool selected) override;
+    void clearHelpers();
+    bool getHelpersShown() const { return helpersShown_; }
 
     // What a horse is doing now, by its times; the name of its figure's action.
     static const char* actionOf(const QNHorseBaby& horse, std::int64_t now);
@@ -49,10 +62,13 @@ private:
     void face(Node& node, const QNHorseBaby& horse) const;
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
+    void showHelpers();
 
     Ref<Sprite> barnSprite_;
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
+    Ref<QNAnimationBase> fallAnim_;
+    bool helpersShown_ = false;
 };
 
 }  // namespace tovin

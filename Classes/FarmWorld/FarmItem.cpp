@@ -1,6 +1,8 @@
 #include "FarmWorld/FarmItem.h"
 
+#include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/Model/FarmMetaType.h"
+#include "Screen/Ui.h"
 #include "Support/Endpoints.h"
 #include "Support/QNFileCacheManager.h"
 
@@ -11,6 +13,7 @@ constexpr int kTagBase = 1000;
 // Clouds are drawn above everything.
 constexpr int kCloudDepthBase = 3920;
 constexpr int kDepthBase = 1920;
+constexpr int kHpBarDepth = 3000;
 
 }  // namespace
 
@@ -39,6 +42,34 @@ std::string FarmItem::resourceFile() const {
                 return farmFolder() + cell.image + "_item.png";
             return farmFolder() + cell.image + ".txt";
     }
+}
+
+void FarmItem::watchHP(std::function<void()> fallen) {
+    if (hpBar_) hpBar_->removeFromParent();
+    hpBar_ = KVControlProgressBar::create("farm/timebase.png", "farm/timeyelow.png");
+    hpBar_->setAnchorPoint({0.5F, 0.5F});
+    hpBar_->setPosition({getContentSize().width / 2, getContentSize().height});
+    hpBar_->setScaleY(1.3F);
+    hpBar_->setValue(1);
+    addChild(hpBar_, kHpBarDepth);
+    onFallen_ = std::move(fallen);
+    schedule("updateAttacked", 1, [this](float) {
+        const auto& cell = getCell();
+        const float left = cell.maxHp > 0 ? static_cast<float>(cell.hp) / static_cast<float>(cell.maxHp) : 0;
+        hpBar_->setValue(left);
+        if (cell.hp > 0) return;
+        // The tick goes before the building falls, so nothing of it is touched afterwards.
+        const auto fall = std::move(onFallen_);
+        unschedule("updateAttacked");
+        if (fall) fall();
+    });
+}
+
+void FarmItem::loseHP(int amount) {
+    getCell().hp -= amount;
+    if (!getParent()) return;
+    const Point at = getPosition();
+    getParent()->add(ui::place(ReduceHP::create(-amount)).at(at.x + 50, at.y + 150));
 }
 
 void FarmItem::initItem() {

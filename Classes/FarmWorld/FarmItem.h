@@ -2,6 +2,9 @@
 // folder, and fetches their package when they are missing.
 #pragma once
 
+#include <functional>
+
+#include "CustomControl/KVControlProgressBar.h"
 #include "Engine/Scene/Node.h"
 #include "Network/Farm/Layout/QNCell.h"
 #include "Support/MessageDownload.h"
@@ -45,6 +48,9 @@ public:
     virtual Point getPosBattle() const;
     void showfire();
     void showSmoke();
+    // A barn or a workshop under attack: a bar shows its strength, checked each second, until it falls.
+    virtual void setAttacked() {}
+    bool isUnderAttack() const { return hpBar_ != nullptr; }
 
     // The cache's farm folder.
     static std::string farmFolder();
@@ -53,6 +59,11 @@ protected:
     virtual void loadItem() = 0;
     // The file that proves the item's package is there.
     std::string resourceFile() const;
+
+    // Shows the strength bar and checks the cell's HP each second; at none left it calls `fallen` once.
+    void watchHP(std::function<void()> fallen);
+    // The HP lost, and the number that floats up from the building.
+    void loseHP(int amount);
 
     bool selected_ = false;
 
@@ -64,6 +75,8 @@ private:
     Ref<QNCell> cellInfo_;
     Ref<Node> effect_;
     Ref<Node> fire_;
+    Ref<KVControlProgressBar> hpBar_;
+    std::function<void()> onFallen_;
     Ref<QNCell> selectCell_;
     bool removed_ = false;
     bool new_ = false;

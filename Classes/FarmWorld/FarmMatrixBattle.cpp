@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
@@ -502,6 +503,11 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
         if (auto* guard = dynamic_cast<DefenderBase*>(item.get())) {
             guard->hit(3);
             guard->reducedHP(share);
+            continue;
+        }
+        if (auto* barn = dynamic_cast<BarnItem*>(item.get())) {
+            barn->setAttacked();
+            barn->reducedHP(share);
             continue;
         }
         cell.hp -= share;

@@ -154,6 +154,7 @@ void FarmMatrix::dropBoughtItem(const Touch& touch) {
         }
     }
     farm().buyFarmItem(cell.metaid, cell.type, cell.pos, 0, 0);
+    if (auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get())) workshop->showtuto();
 }
 
 void FarmMatrix::forgetBought(const Ref<FarmItem>& item) {

@@ -137,6 +137,7 @@ void HorseAttack::finishMove() {
     attacking_ = true;
     kicking_ = false;
     endPos_ = getPosition();
+    if (targetItem_) targetItem_->setAttacked();
     faceTarget();
 }
 

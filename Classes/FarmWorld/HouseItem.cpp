@@ -27,6 +27,14 @@ void HouseItem::loadItem() {
     figure_->setPosition({info.w * 75.0F, info.h * 50.0F});
     figure_->setDelegate(this);
     addChild(figure_, 0, 1);
+    if (!levelUp_) {
+        const auto& sparks = QNFileCacheManager::getInstance()->getAnimData("farm/partical/lvlup.plist");
+        levelUp_ = makeRef<ParticleSystem>(sparks);
+        levelUp_->setPosition({info.w * 75.0F, info.h * 50.0F});
+        levelUp_->stopSystem();
+        levelUp_->setVisible(false);
+        addChild(levelUp_, 1);
+    }
     const auto end = static_cast<std::int64_t>(info.lastUpgrade + info.totalUpgrade);
     if (QNSettingFarm::getInstance()->timenow() < end) upgrade();
     figure_->setAction("stand", true, true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/ParticleSystem.h"
 #include "FarmWorld/FarmItem.h"
 
 namespace tovin {
@@ -21,12 +22,14 @@ public:
     void upgrade(const QNFarmItem& item);
     void upgrade();
     bool isUpgrading() const { return site_ != nullptr; }
+    ParticleSystem* getLevelUp() const { return levelUp_.get(); }
     // The badge that tells of a reward waiting.
     void showNotify(bool visible);
     void onFinished(const std::string& name) override;
 
 protected:
     void loadItem() override;
+    QNAnimationBase* building() const { return figure_.get(); }
 
 private:
     void waitForNextLevel(float dt);
@@ -34,6 +37,8 @@ private:
     Ref<QNAnimationBase> figure_;
     Ref<QNAnimationBase> site_;
     Ref<Node> notifyBadge_;
+    // The burst of a level reached; it waits stopped and hidden.
+    Ref<ParticleSystem> levelUp_;
 };
 
 }  // namespace tovin

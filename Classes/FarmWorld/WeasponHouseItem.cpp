@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
+#include "FarmWorld/FreezeEffect.h"
 #include "Network/Farm/Model/QNFarmItemRecipe.h"
 #include "Network/Farm/Model/QNFarmProductionTask.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -15,6 +16,7 @@ namespace tovin {
 namespace {
 
 constexpr int kProductDepth = 6;
+constexpr int kHintDepth = 10;
 constexpr float kHop = 80;
 
 }  // namespace
@@ -35,7 +37,9 @@ void WeasponHouseItem::addProductions() {
         if (products_.size() >= kMostProducts) break;
         if (task->getTaskTime() > now) continue;
         const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(task->getRecipeId());
-        auto icon = recipe ? Sprite::create(farmFolder() + recipe->getImage() + "_item.png") : nullptr;
+        // A product whose package is not here yet takes no place; it comes when the package does.
+        if (!recipe || !freeze_effect::isReady(*recipe)) continue;
+        auto icon = Sprite::create(farmFolder() + recipe->getImage() + "_item.png");
         if (!icon) continue;
         const auto k = static_cast<float>(products_.size());
         icon->setPosition(k <= 2 ? Point{middle + 60 * k + 30, 50 * (k + 1)}
@@ -45,6 +49,68 @@ void WeasponHouseItem::addProductions() {
             act::forever(act::sequence(act::moveBy(0.2F, {0, kHop}), act::moveBy(0.2F, {0, -kHop}), act::delay(rest))));
         products_.push_back(addChild(icon, kProductDepth));
     }
+    if (!products_.empty() && !QNSettingFarm::getInstance()->isFlag(FarmFlag::ClaimProduction)) {
+        addHint({middle, 30});
+    }
+}
+
+void WeasponHouseItem::onFinishDownload(MessageDownload* download) {
+    HouseItem::onFinishDownload(download);
+    if (!download) return;
+    const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(download->id);
+    if (recipe && recipe->getMetaType() == download->type) addProductions();
+}
+
+void WeasponHouseItem::setAttacked() {
+    watchHP([this] { fall(); });
+    hit();
+}
+
+void WeasponHouseItem::hit() {
+    if (auto* figure = building()) figure->setAction("hit", true, true);
+}
+
+void WeasponHouseItem::fall() {
+    if (auto* figure = building()) figure->setAction("fall", false);
+    QNSetting::getInstance()->playEffect("farm/sound/mp3/barnfall.mp3");
+}
+
+void WeasponHouseItem::removeProduct(int recipeId, int count) {
+    auto& tasks = getWorkshop().tasks;
+    const auto now = QNSettingFarm::getInstance()->timenow();
+    int left = std::max(count, 1);
+    for (auto task = tasks.end(); task != tasks.begin() && left > 0;) {
+        --task;
+        if ((*task)->getRecipeId() != recipeId || (*task)->getTaskTime() > now) continue;
+        task = tasks.erase(task);
+        --left;
+    }
+    addProductions();
+}
+
+void WeasponHouseItem::showtuto() {
+    removeChildByTag(kHintTag);
+    if (!QNSettingFarm::getInstance()->isFlag(FarmFlag::OpenTask)) {
+        addHint({getCell().w * 75.0F, getCell().h * 100.0F});
+    }
+}
+
+void WeasponHouseItem::animTouch() {
+    HouseItem::animTouch();
+    auto* settings = QNSettingFarm::getInstance();
+    if (settings->isFlag(FarmFlag::OpenTask)) return;
+    removeChildByTag(kHintTag);
+    settings->checkFlag(FarmFlag::OpenTask, true);
+}
+
+void WeasponHouseItem::addHint(Point at) {
+    removeChildByTag(kHintTag);
+    add(ui::animation("farm/tuto/hand.json", "farm/tuto/hand.atlas")
+            .looping("anim")
+            .anchor(0.5F, 0.5F)
+            .at(at)
+            .tag(kHintTag)
+            .z(kHintDepth));
 }
 
 bool WeasponHouseItem::collectAt(Point inGrid, bool ownFarm) {
@@ -65,6 +131,10 @@ bool WeasponHouseItem::collectAt(Point inGrid, bool ownFarm) {
     }
     farm->claimFarmProductList(getCell().id);
     farm->pullFarmProductionTaskList(me);
+    if (auto* settings = QNSettingFarm::getInstance(); !settings->isFlag(FarmFlag::ClaimProduction)) {
+        removeChildByTag(kHintTag);
+        settings->checkFlag(FarmFlag::ClaimProduction, true);
+    }
     return true;
 }
 

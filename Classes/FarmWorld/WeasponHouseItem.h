@@ -13,8 +13,22 @@ public:
     explicit WeasponHouseItem(Ref<QNWeasponHouse> workshop);
     QNWeasponHouse& getWorkshop() const { return static_cast<QNWeasponHouse&>(getCell()); }
 
-    // Shows an icon for every finished task, up to six.
+    static constexpr int kHintTag = 99;
+
+    // Shows an icon for every finished task, up to six; until the first collection a hand points at them.
     void addProductions();
+    // Takes `count` finished tasks of the recipe (at least one) off the workshop, the latest first.
+    void removeProduct(int recipeId, int count);
+    // Points the hand at a workshop that has never been opened.
+    void showtuto();
+    void animTouch() override;
+    void onFinishDownload(MessageDownload* download) override;
+
+    // Under attack: the bar shows, the workshop shakes, and with no HP left it falls.
+    void setAttacked() override;
+    void hit();
+    void reducedHP(int amount) { loseHP(amount); }
+    void fall();
     void refesh() { addProductions(); }
     // Collects the products under a point of the grid; true when one was hit. Only the owner collects, once a tap.
     bool collectAt(Point inGrid, bool ownFarm);
@@ -24,6 +38,8 @@ protected:
     void loadItem() override;
 
 private:
+    void addHint(Point at);
+
     std::vector<Ref<Node>> products_;
 };
 

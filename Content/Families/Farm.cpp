@@ -4,6 +4,7 @@
 
 #include "Content/Art/Fairground.h"
 #include "Content/Toolkit/Family.h"
+#include "Content/Toolkit/Particles.h"
 #include "Content/Toolkit/Skeleton.h"
 #include "Content/Toolkit/Sound.h"
 #include "Content/Toolkit/TileMap.h"
@@ -363,9 +364,27 @@ void newsBubbles(const Output& package) {
     }
 }
 
+// Golden sparks that rise from a building that has gone up a level.
+Particles levelUpSparks() {
+    Particles sparks;
+    sparks.count = 40;
+    sparks.duration = 0.8;
+    sparks.life = {1.0, 0.3};
+    sparks.angle = {-90, 40};
+    sparks.speed = {220, 80};
+    sparks.spread = {90, 20};
+    sparks.startSize = {34, 10};
+    sparks.endSize = {10};
+    sparks.startColor = kGold;
+    sparks.endColor = kWhite.alpha(0);
+    sparks.drawing = [](Canvas& canvas) { canvas.fill(circle({}, 20), radial({}, 20, kWhite, kWhite.alpha(0))); };
+    return sparks;
+}
+
 void build(const Site& site) {
     const Output package = site.package();
     writeMap(package);
+    levelUpSparks().write(package, "farm/partical/lvlup.plist");
     package.picture("farm/loading.jpg", {960, 640}, loadingPicture);
     package.picture("farm/empty.png", kCell, soil);
     package.picture("farm/shape1.png", kCell, lockedLand);

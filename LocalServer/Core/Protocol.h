@@ -80,6 +80,7 @@ enum class FarmCode {
     FeedFoal = 90045,
     SleepFoal = 90046,
     TrainFoal = 90047,
+    ClearFoalHelpers = 90048,
     AttackHorses = 90056,
     QuickUpgrade = 90070,
     QuickFeed = 90080,

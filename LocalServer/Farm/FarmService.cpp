@@ -39,8 +39,6 @@ constexpr Text kFoalBusy{"The foal is busy just now.", "Ngựa con đang bận."
                          "Das Fohlen ist gerade beschäftigt."};
 constexpr Text kFoalNotFed{"Feed the foal before it trains.", "Hãy cho ngựa con ăn trước khi tập.", "先喂小马再训练。",
                            "Füttere das Fohlen, bevor es trainiert."};
-constexpr Text kNoUpgrade{"That cannot be upgraded now.", "Chưa thể nâng cấp thứ này.", "现在不能升级。",
-                          "Das lässt sich jetzt nicht ausbauen."};
 constexpr Text kNoLand{"That land cannot be bought yet.", "Chưa thể mua mảnh đất này.", "这块地还不能买。",
                        "Dieses Land lässt sich noch nicht kaufen."};
 constexpr Text kUpgraded{"An upgrade is finished.", "Đã nâng cấp xong.", "升级完成了。", "Ein Ausbau ist fertig."};
@@ -124,6 +122,11 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
+    // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
+    router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
+        const std::int64_t foalId = request.readLong();
+        client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, true);
+    });
 }
 
 farm::Farm& FarmService::farmOf(int userId) {
@@ -406,6 +409,10 @@ void FarmService::pushNotice(int userId, int type, int metaId, const Text& text,
     if (!client) return;
     const int spare = 0;
     client->send(Command::Hall, FarmCode::Notice, spare, type, metaId, std::string(client->local(text)), kind);
+}
+
+void FarmService::noticeUpgraded(int userId, const farm::Item& item) {
+    pushNotice(userId, item.type, item.metaId, kUpgraded, kNoticeUpgraded);
 }
 
 // The owner hears when a field has ripened, unless it was reaped or sown anew before.

@@ -20,6 +20,8 @@ public:
     // For the workshops' tasks, which share the farms' ids.
     std::int64_t nextId() { return ids_.next(); }
     void pushExp(Client& client, const farm::Farm& farm);
+    // Tells the owner, if online, that the building's upgrade is finished.
+    void noticeUpgraded(int userId, const farm::Item& item);
 
 private:
     void sendItemMetas(Client& client);

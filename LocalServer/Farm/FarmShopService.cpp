@@ -210,7 +210,7 @@ void FarmShopService::finishLater(int userId, std::int64_t itemId, std::int64_t 
     });
 }
 
-// The building as it now is, to its owner if online.
+// The finished building as it now is, to its owner if online, with the notice that it is done.
 void FarmShopService::pushItem(int userId, std::int64_t itemId) {
     const auto& farm = farms_.farmOf(userId);
     const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
@@ -221,6 +221,7 @@ void FarmShopService::pushItem(int userId, std::int64_t itemId) {
     pushed.writeInt(noExp);
     farm::writeItemExtra(pushed, farm.userId, *found);
     hub_.clients.send(userId, pushed);
+    if (found->upgradeStart == 0) farms_.noticeUpgraded(userId, *found);
 }
 
 // 1 opens the storehouse to helpers, 0 closes it.

@@ -7,7 +7,9 @@
 #include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/Model/QNFarmItemMeta.h"
+#include "Network/Farm/Model/QNFarmProductionTask.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSceneCallback.h"
@@ -121,6 +123,72 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
             EXPECT_EQ(dynamic_cast<DirtItem*>(item.get()) != nullptr, metaId == kField);
             EXPECT_EQ(dynamic_cast<WeasponHouseItem*>(item.get()) != nullptr, metaId == kWorkshop);
         }
+    }
+}
+
+// A new workshop points at itself until it is first opened; what it has made hops above it, with a hand that points
+// at it until the first collection, and goes when it is taken away.
+TEST_F(FarmPlacing, AWorkshopPointsAtItselfAndAtItsProductsUntilEachIsFirstTouched) {
+    constexpr int kBomb = 3201;
+    constexpr int kIce = 3202;
+    const int target = FarmMatrix::getPosFormCellXY(3, 17);
+    const auto item = place(kWorkshop, target, target, nullptr);
+    ASSERT_TRUE(item);
+    answerPurchase(target, true, 777002);
+    auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get());
+    ASSERT_NE(workshop, nullptr);
+    const QNCell& cell = workshop->getCell();
+    auto* settings = QNSettingFarm::getInstance();
+
+    const Node* hand = workshop->getChildByTag(WeasponHouseItem::kHintTag);
+    ASSERT_NE(hand, nullptr) << "a workshop never opened";
+    EXPECT_EQ(hand->getPosition(), (Point{cell.w * 75.0F, cell.h * 100.0F}));
+    workshop->animTouch();
+    EXPECT_EQ(workshop->getChildByTag(WeasponHouseItem::kHintTag), nullptr);
+    EXPECT_TRUE(settings->isFlag(FarmFlag::OpenTask));
+    workshop->showtuto();
+    EXPECT_EQ(workshop->getChildByTag(WeasponHouseItem::kHintTag), nullptr) << "once opened, never again";
+
+    const std::int64_t now = settings->timenow();
+    auto& tasks = workshop->getWorkshop().tasks;
+    tasks.clear();
+    for (const auto& [id, recipe, end] : {std::tuple{1, kBomb, now - 60},
+                                          {2, kIce, now - 30},
+                                          {3, kBomb, now - 20},
+                                          {4, kBomb, now - 10},
+                                          {5, kBomb, now + 600}}) {
+        auto task = makeRef<QNFarmProductionTask>();
+        task->setTaskId(id);
+        task->setRecipeId(recipe);
+        task->setTaskTime(end);
+        tasks.push_back(task);
+    }
+    driver.waitUntil(
+        [&] {
+            workshop->refesh();
+            return workshop->getProductCount() == 4;
+        },
+        "an icon for each finished task");
+    hand = workshop->getChildByTag(WeasponHouseItem::kHintTag);
+    ASSERT_NE(hand, nullptr) << "nothing collected yet";
+    EXPECT_EQ(hand->getPosition(), (Point{cell.w * 75.0F, 30}));
+
+    const auto taskIds = [&] {
+        std::vector<std::int64_t> ids;
+        for (const auto& task : tasks) ids.push_back(task->getTaskId());
+        return ids;
+    };
+    struct Step {
+        int count;
+        std::vector<std::int64_t> left;
+        std::size_t icons;
+    };
+    const Step steps[] = {{2, {1, 2, 5}, 2}, {0, {2, 5}, 1}, {5, {2, 5}, 1}};
+    for (const auto& [count, left, icons] : steps) {
+        SCOPED_TRACE(count);
+        workshop->removeProduct(kBomb, count);
+        EXPECT_EQ(taskIds(), left) << "the latest finished bombs first, at least one, never an unfinished one";
+        EXPECT_EQ(workshop->getProductCount(), icons);
     }
 }
 

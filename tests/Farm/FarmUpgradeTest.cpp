@@ -1,4 +1,6 @@
 #include "FarmWorld/HouseItem.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "tests/Farm/FarmScreen.h"
@@ -12,10 +14,29 @@ constexpr int kSecondHouse = 802;
 class FarmUpgrade : public FarmScreen {
 protected:
     void SetUp() override {
+        // Hears what the server pushes to the client that logs in next.
+        driver.server().game().hub().clients.listenIn([this](const Message& pushed) {
+            if (pushed.getSubcommand() != kNotice) return;
+            Message notice;
+            notice.importData(pushed.getBody());
+            notice.readInt();
+            const int type = notice.readInt();
+            const int metaId = notice.readInt();
+            notice.readStringUTF();
+            const int kind = notice.readInt();
+            if (kind == kUpgradedKind) noticed.push_back({type, metaId, kind});
+        });
         enterFarm("HouseItem");
         house = drawn<HouseItem>(FarmMetaType::House).front();
         driver.waitUntil([&] { return !house->getChildren().empty(); }, "the house's figure");
     }
+
+    struct Noticed {
+        int type, metaId, kind;
+        bool operator==(const Noticed&) const = default;
+    };
+    static constexpr int kNotice = 900001;
+    static constexpr int kUpgradedKind = 5;
 
     const server::farm::Item& serverHouse() {
         const auto& items = serverFarm(QNFarmManager::myUserId()).items;
@@ -23,6 +44,7 @@ protected:
     }
 
     HouseItem* house = nullptr;
+    std::vector<Noticed> noticed;
 };
 
 TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
@@ -40,8 +62,13 @@ TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
                      "the next house");
     EXPECT_EQ(serverHouse().metaId, kSecondHouse);
     EXPECT_EQ(serverHouse().upgradeStart, 0);
+    EXPECT_EQ(noticed, (std::vector<Noticed>{{server::farm::kind::House, kSecondHouse, kUpgradedKind}}))
+        << "the owner hears that it is done";
     driver.waitUntil([&] { return house->getCell().image == "house2" && !house->getChildren().empty(); },
                      "its new figure");
+    const ParticleSystem* burst = house->getLevelUp();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->isActive() || burst->isVisible()) << "the level-up burst waits stopped and hidden";
 }
 
 TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {
@@ -54,6 +81,7 @@ TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {
     EXPECT_EQ(QNProfileManager::getInstance()->getMyProfile()->getKen(), before - 100) << "ten minutes at ten a minute";
     driver.sleep(700);
     EXPECT_EQ(serverHouse().metaId, kSecondHouse) << "the timer of the hurried upgrade did nothing more";
+    EXPECT_EQ(noticed.size(), 1u) << "told at once, and not again when the time is up";
     QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
     driver.sleep(1);
     EXPECT_FALSE(house->isUpgrading()) << "the second house is the last";

@@ -127,7 +127,7 @@ TEST(FarmShopRules, ARewardThatWouldOverfillTheStorehouseWaits) {
 namespace tovin::server::farm {
 namespace {
 
-TEST(FarmShopRules, AnUpgradeWaitsForItsLevelRunsItsTimeAndEndsTheChain) {
+TEST(FarmShopRules, TheHouseUpgradesAtAnyLevelRunsItsTimeAndEndsTheChain) {
     IdSource ids;
     Farm farm = newFarm(7, ids, kNow);
     const auto house = std::ranges::find(farm.items, kind::House, &Item::type);
@@ -137,9 +137,8 @@ TEST(FarmShopRules, AnUpgradeWaitsForItsLevelRunsItsTimeAndEndsTheChain) {
     const auto* second = findBuilding(first->upgradeMetaId);
     ASSERT_NE(second, nullptr);
 
-    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::LevelTooLow);
-    farm.exp = expForLevel(second->shopLevel);
-    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::None);
+    ASSERT_LT(levelOf(farm.exp).level, second->shopLevel);
+    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::None) << "the house waits for no farm level";
     EXPECT_EQ(offerUpgrade(farm, id, kNow).price, second->price) << "the next level's own price";
     EXPECT_EQ(offerUpgrade(farm, 424242, kNow).refusal, ShopRefusal::UnknownGoods);
 

@@ -1,3 +1,4 @@
+#include "LocalServer/Farm/FarmCatalogue.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -37,19 +38,19 @@ TEST_F(FarmShopService, EveryShopRequestIsAnsweredInTheClientsLayout) {
     }
 }
 
-// A new farm's house waits for level 2, and nothing is being upgraded.
+// A market stall has no next level, and nothing is being upgraded.
 TEST_F(FarmShopService, ARefusedUpgradeOrHurryStillAnswersInTheClientsLayout) {
     TestClient client(server(), "device");
     auto farm = client.ask(10099, 90001, client.userId);
     readLayout(farm, "iiiiisii[i]");
-    std::int64_t houseId = 0;
+    std::int64_t stallId = 0;
     for (int left = farm.readCount(); left > 0; --left) {
         farm.readInt();
         const std::int64_t id = farm.readLong();
-        if (farm.readInt() == 8) houseId = id;
+        if (farm.readInt() == farm::kind::Market) stallId = id;
         readLayout(farm, "iiiill");
     }
-    ASSERT_NE(houseId, 0);
+    ASSERT_NE(stallId, 0);
     client.takeAll();
     const Ken before = hub().bank.balance(client.userId);
     struct Case {
@@ -57,12 +58,12 @@ TEST_F(FarmShopService, ARefusedUpgradeOrHurryStillAnswersInTheClientsLayout) {
         std::string layout;
     };
     const Case cases[] = {
-        {makeMessage(10099, 90015, houseId), "lb"},
-        {makeMessage(10099, 90070, houseId), "ibi"},
+        {makeMessage(10099, 90015, stallId), "lb"},
+        {makeMessage(10099, 90070, stallId), "ibi"},
     };
     for (const auto& [request, layout] : cases) {
         SCOPED_TRACE(request->getSubcommand());
-        auto reply = client.ask(request->getCommand(), request->getSubcommand(), houseId);
+        auto reply = client.ask(request->getCommand(), request->getSubcommand(), stallId);
         readLayout(reply, layout);
         EXPECT_EQ(reply.bytesLeft(), 0u);
         EXPECT_NE(client.takeAll().find("10011/49"), std::string::npos) << "with the reason";
