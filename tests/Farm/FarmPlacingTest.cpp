@@ -129,8 +129,9 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
 // A new workshop points at itself until it is first opened; what it has made hops above it, with a hand that points
 // at it until the first collection, and goes when it is taken away.
 TEST_F(FarmPlacing, AWorkshopPointsAtItselfAndAtItsProductsUntilEachIsFirstTouched) {
-    constexpr int kBomb = 3201;
-    constexpr int kIce = 3202;
+    // The workshop's recipes, by the weapons' meta ids.
+    constexpr int kBomb = 1;
+    constexpr int kIce = 2;
     const int target = FarmMatrix::getPosFormCellXY(3, 17);
     const auto item = place(kWorkshop, target, target, nullptr);
     ASSERT_TRUE(item);

@@ -78,7 +78,7 @@ TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {
     QNFarmManager::getInstance()->quickUpgradeFarmItem(house->getCell().id);
     driver.waitUntil([&] { return !house->isUpgrading() && house->getCell().metaid == kSecondHouse; },
                      "the next house at once");
-    EXPECT_EQ(QNProfileManager::getInstance()->getMyProfile()->getKen(), before - 100) << "ten minutes at ten a minute";
+    EXPECT_EQ(QNProfileManager::getInstance()->getMyProfile()->getKen(), before - 10) << "ten minutes at one a minute";
     driver.sleep(700);
     EXPECT_EQ(serverHouse().metaId, kSecondHouse) << "the timer of the hurried upgrade did nothing more";
     EXPECT_EQ(noticed.size(), 1u) << "told at once, and not again when the time is up";
