@@ -12,8 +12,6 @@ namespace {
 using farm::Refusal;
 
 constexpr int kEmptyList = 0;
-// The next land costs this much KEN.
-constexpr int kLandPrice = 5000;
 
 constexpr Text kNoPlot{"That field is not on your farm.", "Ruộng này không thuộc nông trại của bạn.",
                        "这块田不在你的农场上。", "Dieses Feld gehört nicht zu deinem Hof."};

@@ -16,8 +16,6 @@ using market::Operation;
 
 // The player's fame points, which the market pushes whenever they change.
 constexpr int kFamePointPush = 400001;
-// The farm's list of the weapons its player holds.
-constexpr int kFarmWeapons = 900992;
 constexpr int kUnsold = 1;
 constexpr int kSold = 2;
 // What the computer players' shops are filled with: fame, crops, seeds and weapons of the farm's own catalogue, so
