@@ -3,6 +3,7 @@
 #include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
+#include "FarmPanels/Shop/QNFarmInventItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
@@ -31,6 +32,9 @@ protected:
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
         driver.waitUntil([] { return !farm().getAttackHorses().empty() && farm().getKENSearch() > 0; },
                          "the horses chosen and the price of a search");
+    }
+
+    void attack() {
         findNode<FarmUI>()->attackTouchUpInsideAction();
         driver.waitUntil([&] { return !findNode<LoadingUI>() && map() && map()->getAttacker(); },
                          "the target's farm in attack mode");
@@ -41,6 +45,24 @@ protected:
     server::market::MarketShops shops() { return server::market::MarketShops(driver.server().game().hub().database); }
     MapFarm* map() { return findNode<MapFarm>(); }
     QNUseRecips& tray() { return *findNode<QNUseRecips>(); }
+
+    QNFarmInventItem& row(int index) {
+        auto* list = tray().getChildByTag<KVGridView>(QNUseRecips::kListTag);
+        return *list->getCell(index)->getChildByTag<QNFarmInventItem>(1);
+    }
+
+    // The ring that marks the chosen weapon.
+    static bool ringed(const QNFarmInventItem& icon) {
+        return std::ranges::any_of(icon.getChildren(), [](const Ref<Node>& child) {
+            return dynamic_cast<const QNAnimationBase*>(child.get()) && child->isVisible();
+        });
+    }
+
+    void openTray() {
+        if (!tray().isOpen()) play("tap picture \"farm/btnvukhi.png\"");
+        driver.sleep(0.5F);
+        ASSERT_TRUE(tray().isOpen());
+    }
 
     void tapBomb() {
         const auto& items = tray().getItems();
@@ -56,9 +78,8 @@ protected:
 
 // Chosen, then tapped again: the weapon is let go on the tray, and the next touch on the farm throws nothing.
 TEST_F(ReviewBattleWeapon, ABombChosenTwiceIsLetGoAndTheFarmThrowsNothing) {
-    if (!tray().isOpen()) play("tap picture \"farm/btnvukhi.png\"");
-    driver.sleep(0.5F);
-    ASSERT_TRUE(tray().isOpen());
+    attack();
+    openTray();
     FarmMatrix& grid = *map()->getFarmMaxtrix();
 
     tapBomb();
@@ -84,6 +105,22 @@ TEST_F(ReviewBattleWeapon, ABombChosenTwiceIsLetGoAndTheFarmThrowsNothing) {
     EXPECT_EQ(barn->getCell().hp, full);
     EXPECT_EQ(tray().getItems().front()->getNum(), 2);
     EXPECT_EQ(shops().stock(me, FarmMetaType::Bomb, kBomb), 2);
+}
+
+// At home a weapon shows the hint that it is dragged out; in an attack the chosen one wears the ring.
+TEST_F(ReviewBattleWeapon, TheTrayShowsItsWeaponsAsStoredThingsWithTheLookOfTheMode) {
+    openTray();
+    EXPECT_NE(row(0).getChildByTag(QNFarmInventItem::kRecipTag), nullptr) << "dragged out at home";
+    EXPECT_NE(row(0).getPicture(), nullptr);
+
+    attack();
+    openTray();
+    EXPECT_EQ(row(0).getChildByTag(QNFarmInventItem::kRecipTag), nullptr) << "tapped in an attack";
+    EXPECT_FALSE(ringed(row(0)));
+    tapBomb();
+    EXPECT_TRUE(ringed(row(0)));
+    tapBomb();
+    EXPECT_FALSE(ringed(row(0)));
 }
 
 }  // namespace

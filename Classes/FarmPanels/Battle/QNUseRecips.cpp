@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Scene/Action.h"
-#include "FarmPanels/Battle/BattleIcons.h"
 #include "FarmPanels/Battle/TutorialHand.h"
+#include "FarmPanels/Shop/QNFarmInventItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
@@ -12,12 +12,12 @@
 namespace tovin {
 namespace {
 
-constexpr int kPictureTag = 1;
-constexpr int kRingTag = 3;
+constexpr int kRowTag = 1;
 constexpr Size kSize{300, 100};
 constexpr float kSlide = 320;
 constexpr float kBounce = 20;
-constexpr Point kHalfIcon{25, 25};
+// An icon stands by its lower left corner; its picture's middle is this far in.
+constexpr Point kIconMiddle{35, 35};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -30,10 +30,11 @@ bool leftOut(int metaType, bool attacker) {
 }
 
 // A weapon as the tray and its drag show it.
-Ref<QNFarmRewardItem> weaponPicture(const QNFarmItemProduct& item, int count) {
-    auto picture = makeRef<QNFarmRewardItem>();
-    picture->setItem(item.getMetaId(), item.getMetaType(), count);
-    return picture;
+Ref<QNFarmInventItem> weaponIcon(const QNFarmItemProduct& item, int count) {
+    auto icon = makeRef<QNFarmInventItem>();
+    icon->setTouchEnabled(false);
+    icon->setItem(item.getMetaId(), item.getMetaType(), count);
+    return icon;
 }
 
 }  // namespace
@@ -64,15 +65,22 @@ Ref<TableViewCell> QNUseRecips::cellAtIndex(TableView& table, int index) {
     Ref<TableViewCell> cell = table.dequeueCell();
     if (!cell) {
         cell = makeRef<TableViewCell>();
-        cell->add(ui::picture("UI/item_circle_pick.png").anchor(0.5F, 0.5F).at(30, 35).scale(0.3F).tag(kRingTag));
+        // Its picture in the middle of the 60 wide row, over the strip.
+        cell->add(ui::make<QNFarmInventItem>().at(-5, 0).tag(kRowTag));
     }
-    if (index < 0 || index >= std::ssize(items_)) return cell;
+    auto* row = cell->getChildByTag<QNFarmInventItem>(kRowTag);
+    if (!row || index < 0 || index >= std::ssize(items_)) return cell;
     const auto& item = *items_[index];
-    cell->removeChildByTag(kPictureTag);
-    cell->add(ui::place(weaponPicture(item, item.getNum())).at(5, 10).z(2).tag(kPictureTag));
-    if (auto* ring = cell->getChildByTag<Node>(kRingTag)) {
-        ring->setVisible(attacker_ && item.getMetaId() == selectedMetaId_);
+    row->setTouchEnabled(false);
+    row->setItem(item.getMetaId(), item.getMetaType(), item.getNum());
+    // At home a weapon is dragged out; in an attack it is tapped.
+    if (attacker_) {
+        row->removeChildByTag(QNFarmInventItem::kRecipTag);
+    } else {
+        row->setRecip();
     }
+    row->select(attacker_ && item.getMetaId() == selectedMetaId_);
+    row->setAlpha(255);
     return cell;
 }
 
@@ -160,9 +168,8 @@ void QNUseRecips::tableCellHighlight(TableView& /*table*/, TableViewCell& cell) 
     selectedMetaId_ = item.getMetaId();
     selectedMetaType_ = item.getMetaType();
     if (Node* parent = getParent()) {
-        auto icon = weaponPicture(item, 1);
-        // An icon stands by its lower left corner: its middle goes under the finger.
-        icon->setPosition(parent->convertToNodeSpace(touchPoint_) - kHalfIcon);
+        auto icon = weaponIcon(item, 1);
+        icon->setPosition(parent->convertToNodeSpace(touchPoint_) - kIconMiddle);
         parent->addChild(icon, 10);
         dragIcon_ = icon;
     }
@@ -212,7 +219,7 @@ bool QNUseRecips::onTouchBegan(Touch& touch) {
 void QNUseRecips::onTouchMoved(Touch& touch) {
     if (pressed_) pressed_->onTouchMoved(touch);
     if (dragIcon_ && dragIcon_->getParent()) {
-        dragIcon_->setPosition(dragIcon_->getParent()->convertToNodeSpace(touch.getLocation()) - kHalfIcon);
+        dragIcon_->setPosition(dragIcon_->getParent()->convertToNodeSpace(touch.getLocation()) - kIconMiddle);
     }
 }
 

@@ -7,7 +7,6 @@
 namespace tovin {
 namespace {
 
-constexpr int kDragHintTag = 200;
 constexpr Color kInfoBrown{133, 70, 44};
 constexpr Color kNotEnoughRed{255, 70, 70};
 
@@ -114,7 +113,8 @@ void QNFarmInventItem::unselect() {
 }
 
 void QNFarmInventItem::setRecip() {
-    add(ui::picture("farm/arrow_move.png").anchor(0, 0).at(50, 50).scale(1.5F).rotation(-90).tag(kDragHintTag).z(2));
+    removeChildByTag(kRecipTag);
+    add(ui::picture("farm/arrow_move.png").anchor(0, 0).at(50, 50).scale(1.5F).rotation(-90).tag(kRecipTag).z(2));
 }
 
 QNFarmInventInfo::QNFarmInventInfo() {

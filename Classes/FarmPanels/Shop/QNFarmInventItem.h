@@ -14,6 +14,8 @@ namespace tovin {
 class QNFarmInventItem final : public Control, public MessageDownloadListener {
 public:
     static constexpr Size kSize{100, 100};
+    // The drag hint of a weapon that is dragged out of the tray.
+    static constexpr int kRecipTag = 200;
 
     QNFarmInventItem();
 
@@ -27,6 +29,7 @@ public:
     void select(bool chosen);
     void select();
     void unselect();
+    // Once: a refilled icon keeps one hint.
     void setRecip();
     const std::string& getNameText() const { return name_; }
     const std::string& getDescriptionText() const { return description_; }
