@@ -33,7 +33,7 @@ void QNProductionTaskInfo::setInfo(const List<QNFarmItemIngredient>& ingredients
         icon->setnum(needed, held);
         if (held < needed) icon->setNotEnough();
     }
-    add(ui::label(description, 20).color(kBrown).centeredIn(290, 60).anchor(0.5F, 0).at(150, 0));
+    add(ui::label(description, 20).color(kBrown).centeredIn(300, 100).anchor(0.5F, 0).at(160, 0));
 }
 
 }  // namespace tovin
