@@ -424,9 +424,10 @@ void FarmUI::showRank() {
     routes::openFarmRankings(*this);
 }
 
+// On a friend's farm the market opens at the friend's shop.
 void FarmUI::openMarket() {
     ui::playButtonSound();
-    routes::openMarket(*this);
+    routes::openMarket(*this, userId_);
 }
 
 void FarmUI::openMinigames() {
