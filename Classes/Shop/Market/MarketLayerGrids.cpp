@@ -47,7 +47,9 @@ Ref<TableViewCell> MarketLayer::cellAtIndex(TableView& table, int index) {
     if (friends) {
         if (!cell) {
             cell = makeRef<TableViewCell>();
-            cell->add(ui::make<QNAvatarFriend>().scale(0.8F).at(size.width / 2, size.height / 2 + 8).tag(kCellTag));
+            // A badge stands by its lower left corner, its picture's middle 47 points in: this puts that middle
+            // in the cell's. A chosen friend's badge grows from there.
+            cell->add(ui::make<QNAvatarFriend>().at(size.width / 2 - 47, size.height / 2 - 47 + 8).tag(kCellTag));
         }
         auto* avatar = cell->getChildByTag<QNAvatarFriend>(kCellTag);
         const int friendId = friendIds_.at(index);
