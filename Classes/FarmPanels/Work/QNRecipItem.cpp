@@ -35,7 +35,7 @@ void QNRecipItem::setRecip(const Ref<QNFarmItemRecipe>& recipe) {
     showPicture();
 }
 
-void QNRecipItem::showPicture() {
+void QNRecipItem::showPicture(bool fetch) {
     if (picture_) picture_->removeFromParent();
     picture_ = nullptr;
     caption_->setString("");
@@ -54,6 +54,7 @@ void QNRecipItem::showPicture() {
         addChild(picture_, 2);
         return;
     }
+    if (!fetch) return;
     auto* cache = QNFileCacheManager::getInstance();
     const std::string url =
         cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + plainPictureName(recipe_->getImage()) + ".zip";
@@ -73,9 +74,11 @@ void QNRecipItem::setUnlock(bool locked) {
     slotBox_->setIsChecked(locked);
 }
 
+// Any recipe package may hold this row's picture: the cache fetches a package once, for the first row that asks.
+// A package without it asks for nothing more.
 void QNRecipItem::onFinishDownload(MessageDownload* download) {
-    if (!download || !recipe_ || recipe_->getMetaId() == 0) return;
-    if (download->type == kRecipeDownload && download->id == recipe_->getMetaId()) showPicture();
+    if (!download || !recipe_ || recipe_->getMetaId() == 0 || picture_) return;
+    if (download->type == kRecipeDownload) showPicture(false);
 }
 
 }  // namespace tovin

@@ -27,13 +27,15 @@ public:
     void onFinishDownload(MessageDownload* download) override;
 
     const QNFarmItemRecipe* getRecip() const { return recipe_.get(); }
+    bool hasPicture() const { return picture_ != nullptr; }
     bool isLocked() const { return slotBox_ && slotBox_->getIsChecked(); }
 
     // Where a recipe's picture lies in the cache; "" for a name that is not plain.
     static std::string picturePath(const QNFarmItemRecipe& recipe);
 
 private:
-    void showPicture();
+    // Draws the recipe; a picture not yet cached is fetched when `fetch` is set.
+    void showPicture(bool fetch = true);
 
     Ref<QNFarmItemRecipe> recipe_;
     callbackMessageDownload downloads_{this};
