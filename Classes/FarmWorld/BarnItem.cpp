@@ -328,10 +328,12 @@ Ref<QNHorseBaby> BarnItem::horseAt(Point inGrid, bool exportGrown) {
     return nullptr;
 }
 
-// A foal's package draws every horse of the barn that waited for it.
+// A foal's package draws every horse of the barn that waited for it, by its address whoever asked for it: the
+// queue keeps one request for an address, so a foal bought from the shop may wait for the request of its picture
+// under the finger.
 void BarnItem::onFinishDownload(MessageDownload* download) {
     FarmItem::onFinishDownload(download);
-    if (!download || download->type != kHorseDownload) return;
+    if (!download) return;
     const std::int64_t at = now();
     for (const auto& horse : getBarn().horses) {
         if (horse->node || horseUrl(*horse) != download->url) continue;

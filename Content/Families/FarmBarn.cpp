@@ -154,8 +154,9 @@ void writeBuildingSite(const Output& package) {
 
 void build(const Site& site) {
     writeBarn(site, "barn1");
-    writeFoal(site, "foal1", 3);
-    writeFoal(site, "foal2", 7);
+    // Each foal grows into the race horse of its breed.
+    writeFoal(site, "foal1", 1);
+    writeFoal(site, "foal2", 3);
     const Output package = site.package();
     Sound()
         .noise(0, 0.06, 1800, 0.06)

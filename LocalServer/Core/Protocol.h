@@ -77,6 +77,8 @@ enum class FarmCode {
     Harvest = 90033,
     HarvestForFriend = 90034,
     HorseMetas = 90040,
+    BuyFoal = 90042,
+    ExportFoal = 90044,
     FeedFoal = 90045,
     SleepFoal = 90046,
     TrainFoal = 90047,
