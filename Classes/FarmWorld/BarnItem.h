@@ -30,6 +30,10 @@ public:
     // Every horse takes up what the clock says it is doing.
     void updateHorse(float dt = 0);
     void upgrade();
+    // The barn stands still: "norm" once on both of its figures.
+    void norm();
+    // Draws the shield while one protects the barn, and takes it away when its time is up.
+    void refesh();
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
     void setAttacked() override;
@@ -37,6 +41,7 @@ public:
     void reducedHP(int amount) { loseHP(amount); }
     void fall();
     bool hasFallen() const { return fallAnim_ != nullptr; }
+    bool hasShield() const { return shieldAnim_ && shieldAnim_->getParent(); }
 
     void onFinishDownload(MessageDownload* download) override;
 
@@ -58,7 +63,8 @@ private:
     Ref<QNAnimationBase> makePart(const std::string& json, int depth);
     void drawHorse(QNHorseBaby& horse, const char* firstAction);
     Point slotPoint(int slot) const;
-    int freeSlot() const;
+    // A free slot of the yard, at random.
+    int ranPosForHorse() const;
     void face(Node& node, const QNHorseBaby& horse) const;
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
@@ -68,6 +74,7 @@ private:
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
     Ref<QNAnimationBase> fallAnim_;
+    Ref<QNAnimationBase> shieldAnim_;
     bool helpersShown_ = false;
 };
 

@@ -345,6 +345,8 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
         if (checkPosAvaible(cell.pos, cell, true)) markFootprint(**drawn);
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
+    // A barn may come with a shield put on it.
+    if (auto* barn = dynamic_cast<BarnItem*>(drawn->get())) barn->refesh();
     return getPosUI(**drawn, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "LocalServer/Core/Refusals.h"
 #include "LocalServer/Farm/FarmWire.h"
+#include "LocalServer/Records.h"
 
 namespace tovin::server {
 namespace {
@@ -36,6 +37,17 @@ const Text& reasonFor(FoalRefusal refusal) {
 FarmFoalService::FarmFoalService(Hub& hub, FarmService& farms) : Service(hub), farms_(farms) {
     hub.router.add(Command::Hall, FarmCode::BuyFoal, this, &FarmFoalService::buyFoal);
     hub.router.add(Command::Hall, FarmCode::ExportFoal, this, &FarmFoalService::exportFoal);
+    for (const Code code : {Code{FarmCode::FoalList}, Code{FarmCode::UpdateFoalList}}) {
+        hub.router.add(Command::Hall, code, [this, code](Client& client, Message&) { sendFoals(client, code); });
+    }
+}
+
+void FarmFoalService::sendFoals(Client& client, Code subcommand) {
+    const auto& farm = farms_.farmOf(client.userId());
+    Message reply(Command::Hall, subcommand);
+    writeList(reply, farm.foals,
+              [&](Message& out, const farm::Foal& foal) { farm::writeFoal(out, farm.userId, foal); });
+    client.send(reply);
 }
 
 void FarmFoalService::buyFoal(Client& client, int metaId, int /*type*/, std::int64_t barnId, int slot) {

@@ -11,6 +11,8 @@ public:
     FarmFoalService(Hub& hub, FarmService& farms);
 
 private:
+    // The foals of a farm; the client keeps them as the own farm's, so the asker's own are sent whoever is named.
+    void sendFoals(Client& client, Code subcommand);
     // The reply repeats the barn's slot and id the client asked with, so that it finds the foal it drew there.
     void buyFoal(Client& client, int metaId, int type, std::int64_t barnId, int slot);
     // The reply names the race horse that the foal became.

@@ -9,6 +9,7 @@
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
 #include "tests/Farm/FarmScreen.h"
+#include "tests/Farm/FarmShots.h"
 #include "tools/driver/Sight.h"
 
 namespace tovin::test {
@@ -18,6 +19,7 @@ constexpr int kFinger = 7;
 constexpr int kFoal = 101;
 constexpr int kFoalPrice = 2000;
 constexpr int kFoalBreed = 1;
+constexpr int kShieldRecipe = 5;
 
 // Foals bought from the shop into the barn, and grown ones sent to the stable, against the built-in server.
 class FarmFoalShop : public FarmScreen {
@@ -31,6 +33,7 @@ protected:
     }
 
     void SetUp() override {
+        useFarmLanguage();
         enterFarm("BarnItem");
         barn = drawn<BarnItem>(FarmMetaType::Barn).front();
     }
@@ -72,14 +75,19 @@ protected:
         driver.sleep(1);
     }
 
-    // A foal already in the server's barn, drawn once the farm is entered again.
-    Ref<QNHorseBaby> foalInTheBarn(std::int64_t exp) {
-        ownFarm().foals.push_back({.id = 99001, .barnId = barnId(), .metaId = kFoal, .exp = exp});
+    // Home again, so that the farm is drawn as the server now has it.
+    void reload() {
         routes::goFriend(me());
         driver.waitUntil([&] { return !findNode<LoadingUI>(); }, "the farm reloaded");
         map = findNode<MapFarm>();
         grid = map->getFarmMaxtrix();
         barn = drawn<BarnItem>(FarmMetaType::Barn).front();
+    }
+
+    // A foal already in the server's barn, drawn once the farm is entered again.
+    Ref<QNHorseBaby> foalInTheBarn(std::int64_t exp) {
+        ownFarm().foals.push_back({.id = 99001, .barnId = barnId(), .metaId = kFoal, .exp = exp});
+        reload();
         driver.waitUntil([&] { return !barn->getBarn().horses.empty() && barn->getBarn().horses[0]->node; },
                          "the foal drawn");
         return barn->getBarn().horses[0];
@@ -106,6 +114,7 @@ TEST_F(FarmFoalShop, AFoalDraggedOntoTheBarnIsBoughtOnceAndDrawnWhenTheServerSay
     ASSERT_EQ(barn->getBarn().horses.size(), 1u);
     const auto foal = barn->getBarn().horses.front();
     driver.waitUntil([&] { return foal->node.get() != nullptr; }, "the new foal drawn in the barn");
+    farmShot(driver, "foal-bought");
     EXPECT_EQ(foal->id, low32(sold.id)) << "it takes the server's id";
     EXPECT_EQ(QNFarmManager::getInstance()->getFarmHorses(me()).size(), 1u);
 
@@ -174,6 +183,7 @@ TEST_F(FarmFoalShop, AGrownFoalTappedOnceGoesToTheStableAndAYoungOneStays) {
     driver.tap(at);
     driver.waitUntil([&] { return exports == 1; }, "the export");
     driver.waitUntil([&] { return findNode<ActionItemAnim>() != nullptr; }, "its picture flying off");
+    farmShot(driver, "foal-export");
     driver.sleep(2);
     EXPECT_EQ(exports, 1) << "once for the tap";
     EXPECT_TRUE(ownFarm().foals.empty());
@@ -196,6 +206,19 @@ TEST_F(FarmFoalShop, AFoalThatHasNotGrownUpIsNotSentAway) {
     EXPECT_EQ(ownFarm().foals.size(), 1u);
     EXPECT_EQ(raceHorses(), horses);
     EXPECT_EQ(barn->getBarn().horses.size(), 1u);
+}
+
+// A shield put on the barn stands over it until its time is up.
+TEST_F(FarmFoalShop, AShieldStandsOverTheBarnForItsTime) {
+    EXPECT_FALSE(barn->hasShield());
+    auto& item = *server::farm::findItem(ownFarm(), barnId());
+    item.shieldMetaId = kShieldRecipe;
+    item.shieldUntil = server::wallTimeIn<std::chrono::seconds>() + 20;
+    reload();
+    driver.waitUntil([&] { return barn->hasShield(); }, "the shield");
+    farmShot(driver, "barn-shield");
+    driver.sleep(25);
+    EXPECT_FALSE(barn->hasShield()) << "gone when its time is up";
 }
 
 // A newcomer's lesson on buying a foal: closing its panel opens the shop's horses, and the lesson ends when the foal
