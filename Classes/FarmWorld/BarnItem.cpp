@@ -21,6 +21,7 @@ constexpr int kHorseDepth = 10;
 constexpr int kBackDepth = 1000;
 constexpr int kFrontDepth = 2002;
 constexpr int kShieldDepth = 2003;
+constexpr float kShieldSpread = 0.6F;
 constexpr int kHorseDownload = 100;
 constexpr float kHorseTick = 3;
 // A horse walks this many points a second, and walks only to a slot at least this far.
@@ -160,6 +161,8 @@ void BarnItem::refesh() {
     shieldAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");
     if (!shieldAnim_) return;
     shieldAnim_->setPosition({barn.w * 75.0F, barn.h * 50.0F});
+    // The weapon's figure is drawn for a cell; over a barn it spreads across the whole yard.
+    shieldAnim_->setScale(static_cast<float>(std::max(1, barn.w)) * kShieldSpread);
     shieldAnim_->setAction("stand", true);
     addChild(shieldAnim_, kShieldDepth);
     // The shield goes when its time is up.

@@ -126,17 +126,32 @@ TEST_F(FarmFoalShop, AFoalDraggedOntoTheBarnIsBoughtOnceAndDrawnWhenTheServerSay
     EXPECT_EQ(barn->getBarn().horses.size(), 1u);
 }
 
-// The server knows the barn to be full though the screen does not: it refuses, and the drawn foal goes.
-TEST_F(FarmFoalShop, AFoalForAFullBarnIsRefusedAndLeavesTheBarn) {
-    for (int i = 0; i < server::farm::roomOf(ownFarm(), barnId()); ++i) {
-        ownFarm().foals.push_back({.id = 98001 + i, .barnId = barnId(), .metaId = kFoal});
+// The server refuses what the screen cannot know: a barn full on the server's side, a purse too light. The drawn foal
+// leaves the barn again and nothing is paid.
+TEST_F(FarmFoalShop, AFoalForAFullBarnOrWithoutTheKenIsRefusedAndLeavesTheBarn) {
+    auto& bank = driver.server().game().hub().bank;
+    const std::function<void()> cases[] = {
+        [&] {
+            for (int i = 0; i < server::farm::roomOf(ownFarm(), barnId()); ++i) {
+                ownFarm().foals.push_back({.id = 98001 + i, .barnId = barnId(), .metaId = kFoal});
+            }
+        },
+        [&] {
+            ownFarm().foals.clear();
+            bank.transfer(me(), server::kHouse, ken() - (kFoalPrice - 1), "test: a light purse");
+        },
+    };
+    for (const auto& refuse : cases) {
+        refuse();
+        const Ken before = ken();
+        const int asked = purchases;
+        dragFoalOutOfTheShop(overBarn());
+        driver.waitUntil([&] { return purchases == asked + 1; }, "the answer");
+        driver.sleep(1);
+        EXPECT_EQ(ken(), before) << "nothing paid";
+        EXPECT_TRUE(barn->getBarn().horses.empty()) << "the refused foal is taken out again";
     }
-    const Ken before = ken();
-    dragFoalOutOfTheShop(overBarn());
-    driver.waitUntil([&] { return purchases == 1; }, "the answer");
-    driver.sleep(1);
-    EXPECT_EQ(ken(), before) << "nothing paid";
-    EXPECT_TRUE(barn->getBarn().horses.empty()) << "the refused foal is taken out again";
+    EXPECT_TRUE(ownFarm().foals.empty());
 }
 
 // The barn asks for the foal's package by its address, which the foal under the finger has asked for already: the
