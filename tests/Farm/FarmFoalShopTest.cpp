@@ -1,6 +1,7 @@
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/LoadingUI.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
+#include "FarmPanels/Shop/QNFarmShopItem.h"
 #include "FarmWorld/AnimItem.h"
 #include "FarmWorld/BarnItem.h"
 #include "LocalServer/Farm/FarmFoalRules.h"
@@ -20,6 +21,8 @@ constexpr int kFoal = 101;
 constexpr int kFoalPrice = 2000;
 constexpr int kFoalBreed = 1;
 constexpr int kShieldRecipe = 5;
+// Two foals and the watchtower.
+constexpr int kHorseRows = 3;
 
 // Foals bought from the shop into the barn, and grown ones sent to the stable, against the built-in server.
 class FarmFoalShop : public FarmScreen {
@@ -52,6 +55,23 @@ protected:
         return node.convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
+    // The foal's row of the horse list, in any language.
+    QNFarmShopItem& foalRow(const QNFarmShop& shop) {
+        const KVGridView& list = shop.getList(QNFarmShop::kHorseTab);
+        QNFarmShopItem* found = nullptr;
+        driver.waitUntil(
+            [&] {
+                for (int index = 0; index < kHorseRows && !found; ++index) {
+                    const auto* cell = list.getCell(index);
+                    auto* row = cell ? cell->getChildByTag<QNFarmShopItem>(1) : nullptr;
+                    if (row && row->getMeta() && row->getMeta()->getMetaId() == kFoal) found = row;
+                }
+                return found != nullptr;
+            },
+            "the foal's row");
+        return *found;
+    }
+
     // Opens the shop on its horses, presses the foal's row and drags it out to the farm and on, where it is let go.
     void dragFoalOutOfTheShop(Point to) {
         auto* hud = findNode<FarmUI>();
@@ -60,7 +80,7 @@ protected:
         shop->setTab(QNFarmShop::kHorseTab);
         driver.sleep(0.5F);
         ASSERT_TRUE(shop->isShown());
-        const Point start = centreOf(*driver.waitFor(Target::text("Foal")));
+        const Point start = centreOf(foalRow(*shop));
         Stage::getInstance()->beginTouch(kFinger, start);
         driver.frame();
         for (const Point step : {start + Point{60, 0}, start + Point{200, 0}, Point{500, start.y}}) {
