@@ -7,6 +7,9 @@
 #include "LocalServer/Farm/FarmFoalRules.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "Network/Manager/QNHorseManager.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/GameHorseMessageFactory.h"
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
 #include "tests/Farm/FarmScreen.h"
@@ -224,8 +227,13 @@ TEST_F(FarmFoalShop, AGrownFoalTappedOnceGoesToTheStableAndAYoungOneStays) {
     EXPECT_TRUE(ownFarm().foals.empty());
     EXPECT_TRUE(barn->getBarn().horses.empty());
     ASSERT_EQ(raceHorses(), horses + 1) << "a race horse now";
-    EXPECT_EQ(driver.server().game().hub().horses.ownedBy(me()).back().breed, kFoalBreed);
     EXPECT_TRUE(QNFarmManager::getInstance()->getFarmHorses(me()).empty());
+    // The stable lists it among the race horses.
+    const std::int64_t raced = driver.server().game().hub().horses.ownedBy(me()).back().id;
+    QNSystemManager::getInstance()->sendMessage(GameHorseMessageFactory::getMyHorseListMessage());
+    auto& stable = QNHorseManager::getInstance()->getUserHorses();
+    driver.waitUntil([&] { return stable.contains(low32(raced)); }, "the race horse in the stable");
+    EXPECT_EQ(stable.find(low32(raced))->metaId, kFoalBreed);
 }
 
 TEST_F(FarmFoalShop, AFoalThatHasNotGrownUpIsNotSentAway) {
