@@ -236,7 +236,7 @@ TEST_F(FarmFoalShop, AGrownFoalTappedOnceGoesToTheStableAndAYoungOneStays) {
     EXPECT_EQ(stable.find(low32(raced))->metaId, kFoalBreed);
 }
 
-TEST_F(FarmFoalShop, AFoalThatHasNotGrownUpIsNotSentAway) {
+TEST_F(FarmFoalShop, AFoalNotGrownOrNotOwnIsNotSentAway) {
     const auto foal = foalInTheBarn(0);
     driver.sleep(1);
     driver.tap(overFoal(*foal));
@@ -249,6 +249,29 @@ TEST_F(FarmFoalShop, AFoalThatHasNotGrownUpIsNotSentAway) {
     EXPECT_EQ(ownFarm().foals.size(), 1u);
     EXPECT_EQ(raceHorses(), horses);
     EXPECT_EQ(barn->getBarn().horses.size(), 1u);
+
+    // A friend's grown foal is only looked at.
+    const int friendId = driver.server().game().hub().computerPlayers.front();
+    for (auto& grown : serverFarm(friendId).foals) grown.exp = server::farm::findFoal(grown.metaId)->fullExp;
+    routes::goFriend(friendId);
+    driver.waitUntil(
+        [&] {
+            map = findNode<MapFarm>();
+            grid = map ? map->getFarmMaxtrix() : nullptr;
+            return !findNode<LoadingUI>() && grid && grid->getUserId() == friendId &&
+                   !drawn<BarnItem>(FarmMetaType::Barn).empty();
+        },
+        "the friend's farm");
+    barn = drawn<BarnItem>(FarmMetaType::Barn).front();
+    driver.waitUntil([&] { return !barn->getBarn().horses.empty() && barn->getBarn().horses[0]->node; },
+                     "the friend's foals");
+    driver.sleep(4);
+    const auto theirs = barn->getBarn().horses[0];
+    driver.tap(barn->convertToWorldSpace({barn->getContentSize().width / 2, 40}));
+    driver.tap(overFoal(*theirs));
+    driver.sleep(1);
+    EXPECT_EQ(exports, 1) << "nothing asked on a visited farm";
+    EXPECT_EQ(serverFarm(friendId).foals.size(), 2u);
 }
 
 // A shield put on the barn stands over it until its time is up.
