@@ -173,7 +173,8 @@ void build(const Site& site) {
     writeBuildingSite(package);
     package.picture("farm/checkrewards.png", {72, 72},
                     [](Canvas& canvas) { sticker(canvas, "🎁", canvas.center(), 56); });
-    package.picture("farm/toInvent.png", {48, 48},
+    // Over a grown foal: big enough to read on the whole farm's view.
+    package.picture("farm/toInvent.png", {80, 80},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(1), kGreen, "🏇"); });
 }
 

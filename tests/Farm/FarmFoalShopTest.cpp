@@ -204,6 +204,7 @@ TEST_F(FarmFoalShop, AGrownFoalTappedOnceGoesToTheStableAndAYoungOneStays) {
     const auto foal = foalInTheBarn(meta->fullExp);
     const std::size_t horses = raceHorses();
     driver.sleep(4);
+    farmShot(driver, "foal-grown");
 
     // Touches that only test what lies under the finger send nothing.
     const Point at = overFoal(*foal);
