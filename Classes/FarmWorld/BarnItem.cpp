@@ -369,6 +369,11 @@ Ref<QNHorseBaby> BarnItem::horseAt(Point inGrid, bool exportGrown) {
     return nullptr;
 }
 
+bool BarnItem::isTouchInside(Point inGrid) {
+    setSelectCell(horseAt(inGrid, false));
+    return getBoundingBox().contains(inGrid);
+}
+
 // A foal's package draws every horse of the barn that waited for it, by its address whoever asked for it: the
 // queue keeps one request for an address, so a foal bought from the shop may wait for the request of its picture
 // under the finger.

@@ -27,6 +27,9 @@ public:
     // The sub-selection under a point: a horse still growing. A grown one under it is sent to the stable instead,
     // once per tap, and only on the own farm.
     Ref<QNHorseBaby> horseAt(Point inGrid, bool exportGrown);
+    // The touch test, which is asked as often as the finger moves: the growing horse under the point becomes the
+    // sub-selection, and nothing is sent. Answers whether the point lies on the barn.
+    bool isTouchInside(Point inGrid);
     // Every horse takes up what the clock says it is doing.
     void updateHorse(float dt = 0);
     void upgrade();
