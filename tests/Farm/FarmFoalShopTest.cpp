@@ -94,6 +94,7 @@ protected:
         ASSERT_FALSE(shop->isShown()) << "the shop closes as the finger leaves it";
         Stage::getInstance()->moveTouch(kFinger, to);
         driver.frame();
+        farmShot(driver, "foal-dragged");
         Stage::getInstance()->endTouch(kFinger, to);
         driver.sleep(1);
     }
