@@ -4,6 +4,7 @@
 
 #include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmBattleService.h"
+#include "LocalServer/Farm/FarmFoalService.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmShareService.h"
 #include "LocalServer/Farm/FarmShopService.h"
@@ -62,6 +63,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<MarketService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmShopService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmWorkService>(hub_, farmService));
+    services_.push_back(std::make_unique<FarmFoalService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmShareService>(hub_));
     services_.push_back(std::move(farms));
 

@@ -4,6 +4,8 @@
 
 #include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
+#include "Network/Farm/Model/QNFarmItemRecipe.h"
+#include "Network/Farm/PictureName.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNFriendManager.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kHorseDepth = 10;
 constexpr int kBackDepth = 1000;
 constexpr int kFrontDepth = 2002;
+constexpr int kShieldDepth = 2003;
+constexpr float kShieldSpread = 0.6F;
 constexpr int kHorseDownload = 100;
 constexpr float kHorseTick = 3;
 // A horse walks this many points a second, and walks only to a slot at least this far.
@@ -122,14 +126,51 @@ void BarnItem::loadItem() {
     if (upgrading) {
         upgrade();
     } else {
-        for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
-            if (part) part->setAction("norm", false, true);
-        }
+        norm();
     }
     for (const auto& horse : getBarn().horses) {
         if (!horse->node) drawHorse(*horse, nullptr);
     }
     if (info.rotation) setScaleX(-1);
+    refesh();
+}
+
+void BarnItem::norm() {
+    for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
+        if (part) part->setAction("norm", false, true);
+    }
+}
+
+void BarnItem::refesh() {
+    if (shieldAnim_) shieldAnim_->removeFromParent();
+    shieldAnim_ = nullptr;
+    const auto& barn = getBarn();
+    const std::int64_t at = now();
+    if (barn.protectionMetaId <= 0 || at >= barn.protectionTime) return;
+    const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(barn.protectionMetaId);
+    const std::string image = recipe ? plainPictureName(recipe->getImage()) : "";
+    if (image.empty()) return;
+    const std::string stem = farmFolder() + image;
+    if (!QNFileCacheManager::isCached(stem + "_item.png")) {
+        auto* cache = QNFileCacheManager::getInstance();
+        const std::string url = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + image + ".zip";
+        cache->downloadControler->download(
+            MessageDownload::package(url, farmFolder(), FarmMetaType::Shield, recipe->getMetaId()));
+        return;
+    }
+    shieldAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");
+    if (!shieldAnim_) return;
+    shieldAnim_->setPosition({barn.w * 75.0F, barn.h * 50.0F});
+    // The weapon's figure is drawn for a cell; over a barn it spreads across the whole yard.
+    shieldAnim_->setScale(static_cast<float>(std::max(1, barn.w)) * kShieldSpread);
+    shieldAnim_->setAction("stand", true);
+    addChild(shieldAnim_, kShieldDepth);
+    // The shield goes when its time is up.
+    const auto left = static_cast<float>(barn.protectionTime - at);
+    const WeakRef<QNAnimationBase> shield = shieldAnim_;
+    shieldAnim_->runAction(act::sequence(act::delay(left), act::call([shield] {
+                                             if (auto* still = shield.get()) still->removeFromParent();
+                                         })));
 }
 
 void BarnItem::upgrade() {
@@ -180,7 +221,7 @@ void BarnItem::drawHorse(QNHorseBaby& horse, const char* firstAction) {
             MessageDownload::package(horseUrl(horse), horseFolder(), kHorseDownload, static_cast<int>(index)));
         return;
     }
-    if (horse.pos < 0 || horse.pos >= kSlots) horse.pos = freeSlot();
+    if (horse.pos < 0 || horse.pos >= kSlots) horse.pos = ranPosForHorse();
     auto figure = QNAnimationBase::createWithData(data);
     figure->setPosition(slotPoint(horse.pos));
     addChild(figure, kHorseDepth);
@@ -209,7 +250,7 @@ void BarnItem::face(Node& node, const QNHorseBaby& horse) const {
     node.setScaleX(size * dir);
 }
 
-int BarnItem::freeSlot() const {
+int BarnItem::ranPosForHorse() const {
     std::vector<int> free;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (std::ranges::none_of(getBarn().horses, [&](const auto& horse) { return horse->pos == slot; })) {
@@ -258,7 +299,7 @@ void BarnItem::updateHorse(float /*dt*/) {
             // Digesting: it strolls about the yard now and then.
             horse->lastSleepTime = horse->finishSleepTime = 0;
             const Point from = node->getPosition();
-            const int slot = random_number(0, 2) != 0 ? freeSlot() : horse->pos;
+            const int slot = random_number(0, 2) != 0 ? ranPosForHorse() : horse->pos;
             const Point to = slotPoint(slot);
             if (from.distanceTo(to) >= kShortestWalk) {
                 horse->pos = slot;
@@ -328,10 +369,18 @@ Ref<QNHorseBaby> BarnItem::horseAt(Point inGrid, bool exportGrown) {
     return nullptr;
 }
 
-// A foal's package draws every horse of the barn that waited for it.
+bool BarnItem::isTouchInside(Point inGrid) {
+    setSelectCell(horseAt(inGrid, false));
+    return getBoundingBox().contains(inGrid);
+}
+
+// A foal's package draws every horse of the barn that waited for it, by its address whoever asked for it: the
+// queue keeps one request for an address, so a foal bought from the shop may wait for the request of its picture
+// under the finger.
 void BarnItem::onFinishDownload(MessageDownload* download) {
     FarmItem::onFinishDownload(download);
-    if (!download || download->type != kHorseDownload) return;
+    if (!download) return;
+    if (download->type == FarmMetaType::Shield && download->id == getBarn().protectionMetaId) return refesh();
     const std::int64_t at = now();
     for (const auto& horse : getBarn().horses) {
         if (horse->node || horseUrl(*horse) != download->url) continue;

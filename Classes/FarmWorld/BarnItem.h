@@ -27,9 +27,16 @@ public:
     // The sub-selection under a point: a horse still growing. A grown one under it is sent to the stable instead,
     // once per tap, and only on the own farm.
     Ref<QNHorseBaby> horseAt(Point inGrid, bool exportGrown);
+    // The touch test, which is asked as often as the finger moves: the growing horse under the point becomes the
+    // sub-selection, and nothing is sent. Answers whether the point lies on the barn.
+    bool isTouchInside(Point inGrid);
     // Every horse takes up what the clock says it is doing.
     void updateHorse(float dt = 0);
     void upgrade();
+    // The barn stands still: "norm" once on both of its figures.
+    void norm();
+    // Draws the shield while one protects the barn, and takes it away when its time is up.
+    void refesh();
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
     void setAttacked() override;
@@ -37,6 +44,7 @@ public:
     void reducedHP(int amount) { loseHP(amount); }
     void fall();
     bool hasFallen() const { return fallAnim_ != nullptr; }
+    bool hasShield() const { return shieldAnim_ && shieldAnim_->getParent(); }
 
     void onFinishDownload(MessageDownload* download) override;
 
@@ -58,7 +66,8 @@ private:
     Ref<QNAnimationBase> makePart(const std::string& json, int depth);
     void drawHorse(QNHorseBaby& horse, const char* firstAction);
     Point slotPoint(int slot) const;
-    int freeSlot() const;
+    // A free slot of the yard, at random.
+    int ranPosForHorse() const;
     void face(Node& node, const QNHorseBaby& horse) const;
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
@@ -68,6 +77,7 @@ private:
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
     Ref<QNAnimationBase> fallAnim_;
+    Ref<QNAnimationBase> shieldAnim_;
     bool helpersShown_ = false;
 };
 

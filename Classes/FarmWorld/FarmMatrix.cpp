@@ -345,6 +345,8 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
         if (checkPosAvaible(cell.pos, cell, true)) markFootprint(**drawn);
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
+    // A barn may come with a shield put on it.
+    if (auto* barn = dynamic_cast<BarnItem*>(drawn->get())) barn->refesh();
     return getPosUI(**drawn, 0);
 }
 
@@ -395,11 +397,20 @@ void FarmMatrix::updateAllProduction() {
     }
 }
 
-void FarmMatrix::exportHorse(std::int64_t horseId) {
+// The horse leaves its barn; the point is where it stood, for its flight to the stable.
+Point FarmMatrix::exportHorse(std::int64_t horseId) {
     for (const auto& item : items_) {
         auto* barn = dynamic_cast<BarnItem*>(item.get());
-        if (const auto cell = barn ? barn->getHorse(low32(horseId)) : nullptr) return barn->removeHorse(cell);
+        const auto cell = barn ? barn->getHorse(low32(horseId)) : nullptr;
+        if (!cell) continue;
+        Point at = getPosUI(*barn, 0);
+        if (const auto* node = cell->node.get(); node && getParent() && getParent()->getParent()) {
+            at = getParent()->getParent()->convertToNodeSpace(barn->convertToWorldSpace(node->getPosition()));
+        }
+        barn->removeHorse(cell);
+        return at;
     }
+    return {-1, -1};
 }
 
 Point FarmMatrix::getPosUI(const Node& item, float dy) const {

@@ -112,7 +112,7 @@ public:
     // Merges the server's horse and redraws its barn; without one, the request of that kind (7 a meal, 30 a
     // training, else a sleep) was refused and the horse's times go back.
     Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
-    void exportHorse(std::int64_t horseId);
+    Point exportHorse(std::int64_t horseId);
     Point upgrade(const QNFarmItem& item);
     // Every workshop shows again what it has finished.
     void updateAllProduction();

@@ -188,7 +188,11 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
 void FarmMatrix::selectPart(FarmItem& item, const Touch& touch, bool tapped) {
     item.setSelectCell(nullptr);
     if (auto* barn = dynamic_cast<BarnItem*>(&item)) {
-        item.setSelectCell(barn->horseAt(toGrid(touch), tapped && isOwnFarm()));
+        if (tapped) {
+            item.setSelectCell(barn->horseAt(toGrid(touch), isOwnFarm()));
+        } else {
+            barn->isTouchInside(toGrid(touch));
+        }
     } else if (auto* plot = dynamic_cast<DirtItem*>(&item); plot && plot->getStage() < DirtStage::Ripe) {
         item.setSelectCell(item.getCellRef());
     }

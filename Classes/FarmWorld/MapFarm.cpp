@@ -11,6 +11,7 @@
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmDirt.h"
 #include "Network/Farm/Model/QNFarmHorse.h"
+#include "Network/Farm/Model/QNFarmHorseMeta.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -452,7 +453,15 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             }
             break;
         case EXPORT_FARM_HORSE:
-            if (list && list->valueAt<QNBool>(0)) grid_->exportHorse(list->valueAt<QNInteger64>(1));
+            if (list && list->valueAt<QNBool>(0)) {
+                const Point at = grid_->exportHorse(list->valueAt<QNInteger64>(1));
+                const auto meta = list->size() >= 4
+                                      ? QNFarmManager::getInstance()->getHorseMeta(list->valueAt<QNInteger>(3))
+                                      : nullptr;
+                if (farmUI_ && meta && at.x >= 0) {
+                    farmUI_->showAnimItemToInventTovin(at.x, at.y, 1, meta->getImage(), FarmMetaType::Horse);
+                }
+            }
             break;
         case GET_FARM_ITEM_PRODUCTION_TASK_LIST:
         case UPDATE_FARM_ITEM_PRODUCTION_TASK: grid_->updateAllProduction(); break;

@@ -154,8 +154,9 @@ void writeBuildingSite(const Output& package) {
 
 void build(const Site& site) {
     writeBarn(site, "barn1");
-    writeFoal(site, "foal1", 3);
-    writeFoal(site, "foal2", 7);
+    // Each foal grows into the race horse of its breed.
+    writeFoal(site, "foal1", 1);
+    writeFoal(site, "foal2", 3);
     const Output package = site.package();
     Sound()
         .noise(0, 0.06, 1800, 0.06)
@@ -172,7 +173,8 @@ void build(const Site& site) {
     writeBuildingSite(package);
     package.picture("farm/checkrewards.png", {72, 72},
                     [](Canvas& canvas) { sticker(canvas, "🎁", canvas.center(), 56); });
-    package.picture("farm/toInvent.png", {48, 48},
+    // Over a grown foal: big enough to read on the whole farm's view.
+    package.picture("farm/toInvent.png", {80, 80},
                     [](Canvas& canvas) { iconButton(canvas, canvas.box().inset(1), kGreen, "🏇"); });
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Content/Art/Fairground.h"
+#include "Content/Art/Horse.h"
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Particles.h"
 #include "Content/Toolkit/Skeleton.h"
@@ -145,6 +146,14 @@ Drawing onDisc(const std::string& symbol, Color color) {
     };
 }
 
+// A foal of that breed, young and small, on a disc of meadow.
+Drawing foalOnDisc(int breed) {
+    return [=](Canvas& canvas) {
+        canvas.shape(circle({55, 55}, 48), vertical(kGrass.lighter(0.35), kGrass), kDarkWood, 3);
+        canvas.outlined(kWhite, 2, [&] { canvas.at({60, 92}, 0.5, [&] { drawHorse(canvas, breed); }); });
+    };
+}
+
 struct Thumb {
     const char* image;
     Drawing drawing;
@@ -183,7 +192,8 @@ void thumbnails(const Site& site) {
         {"shovel", onDisc("⛏️", kGrey)},
         {"axe", onDisc("🪓", kGrey)},
         {"dumbbell", onDisc("🏋️", kBlue)},
-        {"foal1", onDisc("🐴", kGrass)},
+        {"foal1", foalOnDisc(1)},
+        {"foal2", foalOnDisc(3)},
     };
     const Output web = site.web("resource/tovin/farm/thumb/{}");
     const auto shrunk = [](const Drawing& drawing) {

@@ -275,7 +275,7 @@ constexpr ToolMeta kTools[] = {
 };
 
 constexpr FoalMeta kFoals[] = {
-    {101, 2000, {"Foal", "Grows into a racer.", "Ngựa con", "Lớn lên thành ngựa đua."}, 500, 0, "foal1", 1, 20, 3},
+    {101, 2000, {"Foal", "Grows into a racer.", "Ngựa con", "Lớn lên thành ngựa đua."}, 500, 0, "foal1", 1, 20, 3, 1},
     {102,
      3500,
      {"Dapple foal", "Quick to grow, quick to run.", "Ngựa con đốm", "Lớn nhanh, chạy nhanh."},
@@ -284,6 +284,7 @@ constexpr FoalMeta kFoals[] = {
      "foal2",
      2,
      24,
+     3,
      3},
 };
 

@@ -91,6 +91,8 @@ struct FoalMeta {
     int shopLevel;
     int skillDamage;
     int skillCoolDown;
+    // The race horse's breed that the grown foal becomes.
+    int breed;
 };
 
 std::span<const BuildingMeta> buildings();

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "LocalServer/Farm/FarmFoalRules.h"
+
+namespace tovin::server::farm {
+namespace {
+
+constexpr int kFoal = 101;
+constexpr int kDappleFoal = 102;
+
+std::int64_t barnOf(const Farm& farm) {
+    return std::ranges::find(farm.items, kind::Barn, &Item::type)->id;
+}
+
+TEST(FarmFoalRules, AFoalIsSoldIntoTheFarmsOwnBarnWhileItHasRoom) {
+    IdSource ids;
+    const Farm newcomer = newFarm(1, ids, 0);
+    const std::int64_t barn = barnOf(newcomer);
+    Farm full = newcomer;
+    while (foalsIn(full, barn) < roomOf(full, barn)) addFoal(full, ids, kFoal, barn);
+    Farm grown = newcomer;
+    grown.exp = expForLevel(2);
+    const std::int64_t house = newcomer.items.front().id;
+    struct Case {
+        const char* what;
+        const Farm& farm;
+        int metaId;
+        std::int64_t barnId;
+        FoalRefusal refusal;
+    };
+    const Case cases[] = {
+        {"a foal into the own barn", newcomer, kFoal, barn, FoalRefusal::None},
+        {"a breed nobody sells", newcomer, 999, barn, FoalRefusal::NotSold},
+        {"a breed of a later level", newcomer, kDappleFoal, barn, FoalRefusal::LevelTooLow},
+        {"that breed once the level is reached", grown, kDappleFoal, barn, FoalRefusal::None},
+        {"into the farmhouse", newcomer, kFoal, house, FoalRefusal::NoSuchBarn},
+        {"into another farm's barn", newcomer, kFoal, barn + 10000, FoalRefusal::NoSuchBarn},
+        {"into a full barn", full, kFoal, barn, FoalRefusal::BarnFull},
+    };
+    EXPECT_EQ(roomOf(newcomer, barn), 4);
+    for (const auto& [what, farm, metaId, barnId, refusal] : cases) {
+        EXPECT_EQ(mayBuyFoal(farm, metaId, barnId), refusal) << what;
+    }
+}
+
+TEST(FarmFoalRules, OnlyAGrownFoalLeavesTheBarn) {
+    IdSource ids;
+    Farm farm = newFarm(1, ids, 0);
+    const auto& foal = addFoal(farm, ids, kFoal, barnOf(farm));
+    const std::int64_t id = foal.id;
+    const std::int64_t fullExp = findFoal(kFoal)->fullExp;
+    EXPECT_EQ(foal.exp, findFoal(kFoal)->expAtBuy);
+    EXPECT_EQ(mayExportFoal(farm, id), FoalRefusal::NotGrown);
+    findFoal(farm, id)->exp = fullExp - 1;
+    EXPECT_EQ(mayExportFoal(farm, id), FoalRefusal::NotGrown);
+    findFoal(farm, id)->exp = fullExp;
+    EXPECT_EQ(mayExportFoal(farm, id), FoalRefusal::None);
+    EXPECT_EQ(mayExportFoal(farm, id + 1), FoalRefusal::NoSuchFoal);
+    EXPECT_EQ(removeFoal(farm, id), kFoal);
+    EXPECT_TRUE(farm.foals.empty());
+}
+
+}  // namespace
+}  // namespace tovin::server::farm
