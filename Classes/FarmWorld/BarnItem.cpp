@@ -122,20 +122,13 @@ void BarnItem::loadItem() {
     if (upgrading) {
         upgrade();
     } else {
-        for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
-            if (part) part->setAction("norm", false, true);
-        }
+        norm();
     }
     for (const auto& horse : getBarn().horses) {
         if (!horse->node) drawHorse(*horse, nullptr);
     }
     if (info.rotation) setScaleX(-1);
-}
-
-void BarnItem::upgrade() {
-    for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
-        if (part) part->setAction("upgrade", true, true);
-    }
+    refesh();
 }
 
 void BarnItem::setAttacked() {
@@ -180,7 +173,7 @@ void BarnItem::drawHorse(QNHorseBaby& horse, const char* firstAction) {
             MessageDownload::package(horseUrl(horse), horseFolder(), kHorseDownload, static_cast<int>(index)));
         return;
     }
-    if (horse.pos < 0 || horse.pos >= kSlots) horse.pos = freeSlot();
+    if (horse.pos < 0 || horse.pos >= kSlots) horse.pos = ranPosForHorse();
     auto figure = QNAnimationBase::createWithData(data);
     figure->setPosition(slotPoint(horse.pos));
     addChild(figure, kHorseDepth);
@@ -209,7 +202,7 @@ void BarnItem::face(Node& node, const QNHorseBaby& horse) const {
     node.setScaleX(size * dir);
 }
 
-int BarnItem::freeSlot() const {
+int BarnItem::ranPosForHorse() const {
     std::vector<int> free;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (std::ranges::none_of(getBarn().horses, [&](const auto& horse) { return horse->pos == slot; })) {
@@ -258,7 +251,7 @@ void BarnItem::updateHorse(float /*dt*/) {
             // Digesting: it strolls about the yard now and then.
             horse->lastSleepTime = horse->finishSleepTime = 0;
             const Point from = node->getPosition();
-            const int slot = random_number(0, 2) != 0 ? freeSlot() : horse->pos;
+            const int slot = random_number(0, 2) != 0 ? ranPosForHorse() : horse->pos;
             const Point to = slotPoint(slot);
             if (from.distanceTo(to) >= kShortestWalk) {
                 horse->pos = slot;
@@ -331,6 +324,7 @@ Ref<QNHorseBaby> BarnItem::horseAt(Point inGrid, bool exportGrown) {
 // A foal's package draws every horse of the barn that waited for it.
 void BarnItem::onFinishDownload(MessageDownload* download) {
     FarmItem::onFinishDownload(download);
+    if (download && download->type == FarmMetaType::Shield && download->id == getBarn().protectionMetaId) refesh();
     if (!download || download->type != kHorseDownload) return;
     const std::int64_t at = now();
     for (const auto& horse : getBarn().horses) {

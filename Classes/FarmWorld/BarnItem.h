@@ -29,7 +29,13 @@ public:
     Ref<QNHorseBaby> horseAt(Point inGrid, bool exportGrown);
     // Every horse takes up what the clock says it is doing.
     void updateHorse(float dt = 0);
+    // The building site while an upgrade runs; the next level's barn once the server reports it.
     void upgrade();
+    // Both barn figures at rest.
+    void norm();
+    // The shield over a protected barn, for as long as the protection lasts.
+    void refesh() override;
+    void animTouch() override { bounce(); }
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
     void setAttacked() override;
@@ -58,7 +64,8 @@ private:
     Ref<QNAnimationBase> makePart(const std::string& json, int depth);
     void drawHorse(QNHorseBaby& horse, const char* firstAction);
     Point slotPoint(int slot) const;
-    int freeSlot() const;
+    int ranPosForHorse() const;
+    void waitForNextLevel(float dt);
     void face(Node& node, const QNHorseBaby& horse) const;
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
@@ -68,6 +75,8 @@ private:
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
     Ref<QNAnimationBase> fallAnim_;
+    Ref<QNAnimationBase> shieldAnim_;
+    Ref<Node> levelUp_;
     bool helpersShown_ = false;
 };
 

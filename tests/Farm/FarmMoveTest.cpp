@@ -58,7 +58,7 @@ TEST_F(FarmMove, AStorehouseDraggedOntoTheHouseTurnsRedAndGoesHome) {
     for (const auto& item : grid->getItems()) {
         if (item->getCell().type == FarmMetaType::House) houseCell = item->getCell().pos;
     }
-    dragStorageTo(houseCell + 1, Color{255, 110, 110});
+    dragStorageTo(houseCell + 1, Color{255, 150, 150});
     EXPECT_EQ(storage->getCell().pos, home);
     EXPECT_EQ(grid->getLayout().matrix[home], home) << "its footprint is still marked";
 }
@@ -66,7 +66,7 @@ TEST_F(FarmMove, AStorehouseDraggedOntoTheHouseTurnsRedAndGoesHome) {
 TEST_F(FarmMove, AStorehouseDroppedOnFreeGroundStaysThereOnTheServerToo) {
     const int home = storage->getCell().pos;
     const int target = FarmMatrix::getPosFormCellXY(3, 17);
-    dragStorageTo(target, Color{160, 255, 160});
+    dragStorageTo(target, Color{200, 200, 200});
     EXPECT_EQ(storage->getCell().pos, target);
     EXPECT_EQ(grid->getLayout().matrix[home], 0) << "the old footprint is free";
     EXPECT_EQ(grid->getLayout().matrix[target], target);

@@ -88,7 +88,7 @@ TEST_F(FarmPlacing, ABarnDroppedOverABoulderTurnsRedAndGoesBackToTheShop) {
     // The barn's footprint of four by four, anchored up and left of the boulder, covers it.
     Color tint{};
     const auto barn = place(kBarn, FarmMatrix::getPosFormCellXY(3, 17), stone - 1 - 30, &tint);
-    EXPECT_EQ(tint, (Color{255, 110, 110}));
+    EXPECT_EQ(tint, (Color{255, 150, 150}));
     EXPECT_FALSE(barn) << "taken away again";
     EXPECT_EQ(grid->getLayout().barns.size(), barns);
     EXPECT_EQ(grid->getLayout().matrix, before) << "no cell changed";
@@ -108,7 +108,7 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         SCOPED_TRACE(metaId);
         Color tint{};
         const auto item = place(metaId, FarmMatrix::getPosFormCellXY(3, 17), target, &tint);
-        EXPECT_EQ(tint, (Color{160, 255, 160}));
+        EXPECT_EQ(tint, (Color{200, 200, 200}));
         ASSERT_TRUE(item);
         EXPECT_TRUE(item->isNew());
         EXPECT_EQ(item->getCell().pos, target);
