@@ -35,6 +35,7 @@ public:
     void norm();
     // The shield over a protected barn, for as long as the protection lasts.
     void refesh() override;
+    bool isShielded() const { return shieldAnim_ && shieldAnim_->getParent(); }
     void animTouch() override { bounce(); }
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.

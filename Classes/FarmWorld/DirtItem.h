@@ -20,6 +20,7 @@ public:
 
     QNDirt& getDirt() const { return static_cast<QNDirt&>(getCell()); }
     DirtStage getStage() const { return stage_; }
+    const Ref<Sprite>& getCropSprite() const { return cropSprite_; }
 
     // Shows the plot's cell as it now is, after a sowing.
     void sowing();
