@@ -180,5 +180,28 @@ TEST_F(ReviewWorld, LockedLandIsDrawnOnTheCellsItLocks) {
     }
 }
 
+// The first weapon picked at home shows a hand where it may be laid, until one has been laid.
+TEST_F(ReviewWorld, AHandShowsWhereTheFirstTrapGoesUntilOneIsLaid) {
+    enterFarm("HouseItem");
+    server::market::MarketShops held(driver.server().game().hub().database);
+    const int me = QNFarmManager::myUserId();
+    for (const auto& [metaType, metaId] : {std::pair{FarmMetaType::Bomb, 1}, {FarmMetaType::Healing, 4}})
+        (void)held.changeStock(me, {metaType, metaId, 0}, 1);
+    farm().pullFarmProductList();
+    driver.waitUntil([] { return farm().getCountWeaponDefen() == 1; }, "the weapons held");
+    const auto hand = [&] { return grid->getChildByTag<Node>(99); };
+
+    grid->onEvent(1, FarmMetaType::Bomb);
+    ASSERT_NE(hand(), nullptr);
+    EXPECT_EQ(hand()->getPosition(), grid->getPosTuto(0)) << "on a free cell";
+    const int cell = grid->getPosFormXYOver(grid->getPosTuto(0) + Point{0, 50});
+    ASSERT_EQ(grid->getLayout().matrix[cell], 0);
+    Touch touch(1, grid->convertToWorldSpace(grid->getPosTuto(0) + Point{0, 50}));
+    grid->onEventWeaspon(1, FarmMetaType::Bomb, touch);
+    EXPECT_EQ(hand(), nullptr) << "laid";
+    grid->onEvent(1, FarmMetaType::Bomb);
+    EXPECT_EQ(hand(), nullptr) << "once is enough";
+}
+
 }  // namespace
 }  // namespace tovin::test
