@@ -29,6 +29,7 @@ std::string ActionItem::pictureOf(const QNItemObject& icon) {
         case Sickle: return "farm/scythe.png";
         case Rotate: return "farm/rotation.png";
         case OpenPanel: return "farm/btnUpgrade.png";
+        case Info: return "farm/info.png";
         case Shovel: return "farm/shovel.png";
         case Axe: return "farm/ax.png";
         case Dumbbell: return "farm/excersice.png";

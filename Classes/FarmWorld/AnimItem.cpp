@@ -16,7 +16,7 @@ Point footOf(const QNCell& cell, const Sprite& sprite) {
     return {cell.w * 75.0F, static_cast<float>(static_cast<int>((cell.h * 100 - (height - cell.z)) * 0.5F))};
 }
 
-ActionPtr bounce(float seconds, float scaleX) {
+ActionPtr spriteBounce(float seconds, float scaleX) {
     return act::sequence(act::scaleTo(seconds, scaleX, 0.9F), act::scaleTo(seconds, scaleX, 1.1F),
                          act::scaleTo(seconds, scaleX, 1));
 }
@@ -66,7 +66,7 @@ void AnimItem::loadItem() {
 
 void AnimItem::animTouch() {
     if (anim_ && anim_->getActionName() != "fall") anim_->setAction("touch", false, true);
-    if (sprite_) sprite_->runAction(bounce(0.1F, getScaleX()));
+    if (sprite_) sprite_->runAction(spriteBounce(0.1F, getScaleX()));
 }
 
 void AnimItem::onFinished(const std::string& name) {
@@ -129,7 +129,8 @@ void DecoImage::loadItem() {
 }
 
 void DecoImage::animTouch() {
-    if (sprite_) sprite_->runAction(bounce(0.3F, 1));
+    if (!sprite_) return;
+    sprite_->runAction(act::sequence(act::scaleTo(0.3F, 0.9F), act::scaleTo(0.3F, 1.1F), act::scaleTo(0.3F, 1)));
 }
 
 void DecoImage::remove() {

@@ -5,7 +5,6 @@
 #include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
 #include "Network/Farm/Model/QNFarmItemRecipe.h"
-#include "Network/Farm/PictureName.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNFriendManager.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr int kHorseDepth = 10;
 constexpr int kBackDepth = 1000;
 constexpr int kFrontDepth = 2002;
-constexpr int kShieldDepth = 2003;
-constexpr float kShieldSpread = 0.6F;
 constexpr int kHorseDownload = 100;
 constexpr float kHorseTick = 3;
 // A horse walks this many points a second, and walks only to a slot at least this far.
@@ -133,50 +130,6 @@ void BarnItem::loadItem() {
     }
     if (info.rotation) setScaleX(-1);
     refesh();
-}
-
-void BarnItem::norm() {
-    for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
-        if (part) part->setAction("norm", false, true);
-    }
-}
-
-void BarnItem::refesh() {
-    if (shieldAnim_) shieldAnim_->removeFromParent();
-    shieldAnim_ = nullptr;
-    const auto& barn = getBarn();
-    const std::int64_t at = now();
-    if (barn.protectionMetaId <= 0 || at >= barn.protectionTime) return;
-    const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(barn.protectionMetaId);
-    const std::string image = recipe ? plainPictureName(recipe->getImage()) : "";
-    if (image.empty()) return;
-    const std::string stem = farmFolder() + image;
-    if (!QNFileCacheManager::isCached(stem + "_item.png")) {
-        auto* cache = QNFileCacheManager::getInstance();
-        const std::string url = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + image + ".zip";
-        cache->downloadControler->download(
-            MessageDownload::package(url, farmFolder(), FarmMetaType::Shield, recipe->getMetaId()));
-        return;
-    }
-    shieldAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");
-    if (!shieldAnim_) return;
-    shieldAnim_->setPosition({barn.w * 75.0F, barn.h * 50.0F});
-    // The weapon's figure is drawn for a cell; over a barn it spreads across the whole yard.
-    shieldAnim_->setScale(static_cast<float>(std::max(1, barn.w)) * kShieldSpread);
-    shieldAnim_->setAction("stand", true);
-    addChild(shieldAnim_, kShieldDepth);
-    // The shield goes when its time is up.
-    const auto left = static_cast<float>(barn.protectionTime - at);
-    const WeakRef<QNAnimationBase> shield = shieldAnim_;
-    shieldAnim_->runAction(act::sequence(act::delay(left), act::call([shield] {
-                                             if (auto* still = shield.get()) still->removeFromParent();
-                                         })));
-}
-
-void BarnItem::upgrade() {
-    for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
-        if (part) part->setAction("upgrade", true, true);
-    }
 }
 
 void BarnItem::setAttacked() {

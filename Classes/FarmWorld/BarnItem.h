@@ -29,14 +29,17 @@ public:
     Ref<QNHorseBaby> horseAt(Point inGrid, bool exportGrown);
     // The touch test, which is asked as often as the finger moves: the growing horse under the point becomes the
     // sub-selection, and nothing is sent. Answers whether the point lies on the barn.
-    bool isTouchInside(Point inGrid);
+    bool isTouchInside(Point inGrid) override;
     // Every horse takes up what the clock says it is doing.
     void updateHorse(float dt = 0);
+    // The building site while an upgrade runs; the next level's barn once the server reports it.
     void upgrade();
-    // The barn stands still: "norm" once on both of its figures.
+    // Both barn figures at rest.
     void norm();
-    // Draws the shield while one protects the barn, and takes it away when its time is up.
-    void refesh();
+    // The shield over a protected barn, for as long as the protection lasts.
+    void refesh() override;
+    bool isShielded() const { return shieldAnim_ && shieldAnim_->getParent(); }
+    void animTouch() override { bounce(); }
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
     void setAttacked() override;
@@ -66,8 +69,8 @@ private:
     Ref<QNAnimationBase> makePart(const std::string& json, int depth);
     void drawHorse(QNHorseBaby& horse, const char* firstAction);
     Point slotPoint(int slot) const;
-    // A free slot of the yard, at random.
     int ranPosForHorse() const;
+    void waitForNextLevel(float dt);
     void face(Node& node, const QNHorseBaby& horse) const;
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
@@ -78,6 +81,7 @@ private:
     Ref<QNAnimationBase> backAnim_;
     Ref<QNAnimationBase> fallAnim_;
     Ref<QNAnimationBase> shieldAnim_;
+    Ref<Node> levelUp_;
     bool helpersShown_ = false;
 };
 

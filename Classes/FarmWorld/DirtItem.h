@@ -20,19 +20,27 @@ public:
 
     QNDirt& getDirt() const { return static_cast<QNDirt&>(getCell()); }
     DirtStage getStage() const { return stage_; }
+    const Ref<Sprite>& getCropSprite() const { return cropSprite_; }
 
-    // Shows the plot's cell as it now is.
+    // Shows the plot's cell as it now is, after a sowing.
     void sowing();
+    // Shows the plot's cell as the server now has it.
+    void redraw();
     void harvest();
     void clearHelper();
     void empty();
     void setSelect(bool selected) override;
     void updatetree(float dt);
+    // Plots do not bounce.
+    void animTouch() override {}
+    bool isTouchInside(Point inGrid) override;
 
 protected:
     void loadItem() override;
 
 private:
+    void showHelper();
+    Ref<Sprite> stagePicture() const;
     void showStage();
     void removeDrawings();
     void fall();

@@ -1,5 +1,6 @@
 #include "FarmWorld/FarmItem.h"
 
+#include "Engine/Scene/Action.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/Model/FarmMetaType.h"
 #include "Screen/Ui.h"
@@ -14,6 +15,8 @@ constexpr int kTagBase = 1000;
 constexpr int kCloudDepthBase = 3920;
 constexpr int kDepthBase = 1920;
 constexpr int kHpBarDepth = 3000;
+constexpr int kDraggedDepth = 2000;
+constexpr float kBounceSeconds = 0.1F;
 
 }  // namespace
 
@@ -37,10 +40,18 @@ std::string FarmItem::resourceFile() const {
         case FarmMetaType::Water: return farmFolder() + "stand_" + cell.image + ".png";
         // A horse's package unpacks into the horses' own folder.
         case FarmMetaType::Horse: return farmFolder() + "horse/" + cell.image + ".txt";
+        case FarmMetaType::AnimatedDecoration:
+        case FarmMetaType::Barn:
+        case FarmMetaType::Plot:
+        case FarmMetaType::House:
+        case FarmMetaType::Market:
+        case FarmMetaType::Storage:
+        case FarmMetaType::Workshop: return farmFolder() + cell.image + ".txt";
         default:
             if (cell.type >= FarmMetaType::Bomb && cell.type <= FarmMetaType::Shield)
                 return farmFolder() + cell.image + "_item.png";
-            return farmFolder() + cell.image + ".txt";
+            // An object of another kind has no package: it draws what it has at once.
+            return "";
     }
 }
 
@@ -53,16 +64,18 @@ void FarmItem::watchHP(std::function<void()> fallen) {
     hpBar_->setValue(1);
     addChild(hpBar_, kHpBarDepth);
     onFallen_ = std::move(fallen);
-    schedule("updateAttacked", 1, [this](float) {
-        const auto& cell = getCell();
-        const float left = cell.maxHp > 0 ? static_cast<float>(cell.hp) / static_cast<float>(cell.maxHp) : 0;
-        hpBar_->setValue(left);
-        if (cell.hp > 0) return;
-        // The tick goes before the building falls, so nothing of it is touched afterwards.
-        const auto fall = std::move(onFallen_);
-        unschedule("updateAttacked");
-        if (fall) fall();
-    });
+    schedule("updateAttacked", 1, [this](float dt) { updateAttacked(dt); });
+}
+
+void FarmItem::updateAttacked(float /*dt*/) {
+    const auto& cell = getCell();
+    const float left = cell.maxHp > 0 ? static_cast<float>(cell.hp) / static_cast<float>(cell.maxHp) : 0;
+    hpBar_->setValue(left);
+    if (cell.hp > 0) return;
+    // The tick goes before the building falls, so nothing of it is touched afterwards.
+    const auto fall = std::move(onFallen_);
+    unschedule("updateAttacked");
+    if (fall) fall();
 }
 
 void FarmItem::loseHP(int amount) {
@@ -73,7 +86,8 @@ void FarmItem::loseHP(int amount) {
 }
 
 void FarmItem::initItem() {
-    if (getCell().image.empty() || QNFileCacheManager::isCached(resourceFile())) return loadItem();
+    const std::string proof = resourceFile();
+    if (getCell().image.empty() || proof.empty() || QNFileCacheManager::isCached(proof)) return loadItem();
     loadResource();
 }
 
@@ -97,19 +111,30 @@ void FarmItem::onFinishDownload(MessageDownload* download) {
     if (download && !resourceUrl_.empty() && download->url == resourceUrl_) loadItem();
 }
 
-void FarmItem::selecthighLight(bool placeable) {
-    highLight_ = true;
-    setTint(placeable ? Color{160, 255, 160} : Color{255, 255, 160});
+void FarmItem::selecthighLight() {
+    setHighLight(true);
+    setColor({200, 200, 200});
 }
 
 void FarmItem::highLight() {
-    highLight_ = true;
-    setTint({255, 110, 110});
+    setHighLight(true);
+    setColor({255, 150, 150});
 }
 
 void FarmItem::unHighLight() {
-    highLight_ = false;
-    setTint({255, 255, 255});
+    setHighLight(false);
+    setColor({255, 255, 255});
+}
+
+void FarmItem::move(Point point) {
+    setPosition(point);
+    setZOrder(kDraggedDepth);
+}
+
+void FarmItem::bounce() {
+    const float scaleX = getScaleX();
+    runAction(act::sequence(act::scaleTo(kBounceSeconds, scaleX, 0.9F), act::scaleTo(kBounceSeconds, scaleX, 1.1F),
+                            act::scaleTo(kBounceSeconds, scaleX, 1)));
 }
 
 void FarmItem::setRotation() {

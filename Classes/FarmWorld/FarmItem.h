@@ -34,10 +34,21 @@ public:
     virtual void updatePos(Point point, int pos);
     virtual void animTouch() {}
     // The looks of an item being placed: picked up, or where it may stand; where it may not; and plain again.
-    void selecthighLight(bool placeable = false);
+    void selecthighLight();
     void highLight();
     void unHighLight();
     bool getHighLight() const { return highLight_; }
+    void setHighLight(bool highLight) { highLight_ = highLight; }
+    // Colours the item's pictures.
+    virtual void setColor(Color colour) { setTint(colour); }
+    // Back on its own cell, at that point.
+    void revertPos(Point point) { updatePos(point, getCell().pos); }
+    // Follows the finger above everything on the grid while it is dragged.
+    void move(Point point);
+    // Whether a point of the grid falls on the item; it may note the part under it.
+    virtual bool isTouchInside(Point inGrid) { return getBoundingBox().contains(inGrid); }
+    // Redraws what the item shows of its cell beyond its picture.
+    virtual void refesh() {}
     // Mirrors the item; the cell remembers it.
     void setRotation();
     virtual void setSelect(bool selected) { selected_ = selected; }
@@ -59,6 +70,10 @@ protected:
     virtual void loadItem() = 0;
     // The file that proves the item's package is there.
     std::string resourceFile() const;
+    // The item loads again when the package at that address has arrived.
+    void setResourceUrl(std::string url) { resourceUrl_ = std::move(url); }
+    // The tap of a building: the whole item bounces.
+    void bounce();
 
     // Shows the strength bar and checks the cell's HP each second; at none left it calls `fallen` once.
     void watchHP(std::function<void()> fallen);
@@ -71,6 +86,7 @@ private:
     void loadResource();
 
     void callShowSmoke();
+    void updateAttacked(float dt);
 
     Ref<QNCell> cellInfo_;
     Ref<Node> effect_;

@@ -10,10 +10,12 @@
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Model/GameModel/GameHorseProfile.h"
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
 #include "Support/QNLog.h"
+#include "Support/Utilities.h"
 
 namespace tovin {
 namespace {
@@ -223,15 +225,26 @@ void FarmMatrix::loadmap() {
     }
     notifyAchievement();
     for (const auto& guard : layout.defenders) {
-        if (guard->pos >= 0) addItem(DefenderBase::create(guard, this));
+        if (guard->pos < 0) continue;
+        if (const auto horse = farm().getHorseDefender(userId_, guard->id)) {
+            guard->horseid = low32(horse->horseId);
+            guard->horsemetaid = horse->metaId;
+            guard->horseHP = horse->getHP();
+        }
+        addItem(DefenderBase::create(guard, this));
     }
     for (const auto& weapon : layout.weapons) addPlacedWeapon(weapon, false);
-    layout.writeBack(userId_);
+    sendjson();
+}
+
+void FarmMatrix::sendjson() {
+    layout_->writeBack(userId_);
 }
 
 void FarmMatrix::releaseFarm() {
     removeAllChildren();
     items_.clear();
+    attackHorses_.clear();
     lands_.clear();
 }
 
@@ -247,10 +260,12 @@ void FarmMatrix::addExtFarm() {
             const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1 || at(x - 1, y) <= 2999 ||
                               at(x + 1, y) <= 2999 || at(x, y - 1) <= 2999 || at(x, y + 1) <= 2999 ||
                               at(x, y + 1) != value || at(x + 1, y) != value;
+            // A tile stands on the middle of its cell, where a touch finds that cell.
             Point point = getXYFormPos(getPosFormCellXY(x, y));
-            point.y -= 50;
+            point.y += 50;
             if (edge) {
-                const auto& stone = kEdgeStones[(x * 7 + y * 13) % std::size(kEdgeStones)];
+                const int last = static_cast<int>(std::size(kEdgeStones)) - 1;
+                const auto& stone = kEdgeStones[random_number(0, last)];
                 landNode_->add(ui::picture(stone).anchor(0.5F, 0.5F).at(point));
                 continue;
             }
@@ -274,12 +289,16 @@ void FarmMatrix::unselectExtFarm(int landId) {
 }
 
 void FarmMatrix::expandFarm(int landId) {
-    std::ranges::replace(layout_->matrix, landId, farm_grid::kFree);
+    auto& matrix = layout_->matrix;
+    std::vector<bool> bought(matrix.size());
+    for (std::size_t index = 0; index < matrix.size(); ++index) bought[index] = matrix[index] == landId;
+    std::ranges::replace(matrix, landId, farm_grid::kFree);
     // The plain objects that stood on the land now hold their cells.
     for (const auto& item : items_) {
         const auto& cell = item->getCell();
         const bool plain = FarmMetaType::isDecoration(cell.type) || FarmMetaType::isNatural(cell.type);
-        if (plain && !item->isMarked() && checkPosAvaible(cell.pos, cell, true)) markFootprint(*item);
+        if (!plain || !farm_grid::contains(cell.pos) || !bought[static_cast<std::size_t>(cell.pos)]) continue;
+        if (!item->isMarked() && checkPosAvaible(cell.pos, cell, true)) markFootprint(*item);
     }
 }
 
@@ -297,8 +316,8 @@ Point FarmMatrix::updateDirt(const QNFarmDirt* plot, std::int64_t dirtId) {
     if (plot) layout_->updateDirt(*plot);
     const auto drawn = findPlot(low32(dirtId));
     if (!drawn) return {-1, -1};
-    if (plot && plot->getSeedMetaId() > 0) {
-        drawn->sowing();
+    if (plot) {
+        drawn->redraw();
     } else {
         drawn->empty();
     }
@@ -345,9 +364,42 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
         if (checkPosAvaible(cell.pos, cell, true)) markFootprint(**drawn);
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
-    // A barn may come with a shield put on it.
-    if (auto* barn = dynamic_cast<BarnItem*>(drawn->get())) barn->refesh();
+    (*drawn)->refesh();
     return getPosUI(**drawn, 0);
+}
+
+// A horse stationed in a defender building, or taken out of it.
+void FarmMatrix::updateDefen(const GameHorseProfile& horse, bool removed) {
+    for (const auto& item : items_) {
+        auto* guard = dynamic_cast<DefenderBase*>(item.get());
+        if (!guard || guard->getCell().id != low32(horse.getDefPos())) continue;
+        guard->getDefender().horseHP = horse.getHP();
+        if (removed) {
+            guard->removeDefen();
+        } else {
+            guard->addDefen(low32(horse.horseId), horse.metaId);
+        }
+    }
+}
+
+// A look at a footprint while the farm is being laid out: one tile for each of its cells, numbered, with the cells
+// outside the farm in red and those where attackers are put down in green.
+void FarmMatrix::addShowdow(int anchor, int w, int h) {
+    auto tiles = addChild(makeRef<Node>(), kCircleDepth);
+    for (int dy = 0; dy < h; ++dy) {
+        for (int dx = 0; dx < w; ++dx) {
+            const int index = anchor + dx + kSide * dy;
+            if (!farm_grid::contains(index)) continue;
+            Point at = getXYFormPos(index);
+            at.y += 50;
+            const int value = layout_->matrix[index];
+            const Color shade = value == farm_grid::kOutside    ? Color{255, 155, 155}
+                                : value == farm_grid::kDropZone ? Color{155, 255, 155}
+                                                                : Color{255, 255, 255};
+            tiles->add(ui::picture("farm/shape.png").anchor(0.5F, 0.5F).at(at).tint(shade));
+            tiles->add(ui::bitmapLabel(std::to_string(index), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(at));
+        }
+    }
 }
 
 Point FarmMatrix::updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId) {

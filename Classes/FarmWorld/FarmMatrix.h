@@ -20,6 +20,7 @@ class QNFarmItemRecipe;
 class BarnItem;
 class QNFarmItemProductUsage;
 class DefenderBase;
+class GameHorseProfile;
 struct HttpResponse;
 
 class FarmMatrix final : public Node,
@@ -68,6 +69,8 @@ public:
 
     void loadmap();
     void updateAllItem();
+    // The own farm's layout goes back to the server: the trees, stones and ponds where they now stand.
+    void sendjson();
     void releaseFarm();
 
     void addExtFarm();
@@ -118,6 +121,8 @@ public:
     void updateAllProduction();
     // Merges the server's item and puts the drawn one where the server has it.
     Point updateItem(const QNFarmItem& item);
+    void updateDefen(const GameHorseProfile& horse, bool removed);
+    void addShowdow(int anchor, int w, int h);
     // The item's place in the map layer, raised by dy before scaling.
     Point getPosUI(const Node& item, float dy) const;
     void setItemsVisialbe(int top, int bottom, int left, int right);
@@ -191,9 +196,9 @@ private:
     void openItem(const Touch& touch);
     void selectPart(FarmItem& item, const Touch& touch, bool tapped);
     void offerLand(const Touch& touch);
-    int sow(DirtItem& plot, const QNItemObject& icon);
+    int sow(DirtItem& plot, const QNItemObject& icon, const Touch& touch);
     int reap(DirtItem& plot);
-    int clear(const Ref<FarmItem>& target, const QNItemObject& icon);
+    int clear(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch);
     int tendHorses(BarnItem& barn, const QNItemObject& icon, const Touch& touch);
     int command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch);
     int putBack(const Ref<FarmItem>& target, const Touch& touch);

@@ -82,17 +82,6 @@ void FarmMatrix::startAttack() {
 
 // Selection
 
-void FarmMatrix::onEvent(long long id, int kind) {
-    weaponId_ = id;
-    weaponKind_ = kind;
-    if (!farmUI_) return;
-    if (kind == kHorseKind) {
-        farmUI_->closeRecips();
-    } else if (kind != 0) {
-        farmUI_->unSelectHorseAttack();
-    }
-}
-
 void FarmMatrix::onEventWeaspon(long long metaId, int metaType, Touch& touch) {
     onEvent(metaId, metaType);
     const Point point = toGrid(touch);

@@ -4,6 +4,7 @@
 #include "FarmWorld/ActionItem.h"
 #include "FarmWorld/AnimItem.h"
 #include "FarmWorld/BarnItem.h"
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -37,6 +38,13 @@ const Clearing* clearingBy(int tool) {
     return found == std::end(kClearings) ? nullptr : &*found;
 }
 
+// The option bar's buttons that act on the object the bar was opened for, wherever the button lies.
+bool isCommand(int type) {
+    using namespace ItemObjectType;
+    return type == Rotate || type == PutBack || type == OpenPanel || type == StationDefender ||
+           type == RemoveDefender || type == RemoveItem;
+}
+
 }  // namespace
 
 void FarmMatrix::onStartSelect() {
@@ -49,29 +57,31 @@ void FarmMatrix::onStopSelect() {
 
 int FarmMatrix::onTouchItem(const QNItemObject& icon, Touch& touch) {
     if (farmUI_) farmUI_->hideControlStatus();
+    if (icon.type == ItemObjectType::ExpandLand) {
+        farm().expandFarmSize(icon.metaId);
+        return 1;
+    }
+    if (isCommand(icon.type)) return selected_ ? command(selected_, icon, touch) : 0;
     const auto target = getTouchInItem(touch);
     // A tool begins on the object it was offered for, and then works on all that the finger passes over.
     if (!target || (target != selected_ && !toolUsed_)) return 0;
     auto* plot = target->getCell().type == FarmMetaType::Plot ? static_cast<DirtItem*>(target.get()) : nullptr;
     int used = 0;
     switch (icon.type) {
-        case ItemObjectType::Seed: used = plot ? sow(*plot, icon) : 0; break;
+        case ItemObjectType::Seed: used = plot ? sow(*plot, icon, touch) : 0; break;
         case ItemObjectType::Sickle: used = plot ? reap(*plot) : 0; break;
         case ItemObjectType::Hammer:
         case ItemObjectType::Shovel:
-        case ItemObjectType::Axe: used = clear(target, icon); break;
+        case ItemObjectType::Axe: used = clear(target, icon, touch); break;
         case ItemObjectType::Crop:
         case ItemObjectType::Dumbbell: {
             auto* barn = dynamic_cast<BarnItem*>(target.get());
             used = barn ? tendHorses(*barn, icon, touch) : 0;
             break;
         }
-        default: used = command(target, icon, touch); break;
+        default: break;
     }
-    if (used > 0) {
-        toolUsed_ = true;
-        flyIcon(icon, touch);
-    }
+    if (used > 0) toolUsed_ = true;
     return used;
 }
 
@@ -113,6 +123,7 @@ int FarmMatrix::tendHorses(BarnItem& barn, const QNItemObject& icon, const Touch
             if (own) farm().trainFarmHorse(horse->id, icon.metaId, icon.type);
             if (!own) farm().trainFriendFarmHorse(userId_, horse->id, icon.metaId, icon.type);
         }
+        flyIcon(icon, touch);
         const Point at = toGrid(touch);
         addChild(ActionItem::create({ItemObjectType::Experience, exp, 0}, at.x, at.y, exp));
         ++tended;
@@ -122,13 +133,12 @@ int FarmMatrix::tendHorses(BarnItem& barn, const QNItemObject& icon, const Touch
 }
 
 void FarmMatrix::flyIcon(const QNItemObject& icon, const Touch& touch) {
-    if (icon.tapOnly) return;
     const Point at = toGrid(touch);
     addChild(ActionItem::create(icon, at.x, at.y, 0));
 }
 
 // A tool clears only the obstacle it is made for, and only on the farm's own ground, not on a land still locked.
-int FarmMatrix::clear(const Ref<FarmItem>& target, const QNItemObject& icon) {
+int FarmMatrix::clear(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch) {
     const auto* clearing = clearingBy(icon.type);
     auto& cell = target->getCell();
     if (!clearing || cell.type != clearing->obstacle || !isOwnFarm()) return 0;
@@ -141,7 +151,8 @@ int FarmMatrix::clear(const Ref<FarmItem>& target, const QNItemObject& icon) {
     QNSetting::getInstance()->playEffect(clearing->sound);
     takeOff(target);
     static_cast<AnimItem*>(target.get())->remove();
-    layout_->writeBack(userId_);
+    sendjson();
+    flyIcon(icon, touch);
     resetSelectItem();
     return 1;
 }
@@ -155,20 +166,26 @@ void FarmMatrix::takeOff(const Ref<FarmItem>& item) {
 
 // The commands of the option bar that act on the selected object as a whole.
 int FarmMatrix::command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch) {
-    if (target != selected_) return 0;
     auto& cell = target->getCell();
+    const bool barn = cell.type == FarmMetaType::Barn;
+    auto* guard = dynamic_cast<DefenderBase*>(target.get());
     switch (icon.type) {
         case ItemObjectType::Rotate:
             target->setRotation();
-            layout_->writeBack(userId_);
+            sendjson();
             return 1;
         case ItemObjectType::PutBack: return putBack(target, touch);
         case ItemObjectType::OpenPanel:
+            if (!barn && !guard) return 0;
             if (farmUI_) farmUI_->showBarn(cell);
             return 1;
-        case ItemObjectType::ExpandLand: farm().expandFarmSize(icon.metaId); return 1;
         case ItemObjectType::StationDefender:
+            if (!guard) return 0;
             if (farmUI_) farmUI_->showAddDefender(cell);
+            return 1;
+        case ItemObjectType::RemoveDefender:
+            if (!guard) return 0;
+            guard->removeDefen();
             return 1;
         case ItemObjectType::RemoveItem:
             if (farmUI_) farmUI_->removeItem(cell.id);
@@ -181,7 +198,7 @@ int FarmMatrix::command(const Ref<FarmItem>& target, const QNItemObject& icon, c
 int FarmMatrix::putBack(const Ref<FarmItem>& target, const Touch& touch) {
     const auto& cell = target->getCell();
     if (!FarmMetaType::isDecoration(cell.type)) {
-        layout_->writeBack(userId_);
+        sendjson();
         return 1;
     }
     const int itemId = cell.id;
@@ -196,7 +213,7 @@ int FarmMatrix::putBack(const Ref<FarmItem>& target, const Touch& touch) {
     return 1;
 }
 
-int FarmMatrix::sow(DirtItem& plot, const QNItemObject& icon) {
+int FarmMatrix::sow(DirtItem& plot, const QNItemObject& icon, const Touch& touch) {
     auto& dirt = plot.getDirt();
     if (dirt.seedMetaId > 0 || dirt.dirtId <= 0) return 0;
     const auto seed = farm().getSeedMeta(icon.metaId);
@@ -213,6 +230,7 @@ int FarmMatrix::sow(DirtItem& plot, const QNItemObject& icon) {
     dirt.showCrop();
     plot.sowing();
     farm().plantSeedOnDirt(icon.metaId, FarmMetaType::Seed, dirt.dirtId);
+    flyIcon(icon, touch);
     QNSetting::getInstance()->playEffect("farm/sound/mp3/crops_seeding.mp3");
     return 1;
 }
@@ -227,7 +245,7 @@ int FarmMatrix::reap(DirtItem& plot) {
     if (storage && storage->getCapacity() < held + dirt.harvestNum) {
         if (farmUI_) {
             farmUI_->showToast(ui::text("inventoryfull"));
-            farmUI_->showInvent(dirt);
+            if (layout_->invent) farmUI_->showInvent(*layout_->invent);
         }
         return 0;
     }

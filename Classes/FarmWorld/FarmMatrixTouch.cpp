@@ -116,11 +116,11 @@ void FarmMatrix::dragTo(const Touch& touch, float travelled) {
     dragged_ = true;
     const auto& cell = selected_->getCell();
     const int index = getPosFormXY(toGrid(touch));
-    selected_->setPosition(getXYFormPos(index, &cell));
+    selected_->move(getXYFormPos(index, &cell));
     if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
     lastDragCell_ = index;
     if (checkPosAvaible(index, cell, false)) {
-        selected_->selecthighLight(true);
+        selected_->selecthighLight();
     } else {
         selected_->highLight();
     }
@@ -142,11 +142,13 @@ int FarmMatrix::edgeCode(Point previous, Point now) {
 void FarmMatrix::FarmTouchEnded(Touch& touch) {
     QNLog::writeLog("FarmTouchEnded");
     unschedule("longTouch");
-    if (attacker_) {
-        if (!hasMoved_) addAttackHorse(toGrid(touch));
-        return;
+    if (!hasMoved_) {
+        if (attacker_) {
+            addAttackHorse(toGrid(touch));
+        } else {
+            addDefenOnFarm(toGrid(touch));
+        }
     }
-    if (!hasMoved_) addDefenOnFarm(toGrid(touch));
     if (placing_ && selected_ && selected_->isNew()) {
         dropBoughtItem(touch);
         playEffect("farm/sound/mp3/build_placing.mp3");
@@ -183,7 +185,7 @@ void FarmMatrix::dropMovedItem(const Touch& touch) {
     playEffect("farm/sound/mp3/build_placing.mp3");
 }
 
-// The part of an item under the finger: a horse of a barn, or a field that is not ripe. A grown horse tapped on the
+// The horse of a barn under the finger; a field notes its own part when it is touched. A grown horse tapped on the
 // own farm goes to the stable, once for the tap.
 void FarmMatrix::selectPart(FarmItem& item, const Touch& touch, bool tapped) {
     item.setSelectCell(nullptr);
@@ -193,8 +195,8 @@ void FarmMatrix::selectPart(FarmItem& item, const Touch& touch, bool tapped) {
         } else {
             barn->isTouchInside(toGrid(touch));
         }
-    } else if (auto* plot = dynamic_cast<DirtItem*>(&item); plot && plot->getStage() < DirtStage::Ripe) {
-        item.setSelectCell(item.getCellRef());
+    } else {
+        item.isTouchInside(toGrid(touch));
     }
 }
 

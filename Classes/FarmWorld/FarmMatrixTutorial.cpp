@@ -1,9 +1,11 @@
 // What the grid shows for the tutorial: a hand that points at the object of a step, and the points that the tutorial
 // and the panels' hints aim at.
 #include "Animation/QNAnimationBase.h"
+#include "FarmPanels/FarmUI.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
 #include "Support/QNFileCacheManager.h"
 
 namespace tovin {
@@ -20,6 +22,11 @@ constexpr int kStorageStep = 7;
 constexpr int kDropStep = 8;
 constexpr int kDefenderStep = 12;
 constexpr Point kDropPoint{900, 500};
+// The hand of a first use of a weapon or horse.
+constexpr int kHintTag = 99;
+constexpr int kHintDepth = 5000;
+constexpr int kHorseKind = 1;
+constexpr Point kCloudHint{900, 800};
 
 }  // namespace
 
@@ -62,6 +69,42 @@ void FarmMatrix::onFinishTuto(int /*step*/) {
     if (tutoHand_) tutoHand_->setVisible(false);
 }
 
+// A horse of the attack bar or a weapon of the tray is picked; the first time, a hand shows where it goes.
+void FarmMatrix::onEvent(long long id, int kind) {
+    weaponId_ = id;
+    weaponKind_ = kind;
+    if (kind == kHorseKind) {
+        if (farmUI_) farmUI_->closeRecips();
+        if (tutoHand_) tutoHand_->setVisible(false);
+    } else if (kind == 0) {
+        return;
+    } else {
+        if (farmUI_) farmUI_->unSelectHorseAttack();
+        if (kind < 0) return;
+    }
+    auto* settings = QNSettingFarm::getInstance();
+    auto* farm = QNFarmManager::getInstance();
+    Point at;
+    if (attacker_) {
+        if (settings->isFlag(FarmFlag::UseAttack) || farm->getCountWeaponAttack() < 1) return;
+        at = kind == FarmMetaType::Healing ? getPosTuto(-1)
+             : kind == FarmMetaType::Ice   ? getPosTuto(FarmMetaType::Defender)
+                                           : getPosTuto(FarmMetaType::Barn);
+    } else {
+        if (settings->isFlag(FarmFlag::PutDefence) || farm->getCountWeaponDefen() < 1) return;
+        at = kind == FarmMetaType::Cloud    ? kCloudHint
+             : kind == FarmMetaType::Shield ? getPosTuto(FarmMetaType::Barn)
+                                            : getPosTuto(0);
+    }
+    removeChildByTag(kHintTag);
+    const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/tuto/hand.json", "farm/tuto/hand.atlas");
+    if (!data) return;
+    auto hand = addChild(QNAnimationBase::createWithData(data), kHintDepth, kHintTag);
+    hand->setAnchorPoint({0.5F, 0.5F});
+    hand->setAction("anim", true);
+    hand->setPosition(at);
+}
+
 // Kind 0 a free cell near the front of the farm, -1 the first attacking horse, else the first object of that type.
 Point FarmMatrix::getPosTuto(int kind) const {
     if (kind == 0) {
@@ -76,7 +119,7 @@ Point FarmMatrix::getPosTuto(int kind) const {
         }
         return found;
     }
-    if (kind == -1) return {-1, -1};
+    if (kind == -1) return attackHorses_.empty() ? Point{-1, -1} : attackHorses_.front()->getPosition();
     const FarmItem* item = firstOfType(kind);
     return item ? item->getPosition() + Point{0, 100} : Point{-1, -1};
 }

@@ -22,11 +22,11 @@ void HouseItem::loadItem() {
     const std::string stem = farmFolder() + info.image;
     const auto data = QNFileCacheManager::getInstance()->getAnimData(stem + ".json", stem + ".atlas");
     if (!data) return;
-    if (figure_) figure_->removeFromParent();
-    figure_ = QNAnimationBase::createWithData(data);
-    figure_->setPosition({info.w * 75.0F, info.h * 50.0F});
-    figure_->setDelegate(this);
-    addChild(figure_, 0, 1);
+    if (buildingAnim_) buildingAnim_->removeFromParent();
+    buildingAnim_ = QNAnimationBase::createWithData(data);
+    buildingAnim_->setPosition({info.w * 75.0F, info.h * 50.0F});
+    buildingAnim_->setDelegate(this);
+    addChild(buildingAnim_, 0, 1);
     if (!levelUp_) {
         const auto& sparks = QNFileCacheManager::getInstance()->getAnimData("farm/partical/lvlup.plist");
         levelUp_ = makeRef<ParticleSystem>(sparks);
@@ -37,13 +37,8 @@ void HouseItem::loadItem() {
     }
     const auto end = static_cast<std::int64_t>(info.lastUpgrade + info.totalUpgrade);
     if (QNSettingFarm::getInstance()->timenow() < end) upgrade();
-    figure_->setAction("stand", true, true);
+    buildingAnim_->setAction("stand", true, true);
     if (info.rotation) setScaleX(-1);
-}
-
-void HouseItem::animTouch() {
-    if (!figure_) return;
-    figure_->runAction(act::sequence(act::scaleTo(0.1F, 0.95F), act::scaleTo(0.1F, 1.05F), act::scaleTo(0.1F, 1)));
 }
 
 void HouseItem::showNotify(bool visible) {
@@ -58,11 +53,11 @@ void HouseItem::showNotify(bool visible) {
 }
 
 void HouseItem::show() {
-    if (figure_) figure_->setAction("show", false);
+    if (buildingAnim_) buildingAnim_->setAction("show", false);
 }
 
 void HouseItem::hide() {
-    if (figure_) figure_->setAction("hide", false);
+    if (buildingAnim_) buildingAnim_->setAction("hide", false);
 }
 
 void HouseItem::upgrade(const QNFarmItem& item) {
@@ -71,12 +66,12 @@ void HouseItem::upgrade(const QNFarmItem& item) {
 }
 
 void HouseItem::upgrade() {
-    if (!site_) {
+    if (!siteAnim_) {
         const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
         if (data) {
-            site_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
-            site_->setPosition({getCell().w * 75.0F, 0});
-            site_->setAction("anim", true);
+            siteAnim_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
+            siteAnim_->setPosition({getCell().w * 75.0F, 0});
+            siteAnim_->setAction("anim", true);
         }
     }
     schedule("upgrade", 1, [this](float dt) { waitForNextLevel(dt); });
@@ -89,9 +84,9 @@ void HouseItem::waitForNextLevel(float /*dt*/) {
     info.metaChanged = 0;
     unschedule("upgrade");
     QNSetting::getInstance()->playEffect("sound/mp3/levelup.mp3");
-    if (site_) site_->removeFromParent();
-    site_ = nullptr;
-    if (!figure_) return initItem();
+    if (siteAnim_) siteAnim_->removeFromParent();
+    siteAnim_ = nullptr;
+    if (!buildingAnim_) return initItem();
     hide();
 }
 
@@ -99,8 +94,12 @@ void HouseItem::onFinished(const std::string& name) {
     if (name == "hide") {
         initItem();
         show();
-    } else if (name == "show" && figure_) {
-        figure_->setAction("stand", true);
+        if (levelUp_) {
+            levelUp_->setVisible(true);
+            levelUp_->resetSystem();
+        }
+    } else if (name == "show" && buildingAnim_) {
+        buildingAnim_->setAction("stand", true);
     }
 }
 

@@ -14,14 +14,14 @@ class QNFarmItem;
 class HouseItem : public FarmItem, public AnimFinishDelegateProtocol {
 public:
     explicit HouseItem(Ref<QNCell> cell);
-    void animTouch() override;
+    void animTouch() override { bounce(); }
 
     void show();
     void hide();
     // The upgrade that the server began at the item's upgrade time.
     void upgrade(const QNFarmItem& item);
     void upgrade();
-    bool isUpgrading() const { return site_ != nullptr; }
+    bool isUpgrading() const { return siteAnim_ != nullptr; }
     ParticleSystem* getLevelUp() const { return levelUp_.get(); }
     // The badge that tells of a reward waiting.
     void showNotify(bool visible);
@@ -29,13 +29,13 @@ public:
 
 protected:
     void loadItem() override;
-    QNAnimationBase* building() const { return figure_.get(); }
+    QNAnimationBase* building() const { return buildingAnim_.get(); }
 
 private:
     void waitForNextLevel(float dt);
 
-    Ref<QNAnimationBase> figure_;
-    Ref<QNAnimationBase> site_;
+    Ref<QNAnimationBase> buildingAnim_;
+    Ref<QNAnimationBase> siteAnim_;
     Ref<Node> notifyBadge_;
     // The burst of a level reached; it waits stopped and hidden.
     Ref<ParticleSystem> levelUp_;

@@ -16,6 +16,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/MessageCommand.h"
+#include "Network/Model/GameModel/GameHorseProfile.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameRoomMessageFactory.h"
@@ -451,6 +452,9 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (const auto* horse = event.getObject<QNFarmHorse>(); horse && horse->getUserId() == userId_) {
                 grid_->updateHorse(horse, -1, horse->getHorseId());
             }
+            break;
+        case SET_DEFEND_HORSE:
+            if (const auto* horse = event.getObject<GameHorseProfile>()) grid_->updateDefen(*horse, false);
             break;
         case EXPORT_FARM_HORSE:
             if (list && list->valueAt<QNBool>(0)) {

@@ -15,6 +15,7 @@ inline constexpr int Sickle = 23;
 inline constexpr int Rotate = 24;
 inline constexpr int PutBack = 25;
 inline constexpr int OpenPanel = 26;
+inline constexpr int Info = 27;
 inline constexpr int Shovel = 28;
 inline constexpr int Axe = 29;
 inline constexpr int Dumbbell = 30;

@@ -54,13 +54,6 @@ void WeasponHouseItem::addProductions() {
     }
 }
 
-void WeasponHouseItem::onFinishDownload(MessageDownload* download) {
-    HouseItem::onFinishDownload(download);
-    if (!download) return;
-    const auto recipe = QNFarmManager::getInstance()->getItemRecipeMeta(download->id);
-    if (recipe && recipe->getMetaType() == download->type) addProductions();
-}
-
 void WeasponHouseItem::setAttacked() {
     watchHP([this] { fall(); });
     hit();
@@ -96,7 +89,7 @@ void WeasponHouseItem::showtuto() {
 }
 
 void WeasponHouseItem::animTouch() {
-    HouseItem::animTouch();
+    bounce();
     auto* settings = QNSettingFarm::getInstance();
     if (settings->isFlag(FarmFlag::OpenTask)) return;
     removeChildByTag(kHintTag);

@@ -22,14 +22,13 @@ public:
     // Points the hand at a workshop that has never been opened.
     void showtuto();
     void animTouch() override;
-    void onFinishDownload(MessageDownload* download) override;
 
     // Under attack: the bar shows, the workshop shakes, and with no HP left it falls.
     void setAttacked() override;
     void hit();
     void reducedHP(int amount) { loseHP(amount); }
     void fall();
-    void refesh() { addProductions(); }
+    void refesh() override { addProductions(); }
     // Collects the products under a point of the grid; true when one was hit. Only the owner collects, once a tap.
     bool collectAt(Point inGrid, bool ownFarm);
     std::size_t getProductCount() const { return products_.size(); }

@@ -1,5 +1,8 @@
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
@@ -44,6 +47,7 @@ protected:
             map->onTouchMoved(*touch);
         }
         EXPECT_EQ(storage->getTint(), expectedTint);
+        EXPECT_EQ(storage->getZOrder(), 2000) << "drawn above the farm while it is dragged";
         map->onTouchEnded(*touch);
     }
 
@@ -58,15 +62,21 @@ TEST_F(FarmMove, AStorehouseDraggedOntoTheHouseTurnsRedAndGoesHome) {
     for (const auto& item : grid->getItems()) {
         if (item->getCell().type == FarmMetaType::House) houseCell = item->getCell().pos;
     }
-    dragStorageTo(houseCell + 1, Color{255, 110, 110});
+    // The server is told the cell it is let go on, even its own: this one has it elsewhere until then.
+    auto& items = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId()).items;
+    auto& held = *std::ranges::find(items, server::farm::kind::Storage, &server::farm::Item::type);
+    held.cell = FarmMatrix::getPosFormCellXY(3, 17);
+    dragStorageTo(houseCell + 1, Color{255, 150, 150});
     EXPECT_EQ(storage->getCell().pos, home);
     EXPECT_EQ(grid->getLayout().matrix[home], home) << "its footprint is still marked";
+    EXPECT_TRUE(grid->isPlacing()) << "still picked up";
+    driver.waitUntil([&] { return held.cell == home; }, "its own cell told to the server");
 }
 
 TEST_F(FarmMove, AStorehouseDroppedOnFreeGroundStaysThereOnTheServerToo) {
     const int home = storage->getCell().pos;
     const int target = FarmMatrix::getPosFormCellXY(3, 17);
-    dragStorageTo(target, Color{160, 255, 160});
+    dragStorageTo(target, Color{200, 200, 200});
     EXPECT_EQ(storage->getCell().pos, target);
     EXPECT_EQ(grid->getLayout().matrix[home], 0) << "the old footprint is free";
     EXPECT_EQ(grid->getLayout().matrix[target], target);

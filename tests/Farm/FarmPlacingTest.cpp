@@ -1,3 +1,4 @@
+#include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmWorld/AnimItem.h"
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
@@ -85,14 +86,18 @@ TEST_F(FarmPlacing, ABarnDroppedOverABoulderTurnsRedAndGoesBackToTheShop) {
     ASSERT_GE(stone, 0);
     const auto before = grid->getLayout().matrix;
     const std::size_t barns = grid->getLayout().barns.size();
+    const std::size_t serverItems = serverFarm(QNFarmManager::myUserId()).items.size();
     // The barn's footprint of four by four, anchored up and left of the boulder, covers it.
     Color tint{};
     const auto barn = place(kBarn, FarmMatrix::getPosFormCellXY(3, 17), stone - 1 - 30, &tint);
-    EXPECT_EQ(tint, (Color{255, 110, 110}));
+    EXPECT_EQ(tint, (Color{255, 150, 150}));
     EXPECT_FALSE(barn) << "taken away again";
     EXPECT_EQ(grid->getLayout().barns.size(), barns);
     EXPECT_EQ(grid->getLayout().matrix, before) << "no cell changed";
     EXPECT_FALSE(grid->isPlacing());
+    driver.sleep(1);
+    EXPECT_TRUE(findNode<QNFarmShop>()->isShown()) << "back in the shop";
+    EXPECT_EQ(serverFarm(QNFarmManager::myUserId()).items.size(), serverItems) << "nothing bought";
 }
 
 TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
@@ -108,7 +113,7 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         SCOPED_TRACE(metaId);
         Color tint{};
         const auto item = place(metaId, FarmMatrix::getPosFormCellXY(3, 17), target, &tint);
-        EXPECT_EQ(tint, (Color{160, 255, 160}));
+        EXPECT_EQ(tint, (Color{200, 200, 200}));
         ASSERT_TRUE(item);
         EXPECT_TRUE(item->isNew());
         EXPECT_EQ(item->getCell().pos, target);

@@ -68,7 +68,7 @@ TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
                      "its new figure");
     const ParticleSystem* burst = house->getLevelUp();
     ASSERT_NE(burst, nullptr);
-    EXPECT_FALSE(burst->isActive() || burst->isVisible()) << "the level-up burst waits stopped and hidden";
+    EXPECT_TRUE(burst->isActive() && burst->isVisible()) << "the next level bursts out as the new figure shows";
 }
 
 TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {

@@ -129,8 +129,18 @@ TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPane
     EXPECT_EQ(grid->getLayout().defenders.size(), 1u);
     driver.sleep(1);
 
-    // The display opens the panel as the option bar's panel button does.
-    findNode<FarmUI>()->showBarn(tower->getCell());
+    // A tap on the tower offers its buttons; the panel's button opens the panel, wherever the bar has put it.
+    driver.tap(middleOf(*tower));
+    auto* bar = &findNode<FarmUI>()->getOptionBar();
+    driver.waitUntil([&] { return bar->isVisible(); }, "the option bar");
+    driver.sleep(0.6F);
+    const Node* open = nullptr;
+    for (const auto& seen : Sight().find(Target::node("QNItemControl"))) {
+        auto* icon = static_cast<QNItemControl*>(seen.node.get());
+        if (icon->getItem().type == ItemObjectType::OpenPanel) open = icon;
+    }
+    ASSERT_NE(open, nullptr) << "the panel's button is in sight";
+    driver.tap(middleOf(*open));
     auto* panel = findNode<QNFarmDefender>();
     ASSERT_NE(panel, nullptr);
     driver.waitUntil([&] { return panel->isShown(); }, "the defender panel");
