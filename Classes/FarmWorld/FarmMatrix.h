@@ -112,7 +112,7 @@ public:
     // Merges the server's horse and redraws its barn; without one, the request of that kind (7 a meal, 30 a
     // training, else a sleep) was refused and the horse's times go back.
     Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
-    void exportHorse(std::int64_t horseId);
+    Point exportHorse(std::int64_t horseId);
     Point upgrade(const QNFarmItem& item);
     // Every workshop shows again what it has finished.
     void updateAllProduction();
@@ -120,6 +120,8 @@ public:
     Point updateItem(const QNFarmItem& item);
     // The item's place in the map layer, raised by dy before scaling.
     Point getPosUI(const Node& item, float dy) const;
+    // A point of the grid in the map layer's coordinates.
+    Point getPosUI(Point inGrid) const;
     void setItemsVisialbe(int top, int bottom, int left, int right);
 
     // Battle: the attacker's horses and weapons on this farm, and what the fight has cost each side.
