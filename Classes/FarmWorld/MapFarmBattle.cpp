@@ -23,9 +23,10 @@ constexpr int kPlotKind = 3;
 constexpr int kStarReward = 43;
 constexpr int kHorseReward = 1;
 constexpr float kClockSeconds = 1;
-// Where horses are set down, in the grid, and where the camera shows it.
+// Where horses are set down, in the grid, and where the camera shows it: above and right of the bar of horses that
+// wait along the bottom, so that a finger moving from the bar to the zone is not taken by the bar.
 constexpr Point kDropZone{850, 600};
-constexpr Point kZoneOnScreen{330, 70};
+constexpr Point kZoneOnScreen{560, 170};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
