@@ -1,6 +1,7 @@
 // The heads-up display around a battle, through the real screens: the bar of chosen horses that the player sets down
 // from, the exp rows, the loot and stars, the warnings before an attack and the attack selection it opens.
 #include "Dialog/Popup.h"
+#include "Engine/Services/UserDefault.h"
 #include "FarmPanels/Battle/QNAddAttack.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
@@ -9,6 +10,8 @@
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Support/QNSetting.h"
+#include "Support/Utilities.h"
 #include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
@@ -168,6 +171,16 @@ TEST_F(ReviewBattleDisplay, WithoutHorsesTheAttackButtonOpensTheSelectionOfItsKi
         EXPECT_EQ(dialogs.front()->getIsFriend(), test.forFame) << test.userId << test.attacker;
         shown->removeFromParent();
     }
+}
+
+// The player's setting to download everything takes the farm's archive again even when its version is current.
+TEST_F(ReviewBattleDisplay, DownloadingEverythingFetchesACurrentArchiveAgain) {
+    const std::string url = "https://example.invalid/farm/Norm/pack.zip";
+    UserDefault::setString(hasdcode(url), "7");
+    EXPECT_FALSE(LoadingUI::checkUpdate(url, "7"));
+    QNSetting::getInstance()->setDowloadAll(true);
+    EXPECT_TRUE(LoadingUI::checkUpdate(url, "7"));
+    QNSetting::getInstance()->setDowloadAll(false);
 }
 
 }  // namespace
