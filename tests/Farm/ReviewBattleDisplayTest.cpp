@@ -3,10 +3,15 @@
 #include "Dialog/Popup.h"
 #include "Engine/Services/UserDefault.h"
 #include "FarmPanels/Battle/QNAddAttack.h"
+#include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmWorld/MapFarm.h"
+#include "FarmWorld/UseWeaspon.h"
+#include "LocalServer/GameServer.h"
+#include "LocalServer/LocalServer.h"
+#include "LocalServer/Market/MarketShops.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -93,6 +98,36 @@ TEST_F(ReviewBattleDisplay, TheChosenHorsesWaitOnTheBarAndATapThenTheZoneSetsEac
     driver.waitUntil([&] { return display().getMyHorseRows().size() == horses.size(); }, "an exp row a horse");
     driver.sleep(2);
     EXPECT_EQ(display().getMyHorseRows().size(), horses.size()) << "each horse keeps its one row";
+}
+
+// On the battle screen a weapon tapped twice in the tray is let go: the next tap on the farm throws nothing and
+// spends nothing.
+TEST_F(ReviewBattleDisplay, AWeaponChosenTwiceOnTheBattleScreenIsLetGoAndThrowsNothing) {
+    server::market::MarketShops held(driver.server().game().hub().database);
+    const int me = QNFarmManager::myUserId();
+    (void)held.changeStock(me, {FarmMetaType::Bomb, 1, 0}, 1);
+    farm().pullFarmProductList();
+    driver.waitUntil([] { return farm().getFarmProductionItems(0).size() == 1; }, "the bomb held");
+    attack();
+    auto* tray = findNode<QNUseRecips>(&display());
+    ASSERT_NE(tray, nullptr);
+    play("tap picture \"farm/btnvukhi.png\"\nsleep 0.5");
+    ASSERT_TRUE(tray->isOpen());
+    auto* row = tray->getChildByTag<KVGridView>(QNUseRecips::kListTag)->getCell(0);
+    ASSERT_NE(row, nullptr);
+    const Rect box = row->getWorldBox();
+    const Point onRow{box.x + 30, box.y + 40};
+    FarmMatrix& grid = *findNode<MapFarm>()->getFarmMaxtrix();
+    driver.tap(onRow);
+    EXPECT_EQ(grid.getWeaponSelection(), 1) << "chosen";
+    driver.tap(onRow);
+    EXPECT_EQ(grid.getWeaponSelection(), 0) << "let go";
+    driver.tap(openPartOfTheZone(grid));
+    driver.sleep(2);
+    EXPECT_EQ(findNode<UseWeaspon>(&grid), nullptr) << "nothing flies";
+    EXPECT_EQ(grid.getAttackWeaLost(), "");
+    EXPECT_EQ(held.stock(me, FarmMetaType::Bomb, 1), 1) << "nothing spent";
+    EXPECT_FALSE(display().getStartBattle());
 }
 
 // Three loot events of one crop fill one slot, whose copies vanish on arrival; star totals of 2 and then 5 fly five
