@@ -17,9 +17,8 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
+#include "tests/Farm/FarmScreen.h"
 #include "tests/Farm/FarmShots.h"
-#include "tests/Farm/FarmTutorialDone.h"
-#include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
 namespace {
@@ -28,18 +27,11 @@ QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
 }
 
-Point middleOf(const Node& node) {
-    const Rect box = node.getWorldBox();
-    return {box.x + box.width / 2, box.y + box.height / 2};
-}
-
-class ReviewBattleDisplay : public GameTest {
+class ReviewBattleDisplay : public FarmScreen {
 protected:
     void SetUp() override {
         useFarmLanguage();
-        driver.enterAsGuest();
-        finishFarmTutorial();
-        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        enterFarm("DirtItem");
         driver.waitUntil([] { return !farm().getAttackHorses().empty() && farm().getKENSearch() > 0; },
                          "the horses chosen and the price of a search");
     }

@@ -5,20 +5,17 @@
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmVegeItem.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "tests/Farm/FarmScreen.h"
 #include "tests/Farm/FarmShots.h"
-#include "tests/Farm/FarmTutorialDone.h"
-#include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
 namespace {
 
-class ReviewBattleHud : public GameTest {
+class ReviewBattleHud : public FarmScreen {
 protected:
     void SetUp() override {
         useFarmLanguage();
-        driver.enterAsGuest();
-        finishFarmTutorial();
-        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        enterFarm("DirtItem");
         display = findNode<FarmUI>();
         ASSERT_NE(display, nullptr);
     }

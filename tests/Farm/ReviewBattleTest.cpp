@@ -23,8 +23,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Screen/Ui.h"
-#include "tests/Farm/FarmTutorialDone.h"
-#include "tests/Fixtures/GameTest.h"
+#include "tests/Farm/FarmScreen.h"
 
 namespace tovin::test {
 namespace {
@@ -35,45 +34,44 @@ QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
 }
 
-class ReviewBattle : public GameTest {
+class ReviewBattle : public FarmScreen {
 protected:
     void SetUp() override {
-        driver.enterAsGuest();
-        finishFarmTutorial();
-        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
+        enterFarm("DirtItem");
         driver.waitUntil([] { return !farm().getAttackHorses().empty() && farm().getKENSearch() > 0; },
                          "the horses chosen and the price of a search");
     }
 
     FarmMatrix& attack() {
         findNode<FarmUI>()->attackTouchUpInsideAction();
-        driver.waitUntil([&] { return !findNode<LoadingUI>() && map() && map()->getAttacker(); }, "attack mode");
-        driver.waitUntil([&] { return !grid().getItems().empty(); }, "the target's farm drawn");
-        return grid();
+        driver.waitUntil([&] { return !findNode<LoadingUI>() && mapLayer() && mapLayer()->getAttacker(); },
+                         "attack mode");
+        driver.waitUntil([&] { return !battleGrid().getItems().empty(); }, "the target's farm drawn");
+        return battleGrid();
     }
 
-    MapFarm* map() { return findNode<MapFarm>(); }
-    FarmMatrix& grid() { return *map()->getFarmMaxtrix(); }
+    MapFarm* mapLayer() { return findNode<MapFarm>(); }
+    FarmMatrix& battleGrid() { return *mapLayer()->getFarmMaxtrix(); }
 
     HorseAttack& setDownFirstHorse() {
-        grid().onEvent(farm().getAttackHorses().front()->horseId, 1);
-        grid().addAttackHorse(kDropZone);
-        EXPECT_EQ(grid().getAllAttackHorse().size(), 1u);
-        return *grid().getAllAttackHorse().front();
+        battleGrid().onEvent(farm().getAttackHorses().front()->horseId, 1);
+        battleGrid().addAttackHorse(kDropZone);
+        EXPECT_EQ(battleGrid().getAllAttackHorse().size(), 1u);
+        return *battleGrid().getAllAttackHorse().front();
     }
 
     // A building of our own making, drawn on the grid at the cell under a point.
     template <class Item, class Cell>
     Ref<Item> build(Ref<Cell> cell, Point at) {
-        cell->pos = grid().getPosFormXY(at);
+        cell->pos = battleGrid().getPosFormXY(at);
         Ref<Item> item;
         if constexpr (std::is_same_v<Item, DefenderBase>) {
-            item = DefenderBase::create(cell, &grid());
+            item = DefenderBase::create(cell, &battleGrid());
         } else {
             item = makeRef<Item>(cell);
         }
-        grid().addItem(item);
-        item->updatePos(grid().getXYFormPos(cell->pos, cell.get()), cell->pos);
+        battleGrid().addItem(item);
+        item->updatePos(battleGrid().getXYFormPos(cell->pos, cell.get()), cell->pos);
         return item;
     }
 
@@ -101,7 +99,7 @@ protected:
     }
 
     void sendInEvent(FarmMessageCode code, Ref<QNBaseModel> object) {
-        map()->onProcessReceive(
+        mapLayer()->onProcessReceive(
             SceneEvent::create(MessageCommand::GameHall, static_cast<int>(code), std::move(object)));
     }
 };
@@ -179,8 +177,8 @@ TEST_F(ReviewBattle, ABombOnAWorkshopShakesItShowsItsStrengthAndTakesItsShare) {
     cell->hp = cell->maxHp = 900;
     cell->image = "workshop1";
     const auto workshop = build<WeasponHouseItem>(cell, {1500, 1400});
-    grid().onEvent(1, FarmMetaType::Bomb);
-    grid().addAttackHorse(workshop->getPosBattle());
+    battleGrid().onEvent(1, FarmMetaType::Bomb);
+    battleGrid().addAttackHorse(workshop->getPosBattle());
     driver.waitUntil([&] { return cell->hp < 900; }, "the blast");
     EXPECT_TRUE(workshop->isUnderAttack()) << "its bar shows and it falls when nothing is left";
 }
@@ -189,7 +187,7 @@ TEST_F(ReviewBattle, ABombOnAWorkshopShakesItShowsItsStrengthAndTakesItsShare) {
 TEST_F(ReviewBattle, AHorseWonLeavesTheBarnAndAPlotsStarFliesFromThePlot) {
     attack();
     BarnItem* barn = nullptr;
-    for (const auto& item : grid().getItems()) {
+    for (const auto& item : battleGrid().getItems()) {
         if (auto* found = dynamic_cast<BarnItem*>(item.get())) barn = found;
     }
     ASSERT_TRUE(barn);
@@ -208,7 +206,7 @@ TEST_F(ReviewBattle, AHorseWonLeavesTheBarnAndAPlotsStarFliesFromThePlot) {
 TEST_F(ReviewBattle, ALaidWeaponIsShownWhereItLiesAndNowhereWhenOffTheGrid) {
     std::vector<int> free;
     for (int cell = 1; cell < 30 * 30 && free.size() < 2; ++cell) {
-        if (grid().getLayout().matrix[cell] == 0) free.push_back(cell);
+        if (battleGrid().getLayout().matrix[cell] == 0) free.push_back(cell);
     }
     ASSERT_EQ(free.size(), 2u);
     const auto usageAt = [](int pos) {
@@ -219,14 +217,15 @@ TEST_F(ReviewBattle, ALaidWeaponIsShownWhereItLiesAndNowhereWhenOffTheGrid) {
         usage->setPos(pos);
         return usage;
     };
-    const Point first = grid().getPosUI(grid().getXYFormPos(free[0]));
+    const Point first = battleGrid().getPosUI(battleGrid().getXYFormPos(free[0]));
     struct Case {
         int pos;
         Point shown;
     };
-    for (const Case& test : {Case{free[0], first}, Case{free[1], grid().getPosUI(grid().getXYFormPos(free[1]))},
-                             Case{free[0], first}, Case{-1, {-1, -1}}}) {
-        const Point shown = grid().addWeaspon(*usageAt(test.pos));
+    for (const Case& test :
+         {Case{free[0], first}, Case{free[1], battleGrid().getPosUI(battleGrid().getXYFormPos(free[1]))},
+          Case{free[0], first}, Case{-1, {-1, -1}}}) {
+        const Point shown = battleGrid().addWeaspon(*usageAt(test.pos));
         EXPECT_NEAR(shown.x, test.shown.x, 1) << test.pos;
         EXPECT_NEAR(shown.y, test.shown.y, 1) << test.pos;
     }
@@ -234,24 +233,24 @@ TEST_F(ReviewBattle, ALaidWeaponIsShownWhereItLiesAndNowhereWhenOffTheGrid) {
 
 // A cloud hangs over the farm and lets taps through; the hint circle of a free cell stands on that cell.
 TEST_F(ReviewBattle, ACloudTakesNoTapAndTheFreeCellHintCircleStandsOnTheFreeCell) {
-    const Point hint = grid().getPosTuto(0);
+    const Point hint = battleGrid().getPosTuto(0);
     ASSERT_GE(hint.x, 0);
     auto cloud = makeRef<QNCell>();
     cloud->type = FarmMetaType::Cloud;
     cloud->image = "cloud1";
     cloud->w = cloud->h = 1;
-    cloud->pos = grid().getPosFormXY(hint);
+    cloud->pos = battleGrid().getPosFormXY(hint);
     cloud->lastUpgrade = static_cast<int>(QNSettingFarm::getInstance()->timenow());
     cloud->totalUpgrade = 600;
-    grid().addPlacedWeapon(cloud, false);
-    const Ref<FarmItem> drawn = grid().getItems().back();
+    battleGrid().addPlacedWeapon(cloud, false);
+    const Ref<FarmItem> drawn = battleGrid().getItems().back();
     ASSERT_TRUE(dynamic_cast<CloudItem*>(drawn.get()));
     const Rect box = drawn->getBoundingBox();
-    Touch touch(1, grid().convertToWorldSpace({box.x + box.width / 2, box.y + box.height / 2}));
-    EXPECT_NE(grid().getTouchInItem(touch), drawn);
+    Touch touch(1, battleGrid().convertToWorldSpace({box.x + box.width / 2, box.y + box.height / 2}));
+    EXPECT_NE(battleGrid().getTouchInItem(touch), drawn);
 
-    grid().addCircleAttack(-3, "farm/weaattack.png");
-    const auto shown = circles(grid(), "farm/weaattack.png");
+    battleGrid().addCircleAttack(-3, "farm/weaattack.png");
+    const auto shown = circles(battleGrid(), "farm/weaattack.png");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->getPosition(), hint);
 }
@@ -264,7 +263,7 @@ TEST_F(ReviewBattle, ADefenderUnderUpgradeShowsItsSiteUntilTheNextLevel) {
     upgrading.setMetaType(FarmMetaType::Defender);
     upgrading.setMetaId(defender->getCell().metaid);
     upgrading.setUpgradeTime(QNSettingFarm::getInstance()->timenow());
-    grid().upgrade(upgrading);
+    battleGrid().upgrade(upgrading);
     EXPECT_TRUE(defender->isUpgrading());
     driver.sleep(2);
     EXPECT_TRUE(defender->isUpgrading()) << "until the server names the next level";
@@ -284,10 +283,10 @@ TEST_F(ReviewBattle, AnAttackWithAHorseAndABombStoppedAtOnceEndsWithoutAStar) {
     driver.waitUntil([] { return farm().getItemRecipeMeta(1) != nullptr; }, "the workshop's recipes");
     const int bombs = held.stock(me, FarmMetaType::Bomb, 1);
     HorseAttack& horse = setDownFirstHorse();
-    grid().onEvent(1, FarmMetaType::Bomb);
-    grid().addAttackHorse(kDropZone + Point{400, 300});
+    battleGrid().onEvent(1, FarmMetaType::Bomb);
+    battleGrid().addAttackHorse(kDropZone + Point{400, 300});
     driver.waitUntil([] { return farm().getBattleID() > 0; }, "the server's battle id");
-    driver.waitUntil([&] { return grid().getAttackWeaLost() == "101:1:1"; }, "the bomb's blast");
+    driver.waitUntil([&] { return battleGrid().getAttackWeaLost() == "101:1:1"; }, "the bomb's blast");
     findNode<FarmUI>()->endbattletutoTouchUpInsideAction();
     driver.waitUntil([&] { return horse.getWin() != -1; }, "the result");
     EXPECT_EQ(findNode<FarmUI>()->getStarsShown(), 0);
