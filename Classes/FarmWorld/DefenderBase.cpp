@@ -4,7 +4,6 @@
 #include "Engine/Scene/Action.h"
 #include "FarmWorld/FreezeEffect.h"
 #include "FarmWorld/HorseAttack.h"
-#include "FarmWorld/HouseItem.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/FarmNumbers.h"
 #include "Network/Farm/Layout/FarmGrid.h"
@@ -90,7 +89,14 @@ void DefenderBase::upgrade(const QNFarmItem& item) {
 }
 
 void DefenderBase::upgrade() {
-    if (!siteAnim_) siteAnim_ = addBuildingSite(*this, getCell());
+    if (!siteAnim_) {
+        const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
+        if (data) {
+            siteAnim_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
+            siteAnim_->setPosition({getCell().w * 75.0F, 0});
+            siteAnim_->setAction("anim", true);
+        }
+    }
     schedule("upgrade", 1, [this](float) { waitForNextLevel(); });
 }
 

@@ -396,13 +396,18 @@ void FarmMatrix::updateAllProduction() {
     }
 }
 
+// The horse leaves its barn; the point is where it stood, for its flight to the stable.
 Point FarmMatrix::exportHorse(std::int64_t horseId) {
     for (const auto& item : items_) {
         auto* barn = dynamic_cast<BarnItem*>(item.get());
-        if (const auto cell = barn ? barn->getHorse(low32(horseId)) : nullptr) {
-            barn->removeHorse(cell);
-            return getPosUI(*barn, 0);
+        const auto cell = barn ? barn->getHorse(low32(horseId)) : nullptr;
+        if (!cell) continue;
+        Point at = getPosUI(*barn, 0);
+        if (const auto* node = cell->node.get(); node && getParent() && getParent()->getParent()) {
+            at = getParent()->getParent()->convertToNodeSpace(barn->convertToWorldSpace(node->getPosition()));
         }
+        barn->removeHorse(cell);
+        return at;
     }
     return {-1, -1};
 }

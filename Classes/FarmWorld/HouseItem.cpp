@@ -70,17 +70,15 @@ void HouseItem::upgrade(const QNFarmItem& item) {
     upgrade();
 }
 
-Ref<QNAnimationBase> addBuildingSite(Node& building, const QNCell& cell) {
-    const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
-    if (!data) return nullptr;
-    auto site = building.addChild(QNAnimationBase::createWithData(data), 5, 2);
-    site->setPosition({cell.w * 75.0F, 0});
-    site->setAction("anim", true);
-    return site;
-}
-
 void HouseItem::upgrade() {
-    if (!site_) site_ = addBuildingSite(*this, getCell());
+    if (!site_) {
+        const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
+        if (data) {
+            site_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
+            site_->setPosition({getCell().w * 75.0F, 0});
+            site_->setAction("anim", true);
+        }
+    }
     schedule("upgrade", 1, [this](float dt) { waitForNextLevel(dt); });
 }
 

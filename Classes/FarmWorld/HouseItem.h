@@ -11,9 +11,6 @@ namespace tovin {
 
 class QNFarmItem;
 
-// The building site that covers a building while it is upgraded, standing on the middle of its footprint's front.
-Ref<QNAnimationBase> addBuildingSite(Node& building, const QNCell& cell);
-
 class HouseItem : public FarmItem, public AnimFinishDelegateProtocol {
 public:
     explicit HouseItem(Ref<QNCell> cell);
