@@ -406,14 +406,22 @@ void FarmUI::showAddDefender(const QNCell& cell) {
 }
 
 // The dialog is the display's child only: closed, it goes, and tells the server the horses chosen as it goes.
-void FarmUI::showAddAttack(int targetId, long long battleId) {
+Ref<QNAddAttack> FarmUI::openAddAttack(int targetId, long long battleId) {
     auto dialog = makeRef<QNAddAttack>();
     addAttack_ = dialog;
     addChild(dialog, ui::kDialogZ);
     dialog->show();
     dialog->setTargetId(targetId);
     dialog->setBattleID(static_cast<int>(battleId));
-    if (!isOwnFarm()) dialog->setIsFriend(true);
+    return dialog;
+}
+
+void FarmUI::showAddAttack(int targetId, long long battleId) {
+    openAddAttack(targetId, battleId);
+}
+
+void FarmUI::showAddAttackFriend(int targetId, long long battleId) {
+    openAddAttack(targetId, battleId)->setIsFriend(true);
 }
 
 void FarmUI::showConsume() {
@@ -480,27 +488,18 @@ void FarmUI::reduceRecips(long long metaId, int type) {
     recips_->reduceRecips(metaId, type);
 }
 
-void FarmUI::showWarningAddBarn() {
-    routes::openFarmPanel(*this, "warningaddbarn");
-}
-
-void FarmUI::showWarningFullInvent() {
-    routes::openFarmPanel(*this, "warningfullinvent");
-}
-
 void FarmUI::setWarningBattle(long long battleId, int targetUserId) {
-    warningBattleId_ = battleId;
-    warningTargetId_ = targetUserId;
+    revengeBattleId_ = battleId;
+    revengeTargetId_ = targetUserId;
 }
-
-void FarmUI::updateMyHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
-void FarmUI::updateDefenHorse_EXP(long long /*horseId*/, int /*metaId*/, int /*exp*/) {}
 
 // A horse picked in the attack bar is the attack lesson's answer: the grid points where to send it.
 void FarmUI::onEvent(long long id, int kind) {
     recips_->unselect();
     if (attackerListener_) attackerListener_->onEvent(id, kind);
-    if (kind != kPickedHorse || !attacker_) return;
+    if (kind != kPickedHorse) return;
+    if (attackBar_) attackBar_->animOtherID(static_cast<std::int32_t>(id));
+    if (!attacker_) return;
     if (QNSettingFarm::getInstance()->peekIdTuto() != FarmTutorialStep::Attack) return;
     if (hand_) hand_->setVisible(false);
     if (tutoListener_) tutoListener_->onTuto(FarmTutorialStep::Attack);

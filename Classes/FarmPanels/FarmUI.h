@@ -6,6 +6,8 @@
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
+#include "FarmPanels/Battle/BattleIcons.h"
+#include "FarmPanels/Battle/QNHorseHero.h"
 #include "FarmPanels/QNFarmControl.h"
 #include "FarmPanels/QNFarmControlStatus.h"
 #include "FarmPanels/Tutorial/CloseListener.h"
@@ -76,6 +78,8 @@ public:
     void showProductionTask(const QNFarmItem& item);
     void showAddDefender(const QNCell& cell);
     void showAddAttack(int targetId, long long battleId);
+    // The attack selection for raiding a visited farm for fame.
+    void showAddAttackFriend(int targetId, long long battleId);
     void showConsume();
     void showRank();
     void openMarket();
@@ -126,6 +130,10 @@ public:
     void updatetimer(float seconds);
     int getCountdown() const { return countdown_; }
     int getStarsShown() const { return starsShown_; }
+    QNAttackHorses* getAttackBar() const { return attackBar_.get(); }
+    const std::vector<Ref<QNFarmRewardItem>>& getRewards() const { return rewards_; }
+    const std::vector<Ref<QNBattle_Horse_EXP>>& getMyHorseRows() const { return myHorseRows_; }
+    const std::vector<Ref<QNBattle_Horse_EXP>>& getDefenderRows() const { return defenderRows_; }
 
     // Pictures flying from a point of the map.
     void animAddKEN(long long amount, float x, float y);
@@ -181,16 +189,19 @@ private:
     void flyLabel(const std::string& text, Point from, Node* target);
     void goAttack();
     void addSearchButton();
+    void addAttackBar();
+    void updateExpRow(std::vector<Ref<QNBattle_Horse_EXP>>& rows, long long horseId, int metaId, int exp, bool mine);
     void addLoot(Point point, int type, int metaId, int count);
+    Ref<QNAddAttack> openAddAttack(int targetId, long long battleId);
 
     int userId_;
     bool attacker_;
     bool revenge_;
     bool startBattle_ = false;
     bool endBattle_ = false;
+    // The farm to attack in revenge, or to which a warning's "attack anyway" leads; the battle revenged.
+    int revengeTargetId_ = 0;
     long long revengeBattleId_ = 0;
-    long long warningBattleId_ = 0;
-    int warningTargetId_ = 0;
     long long removeItemId_ = -1;
     bool warningShown_ = false;
     int lastLevel_ = 0;
@@ -224,15 +235,12 @@ private:
     WeakRef<QNAddAttack> addAttack_;
 
     // Battle mode.
-    struct Loot {
-        int type;
-        int metaId;
-        int count;
-        Ref<BitmapLabel> number;
-    };
     int countdown_ = 0;
     int starsShown_ = 0;
-    std::vector<Loot> rewards_;
+    Ref<QNAttackHorses> attackBar_;
+    std::vector<Ref<QNBattle_Horse_EXP>> myHorseRows_;
+    std::vector<Ref<QNBattle_Horse_EXP>> defenderRows_;
+    std::vector<Ref<QNFarmRewardItem>> rewards_;
     Ref<BitmapLabel> countdownLabel_;
     Ref<BitmapLabel> searchPriceLabel_;
 };

@@ -1,10 +1,15 @@
 // The heads-up display in a battle: the attack and search buttons and their checks, the switch into the attacker's
 // view, the preparation and battle clocks, the start request, and the loot and stars that fill while it runs.
+#include "Animation/QNAnimationBase.h"
 #include "CustomControl/KVControlProgressBar.h"
+#include "CustomControl/QNAvatarFriend.h"
+#include "Dialog/Popup.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/MapFarmScene.h"
+#include "FarmPanels/Shop/QNFarmShop.h"
+#include "FarmPanels/Social/QNFarmSocial.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNFarmMessageFactory.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -25,6 +30,7 @@ constexpr int kStarReward = 43;
 constexpr int kAttackStep = 8;
 constexpr int kFriendAttackFame = 10;
 constexpr int kFlyingDepth = 10;
+constexpr int kExpRowDepth = 6;
 constexpr const char* kBattleMusic = "farm/sound/mp3/bg_battle.mp3";
 
 QNFarmManager& farm() {
@@ -43,13 +49,14 @@ void FarmUI::attackTouchUpInsideAction() {
     if (!isOwnFarm() && !attacker_) {
         const auto me = QNProfileManager::getInstance()->getMyProfile();
         if (!me || me->getFamePoint() < kFriendAttackFame) return showToast(ui::text("notfamepoint"));
-        if (horses.empty()) return showAddAttack(userId_, 0);
+        if (horses.empty()) return showAddAttackFriend(userId_, 0);
         sendRequest(QNFarmMessageFactory::setAttackHorseList(horses));
         startattackfriend();
         return;
     }
     const auto me = QNProfileManager::getInstance()->getMyProfile();
     if (!me || me->getKen() < std::int64_t{farm().getKENSearch()}) return routes::openTopUp(*this);
+    if (hand_) hand_->setVisible(false);
     if (horses.empty()) return showAddAttack(0, 0);
     if (!attacker_) {
         if (!farm().hasCapacityOfBarn()) return showWarningAddBarn();
@@ -66,9 +73,9 @@ void FarmUI::goAttackTouchUpInsideAction() {
 void FarmUI::goAttack() {
     sendRequest(QNFarmMessageFactory::setAttackHorseList(farm().getAttackHorses()));
     auto* scene = farmScene();
-    if (warningTargetId_ > 0) {
-        farm().pullFarmBattleRevengeTarget(warningBattleId_, warningTargetId_);
-        if (scene) scene->goBattle(warningTargetId_, static_cast<int>(warningBattleId_));
+    if (revengeTargetId_ > 0) {
+        farm().pullFarmBattleRevengeTarget(revengeBattleId_, revengeTargetId_);
+        if (scene) scene->goBattle(revengeTargetId_, static_cast<int>(revengeBattleId_));
         return;
     }
     const int target = farm().getTargetId();
@@ -80,10 +87,39 @@ void FarmUI::startattackfriend() {
     farm().startFarmBattleWithFame(farm().getAttackHorses(), userId_);
 }
 
+// The warnings before an attack: a horse won needs a free place in a barn, and crops won a place in the storehouse.
+void FarmUI::showWarningAddBarn() {
+    if (warningShown_) return;
+    warningShown_ = true;
+    openQuestion(ui::text("warningaddbarn"))
+        ->addButtonYesAndNo([this] { notVegeTouchUpInsideAction(); }, [this] { goAttackTouchUpInsideAction(); });
+}
+
+void FarmUI::showWarningFullInvent() {
+    if (warningShown_) return;
+    warningShown_ = true;
+    openQuestion(ui::text("fullinvent"))
+        ->addButtonYesAndNo([this] { goAttackTouchUpInsideAction(); }, [this] { noTouchUpInsideAction(); });
+}
+
 void FarmUI::setBattle() {
     setcountdown(kPreparationSeconds);
+    if (auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag)) shop->hide();
+    social_->setVisible(false);
+    if (ownerAvatar_) ownerAvatar_->setPosition({20, 540});
     removeChildByTag(kHomeButtonTag);
+    addAttackBar();
     addSearchButton();
+}
+
+// The horses chosen for the attack, along the bottom; a tap picks one to set down, and one set down leaves the bar.
+void FarmUI::addAttackBar() {
+    if (attackBar_) return;
+    attackBar_ = add(ui::make<QNAttackHorses>().at(0, -20));
+    attackBar_->setListenerReset(this);
+    attackBar_->setIsAttack();
+    for (const auto& horse : farm().getAttackHorses()) attackBar_->addHorse(horse);
+    attackBar_->hideEmpty();
 }
 
 void FarmUI::addSearchButton() {
@@ -114,10 +150,12 @@ void FarmUI::configattack() {
           static_cast<Node*>(kenLabel_.get()), static_cast<Node*>(kenButton_.get())}) {
         if (widget) widget->setVisible(false);
     }
+    if (star_) star_->setPosition({800, 635});
     if (fameLabel_) {
         fameLabel_->setAnchorPoint({1, 1});
         fameLabel_->setPosition({750, 620});
     }
+    if (ownerAvatar_) ownerAvatar_->setPosition({430, 10});
     attacker_ = true;
     reloadRecips();
     setBattle();
@@ -178,44 +216,60 @@ void FarmUI::endbattletutoTouchUpInsideAction() {
     }
 }
 
-void FarmUI::addAttacker(long long /*horseId*/) {
+void FarmUI::addAttacker(long long horseId) {
     QNSetting::getInstance()->playEffect("farm/sound/mp3/pick_item.mp3");
+    if (attackBar_) attackBar_->lock(horseId);
 }
 
-// Without the attack bar no horse is picked there, and none is waiting to be set down.
-void FarmUI::unSelectHorseAttack() {}
+void FarmUI::unSelectHorseAttack() {
+    if (attackBar_) attackBar_->animOtherID(0);
+}
 
+// Every horse of the bar is on the field.
 bool FarmUI::isAddedAllHorse() const {
-    return false;
+    return attackBar_ && attackBar_->isAllEmpty();
+}
+
+void FarmUI::updateMyHorse_EXP(long long horseId, int metaId, int exp) {
+    updateExpRow(myHorseRows_, horseId, metaId, exp, true);
+}
+
+void FarmUI::updateDefenHorse_EXP(long long horseId, int metaId, int exp) {
+    updateExpRow(defenderRows_, horseId, metaId, exp, false);
+}
+
+// The attacker's horses count their exp down the right edge, the guards down the left.
+void FarmUI::updateExpRow(std::vector<Ref<QNBattle_Horse_EXP>>& rows, long long horseId, int metaId, int exp,
+                          bool mine) {
+    const int id = static_cast<std::int32_t>(horseId);
+    const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each->getHorseId() == id; });
+    if (row != rows.end()) return (*row)->updateExp(id, exp);
+    const float below = 50.0F * static_cast<float>(rows.size());
+    rows.push_back(add(ui::make<QNBattle_Horse_EXP>(id, metaId, exp, mine)
+                           .at(mine ? 910.0F : 10.0F, (mine ? 520.0F : 480.0F) - below)
+                           .z(kExpRowDepth)));
 }
 
 void FarmUI::addReward(Point point, int type, int metaId, long long /*id*/, int amount) {
     if (type != kStarReward) return addLoot(point, type, metaId, amount);
     for (int star = starsShown_ + 1; star <= amount; ++star) {
-        auto flying = add(ui::picture("farm/star.png").anchor(0.5F, 0.5F).at(point).z(kFlyingDepth));
-        flying->runAction(act::moveTo(1, {480.0F + 50.0F * static_cast<float>(star - 1), 580}));
+        auto flying = add(ui::make<QNFarmRewardItem>().at(point).z(kFlyingDepth));
+        flying->setItem(metaId, kStarReward, 0);
+        flying->fly(point, {480.0F + 50.0F * static_cast<float>(star - 1), 580}, false);
     }
     starsShown_ = std::max(starsShown_, amount);
 }
 
 // One slot a kind along the bottom, counting up; a copy of the icon flies into a slot that is already there.
 void FarmUI::addLoot(Point point, int type, int metaId, int count) {
-    const auto same =
-        std::ranges::find_if(rewards_, [&](const Loot& loot) { return loot.type == type && loot.metaId == metaId; });
-    const auto slot = static_cast<float>(same - rewards_.begin());
-    const Point to{550.0F + 40.0F * slot, 10};
-    auto flying = add(ui::picture("farm/loot.png").anchor(0.5F, 0).at(point).z(kFlyingDepth));
-    if (same != rewards_.end()) {
-        same->count += count;
-        same->number->setString(std::to_string(same->count));
-        flying->runAction(act::sequence(act::moveTo(1, to), act::removeSelf()));
-        return;
-    }
-    flying->runAction(act::moveTo(1, to));
-    const Size size = flying->getContentSize();
-    auto number =
-        flying->add(ui::bitmapLabel(std::to_string(count), "fonts/minidigit").anchor(1, 0).at(size.width, 0).z(1));
-    rewards_.push_back({type, metaId, count, number});
+    const auto same = std::ranges::find_if(
+        rewards_, [&](const auto& item) { return item->getType() == type && item->getItemId() == metaId; });
+    const float slot = static_cast<float>(same - rewards_.begin());
+    auto flying = add(ui::make<QNFarmRewardItem>().at(point).z(kFlyingDepth));
+    flying->setItem(metaId, type, count);
+    flying->fly(point, {550.0F + 40.0F * slot, 10}, same != rewards_.end());
+    if (same != rewards_.end()) return (*same)->setNum((*same)->getCount() + count);
+    rewards_.push_back(flying);
 }
 
 }  // namespace tovin

@@ -18,6 +18,7 @@
 #include "Support/HttpDowndload.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
+#include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -116,6 +117,11 @@ void LoadingUI::loadConfig() {
 }
 
 void LoadingUI::onHttpRequestCompleted(const HttpResponse& response) {
+    // No status at all: the server never answered.
+    if (!response.succeeded && response.status == 0) {
+        QNLog::writeLog("Response Is NULL");
+        return;
+    }
     QNLog::writeLog("HTTP Status Code: %d, Tag = %s", response.status, response.tag.c_str());
     if (!response.succeeded) {
         QNLog::writeLog("Response Failed");
@@ -160,8 +166,9 @@ void LoadingUI::readConfig(const std::string& body) {
     }
 }
 
+// A player who asked for every download takes the archive again whatever its version.
 bool LoadingUI::checkUpdate(const std::string& url, const std::string& version) {
-    return UserDefault::getString(hasdcode(url)) != version;
+    return QNSetting::getInstance()->getDowloadAll() || UserDefault::getString(hasdcode(url)) != version;
 }
 
 void LoadingUI::stopFarmShownBefore() {

@@ -25,15 +25,13 @@ struct Layout {
     std::vector<Point> places;
 };
 
-const Layout& layoutFor(std::size_t icons) {
-    static const Layout kLayouts[] = {
-        {100, 0.5F, {{160, 55}}},
-        {120, 0.75F, {{110, 50}, {170, 100}}},
-        {150, 0.75F, {{70, 15}, {115, 73}, {168, 120}}},
-        {200, 1.2F, {{0, 20}, {30, 80}, {85, 135}, {150, 190}, {125, 72}, {95, 20}, {177, 110}}},
-    };
-    return kLayouts[std::min<std::size_t>(icons, 4) - 1];
-}
+// One, two, three, and four or more icons.
+const Layout kLayouts[] = {
+    {100, 0.5F, {{160, 55}}},
+    {120, 0.75F, {{110, 50}, {170, 100}}},
+    {150, 0.75F, {{70, 15}, {115, 73}, {168, 120}}},
+    {200, 1.2F, {{0, 20}, {30, 80}, {85, 135}, {150, 190}, {125, 72}, {95, 20}, {177, 110}}},
+};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -143,18 +141,19 @@ QNFarmControl::QNFarmControl() {
 void QNFarmControl::nextTouchUpInsideAction() {
     if (page_ + kSlots >= static_cast<int>(items_.size())) return;
     page_ += kSlots;
-    layOut();
+    addLong();
 }
 
 void QNFarmControl::previosTouchUpInsideAction() {
     if (page_ == 0) return;
     page_ = std::max(0, page_ - kSlots);
-    layOut();
+    addLong();
 }
 
+// The bar's right edge at x, and the whole bar on the screen.
 void QNFarmControl::moveControl(float x, float /*y*/) {
     const float width = getContentSize().width;
-    setPosition({std::clamp(x, width, ui::kWidth), getPosition().y});
+    setPosition({std::clamp(x - width, 0.0F, ui::kWidth - width), getPosition().y});
 }
 
 void QNFarmControl::fillFor(const QNCell& cell) {
@@ -221,9 +220,8 @@ void QNFarmControl::show(const QNCell& cell, float x, float y) {
     if (items_.empty()) return hide();
     background_->setVisible(true);
     stopAllActions();
-    layOut();
-    const float side = getContentSize().width;
-    placeAt(items_.size() == 1 ? x - side : x, y);
+    const Point offset = layOut();
+    placeAt(x + offset.x, y + offset.y);
     popIn();
 }
 
@@ -237,22 +235,52 @@ void QNFarmControl::showLongClick(const QNCell& cell, float x, float y) {
     background_->setVisible(true);
     arrow_->setVisible(true);
     arrow_->setAction("anim", false);
-    layOut();
-    placeAt(x, y);
+    const Point offset = layOut();
+    placeAt(x + offset.x, y + offset.y);
     setScale(1);
 }
 
 void QNFarmControl::showExpand(float x, float y, int landId, int price) {
     items_ = {{ItemObjectType::ExpandLand, price, landId, "", true}};
     background_->setVisible(true);
-    layOut();
-    placeAt(x - getContentSize().width, y);
+    const Point offset = addOne();
+    placeAt(x + offset.x, y + offset.y);
     setScale(1);
 }
 
-void QNFarmControl::layOut() {
+Point QNFarmControl::layOut() {
+    switch (items_.size()) {
+        case 1: return addOne();
+        case 2: return addTwo();
+        case 3: return addShort();
+        default: return addLong();
+    }
+}
+
+// A single icon stands left of the point, a few icons below and left of it, a full ring above and right of it.
+Point QNFarmControl::addOne() {
+    layIcons(0);
+    return {-getContentSize().width, 0};
+}
+
+Point QNFarmControl::addTwo() {
+    layIcons(1);
+    return {-80, -50};
+}
+
+Point QNFarmControl::addShort() {
+    layIcons(2);
+    return {-50, -20};
+}
+
+Point QNFarmControl::addLong() {
+    layIcons(3);
+    return {0, -30};
+}
+
+void QNFarmControl::layIcons(std::size_t index) {
     reset();
-    const Layout& layout = layoutFor(items_.size());
+    const Layout& layout = kLayouts[index];
     setContentSize({layout.side, layout.side});
     // Behind the icons, wherever the layout puts them.
     Point middle;
@@ -274,7 +302,7 @@ void QNFarmControl::layOut() {
 
 void QNFarmControl::placeAt(float x, float y) {
     const Size size = getContentSize();
-    setPosition({std::clamp(x, size.width, ui::kWidth), std::clamp(y, 0.0F, ui::kHeight - size.height)});
+    setPosition({std::clamp(x, 0.0F, ui::kWidth - size.width), std::clamp(y, 0.0F, ui::kHeight - size.height)});
 }
 
 void QNFarmControl::popIn() {

@@ -65,7 +65,13 @@ public:
 
 private:
     void fillFor(const QNCell& cell);
-    void layOut();
+    // Lays the icons out by their number and answers how far from the touched point the bar's corner goes.
+    Point layOut();
+    Point addOne();
+    Point addTwo();
+    Point addShort();
+    Point addLong();
+    void layIcons(std::size_t layout);
     void placeAt(float x, float y);
     void popIn();
     void use(Touch& touch);

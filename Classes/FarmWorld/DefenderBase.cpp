@@ -5,7 +5,9 @@
 #include "FarmWorld/FreezeEffect.h"
 #include "FarmWorld/HorseAttack.h"
 #include "FarmWorld/ReduceHP.h"
+#include "Network/Farm/FarmNumbers.h"
 #include "Network/Farm/Layout/FarmGrid.h"
+#include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNHorseManager.h"
@@ -37,6 +39,12 @@ int depthAt(Point point) {
 DefenderBase::DefenderBase(Ref<QNDefender> cell, Node* parentLayer)
     : FarmItem(std::move(cell)), parentLayer_(parentLayer) {
     initItem();
+    const auto& info = getDefender();
+    levelUp_ = makeRef<ParticleSystem>(QNFileCacheManager::getInstance()->getAnimData("farm/partical/lvlup.plist"));
+    levelUp_->setPosition({info.w * 75.0F, info.h * 50.0F});
+    levelUp_->stopSystem();
+    levelUp_->setVisible(false);
+    addChild(levelUp_, 1);
 }
 
 DefenderBase::~DefenderBase() {
@@ -70,7 +78,40 @@ void DefenderBase::loadItem() {
     takeBattleValues(true);
     if (horseNode_ && !hpBar_) addHpBar(150);
     if (cell.rotation) setScaleX(-1);
+    const auto end = static_cast<std::int64_t>(cell.lastUpgrade + cell.totalUpgrade);
+    if (QNSettingFarm::getInstance()->timenow() < end) upgrade();
     schedule("updateAttack", 1, [this](float dt) { updateAttack(dt); });
+}
+
+void DefenderBase::upgrade(const QNFarmItem& item) {
+    getCell().lastUpgrade = low32(item.getUpgradeTime());
+    upgrade();
+}
+
+void DefenderBase::upgrade() {
+    if (!siteAnim_) {
+        const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
+        if (data) {
+            siteAnim_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
+            siteAnim_->setPosition({getCell().w * 75.0F, 0});
+            siteAnim_->setAction("anim", true);
+        }
+    }
+    schedule("upgrade", 1, [this](float) { waitForNextLevel(); });
+}
+
+// The server's report of the next level marks the cell; the site goes and the building of the new level bursts out.
+void DefenderBase::waitForNextLevel() {
+    auto& cell = getCell();
+    if (!cell.metaChanged) return;
+    cell.metaChanged = 0;
+    unschedule("upgrade");
+    QNSetting::getInstance()->playEffect("sound/mp3/levelup.mp3");
+    if (siteAnim_) siteAnim_->removeFromParent();
+    siteAnim_ = nullptr;
+    initItem();
+    levelUp_->setVisible(true);
+    levelUp_->resetSystem();
 }
 
 void DefenderBase::addGuard(Point at) {
@@ -194,14 +235,14 @@ float DefenderBase::reach() const {
     return static_cast<float>(getDefender().capacity) * width * 0.7F * 0.5F;
 }
 
+// Within the building's reach, or else within the guard's own; the battle's scan skips a building that has nobody
+// to send, or that already fights.
 bool DefenderBase::isInRange(Point point, bool strict) const {
     if (!rangeSprite_) return false;
     const auto& cell = getDefender();
-    if (strict) {
-        if (cell.horseid < 1 || cell.hp < 1 || target_) return false;
-        const Point centre = getPosition() + Point{0, getContentSize().height * 0.5F};
-        return point.distanceTo(centre) <= reach();
-    }
+    if (strict && (cell.horseid < 1 || cell.hp < 1 || target_)) return false;
+    const Point centre = getPosition() + Point{0, getContentSize().height * 0.5F};
+    if (point.distanceTo(centre) <= reach()) return true;
     return horseNode_ && horseNode_->getPosition().distanceTo(point) <= static_cast<float>(range_);
 }
 

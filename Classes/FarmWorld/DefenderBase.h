@@ -5,6 +5,7 @@
 
 #include "Animation/QNAnimationNode.h"
 #include "Engine/Graphics/BitmapLabel.h"
+#include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
@@ -13,6 +14,7 @@ namespace tovin {
 
 class HorseAttack;
 class KVControlProgressBar;
+class QNFarmItem;
 
 class DefenderBase final : public FarmItem, public AnimFinishDelegateProtocol {
 public:
@@ -41,6 +43,11 @@ public:
     void animTouch() override;
     void setSelect(bool selected) override;
     void updatePos(Point point, int pos) override;
+    // The upgrade that the server began at the item's upgrade time: a building site until the next level is reported.
+    void upgrade(const QNFarmItem& item);
+    void upgrade();
+    bool isUpgrading() const { return siteAnim_ != nullptr; }
+    ParticleSystem* getLevelUp() const { return levelUp_.get(); }
 
     bool hasGuard() const { return horseNode_ != nullptr; }
     bool hasHpBar() const { return hpBar_ != nullptr; }
@@ -70,13 +77,17 @@ private:
     void buildIce(const std::string& image, bool loop);
     Point home() const;
     float reach() const;
+    void waitForNextLevel();
 
     Ref<QNAnimationNode> horseNode_;
     Ref<KVControlProgressBar> hpBar_;
     Ref<Sprite> buildingSprite_;
     Ref<Sprite> rangeSprite_;
     Ref<QNAnimationBase> iceAnim_;
+    Ref<QNAnimationBase> siteAnim_;
     Ref<BitmapLabel> iceLabel_;
+    // The burst of a level reached; it waits stopped and hidden.
+    Ref<ParticleSystem> levelUp_;
     float iceTime_ = 0;
     float secondsPer100_ = 0;
     int attackSpeed_ = 0;

@@ -33,6 +33,8 @@ public:
     // Moves the item to a point of the grid and tells it its anchor cell.
     virtual void updatePos(Point point, int pos);
     virtual void animTouch() {}
+    // Whether a tap may pick the item; what floats over the farm lets taps through to what lies below.
+    virtual bool takesTouches() const { return true; }
     // The looks of an item being placed: picked up, or where it may stand; where it may not; and plain again.
     void selecthighLight();
     void highLight();

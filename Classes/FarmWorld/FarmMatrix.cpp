@@ -433,6 +433,7 @@ Point FarmMatrix::upgrade(const QNFarmItem& item) {
         if (drawn->getCell().id != low32(item.getItemID())) continue;
         if (auto* house = dynamic_cast<HouseItem*>(drawn.get())) house->upgrade(item);
         if (auto* barn = dynamic_cast<BarnItem*>(drawn.get())) barn->upgrade();
+        if (auto* guard = dynamic_cast<DefenderBase*>(drawn.get())) guard->upgrade(item);
         return getPosUI(*drawn, 0);
     }
     return {-1, -1};
@@ -466,7 +467,10 @@ Point FarmMatrix::exportHorse(std::int64_t horseId) {
 }
 
 Point FarmMatrix::getPosUI(const Node& item, float dy) const {
-    const Point inGrid{item.getPosition().x, item.getPosition().y + dy};
+    return getPosUI({item.getPosition().x, item.getPosition().y + dy});
+}
+
+Point FarmMatrix::getPosUI(Point inGrid) const {
     const Point world = toWorld().apply(inGrid);
     return getParent() && getParent()->getParent() ? getParent()->getParent()->convertToNodeSpace(world) : world;
 }

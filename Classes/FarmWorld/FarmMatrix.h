@@ -125,6 +125,8 @@ public:
     void addShowdow(int anchor, int w, int h);
     // The item's place in the map layer, raised by dy before scaling.
     Point getPosUI(const Node& item, float dy) const;
+    // A point of the grid in the map layer's coordinates.
+    Point getPosUI(Point inGrid) const;
     void setItemsVisialbe(int top, int bottom, int left, int right);
 
     // Battle: the attacker's horses and weapons on this farm, and what the fight has cost each side.

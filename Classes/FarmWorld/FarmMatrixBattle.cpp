@@ -12,9 +12,9 @@
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HorseAttack.h"
-#include "FarmWorld/ReduceHP.h"
 #include "FarmWorld/UseWeaspon.h"
 #include "FarmWorld/WaylayItem.h"
+#include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/Model/QNFarmItemProductUsage.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -35,6 +35,9 @@ constexpr float kDefenceTick = 0.1F;
 // Scores above this are plots not worth a horse's while.
 constexpr int kPoorPlot = 1000;
 constexpr int kMostSteps = FarmMatrix::kSide * FarmMatrix::kSide;
+// Circles that hints ask for: one on the free cell the hints point at, one somewhere on the farm.
+constexpr int kHintAtFreeCell = -3;
+constexpr int kHintAnywhere = -2;
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -293,7 +296,8 @@ void FarmMatrix::addCircleAttack(int kind, const std::string& picture) {
     const auto circleAt = [&](Point at) {
         circleNode_->add(ui::picture(picture).anchor(0.5F, 0.5F).at(at))->runAction(pulseForever());
     };
-    if (kind == -2)
+    if (kind == kHintAtFreeCell) return circleAt(getPosTuto(0));
+    if (kind == kHintAnywhere)
         return circleAt({static_cast<float>(random_number(500, 1000)), static_cast<float>(random_number(500, 1500))});
     bool plotShown = false;
     for (const auto& item : items_) {
@@ -398,7 +402,9 @@ Point FarmMatrix::addWeaspon(const QNFarmItemProductUsage& usage) {
         }
         addPlacedWeapon(cell, true);
     }
-    return getPosUI(*items_.back(), 0);
+    if (!farm_grid::contains(cell->pos)) return {-1, -1};
+    // Where the weapon lies, whichever item was drawn last.
+    return getPosUI(getXYFormPos(cell->pos, cell.get()));
 }
 
 void FarmMatrix::addPlacedWeapon(const Ref<QNCell>& cell, bool appearing) {
@@ -475,8 +481,8 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
         } else if (cell.type == FarmMetaType::Barn) {
             const Point at = item->getPosition();
             if (!isShielded(cell, now) && meets(area, {at.x - 200, at.y, 450, 400})) hits.push_back(item);
-        } else if (cell.type == FarmMetaType::Workshop || cell.type == FarmMetaType::Plot) {
-            if (meets(area, item->getBoundingBox())) hits.push_back(item);
+        } else if (meets(area, item->getBoundingBox())) {
+            hits.push_back(item);
         }
     }
     if (hits.empty()) return;
@@ -499,11 +505,13 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
             barn->reducedHP(share);
             continue;
         }
-        cell.hp -= share;
-        if (cell.type == FarmMetaType::Plot) continue;
-        item->showfire();
-        const Point at = item->getPosition();
-        add(ui::place(ReduceHP::create(-share)).at(at.x + 50, at.y + 150));
+        if (auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get())) {
+            workshop->setAttacked();
+            workshop->reducedHP(share);
+            continue;
+        }
+        // Anything else in reach takes its share of the blast and is not hurt by it.
+        if (cell.type == FarmMetaType::Plot) cell.hp -= share;
     }
 }
 

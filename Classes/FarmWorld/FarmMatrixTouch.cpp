@@ -32,7 +32,8 @@ Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
     const Point point = toGrid(touch);
     Ref<FarmItem> last;
     for (const auto& item : items_) {
-        if (item->isNew() || item->isRemoved() || !item->getBoundingBox().contains(point)) continue;
+        if (item->isNew() || item->isRemoved() || !item->takesTouches() || !item->getBoundingBox().contains(point))
+            continue;
         if (isMyCell(point, item->getCell())) return item;
         last = item;
     }

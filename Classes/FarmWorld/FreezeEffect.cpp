@@ -30,8 +30,13 @@ Ref<QNAnimationBase> build(Node& horse, const std::string& image, WeakRef<AnimFi
 
 void countDown(BitmapLabel* label, float& secondsLeft, float dt) {
     if (!label) return;
-    secondsLeft = std::max(0.0F, secondsLeft - dt);
-    label->setString(secondsLeft > 0 ? std::to_string(static_cast<int>(secondsLeft)) : "");
+    secondsLeft -= dt;
+    if (secondsLeft < 0) {
+        secondsLeft = 0;
+        label->setString("");
+    } else {
+        label->setString(std::to_string(static_cast<int>(secondsLeft)));
+    }
 }
 
 }  // namespace tovin::freeze_effect

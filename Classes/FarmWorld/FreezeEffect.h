@@ -12,7 +12,7 @@ bool isReady(const QNFarmItemRecipe& recipe);
 // The figure on the horse, playing "show", with its empty countdown label; null when the package cannot be read.
 Ref<QNAnimationBase> build(Node& horse, const std::string& image, WeakRef<AnimFinishDelegateProtocol> delegate,
                            bool loop, Ref<BitmapLabel>& label);
-// Shows the whole seconds left, and nothing once they are over.
+// Shows the whole seconds left, down to 0, and nothing once they are over.
 void countDown(BitmapLabel* label, float& secondsLeft, float dt);
 
 }  // namespace tovin::freeze_effect

@@ -225,10 +225,11 @@ void HorseAttack::strike(int amount, bool skill) {
     auto* sound = QNSetting::getInstance();
     if (!skill) sound->playEffect("farm/sound/mp3/attack.mp3");
     if (skill && targetIsDefender()) sound->playEffect("farm/sound/mp3/hit.mp3");
+    // The guard loses what it has left; the attacker gains the strike's whole worth.
     if (auto* defender = dynamic_cast<QNDefender*>(targetCell_.get())) {
-        const int moved = std::min(defender->battleExp, QNSettingFarm::getReduceEXP(amount));
-        defender->battleExp -= moved;
-        attackEXP_ += moved;
+        const int worth = QNSettingFarm::getReduceEXP(amount);
+        defender->battleExp = std::max(0, defender->battleExp - worth);
+        attackEXP_ += worth;
     }
     if (targetCell_->type == FarmMetaType::Plot || !getParent()) return;
     const Point aim = targetPoint();
@@ -246,9 +247,9 @@ void HorseAttack::reducedHP(int amount) {
     hp_ -= amount;
     if (hp_ < 1) fall();
     if (auto* defender = dynamic_cast<QNDefender*>(targetCell_.get())) {
-        const int moved = std::min(attackEXP_, QNSettingFarm::getReduceEXP(amount));
-        attackEXP_ -= moved;
-        defender->battleExp += moved;
+        const int worth = QNSettingFarm::getReduceEXP(amount);
+        attackEXP_ = std::max(0, attackEXP_ - worth);
+        defender->battleExp += worth;
     }
     if (getParent()) {
         getParent()->add(ui::place(ReduceHP::create(-amount)).at(getPosition().x + 50, getPosition().y + 150));

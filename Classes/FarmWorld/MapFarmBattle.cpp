@@ -23,9 +23,10 @@ constexpr int kPlotKind = 3;
 constexpr int kStarReward = 43;
 constexpr int kHorseReward = 1;
 constexpr float kClockSeconds = 1;
-// Where horses are set down, in the grid, and where the camera shows it.
+// Where horses are set down, in the grid, and where the camera shows it: above and right of the bar of horses that
+// wait along the bottom, so that a finger moving from the bar to the zone is not taken by the bar.
 constexpr Point kDropZone{850, 600};
-constexpr Point kZoneOnScreen{330, 70};
+constexpr Point kZoneOnScreen{560, 170};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -161,28 +162,20 @@ void MapFarm::askRevenge(const QNFarmBattle& battle) {
     farmUI_->hideHistoryBattle();
 }
 
-// The point of the map layer where the rewarded object stands: a plot by its soil, a horse by its id.
+// A reward flies from the object it was won on; a horse first leaves its barn and flies from there.
 void MapFarm::showReward(const ResultList& event) {
     if (!farmUI_) return;
     const int kind = event.valueAt<QNInteger>(0);
-    const auto objectId = event.valueAt<QNInteger64>(2);
-    Point point = ui::kCenter;
-    for (const auto& item : grid_->getItems()) {
-        const auto& cell = item->getCell();
-        const auto* plot = dynamic_cast<const QNDirt*>(&cell);
-        const bool same = kind == kPlotKind ? plot && plot->dirtId == static_cast<int>(objectId)
-                                            : cell.type == kind && cell.id == static_cast<int>(objectId);
-        if (same) point = grid_->getPosUI(*item, item->getContentSize().height);
-    }
-    for (const auto& horse : grid_->getAllAttackHorse()) {
-        if (kind == kHorseKind && horse->getHorseID() == static_cast<int>(objectId))
-            point = grid_->getPosUI(*horse, 150);
-    }
+    Point point =
+        grid_->getPosUIItemReward(kind == kPlotKind ? FarmMetaType::Plot : kind, event.valueAt<QNInteger64>(2));
     const int type = event.valueAt<QNInteger>(5);
     const int metaId = event.valueAt<QNInteger>(6);
     const auto rewardId = event.valueAt<QNInteger64>(7);
-    // A horse won from a barn would first leave it; the server hands out crops alone.
-    if (event.valueAt<QNBool>(3) && type != kHorseReward) {
+    if (event.valueAt<QNBool>(3)) {
+        if (type == kHorseReward) {
+            const Point barn = grid_->exportHorse(rewardId);
+            if (barn.x >= 0) point = barn;
+        }
         farmUI_->addReward(point, type, metaId, rewardId, event.valueAt<QNInteger>(8));
     }
     farmUI_->addReward(point, kStarReward, metaId, rewardId, event.valueAt<QNInteger>(9));

@@ -39,6 +39,7 @@ public:
 
     // Plays "hide" once, and goes when it ends.
     void remove();
+    bool takesTouches() const override { return false; }
     void onFinished(const std::string& name) override;
 
 protected:

@@ -1,7 +1,5 @@
 #include "FarmPanels/Tutorial/QNFarmTuto.h"
 
-#include <fmt/format.h>
-
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Scene/Action.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -22,7 +20,9 @@ constexpr float kCloseScale = 0.6F;
 // Steps 1 to 4 play a little scene; the crops that multiply are one picture.
 Ref<Node> stepAnimation(int step) {
     if (step == FarmTutorialStep::GrowingCrops) return ui::picture("farm/tuto/tuto5.png").node();
-    return ui::animation(fmt::format("farm/tuto/tuto{}.json", step), "farm/tuto/tuto.atlas")
+    static constexpr const char* kScenes[] = {"farm/tuto/tuto1.json", "farm/tuto/tuto2.json", "farm/tuto/tuto3.json",
+                                              "farm/tuto/tuto4.json"};
+    return ui::animation(kScenes[std::clamp(step, 1, 4) - 1], "farm/tuto/tuto.atlas")
         .looping("anim")
         .scale(kSceneScale)
         .node();
