@@ -69,6 +69,19 @@ constexpr std::array kSchemaSteps{
         time INTEGER NOT NULL);
     CREATE INDEX results_by_game ON results (game, time);
     )",
+    R"(
+    -- Each player's farm as one document; computer players' farms are made afresh at each start.
+    CREATE TABLE farms (owner INTEGER PRIMARY KEY REFERENCES accounts, document TEXT NOT NULL);
+    -- Documents that could not be read: their owners began new farms, and the old ones wait here for a person.
+    CREATE TABLE farms_set_aside (
+        id INTEGER PRIMARY KEY,
+        owner INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        reason TEXT NOT NULL,
+        document TEXT NOT NULL);
+    -- The last id given to a farm's items, fields, foals, achievements and tasks, which no two farms share.
+    CREATE TABLE farm_ids (one INTEGER PRIMARY KEY CHECK (one = 1), last INTEGER NOT NULL);
+    )",
 };
 
 }  // namespace tovin::server
