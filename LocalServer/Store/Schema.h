@@ -81,6 +81,33 @@ constexpr std::array kSchemaSteps{
         document TEXT NOT NULL);
     -- The last id given to a farm's items, fields, foals, achievements and tasks, which no two farms share.
     CREATE TABLE farm_ids (one INTEGER PRIMARY KEY CHECK (one = 1), last INTEGER NOT NULL);
+
+    -- Each farm's battle history, one row for each side of a battle in the order the battles ended. A defender's row
+    -- is unseen until the history is shown.
+    CREATE TABLE farm_battles (
+        seq INTEGER PRIMARY KEY,
+        owner INTEGER NOT NULL,
+        id INTEGER NOT NULL,
+        attacker INTEGER NOT NULL,
+        defender INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        attacker_lost TEXT NOT NULL,
+        defender_lost TEXT NOT NULL,
+        reward TEXT NOT NULL,
+        stars INTEGER NOT NULL,
+        revenge INTEGER NOT NULL,
+        attacker_weapons TEXT NOT NULL,
+        defender_weapons TEXT NOT NULL,
+        unseen INTEGER NOT NULL);
+    CREATE INDEX farm_battles_by_owner ON farm_battles (owner, seq);
+    -- The weapons placed on the farms, and the horses that guard their buildings.
+    CREATE TABLE farm_traps (
+        owner INTEGER NOT NULL,
+        meta_id INTEGER NOT NULL,
+        meta_type INTEGER NOT NULL,
+        cell INTEGER NOT NULL,
+        time INTEGER NOT NULL);
+    CREATE TABLE farm_guards (horse INTEGER PRIMARY KEY, owner INTEGER NOT NULL, cell INTEGER NOT NULL);
     )",
 };
 

@@ -1,7 +1,9 @@
 #include "Engine/Base/Log.h"
+#include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmShopRules.h"
 #include "LocalServer/Farm/FarmStore.h"
+#include "LocalServer/Market/MarketShops.h"
 #include "LocalServer/Store/Schema.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -15,10 +17,13 @@ constexpr int kCarrot = 602;
 constexpr int kWorkshop = 3201;
 constexpr int kBomb = 1;
 constexpr int kFreeCell = 20 + 30 * 20;
+constexpr int kWatchtower = 3101;
+constexpr int kHall = static_cast<int>(Command::Hall);
 
 class FarmStore : public ServerTest {
 protected:
     FarmService& farms() { return *server().service<FarmService>(); }
+    FarmBattleService& battles() { return *server().service<FarmBattleService>(); }
     std::optional<std::string> stored(int userId) { return Farms(hub().database).documentOf(userId); }
 };
 
@@ -83,11 +88,50 @@ TEST_F(FarmStore, AFarmOutlivesARestartWithItsIdsAndGoesOnGrowingMeanwhile) {
     for (const auto& item : farms().farmOf(minh.userId).items) EXPECT_GT(item.id, lastId);
 }
 
+TEST_F(FarmStore, TrapsGuardsAndTheBattleHistoryOutliveARestart) {
+    namespace battle = farm::battle;
+    std::optional<TestClient> lan(std::in_place, server(), "lan");
+    const int me = lan->userId;
+    const auto horse = hub().horses.add(me, *findBreed(3));
+    auto& home = farms().farmOf(me);
+    home.items.push_back({farms().nextId(), farm::kind::Defender, kWatchtower, 5 + 30 * 5});
+    market::MarketShops(hub().database).changeStock(me, {battle::weapon::Bomb, kBomb, 0}, 1);
+    lan->send(kHall, 9009951, 95, battle::weapon::Bomb, kBomb);
+    lan->send(kHall, 90054, horse.id, static_cast<int>(home.items.back().id));
+    const int raider = hub().computerPlayers.front();
+    battles().record({.id = 41, .attacker = raider, .defender = me, .time = 5, .reward = "7:601:0:2", .stars = 2});
+    lan->takeAll();
+    lan.reset();
+    restart();
+
+    lan.emplace(server(), "lan");
+    auto traps = lan->ask(kHall, 9009953, me);
+    readLayout(traps, "i");
+    ASSERT_EQ(traps.readCount(), 1);
+    readLayout(traps, "iii");
+    EXPECT_EQ(traps.readInt(), 95);
+    EXPECT_EQ(lan->ask(kHall, 900541).readCount(), 1) << "the watchtower's guard";
+    for (const Code shown : {Code{900531}, Code{90053}}) {
+        auto history = lan->ask(kHall, shown, me);
+        ASSERT_EQ(history.readCount(), 1);
+        EXPECT_EQ(history.readLong(), 41);
+    }
+    EXPECT_EQ(lan->ask(kHall, 900531, me).readCount(), 0) << "the new attack was shown once";
+
+    lan->ask(kHall, 90051, raider, -1);
+    lan->takeAll();
+    auto started = lan->ask(kHall, 900513, raider, 0);
+    ASSERT_TRUE(started.readBool());
+    EXPECT_GT(started.readLong(), 41) << "battle ids go on after the stored ones";
+}
+
 TEST_F(FarmStore, AnOlderDataFolderGainsTheFarmsAndKeepsItsAccounts) {
     const int lan = TestClient(server(), "lan").userId;
     hub().database.run("DROP TABLE farms");
     hub().database.run("DROP TABLE farms_set_aside");
-    hub().database.run("DROP TABLE farm_ids");
+    for (const auto* table : {"farm_ids", "farm_battles", "farm_traps", "farm_guards"}) {
+        hub().database.run(fmt::format("DROP TABLE {}", table));
+    }
     hub().database.run("PRAGMA user_version = 2");
     restart();
     EXPECT_EQ(hub().database.first(&Row::nextInt, "PRAGMA user_version"), static_cast<int>(kSchemaSteps.size()));
