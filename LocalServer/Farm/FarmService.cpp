@@ -141,21 +141,27 @@ FarmService::~FarmService() {
 farm::Farm& FarmService::farmOf(int userId) {
     saveSoon();
     const auto found = farms_.find(userId);
-    if (found != farms_.end()) return found->second;
+    if (found != farms_.end() && !(strangers_.contains(userId) && hasAccount(userId))) return found->second;
+    // A farm that was asked for before its account existed begins again, to be kept now.
+    if (found != farms_.end()) {
+        strangers_.erase(userId);
+        farms_.erase(found);
+    }
     const auto computer = std::ranges::find(hub_.computerPlayers, userId);
     if (computer != hub_.computerPlayers.end()) {
         const int rank = static_cast<int>(computer - hub_.computerPlayers.begin());
         return farms_.emplace(userId, farm::computerFarm(userId, rank, ids_, now())).first->second;
     }
-    auto stored = keeps(userId) ? store_.load(userId, now()) : std::nullopt;
+    if (!hasAccount(userId)) strangers_.insert(userId);
+    auto stored = strangers_.contains(userId) ? std::nullopt : store_.load(userId, now());
     if (!stored) return farms_.emplace(userId, farm::newFarm(userId, ids_, now())).first->second;
     auto& farm = farms_.emplace(userId, std::move(*stored)).first->second;
     for (const auto& resume : loaded_) resume(farm);
     return farm;
 }
 
-bool FarmService::keeps(int userId) {
-    return !hub_.isComputer(userId) && hub_.accounts.find(userId).has_value();
+bool FarmService::hasAccount(int userId) {
+    return hub_.accounts.find(userId).has_value();
 }
 
 // Changes are written together, at most once a second.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "LocalServer/Farm/FarmRules.h"
@@ -74,8 +75,7 @@ private:
 
     std::int64_t now() const;
 
-    // Players' farms are kept; computer players' and those of unknown ids are not.
-    bool keeps(int userId);
+    bool hasAccount(int userId);
     void saveSoon();
     void save();
     // The notices that a loaded farm's growing fields and digesting foals are due.
@@ -88,6 +88,8 @@ private:
     std::map<std::int64_t, Timer> ripeTimers_;
     std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;
+    // The farms of ids that no player has; the computer players' farms are not kept either.
+    std::set<int> strangers_;
 };
 
 }  // namespace tovin::server

@@ -88,6 +88,19 @@ TEST_F(FarmStore, AFarmOutlivesARestartWithItsIdsAndGoesOnGrowingMeanwhile) {
     for (const auto& item : farms().farmOf(minh.userId).items) EXPECT_GT(item.id, lastId);
 }
 
+TEST_F(FarmStore, AFarmAskedForBeforeItsPlayerCameIsKeptOnceThePlayerHasCome) {
+    std::optional<TestClient> lan(std::in_place, server(), "lan");
+    const int next = lan->userId + 1;
+    lan->ask(10099, 90001, next);
+    std::optional<TestClient> minh(std::in_place, server(), "minh");
+    ASSERT_EQ(minh->userId, next);
+    minh->send(10099, 90003, "minh's");
+    lan.reset();
+    minh.reset();
+    restart();
+    EXPECT_EQ(farms().farmOf(next).layout, "minh's");
+}
+
 TEST_F(FarmStore, TrapsGuardsAndTheBattleHistoryOutliveARestart) {
     namespace battle = farm::battle;
     std::optional<TestClient> lan(std::in_place, server(), "lan");
