@@ -141,27 +141,31 @@ FarmService::~FarmService() {
 farm::Farm& FarmService::farmOf(int userId) {
     saveSoon();
     const auto found = farms_.find(userId);
-    if (found != farms_.end() && !(strangers_.contains(userId) && hasAccount(userId))) return found->second;
-    // A farm that was asked for before its account existed begins again, to be kept now.
-    if (found != farms_.end()) {
-        strangers_.erase(userId);
-        farms_.erase(found);
-    }
+    if (found == farms_.end()) return firstSight(userId);
+    if (!hasCome(userId)) return found->second;
+    farms_.erase(found);
+    return firstSight(userId);
+}
+
+// A farm asked for before its player came begins again once the player has come, to be kept from then on.
+bool FarmService::hasCome(int userId) {
+    if (!strangers_.contains(userId) || !hub_.accounts.find(userId)) return false;
+    strangers_.erase(userId);
+    return true;
+}
+
+farm::Farm& FarmService::firstSight(int userId) {
     const auto computer = std::ranges::find(hub_.computerPlayers, userId);
     if (computer != hub_.computerPlayers.end()) {
         const int rank = static_cast<int>(computer - hub_.computerPlayers.begin());
         return farms_.emplace(userId, farm::computerFarm(userId, rank, ids_, now())).first->second;
     }
-    if (!hasAccount(userId)) strangers_.insert(userId);
+    if (!hub_.accounts.find(userId)) strangers_.insert(userId);
     auto stored = strangers_.contains(userId) ? std::nullopt : store_.load(userId, now());
     if (!stored) return farms_.emplace(userId, farm::newFarm(userId, ids_, now())).first->second;
     auto& farm = farms_.emplace(userId, std::move(*stored)).first->second;
     for (const auto& resume : loaded_) resume(farm);
     return farm;
-}
-
-bool FarmService::hasAccount(int userId) {
-    return hub_.accounts.find(userId).has_value();
 }
 
 // Changes are written together, at most once a second.

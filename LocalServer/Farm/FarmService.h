@@ -75,7 +75,9 @@ private:
 
     std::int64_t now() const;
 
-    bool hasAccount(int userId);
+    // Made, or read from the database.
+    farm::Farm& firstSight(int userId);
+    bool hasCome(int userId);
     void saveSoon();
     void save();
     // The notices that a loaded farm's growing fields and digesting foals are due.

@@ -264,9 +264,13 @@ Farm readDocument(std::string_view text, int userId) {
     const std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
     Json::Value document;
     std::string error;
-    if (!parser->parse(text.data(), text.data() + text.size(), &document, &error)) {
-        throw DamagedFarm(fmt::format("not JSON: {}", error));
+    bool parsed = false;
+    try {
+        parsed = parser->parse(text.data(), text.data() + text.size(), &document, &error);
+    } catch (const Json::Exception& exception) {
+        error = exception.what();
     }
+    if (!parsed) throw DamagedFarm(fmt::format("not JSON: {}", error));
     Farm farm;
     farm.userId = userId;
     Reader reader(document, "");
@@ -298,7 +302,8 @@ void FarmStore::save(const std::unordered_map<int, Farm>& farms, std::int64_t la
     for (const auto& [userId, stored] : stored_) {
         const auto farm = farms.find(userId);
         if (farm == farms.end()) continue;
-        if (auto document = writeDocument(farm->second); document != stored) changed.emplace_back(userId, document);
+        if (auto document = writeDocument(farm->second); document != stored)
+            changed.emplace_back(userId, std::move(document));
     }
     if (changed.empty()) return;
     database_.atomically([&] {
