@@ -39,6 +39,7 @@ void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId
         guards_[me][horseId] = cellId;
         store_.setGuard(me, horseId, cellId);
         std::erase(chosen_[me], horseId);
+        store_.setTeam(me, chosen_[me]);
         writeBattleHorse(reply, *horse);
     }
     client.send(reply);

@@ -106,6 +106,12 @@ struct Trap {
     std::int64_t time = 0;
 };
 
+// The hit points a horse came home with, and when; it heals from there.
+struct HorseHp {
+    int hp = 0;
+    std::int64_t countedAt = 0;
+};
+
 // A horse's state after a battle.
 struct HorseLoss {
     std::int64_t horseId = 0;

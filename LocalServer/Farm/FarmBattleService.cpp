@@ -47,7 +47,9 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
       lastBattleId_(store_.lastBattleId()),
       history_(store_.history()),
       unseen_(store_.unseen()),
+      chosen_(store_.teams()),
       guards_(store_.guards()),
+      horseStates_(store_.hitPoints()),
       traps_(store_.traps()) {
     auto& router = hub.router;
     router.add(Command::Hall, FarmCode::AttackHorses, this, &FarmBattleService::sendHorses);
@@ -102,6 +104,7 @@ int FarmBattleService::hpOf(const Horse& horse) {
 
 void FarmBattleService::setHp(std::int64_t horseId, int hp) {
     horseStates_[horseId] = {hp, now()};
+    store_.setHitPoints(horseId, horseStates_[horseId]);
 }
 
 int FarmBattleService::guardedCell(int owner, std::int64_t horseId) {
@@ -153,6 +156,7 @@ void FarmBattleService::sendHorses(Client& client) {
 
 void FarmBattleService::chooseHorses(Client& client, std::vector<std::int64_t> horses) {
     chosen_[client.userId()] = horses;
+    store_.setTeam(client.userId(), horses);
     Message reply(Command::Hall, code(BattleCode::ChooseHorses));
     reply.writeBool(true);
     reply.writeInt(static_cast<int>(horses.size()));

@@ -29,10 +29,6 @@ private:
         std::string attackerWeapons;
         std::string defenderWeapons;
     };
-    struct HorseState {
-        int hp = 0;
-        std::int64_t countedAt = 0;
-    };
 
     void sendHorses(Client& client);
     void station(Client& client, std::int64_t horseId, int cellId);
@@ -105,7 +101,7 @@ private:
     // The target that a player has paid to look at, which a start may then attack.
     std::unordered_map<int, int> sought_;
     std::unordered_map<int, std::int64_t> soughtRevenge_;
-    std::unordered_map<std::int64_t, HorseState> horseStates_;
+    std::unordered_map<std::int64_t, farm::battle::HorseHp> horseStates_;
     // The weapons that owners have placed on their farms: traps and clouds.
     std::unordered_map<int, std::vector<farm::battle::Trap>> traps_;
     // Who has been on their farm since the server started, and when they were last raided.

@@ -135,4 +135,47 @@ void BattleStore::removeGuard(int owner, std::int64_t horseId) {
     database_.run("DELETE FROM farm_guards WHERE owner = ? AND horse = ?", owner, horseId);
 }
 
+std::unordered_map<int, std::vector<std::int64_t>> BattleStore::teams() {
+    std::unordered_map<int, std::vector<std::int64_t>> teams;
+    const auto read = [](Row& row) {
+        const int owner = row.nextInt();
+        return std::pair(owner, row.nextLong());
+    };
+    for (const auto& [owner, horseId] :
+         database_.all(read, "SELECT owner, horse FROM farm_teams ORDER BY owner, place")) {
+        teams[owner].push_back(horseId);
+    }
+    return teams;
+}
+
+void BattleStore::setTeam(int owner, const std::vector<std::int64_t>& horses) {
+    database_.atomically([&] {
+        database_.run("DELETE FROM farm_teams WHERE owner = ?", owner);
+        for (std::size_t place = 0; place < horses.size(); ++place) {
+            database_.run("INSERT INTO farm_teams (owner, place, horse) VALUES (?, ?, ?)", owner,
+                          static_cast<std::int64_t>(place), horses[place]);
+        }
+    });
+}
+
+std::unordered_map<std::int64_t, HorseHp> BattleStore::hitPoints() {
+    std::unordered_map<std::int64_t, HorseHp> hitPoints;
+    const auto read = [](Row& row) {
+        const std::int64_t horseId = row.nextLong();
+        HorseHp hp;
+        hp.hp = row.nextInt();
+        hp.countedAt = row.nextLong();
+        return std::pair(horseId, hp);
+    };
+    for (const auto& [horseId, hp] : database_.all(read, "SELECT horse, hp, counted_at FROM farm_horse_hp")) {
+        hitPoints[horseId] = hp;
+    }
+    return hitPoints;
+}
+
+void BattleStore::setHitPoints(std::int64_t horseId, const HorseHp& hp) {
+    database_.run("INSERT OR REPLACE INTO farm_horse_hp (horse, hp, counted_at) VALUES (?, ?, ?)", horseId, hp.hp,
+                  hp.countedAt);
+}
+
 }  // namespace tovin::server::farm::battle

@@ -1,6 +1,7 @@
 // What battles leave that outlasts a restart: each farm's history and what of it the owner has not been shown, the
-// weapons placed on the farms and the horses that guard their buildings. The battle service holds all of it in
-// memory, reads it here when it starts and writes each change here as it makes it.
+// weapons placed on the farms, the horses that guard their buildings, the teams chosen to ride out and the hit points
+// that horses came home with. The battle service holds all of it in memory, reads it here when it starts and writes
+// each change here as it makes it.
 #pragma once
 
 #include <map>
@@ -37,6 +38,14 @@ public:
     // A building has one guard, and a horse guards one building.
     void setGuard(int owner, std::int64_t horseId, int cellId);
     void removeGuard(int owner, std::int64_t horseId);
+
+    // The horses each owner chose to ride out, in their order.
+    std::unordered_map<int, std::vector<std::int64_t>> teams();
+    void setTeam(int owner, const std::vector<std::int64_t>& horses);
+
+    // By horse; a horse that is not here has its full hit points.
+    std::unordered_map<std::int64_t, HorseHp> hitPoints();
+    void setHitPoints(std::int64_t horseId, const HorseHp& hp);
 
 private:
     Database& database_;

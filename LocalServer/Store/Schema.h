@@ -108,6 +108,13 @@ constexpr std::array kSchemaSteps{
         cell INTEGER NOT NULL,
         time INTEGER NOT NULL);
     CREATE TABLE farm_guards (horse INTEGER PRIMARY KEY, owner INTEGER NOT NULL, cell INTEGER NOT NULL);
+    -- The horses chosen to ride out, and the hit points that horses came home with from their last battle.
+    CREATE TABLE farm_teams (
+        owner INTEGER NOT NULL,
+        place INTEGER NOT NULL,
+        horse INTEGER NOT NULL,
+        PRIMARY KEY (owner, place));
+    CREATE TABLE farm_horse_hp (horse INTEGER PRIMARY KEY, hp INTEGER NOT NULL, counted_at INTEGER NOT NULL);
     )",
 };
 

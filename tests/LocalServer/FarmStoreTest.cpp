@@ -101,7 +101,7 @@ TEST_F(FarmStore, AFarmAskedForBeforeItsPlayerCameIsKeptOnceThePlayerHasCome) {
     EXPECT_EQ(farms().farmOf(next).layout, "minh's");
 }
 
-TEST_F(FarmStore, TrapsGuardsAndTheBattleHistoryOutliveARestart) {
+TEST_F(FarmStore, TrapsGuardsTeamsHurtHorsesAndTheBattleHistoryOutliveARestart) {
     namespace battle = farm::battle;
     std::optional<TestClient> lan(std::in_place, server(), "lan");
     const int me = lan->userId;
@@ -111,6 +111,9 @@ TEST_F(FarmStore, TrapsGuardsAndTheBattleHistoryOutliveARestart) {
     market::MarketShops(hub().database).changeStock(me, {battle::weapon::Bomb, kBomb, 0}, 1);
     lan->send(kHall, 9009951, 95, battle::weapon::Bomb, kBomb);
     lan->send(kHall, 90054, horse.id, static_cast<int>(home.items.back().id));
+    const auto rider = hub().horses.add(me, *findBreed(2));
+    lan->send(kHall, 900561, 1, rider.id);
+    battles().setHp(rider.id, 10);
     const int raider = hub().computerPlayers.front();
     battles().record({.id = 41, .attacker = raider, .defender = me, .time = 5, .reward = "7:601:0:2", .stars = 2});
     lan->takeAll();
@@ -124,6 +127,19 @@ TEST_F(FarmStore, TrapsGuardsAndTheBattleHistoryOutliveARestart) {
     readLayout(traps, "iii");
     EXPECT_EQ(traps.readInt(), 95);
     EXPECT_EQ(lan->ask(kHall, 900541).readCount(), 1) << "the watchtower's guard";
+    auto horses = lan->ask(kHall, 90056);
+    int riderHp = -1;
+    for (int left = horses.readCount(); left > 0; --left) {
+        const std::int64_t id = horses.readLong();
+        readLayout(horses, "isililillllllill");
+        const int hp = horses.readInt();
+        riderHp = id == rider.id ? hp : riderHp;
+    }
+    EXPECT_EQ(riderHp, 10) << "still hurt";
+    auto team = lan->take(kHall, 900561);
+    EXPECT_TRUE(team.readBool());
+    ASSERT_EQ(team.readCount(), 1);
+    EXPECT_EQ(team.readLong(), rider.id) << "the team chosen before";
     for (const Code shown : {Code{900531}, Code{90053}}) {
         auto history = lan->ask(kHall, shown, me);
         ASSERT_EQ(history.readCount(), 1);
@@ -142,7 +158,7 @@ TEST_F(FarmStore, AnOlderDataFolderGainsTheFarmsAndKeepsItsAccounts) {
     const int lan = TestClient(server(), "lan").userId;
     hub().database.run("DROP TABLE farms");
     hub().database.run("DROP TABLE farms_set_aside");
-    for (const auto* table : {"farm_ids", "farm_battles", "farm_traps", "farm_guards"}) {
+    for (const auto* table : {"farm_ids", "farm_battles", "farm_traps", "farm_guards", "farm_teams", "farm_horse_hp"}) {
         hub().database.run(fmt::format("DROP TABLE {}", table));
     }
     hub().database.run("PRAGMA user_version = 2");
