@@ -17,7 +17,8 @@ void describeOptions(CLI::App& app, ServerOptions& options) {
     const CLI::Range anyPort(0, 65'535);
     app.set_version_flag("--version", "tovin-server " TOVIN_VERSION);
     app.option_defaults()->always_capture_default();
-    app.add_option("--data-dir", options.dataFolder, "Where accounts and uploaded avatars are kept")->type_name("DIR");
+    app.add_option("--data-dir", options.dataFolder, "Where accounts, farms and uploaded avatars are kept")
+        ->type_name("DIR");
     app.add_option("--port", options.gamePort, "The game port; 0 takes any free one")->check(anyPort);
     app.add_option("--web-port", options.webPort, "The web port; 0 takes any free one")->check(anyPort);
     app.add_option("--seed", options.seed, "The same seed gives the same games");

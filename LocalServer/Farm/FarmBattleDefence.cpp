@@ -17,6 +17,7 @@ using battle::BattleCode;
 using battle::code;
 using battle::kRaidRest;
 using battle::kRaidTick;
+using battle::Trap;
 
 }  // namespace
 
@@ -36,7 +37,9 @@ void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId
         // One guard a building: the one before goes back to the barn.
         std::erase_if(guards_[me], [&](const auto& guard) { return guard.second == cellId; });
         guards_[me][horseId] = cellId;
+        store_.setGuard(me, horseId, cellId);
         std::erase(chosen_[me], horseId);
+        store_.setTeam(me, chosen_[me]);
         writeBattleHorse(reply, *horse);
     }
     client.send(reply);
@@ -46,6 +49,7 @@ void FarmBattleService::unstation(Client& client, std::int64_t horseId) {
     const int me = client.userId();
     const auto horse = hub_.horses.find(horseId);
     const bool ok = horse && horse->owner == me && guards_[me].erase(horseId) > 0;
+    if (ok) store_.removeGuard(me, horseId);
     Message reply(Command::Hall, code(BattleCode::Unstation));
     reply.writeBool(ok);
     if (ok) writeBattleHorse(reply, *horse);
@@ -115,6 +119,7 @@ void FarmBattleService::placeTrap(Client& client, int pos, int metaType, int met
     reply.write(pos, metaType, metaId, taken);
     if (taken) {
         placed.push_back({metaId, metaType, pos, now()});
+        store_.addTrap(me, placed.back());
         reply.write(me, metaId, metaType, stock_.stock(me, metaType, metaId));
         reply.write(me, metaId, metaType, pos, now());
     }
@@ -129,7 +134,10 @@ void FarmBattleService::removeTrap(Client& client, int userId, int pos, int meta
     const auto trap =
         std::ranges::find_if(placed, [&](const Trap& each) { return each.pos == pos && each.metaType == metaType; });
     const bool removed = allowed && trap != placed.end();
-    if (removed) placed.erase(trap);
+    if (removed) {
+        placed.erase(trap);
+        store_.removeTrap(userId, pos, metaType);
+    }
     client.send(Command::Hall, code(BattleCode::RemoveTrap), userId, pos, metaType, removed);
 }
 

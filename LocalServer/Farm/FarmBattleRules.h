@@ -98,6 +98,20 @@ struct Record {
     std::string defenderWeaponLost;
 };
 
+// A weapon that an owner placed on the farm: a trap until it goes off, a cloud for a while.
+struct Trap {
+    int metaId = 0;
+    int metaType = 0;
+    int pos = 0;
+    std::int64_t time = 0;
+};
+
+// The hit points a horse came home with, and when; it heals from there.
+struct HorseHp {
+    int hp = 0;
+    std::int64_t countedAt = 0;
+};
+
 // A horse's state after a battle.
 struct HorseLoss {
     std::int64_t horseId = 0;

@@ -39,7 +39,18 @@ std::string tidyNumbers(std::string_view text) {
 }  // namespace
 
 FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
-    : Service(hub), farms_(farms), stock_(hub.database), random_(hub.random.fork()) {
+    : Service(hub),
+      farms_(farms),
+      stock_(hub.database),
+      store_(hub.database),
+      random_(hub.random.fork()),
+      lastBattleId_(store_.lastBattleId()),
+      history_(store_.history()),
+      unseen_(store_.unseen()),
+      chosen_(store_.teams()),
+      guards_(store_.guards()),
+      horseStates_(store_.hitPoints()),
+      traps_(store_.traps()) {
     auto& router = hub.router;
     router.add(Command::Hall, FarmCode::AttackHorses, this, &FarmBattleService::sendHorses);
     router.add(Command::Hall, code(BattleCode::ChooseHorses),
@@ -93,6 +104,7 @@ int FarmBattleService::hpOf(const Horse& horse) {
 
 void FarmBattleService::setHp(std::int64_t horseId, int hp) {
     horseStates_[horseId] = {hp, now()};
+    store_.setHitPoints(horseId, horseStates_[horseId]);
 }
 
 int FarmBattleService::guardedCell(int owner, std::int64_t horseId) {
@@ -144,6 +156,7 @@ void FarmBattleService::sendHorses(Client& client) {
 
 void FarmBattleService::chooseHorses(Client& client, std::vector<std::int64_t> horses) {
     chosen_[client.userId()] = horses;
+    store_.setTeam(client.userId(), horses);
     Message reply(Command::Hall, code(BattleCode::ChooseHorses));
     reply.writeBool(true);
     reply.writeInt(static_cast<int>(horses.size()));
@@ -268,6 +281,7 @@ void FarmBattleService::startRevenge(Client& client, std::int64_t battleId, std:
     for (const int side : {row->attacker, row->defender}) {
         if (Record* copy = findRecord(side, battleId)) copy->revenge = 0;
     }
+    store_.setRevenge(battleId, 0);
     Battle& revenge = open(me, row->attacker, std::move(horses));
     revenge.avenges = battleId;
     answerStart(client, subcommand, &revenge);
@@ -412,6 +426,7 @@ void FarmBattleService::record(const Record& row) {
         if (rows.size() > kMostRows) rows.pop_back();
     }
     unseen_[row.defender].insert(row.id);
+    store_.record(row, kMostRows);
 }
 
 void FarmBattleService::dropLapsed() {
@@ -460,7 +475,9 @@ void FarmBattleService::sendHistory(Client& client, int userId) {
     Message reply(Command::Hall, code(BattleCode::History));
     writeHistory(reply, rows, client.userId());
     client.send(reply);
-    if (userId == client.userId()) unseen_.erase(userId);
+    if (userId != client.userId()) return;
+    unseen_.erase(userId);
+    store_.markSeen(userId);
 }
 
 void FarmBattleService::sendNewBattles(Client& client, int /*userId*/) {
@@ -471,6 +488,7 @@ void FarmBattleService::sendNewBattles(Client& client, int /*userId*/) {
         if (unseen_[me].contains(row.id)) rows.push_back(&row);
     }
     unseen_.erase(me);
+    store_.markSeen(me);
     Message reply(Command::Hall, FarmCode::NewBattles);
     writeHistory(reply, rows, me);
     client.send(reply);

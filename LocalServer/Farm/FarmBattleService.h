@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "LocalServer/Farm/FarmBattleRules.h"
+#include "LocalServer/Farm/FarmBattleStore.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Market/MarketShops.h"
 
@@ -27,10 +28,6 @@ private:
         std::string defender;
         std::string attackerWeapons;
         std::string defenderWeapons;
-    };
-    struct HorseState {
-        int hp = 0;
-        std::int64_t countedAt = 0;
     };
 
     void sendHorses(Client& client);
@@ -89,6 +86,8 @@ private:
     FarmService& farms_;
     // Fame points and weapons are held where the market keeps them.
     market::MarketShops stock_;
+    // Histories, traps and guards are written there as they change.
+    farm::battle::BattleStore store_;
     Random random_;
     Timer raids_;
     std::int64_t lastBattleId_ = 0;
@@ -102,15 +101,9 @@ private:
     // The target that a player has paid to look at, which a start may then attack.
     std::unordered_map<int, int> sought_;
     std::unordered_map<int, std::int64_t> soughtRevenge_;
-    std::unordered_map<std::int64_t, HorseState> horseStates_;
+    std::unordered_map<std::int64_t, farm::battle::HorseHp> horseStates_;
     // The weapons that owners have placed on their farms: traps and clouds.
-    struct Trap {
-        int metaId;
-        int metaType;
-        int pos;
-        std::int64_t time;
-    };
-    std::unordered_map<int, std::vector<Trap>> traps_;
+    std::unordered_map<int, std::vector<farm::battle::Trap>> traps_;
     // Who has been on their farm since the server started, and when they were last raided.
     std::map<int, std::int64_t> farmers_;
 };

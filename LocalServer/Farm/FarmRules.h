@@ -2,6 +2,7 @@
 // harvesting, and the farm that a newcomer starts with. Times are seconds on the server's clock.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -199,13 +200,18 @@ std::int64_t growthLeft(const Plot& plot, std::int64_t now);
 // Makes a growing field ripe now, as though it had been sown that much earlier.
 void ripenNow(Plot& plot, std::int64_t now);
 
-// Hands out ids that no other farm uses.
+// Hands out ids that no other farm uses, after the last one handed out before, if any.
 class IdSource {
 public:
+    explicit IdSource(std::int64_t last = 0) : last_(std::max(last, kBeforeFirst)) {}
+
     std::int64_t next() { return ++last_; }
+    std::int64_t last() const { return last_; }
 
 private:
-    std::int64_t last_ = 1000;
+    static constexpr std::int64_t kBeforeFirst = 1000;
+
+    std::int64_t last_;
 };
 
 // Level 1 with a house, a storehouse, a market stall, a barn and three plots, the first of them ripe; a few seeds and

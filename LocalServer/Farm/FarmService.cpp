@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
@@ -67,7 +68,8 @@ const Text& reasonFor(Refusal refusal) {
 
 }  // namespace
 
-FarmService::FarmService(Hub& hub) : Service(hub) {
+FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(store_.lastId()) {
+    whenLoaded([this](const farm::Farm& farm) { resumeNotices(farm); });
     auto& router = hub.router;
     const auto anyone = Access::Anyone;
     router.add(Command::Hall, FarmCode::ItemMetas, this, &FarmService::sendItemMetas, anyone);
@@ -127,15 +129,61 @@ FarmService::FarmService(Hub& hub) : Service(hub) {
     });
 }
 
+FarmService::~FarmService() {
+    try {
+        save();
+    } catch (const std::runtime_error& error) {
+        Log::write("server: the farms could not be saved: {}", error.what());
+    }
+}
+
+// Whoever asks for a farm may change it.
 farm::Farm& FarmService::farmOf(int userId) {
+    saveSoon();
     const auto found = farms_.find(userId);
-    if (found != farms_.end()) return found->second;
+    if (found == farms_.end()) return firstSight(userId);
+    if (!hasCome(userId)) return found->second;
+    farms_.erase(found);
+    return firstSight(userId);
+}
+
+// A farm asked for before its player came begins again once the player has come, to be kept from then on.
+bool FarmService::hasCome(int userId) {
+    if (!strangers_.contains(userId) || !hub_.accounts.find(userId)) return false;
+    strangers_.erase(userId);
+    return true;
+}
+
+farm::Farm& FarmService::firstSight(int userId) {
     const auto computer = std::ranges::find(hub_.computerPlayers, userId);
     if (computer != hub_.computerPlayers.end()) {
         const int rank = static_cast<int>(computer - hub_.computerPlayers.begin());
         return farms_.emplace(userId, farm::computerFarm(userId, rank, ids_, now())).first->second;
     }
-    return farms_.emplace(userId, farm::newFarm(userId, ids_, now())).first->second;
+    if (!hub_.accounts.find(userId)) strangers_.insert(userId);
+    auto stored = strangers_.contains(userId) ? std::nullopt : store_.load(userId, now());
+    if (!stored) return farms_.emplace(userId, farm::newFarm(userId, ids_, now())).first->second;
+    auto& farm = farms_.emplace(userId, std::move(*stored)).first->second;
+    for (const auto& resume : loaded_) resume(farm);
+    return farm;
+}
+
+// Changes are written together, at most once a second.
+void FarmService::saveSoon() {
+    if (!saveTimer_.isPending()) saveTimer_ = hub_.timers.after(std::chrono::seconds(1), [this] { save(); });
+}
+
+void FarmService::save() {
+    store_.save(farms_, ids_.last());
+}
+
+void FarmService::resumeNotices(const farm::Farm& farm) {
+    for (const auto& plot : farm.plots) {
+        if (const auto left = farm::growthLeft(plot, now()); left > 0) noticeRipeLater(farm.userId, plot.id, left);
+    }
+    for (const auto& foal : farm.foals) {
+        if (foal.digestedAt > now()) noticeHungryLater(farm.userId, foal.id, foal.digestedAt - now());
+    }
 }
 
 std::int64_t FarmService::now() const {

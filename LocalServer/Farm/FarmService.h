@@ -1,10 +1,14 @@
-// The farm: its catalogue, every player's own farm and the computer players', and what grows on them.
+// The farm: its catalogue, every player's own farm and the computer players', and what grows on them. Players' farms
+// are kept in the database between starts; the computer players' are made afresh from the seed.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "LocalServer/Farm/FarmRules.h"
+#include "LocalServer/Farm/FarmStore.h"
 #include "LocalServer/Hub.h"
 
 namespace tovin::server {
@@ -12,9 +16,13 @@ namespace tovin::server {
 class FarmService final : public Service {
 public:
     explicit FarmService(Hub& hub);
+    // Writes what changed since the last save.
+    ~FarmService() override;
 
-    // Made on first sight: a newcomer's farm.
+    // Read on first sight, or made: a newcomer's farm. A farm that changes is written within a second.
     farm::Farm& farmOf(int userId);
+    // Hears of each farm that was read from the database, so that its waits are timed again.
+    void whenLoaded(std::function<void(const farm::Farm&)> resume) { loaded_.push_back(std::move(resume)); }
     // Ids for new items, plots and quests, unique across all farms.
     farm::IdSource& ids() { return ids_; }
     // For the workshops' tasks, which share the farms' ids.
@@ -67,10 +75,23 @@ private:
 
     std::int64_t now() const;
 
+    // Made, or read from the database.
+    farm::Farm& firstSight(int userId);
+    bool hasCome(int userId);
+    void saveSoon();
+    void save();
+    // The notices that a loaded farm's growing fields and digesting foals are due.
+    void resumeNotices(const farm::Farm& farm);
+
+    farm::FarmStore store_;
     farm::IdSource ids_;
+    Timer saveTimer_;
+    std::vector<std::function<void(const farm::Farm&)>> loaded_;
     std::map<std::int64_t, Timer> ripeTimers_;
     std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;
+    // The farms of ids that no player has; the computer players' farms are not kept either.
+    std::set<int> strangers_;
 };
 
 }  // namespace tovin::server

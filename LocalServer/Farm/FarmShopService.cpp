@@ -89,6 +89,12 @@ FarmShopService::FarmShopService(Hub& hub, FarmService& farms) : Service(hub), f
     router.add(Command::Hall, ShopCode::QuestMetas, this, &FarmShopService::sendQuestMetas, Access::Anyone);
     router.add(Command::Hall, ShopCode::Quests, this, &FarmShopService::sendQuests);
     router.add(Command::Hall, ShopCode::ClaimQuest, this, &FarmShopService::claimQuest);
+    // An upgrade that ran when the server stopped ends at its time, or at once when that has passed.
+    farms.whenLoaded([this](const farm::Farm& farm) {
+        for (const auto& item : farm.items) {
+            if (item.upgradeStart != 0) finishLater(farm.userId, item.id, farm::upgradeLeft(farm, item.id, now()));
+        }
+    });
 }
 
 std::int64_t FarmShopService::now() const {

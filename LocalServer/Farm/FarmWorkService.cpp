@@ -80,6 +80,10 @@ FarmWorkService::FarmWorkService(Hub& hub, FarmService& farms) : Service(hub), f
     router.add(Command::Hall, WorkCode::Collect, this, &FarmWorkService::collect);
     router.add(Command::Hall, WorkCode::CombineHorses,
                [this](Client& client, Message& request) { combine(client, request); });
+    // Tasks that ended while the server stopped are told of once the request that found the farm is answered.
+    farms.whenLoaded([this](const farm::Farm& farm) {
+        nextEnd_[farm.userId] = hub_.timers.after({}, [this, userId = farm.userId] { announceEnds(userId); });
+    });
 }
 
 std::int64_t FarmWorkService::now() const {

@@ -69,6 +69,53 @@ constexpr std::array kSchemaSteps{
         time INTEGER NOT NULL);
     CREATE INDEX results_by_game ON results (game, time);
     )",
+    R"(
+    -- Each player's farm as one document; computer players' farms are made afresh at each start.
+    CREATE TABLE farms (owner INTEGER PRIMARY KEY REFERENCES accounts, document TEXT NOT NULL);
+    -- Documents that could not be read: their owners began new farms, and the old ones wait here for a person.
+    CREATE TABLE farms_set_aside (
+        id INTEGER PRIMARY KEY,
+        owner INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        reason TEXT NOT NULL,
+        document TEXT NOT NULL);
+    -- The last id given to a farm's items, fields, foals, achievements and tasks, which no two farms share.
+    CREATE TABLE farm_ids (one INTEGER PRIMARY KEY CHECK (one = 1), last INTEGER NOT NULL);
+
+    -- Each farm's battle history, one row for each side of a battle in the order the battles ended. A defender's row
+    -- is unseen until the history is shown.
+    CREATE TABLE farm_battles (
+        seq INTEGER PRIMARY KEY,
+        owner INTEGER NOT NULL,
+        id INTEGER NOT NULL,
+        attacker INTEGER NOT NULL,
+        defender INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        attacker_lost TEXT NOT NULL,
+        defender_lost TEXT NOT NULL,
+        reward TEXT NOT NULL,
+        stars INTEGER NOT NULL,
+        revenge INTEGER NOT NULL,
+        attacker_weapons TEXT NOT NULL,
+        defender_weapons TEXT NOT NULL,
+        unseen INTEGER NOT NULL);
+    CREATE INDEX farm_battles_by_owner ON farm_battles (owner, seq);
+    -- The weapons placed on the farms, and the horses that guard their buildings.
+    CREATE TABLE farm_traps (
+        owner INTEGER NOT NULL,
+        meta_id INTEGER NOT NULL,
+        meta_type INTEGER NOT NULL,
+        cell INTEGER NOT NULL,
+        time INTEGER NOT NULL);
+    CREATE TABLE farm_guards (horse INTEGER PRIMARY KEY, owner INTEGER NOT NULL, cell INTEGER NOT NULL);
+    -- The horses chosen to ride out, and the hit points that horses came home with from their last battle.
+    CREATE TABLE farm_teams (
+        owner INTEGER NOT NULL,
+        place INTEGER NOT NULL,
+        horse INTEGER NOT NULL,
+        PRIMARY KEY (owner, place));
+    CREATE TABLE farm_horse_hp (horse INTEGER PRIMARY KEY, hp INTEGER NOT NULL, counted_at INTEGER NOT NULL);
+    )",
 };
 
 }  // namespace tovin::server

@@ -155,6 +155,31 @@ TEST_F(FarmField, ADragOfSeedsSowsThreeFieldsOneAfterAnother) {
         "all three sown on the server");
 }
 
+// The built-in server keeps the farm when it stops: back on the farm after a restart, the field is still sown.
+TEST_F(FarmField, AFieldSownBeforeTheServerRestartsIsStillSownAfterIt) {
+    dragIconOnto(*fields[1], ItemObjectType::Seed);
+    const auto dirtId = fields[1]->getDirt().dirtId;
+    driver.waitUntil(
+        [&] {
+            const auto plot = QNFarmManager::getInstance()->getFarmDirt(QNFarmManager::myUserId(), dirtId);
+            return plot && plot->getSeedMetaId() > 0;
+        },
+        "the sown field on the server");
+    play(
+        "tap picture \"farm/exit.png\"\nwait scene MainMenuScene\nserver stop\nserver start\nsleep 10\n"
+        "wait gone node Popup\ntap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\n"
+        "wait node DirtItem");
+    std::vector<DirtItem*> again;
+    for (const auto& item : findNode<MapFarm>()->getFarmMaxtrix()->getItems()) {
+        if (auto* plot = dynamic_cast<DirtItem*>(item.get()); plot && plot->getDirt().dirtId == dirtId) {
+            again.push_back(plot);
+        }
+    }
+    ASSERT_EQ(again.size(), 1u) << "the same field, by its id";
+    EXPECT_EQ(again[0]->getStage(), DirtStage::Planted);
+    EXPECT_EQ(again[0]->getDirt().seedMetaId, 601);
+}
+
 // The client knows what its storehouse holds, and refuses a harvest that would overfill it before asking.
 TEST_F(FarmField, AHarvestThatWouldOverfillTheStorehouseIsRefusedAndTheCropStays) {
     auto& own = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId());
