@@ -169,7 +169,8 @@ void DirtItem::setSelect(bool selected) {
 
 void DirtItem::updatetree(float /*dt*/) {
     const auto& dirt = getDirt();
-    if (dirt.hp <= 0) fall();
+    // A field falls once a battle has taken its strength; one that never had any has lost none.
+    if (dirt.hp <= 0 && dirt.maxHp > 0) fall();
     if (stage_ == DirtStage::Empty) return;
     if (dirt.seedMetaId == 0) {
         removeChildByTag(kGrownCropTag);

@@ -1,4 +1,5 @@
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "LocalServer/Farm/FarmService.h"
@@ -192,6 +193,13 @@ TEST_F(FarmField, AHarvestThatWouldOverfillTheStorehouseIsRefusedAndTheCropStays
     driver.sleep(1);
     EXPECT_EQ(fields[0]->getStage(), DirtStage::Ripe) << "the crop stays in the field";
     EXPECT_EQ(own.crops[601], 3) << "nothing was reaped on the server";
+    // The storehouse's own panel opens, with its room.
+    auto* invent = findNode<QNFarmInvent>();
+    ASSERT_NE(invent, nullptr);
+    EXPECT_TRUE(invent->isShown());
+    const auto storage = QNFarmManager::getInstance()->getFarmInvent(QNFarmManager::myUserId());
+    ASSERT_NE(storage, nullptr);
+    driver.waitFor(Target::text("/" + std::to_string(storage->getCapacity())));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // watchtower, a barn's shield and its next level, a field that falls in a battle, and the locked lands around.
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Sprite.h"
+#include "FarmPanels/LoadingUI.h"
+#include "FarmWorld/ActionItem.h"
 #include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/DirtItem.h"
 #include "LocalServer/Farm/FarmBattleService.h"
@@ -13,6 +15,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
 #include "Network/QNSceneCallback.h"
+#include "Screen/Routes.h"
 #include "tests/Farm/FarmScreen.h"
 #include "tools/driver/Sight.h"
 
@@ -201,6 +204,54 @@ TEST_F(ReviewWorld, AHandShowsWhereTheFirstTrapGoesUntilOneIsLaid) {
     EXPECT_EQ(hand(), nullptr) << "laid";
     grid->onEvent(1, FarmMetaType::Bomb);
     EXPECT_EQ(hand(), nullptr) << "once is enough";
+}
+
+// A crop passed over two hungry foals feeds as many as it has units for; each foal fed sees a sheaf and its experience
+// fly, and one left over is told that the crops ran out.
+TEST_F(ReviewWorld, ACropFeedsAsManyFoalsAsItHasUnits) {
+    enterFarm("BarnItem");
+    auto& own = serverFarm(QNFarmManager::myUserId());
+    const auto barnItem = std::ranges::find(own.items, server::farm::kind::Barn, &server::farm::Item::type);
+    ASSERT_NE(barnItem, own.items.end());
+    own.foals.push_back({.id = 99001, .barnId = barnItem->id, .metaId = 101});
+    own.foals.push_back({.id = 99002, .barnId = barnItem->id, .metaId = 101});
+    struct Case {
+        int count;
+        int fed;
+        bool runsOut;
+    };
+    for (const auto& [count, fed, runsOut] : {Case{1, 1, true}, Case{2, 2, false}}) {
+        SCOPED_TRACE(count);
+        for (auto& foal : own.foals) foal.lastEat = foal.digestedAt = 0;
+        routes::goFriend(QNFarmManager::myUserId());
+        driver.waitUntil([&] { return !findNode<LoadingUI>() && findNode<BarnItem>(); }, "the farm reloaded");
+        map = findNode<MapFarm>();
+        grid = map->getFarmMaxtrix();
+        auto& barn = first<BarnItem>(FarmMetaType::Barn);
+        const auto& horses = barn.getBarn().horses;
+        driver.waitUntil([&] { return horses.size() == 2 && horses[0]->node && horses[1]->node; }, "both foals drawn");
+        // Side by side under one finger.
+        horses[1]->node->stopAllActions();
+        horses[1]->node->setPosition(horses[0]->node->getPosition());
+        barn.unschedule("updateHorse");
+        const Point at = barn.convertToWorldSpace(horses[0]->node->getPosition() + Point{0, 20});
+        auto touch = makeRef<Touch>(1, at);
+        map->onTouchBegan(*touch);
+        map->onTouchEnded(*touch);
+        ASSERT_TRUE(barn.getSelectCell());
+        const auto flights = [&] {
+            return std::ranges::count_if(grid->getChildren(), [](const auto& child) {
+                return dynamic_cast<const ActionItem*>(child.get()) != nullptr;
+            });
+        };
+        const auto before = flights();
+        grid->onStartSelect();
+        EXPECT_EQ(grid->onTouchItem({ItemObjectType::Crop, count, 601}, *touch), fed);
+        grid->onStopSelect();
+        EXPECT_EQ(flights() - before, 2 * fed) << "a sheaf and its experience for each foal";
+        if (runsOut) driver.waitFor(driver.key("notvegetables"));
+        driver.sleep(2.5F);
+    }
 }
 
 }  // namespace
