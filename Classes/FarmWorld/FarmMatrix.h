@@ -169,8 +169,6 @@ private:
     static void countLost(std::vector<LostWeapon>& lost, int metaId, int metaType);
     static std::string lostText(const std::vector<LostWeapon>& lost);
     void throwWeapon(Point point);
-    // Until the player has used a weapon once, a hand shows where the one chosen goes.
-    void showWeaponHint(int kind);
     void bomb(const QNFarmItemRecipe& recipe, Point point);
     bool heal(int amount, Point point);
     bool freeze(const QNFarmItemRecipe& recipe, Point point);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "Animation/QNAnimationBase.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
@@ -21,7 +20,6 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
-#include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -33,8 +31,6 @@ constexpr int kHorseKind = 1;
 constexpr int kDropZone = farm_grid::kDropZone;
 constexpr int kWeaponDepth = 5000;
 constexpr int kHintTag = 99;
-// Where the hint for a cloud points: over the middle of the farm.
-constexpr Point kCloudHint{900, 800};
 constexpr float kDefenceTick = 0.1F;
 // Scores above this are plots not worth a horse's while.
 constexpr int kPoorPlot = 1000;
@@ -92,40 +88,12 @@ void FarmMatrix::startAttack() {
 void FarmMatrix::onEvent(long long id, int kind) {
     weaponId_ = id;
     weaponKind_ = kind;
+    if (!farmUI_) return;
     if (kind == kHorseKind) {
-        if (farmUI_) farmUI_->closeRecips();
-        if (tutoHand_) tutoHand_->setVisible(false);
-    } else if (kind == 0) {
-        return;
-    } else {
-        if (farmUI_) farmUI_->unSelectHorseAttack();
-        if (kind < 0) return;
+        farmUI_->closeRecips();
+    } else if (kind != 0) {
+        farmUI_->unSelectHorseAttack();
     }
-    showWeaponHint(kind);
-}
-
-// In an attack: the own horses for a healing, a guard for ice, a barn for the rest. At home: anywhere over the farm
-// for a cloud, a barn for a shield, a free cell for a trap.
-void FarmMatrix::showWeaponHint(int kind) {
-    const auto* settings = QNSettingFarm::getInstance();
-    Point at;
-    if (attacker_) {
-        if (settings->isFlag("KEY_USE_ATTACK") || farm().getCountWeaponAttack() < 1) return;
-        at = getPosTuto(kind == FarmMetaType::Healing ? -1
-                        : kind == FarmMetaType::Ice   ? FarmMetaType::Defender
-                                                      : FarmMetaType::Barn);
-    } else {
-        if (settings->isFlag("KEY_PUT_DEFEN") || farm().getCountWeaponDefen() < 1) return;
-        at = kind == FarmMetaType::Cloud ? kCloudHint
-                                         : getPosTuto(kind == FarmMetaType::Shield ? FarmMetaType::Barn : 0);
-    }
-    removeChildByTag(kHintTag);
-    const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/tuto/hand.json", "farm/tuto/hand.atlas");
-    if (!data || at.x < 0) return;
-    auto hand = addChild(QNAnimationBase::createWithData(data), kWeaponDepth, kHintTag);
-    hand->setAnchorPoint({0.5F, 0.5F});
-    hand->setPosition(at);
-    hand->setAction("anim", true);
 }
 
 void FarmMatrix::onEventWeaspon(long long metaId, int metaType, Touch& touch) {

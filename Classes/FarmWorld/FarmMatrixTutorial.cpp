@@ -2,7 +2,6 @@
 // and the panels' hints aim at.
 #include "Animation/QNAnimationBase.h"
 #include "FarmWorld/FarmMatrix.h"
-#include "FarmWorld/HorseAttack.h"
 #include "FarmWorld/HouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Support/QNFileCacheManager.h"
@@ -77,7 +76,7 @@ Point FarmMatrix::getPosTuto(int kind) const {
         }
         return found;
     }
-    if (kind == -1) return attackHorses_.empty() ? Point{-1, -1} : attackHorses_.front()->getPosition();
+    if (kind == -1) return {-1, -1};
     const FarmItem* item = firstOfType(kind);
     return item ? item->getPosition() + Point{0, 100} : Point{-1, -1};
 }

@@ -273,43 +273,6 @@ TEST_F(ReviewBattle, ADefenderUnderUpgradeShowsItsSiteUntilTheNextLevel) {
     EXPECT_TRUE(defender->getLevelUp()->isVisible());
 }
 
-// Until a weapon has been used once, choosing one shows a hand where it goes, at home and in an attack.
-TEST_F(ReviewBattle, UntilAWeaponIsFirstUsedAHandShowsWhereTheChosenOneGoes) {
-    server::market::MarketShops held(driver.server().game().hub().database);
-    const int me = QNFarmManager::myUserId();
-    for (const auto& [metaType, metaId] : {std::pair{101, 1}, {103, 3}, {104, 4}})
-        (void)held.changeStock(me, {metaType, metaId, 0}, 1);
-    farm().pullFarmProductList();
-    driver.waitUntil([] { return farm().getFarmProductionItems(0).size() == 3; }, "the weapons held");
-    const auto handAt = [&](long long metaId, int kind) {
-        battleGrid().onEvent(metaId, kind);
-        const Node* hand = battleGrid().getChildByTag(99);
-        return hand ? hand->getPosition() : Point{-1, -1};
-    };
-    struct Case {
-        long long metaId;
-        int kind;
-        Point at;
-    };
-    for (const Case& test : {Case{3, FarmMetaType::Cloud, {900, 800}},
-                             Case{5, FarmMetaType::Shield, battleGrid().getPosTuto(FarmMetaType::Barn)},
-                             Case{1, FarmMetaType::Bomb, battleGrid().getPosTuto(0)}}) {
-        EXPECT_EQ(handAt(test.metaId, test.kind), test.at) << "at home, kind " << test.kind;
-    }
-
-    attack();
-    HorseAttack& horse = setDownFirstHorse();
-    for (const Case& test : {Case{4, FarmMetaType::Healing, horse.getPosition()},
-                             Case{1, FarmMetaType::Bomb, battleGrid().getPosTuto(FarmMetaType::Barn)},
-                             Case{2, FarmMetaType::Ice, {-1, -1}}}) {
-        EXPECT_EQ(handAt(test.metaId, test.kind), test.at) << "attacking, kind " << test.kind;
-    }
-    handAt(1, FarmMetaType::Bomb);
-    battleGrid().addAttackHorse(kDropZone + Point{400, 300});
-    EXPECT_EQ(battleGrid().getChildByTag(99), nullptr) << "the first throw takes the hand away";
-    EXPECT_EQ(handAt(4, FarmMetaType::Healing), (Point{-1, -1})) << "and it does not come back";
-}
-
 // A horse and a bomb, and the battle stopped before anything falls: the server's result has no star, the horse takes
 // the loss and the bomb is spent.
 TEST_F(ReviewBattle, AnAttackWithAHorseAndABombStoppedAtOnceEndsWithoutAStar) {
