@@ -114,7 +114,6 @@ private:
     int horseEXP_ = 0;
     int attackEXP_ = 0;
     int fullAttackEXP_ = 0;
-    bool fallen_ = false;
     callbackMessageDownload downloads_{this};
 };
 

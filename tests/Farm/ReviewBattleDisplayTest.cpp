@@ -88,6 +88,7 @@ TEST_F(ReviewBattleDisplay, TheChosenHorsesWaitOnTheBarAndATapThenTheZoneSetsEac
         EXPECT_FALSE(bar->slot(static_cast<int>(i)).isVisible());
     EXPECT_TRUE(display().isAddedAllHorse());
     driver.waitUntil([&] { return display().getMyHorseRows().size() == horses.size(); }, "an exp row a horse");
+    farmShot(driver, "battlerows");
     driver.sleep(2);
     EXPECT_EQ(display().getMyHorseRows().size(), horses.size()) << "each horse keeps its one row";
 }
