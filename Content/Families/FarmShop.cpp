@@ -145,6 +145,14 @@ Drawing onDisc(const std::string& symbol, Color color) {
     };
 }
 
+// The workshop as its shop row shows it: a shed under a red roof, tools at the door.
+void workshopShed(Canvas& canvas) {
+    canvas.shape(rect({-70, -70, 140, 70}), vertical(kWood.lighter(0.25), kWood), kDarkWood, 3);
+    canvas.shape(polygon({{-84, -68}, {0, -122}, {84, -68}}), vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 3);
+    canvas.shape(roundRect({-22, -50, 44, 50}, 6), vertical(kDarkWood.lighter(0.2), kDarkWood), kInk, 2);
+    canvas.emoji("⚒️", {-46, -38}, 28);
+}
+
 struct Thumb {
     const char* image;
     Drawing drawing;
@@ -166,6 +174,7 @@ void thumbnails(const Site& site) {
         {"storage2", building(fair::stall, 0.52)},
         {"market1", building(fair::tent, 0.42)},
         {"barn1", building(fair::barn, 0.42)},
+        {"workshop1", building(workshopShed, 0.45)},
         {"tower1", building(watchtower, 0.3)},
         {"tower2", building(watchtower, 0.34)},
         {"plot1", field},
@@ -184,6 +193,7 @@ void thumbnails(const Site& site) {
         {"axe", onDisc("🪓", kGrey)},
         {"dumbbell", onDisc("🏋️", kBlue)},
         {"foal1", onDisc("🐴", kGrass)},
+        {"foal2", onDisc("🐎", kSky)},
     };
     const Output web = site.web("resource/tovin/farm/thumb/{}");
     const auto shrunk = [](const Drawing& drawing) {

@@ -89,7 +89,7 @@ void soilPart(Skeleton& skeleton, const std::string& name, Point at) {
 Skeleton buyHorse() {
     Skeleton scene;
     scene.bone("cart", "root", {-70, 10});
-    emojiPart(scene, "tuto1_shop", "cart", "🏪", 80);
+    emojiPart(scene, "tuto1_shop", "cart", "🛒", 80);
     scene.bone("horse", "root", {-40, 0});
     emojiPart(scene, "tuto1_horse", "horse", "🐎", 64);
     scene.bone("coin", "root", {60, -50});

@@ -19,6 +19,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -32,6 +33,7 @@ QNFarmManager& farm() {
 class FarmBattleOnScreen : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
@@ -75,9 +77,12 @@ TEST_F(FarmBattleOnScreen, HorsesSetDownInTheZoneRaidTheFarmForThreeStarsAndChee
     auto* display = findNode<FarmUI>();
     EXPECT_TRUE(display->getStartBattle());
     driver.waitUntil([] { return farm().getBattleID() > 0; }, "the server's battle id");
+    farmShot(driver, "battle-start");
+    farmShot(driver, "battle", 6);
 
     playUntil([] { return farm().getBattleID() == QNFarmManager::kNoBattle; }, "the result");
     EXPECT_TRUE(grid.getEndBattle()) << "nothing left to destroy";
+    farmShot(driver, "battle-end");
     EXPECT_EQ(display->getStarsShown(), 3);
     EXPECT_EQ(grid.getAllAttackHorse().front()->getWin(), 1) << "the horse cheers";
     for (const auto& cell : grid.getItemsDie()) ADD_FAILURE() << "not reported: " << cell->id;

@@ -1,6 +1,7 @@
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -10,6 +11,7 @@ namespace {
 class FarmMove : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node HouseItem");
@@ -44,6 +46,7 @@ protected:
             map->onTouchMoved(*touch);
         }
         EXPECT_EQ(storage->getTint(), expectedTint);
+        farmShot(driver, "moving-" + std::to_string(index));
         map->onTouchEnded(*touch);
     }
 
