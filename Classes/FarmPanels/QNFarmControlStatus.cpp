@@ -39,7 +39,7 @@ QNFarmControlStatus::Countdown QNFarmControlStatus::countdownText(std::int64_t r
 QNFarmControlStatus::QNFarmControlStatus() {
     setContentSize({250, 120});
     setAnchorPoint({0, 1});
-    add(ui::ninePatch("farm/bgstatus.png").anchor(0, 0).at(-10, -10).size({300, 140}).z(-2));
+    add(ui::ninePatch("farm/bgstatus.png").anchor(0, 0).at(-10, -10).size({270, 140}).z(-2));
     timeBar_ = KVControlProgressBar::create("farm/timebase.png", "farm/timeyelow.png");
     timeBar_->setAnchorPoint({0, 0});
     timeBar_->setPosition({0, 85});
@@ -49,7 +49,7 @@ QNFarmControlStatus::QNFarmControlStatus() {
     timeLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(kTextMiddle, 95).scale(0.6F));
     timeSkip_ = add(ui::button("farm/skip.png")
                         .anchor(0.5F, 0)
-                        .at(215, 70)
+                        .at(205, 70)
                         .onTap(this, &QNFarmControlStatus::timeTouchUpInsideAction));
     // The price stands on the button's right half, which the picture leaves plain for it.
     timeSkip_->add(ui::picture("farm/skipbyken.png").anchor(0, 0.5F).at(-35, 25).z(-1));

@@ -21,7 +21,7 @@ FarmHoldingPanel::FarmHoldingPanel(int buildingType) : FarmBuildingPanel({{480, 
 void FarmHoldingPanel::show(const QNCell& cell) {
     showStatus(true, {0, 70});
     takeCell(cell);
-    levelLabel_->setString(ui::text("level") + std::to_string(cell.level));
+    levelLabel_->setString(ui::text("level") + " " + std::to_string(cell.level));
     popIn();
     reloadUpgrades();
     const auto meta = QNFarmManager::getInstance()->getItemMeta(cell.metaid);
