@@ -12,9 +12,9 @@ FarmHoldingPanel::FarmHoldingPanel(int buildingType) : FarmBuildingPanel({{480, 
     titleLabel_->setString(ui::text("upgrade"));
     addMaxLevelLabel(150);
     addCurrentRow({-50, 200});
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 320).scale(0.6F).z(2));
-    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 305).scale(0.6F).z(2));
-    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 290).scale(0.6F).z(2));
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 300).scale(0.6F).z(2));
+    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 285).scale(0.6F).z(2));
+    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 270).scale(0.6F).z(2));
     setVisible(false);
 }
 
