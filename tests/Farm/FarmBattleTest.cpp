@@ -155,6 +155,7 @@ TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCounted
     grid.addAttackHorse(barn->getPosBattle());
     EXPECT_TRUE(findNode<FarmUI>()->getStartBattle()) << "a throw starts the battle";
     EXPECT_EQ(barn->getCell().hp, full) << "still in the air";
+    farmShot(driver, "battle-bomb", 0.3F);
     driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
     EXPECT_EQ(barn->getCell().hp, full - farm().getItemRecipeMeta(1)->getDamage()) << "the only thing in reach";
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
@@ -282,6 +283,7 @@ TEST_F(FarmBattleOnScreen, AGuardTakesTheBuildingsShareOfHpFightsANearHorseAndLe
     driver.waitUntil([&] { return guard->getTarget() != nullptr; }, "the guard's attacker");
     EXPECT_TRUE(guard->hasHpBar());
     driver.waitUntil([&] { return grid.getAllAttackHorse().front()->getHP() < full; }, "the guard's strike");
+    farmShot(driver, "battle-guard", 0.5F);
 
     guard->setIce(2, FarmMetaType::Ice, 5);
     EXPECT_TRUE(guard->isFrozen());
