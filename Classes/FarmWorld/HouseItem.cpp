@@ -75,8 +75,7 @@ void HouseItem::upgrade() {
         const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
         if (data) {
             site_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
-            // The scaffold rises where the building stands, toward the back of its footprint.
-            site_->setPosition({getCell().w * 75.0F, getCell().h * 75.0F});
+            site_->setPosition({getCell().w * 75.0F, 0});
             site_->setAction("anim", true);
         }
     }

@@ -110,6 +110,14 @@ Drawing towerOnFarm(double scale) {
     };
 }
 
+// The workshop as its shop row shows it: a shed under a red roof, tools at the door.
+void workshopShed(Canvas& canvas) {
+    canvas.shape(rect({-70, -70, 140, 70}), vertical(kWood.lighter(0.25), kWood), kDarkWood, 3);
+    canvas.shape(polygon({{-84, -68}, {0, -122}, {84, -68}}), vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 3);
+    canvas.shape(roundRect({-22, -50, 44, 50}, 6), vertical(kDarkWood.lighter(0.2), kDarkWood), kInk, 2);
+    canvas.emoji("⚒️", {-46, -38}, 28);
+}
+
 Drawing building(void (*draw)(Canvas&), double scale) {
     return [=](Canvas& canvas) {
         groundShadow(canvas, {55, 96}, 44, 9);
@@ -143,14 +151,6 @@ Drawing onDisc(const std::string& symbol, Color color) {
         canvas.shape(circle({55, 55}, 48), vertical(color.lighter(0.35), color), kDarkWood, 3);
         canvas.emoji(symbol, {55, 55}, 62);
     };
-}
-
-// The workshop as its shop row shows it: a shed under a red roof, tools at the door.
-void workshopShed(Canvas& canvas) {
-    canvas.shape(rect({-70, -70, 140, 70}), vertical(kWood.lighter(0.25), kWood), kDarkWood, 3);
-    canvas.shape(polygon({{-84, -68}, {0, -122}, {84, -68}}), vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 3);
-    canvas.shape(roundRect({-22, -50, 44, 50}, 6), vertical(kDarkWood.lighter(0.2), kDarkWood), kInk, 2);
-    canvas.emoji("⚒️", {-46, -38}, 28);
 }
 
 struct Thumb {
@@ -193,7 +193,6 @@ void thumbnails(const Site& site) {
         {"axe", onDisc("🪓", kGrey)},
         {"dumbbell", onDisc("🏋️", kBlue)},
         {"foal1", onDisc("🐴", kGrass)},
-        {"foal2", onDisc("🐎", kSky)},
     };
     const Output web = site.web("resource/tovin/farm/thumb/{}");
     const auto shrunk = [](const Drawing& drawing) {

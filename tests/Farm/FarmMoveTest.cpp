@@ -45,8 +45,8 @@ protected:
             touch->moveTo(step);
             map->onTouchMoved(*touch);
         }
-        EXPECT_EQ(storage->getTint(), expectedTint);
         farmShot(driver, "moving-" + std::to_string(index));
+        EXPECT_EQ(storage->getTint(), expectedTint);
         map->onTouchEnded(*touch);
     }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kCellTag = 1;
 constexpr int kShownFriendName = 10;
-constexpr Point kFriendAvatarAt{12, 14};
 constexpr float kCellScale = 0.85F;
 
 using Kind = MarketEntry::Kind;
@@ -48,8 +47,7 @@ Ref<TableViewCell> MarketLayer::cellAtIndex(TableView& table, int index) {
     if (friends) {
         if (!cell) {
             cell = makeRef<TableViewCell>();
-            // The avatar stands by its lower left corner, and its framed face lies a little inside its box.
-            cell->add(ui::make<QNAvatarFriend>().scale(0.8F).at(kFriendAvatarAt).tag(kCellTag));
+            cell->add(ui::make<QNAvatarFriend>().scale(0.8F).at(size.width / 2, size.height / 2 + 8).tag(kCellTag));
         }
         auto* avatar = cell->getChildByTag<QNAvatarFriend>(kCellTag);
         const int friendId = friendIds_.at(index);
