@@ -445,10 +445,6 @@ void FarmUI::goLuckyArena() {
 }
 
 void FarmUI::showBattleResult(const QNFarmBattle& battle) {
-    // The result lists the spoils itself; the basket's row would show through beneath its horses.
-    for (const auto& loot : rewards_) {
-        if (Node* basket = loot.number->getParent()) basket->setVisible(false);
-    }
     auto result = makeRef<QNFarmBattleResult>();
     addChild(result, 1000);
     result->setItem(copyOf(&battle));
