@@ -15,7 +15,10 @@ namespace {
 using Step = FarmTutorialStep;
 
 constexpr int kPageDepth = 10;
-constexpr int kHandDepth = 100;
+// The scarecrow stands above the display's buttons but below its panels, whose corners its bubble would hide.
+constexpr int kScareCrowDepth = 1;
+// The pointing hand is above the panels but beneath the dialogs and screens that cover the whole display.
+constexpr int kHandDepth = 5;
 constexpr Point kAttackBar{50, 150};
 constexpr Point kAttackButton{900, 50};
 
@@ -92,7 +95,7 @@ void FarmUI::showTutorialPanel(int step) {
 
 // The guide is made on first use; the one of the panel steps answers a tap on its bubble.
 QNFarmScareCrow& FarmUI::scareCrow(std::function<void()> action) {
-    if (!scareCrow_) scareCrow_ = add(ui::make<QNFarmScareCrow>(std::move(action)).z(kPageDepth));
+    if (!scareCrow_) scareCrow_ = add(ui::make<QNFarmScareCrow>(std::move(action)).z(kScareCrowDepth));
     return *scareCrow_;
 }
 

@@ -22,6 +22,9 @@ std::int64_t now() {
     return QNSettingFarm::getInstance()->timenow();
 }
 
+// Names and times stand over the middle of the time bar, clear of the skip button's coin to its right.
+constexpr float kTextMiddle = 63;
+
 }  // namespace
 
 QNFarmControlStatus::Countdown QNFarmControlStatus::countdownText(std::int64_t r) {
@@ -40,13 +43,13 @@ QNFarmControlStatus::QNFarmControlStatus() {
     timeBar_ = KVControlProgressBar::create("farm/timebase.png", "farm/timeyelow.png");
     timeBar_->setAnchorPoint({0, 0});
     timeBar_->setPosition({0, 85});
-    timeBar_->setScale(0.4F);
+    timeBar_->setScale(0.35F);
     addChild(timeBar_);
-    titleLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(80, 45).scale(0.7F));
-    timeLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(80, 95).scale(0.7F));
+    titleLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(kTextMiddle, 45).scale(0.7F));
+    timeLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(kTextMiddle, 95).scale(0.6F));
     timeSkip_ = add(ui::button("farm/skip.png")
                         .anchor(0.5F, 0)
-                        .at(185, 70)
+                        .at(205, 70)
                         .onTap(this, &QNFarmControlStatus::timeTouchUpInsideAction));
     // The price stands on the button's right half, which the picture leaves plain for it.
     timeSkip_->add(ui::picture("farm/skipbyken.png").anchor(0, 0.5F).at(-35, 25).z(-1));
@@ -114,7 +117,7 @@ void QNFarmControlStatus::loadstatusother() {
     expBar_->setVisible(false);
     expLabel_->setVisible(false);
     expSkip_->setVisible(false);
-    timeLabel_->setPosition({80, 50});
+    timeLabel_->setPosition({kTextMiddle, 50});
     if (!showWait("", otherStart_, otherEnd_)) hide();
     titleLabel_->setVisible(false);
 }
@@ -141,7 +144,7 @@ bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start,
 void QNFarmControlStatus::loadstatus() {
     auto& cell = *cell_;
     titleLabel_->setVisible(true);
-    timeLabel_->setPosition({80, 95});
+    timeLabel_->setPosition({kTextMiddle, 95});
     if (const auto* horse = dynamic_cast<const QNHorseBaby*>(&cell)) return loadHorse(*horse);
     expBar_->setVisible(false);
     expLabel_->setVisible(false);
@@ -151,7 +154,7 @@ void QNFarmControlStatus::loadstatus() {
         // An empty plot has nothing to wait for.
         if (plot.seedMetaId <= 0) return hide();
         titleLabel_->setAnchorPoint({0.5F, 0});
-        titleLabel_->setPosition({80, 45});
+        titleLabel_->setPosition({kTextMiddle, 45});
         const std::int64_t sown = plot.seedTime;
         if (showWait(cell.name, sown, sown + plot.growTime)) return;
         titleLabel_->setString(cell.name);
@@ -162,7 +165,7 @@ void QNFarmControlStatus::loadstatus() {
         return;
     }
     titleLabel_->setAnchorPoint({0.5F, 0});
-    titleLabel_->setPosition({80, 70});
+    titleLabel_->setPosition({kTextMiddle, 70});
     const std::int64_t start = cell.lastUpgrade;
     if (cell.upgradeMetaId > 0 && start > 0 && showWait(cell.name, start, start + cell.totalUpgrade)) return;
     hide();

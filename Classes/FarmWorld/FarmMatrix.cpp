@@ -21,7 +21,8 @@ namespace tovin {
 namespace {
 
 constexpr int kCircleDepth = 5000;
-constexpr int kLockedLandShade = 100;
+// Land still to be bought is a shade darker than the farm, wild but no hole in the ground.
+constexpr int kLockedLandShade = 205;
 constexpr Color kLockedLand{kLockedLandShade, kLockedLandShade, kLockedLandShade};
 constexpr Color kSelectedLand{255, 255, 255};
 constexpr const char* kEdgeStones[] = {"farm/stone5.png", "farm/stone6.png", "farm/stone7.png", "farm/stone8.png",

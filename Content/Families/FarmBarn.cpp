@@ -135,7 +135,8 @@ void writeFoal(const Site& site, const std::string& image, int breed) {
 // Scaffolding that covers a building while it is upgraded: planks, a ladder and a hammer that knocks.
 void writeBuildingSite(const Output& package) {
     Skeleton site;
-    site.bone("frame", "root");
+    // The frame stands over the middle of the footprint, where the building itself rises.
+    site.bone("frame", "root", {0, -180});
     site.bone("hammer", "frame", {60, -150});
     site.part("frame", "frame", {-130, -230, 260, 240}, [](Canvas& canvas) {
         for (const double x : {-110.0, -40.0, 40.0, 110.0}) {

@@ -111,6 +111,14 @@ Drawing towerOnFarm(double scale) {
     };
 }
 
+// The workshop as its shop row shows it: a shed under a red roof, tools at the door.
+void workshopShed(Canvas& canvas) {
+    canvas.shape(rect({-70, -70, 140, 70}), vertical(kWood.lighter(0.25), kWood), kDarkWood, 3);
+    canvas.shape(polygon({{-84, -68}, {0, -122}, {84, -68}}), vertical(kRed.lighter(0.2), kRed.darker(0.1)), kInk, 3);
+    canvas.shape(roundRect({-22, -50, 44, 50}, 6), vertical(kDarkWood.lighter(0.2), kDarkWood), kInk, 2);
+    canvas.emoji("⚒️", {-46, -38}, 28);
+}
+
 Drawing building(void (*draw)(Canvas&), double scale) {
     return [=](Canvas& canvas) {
         groundShadow(canvas, {55, 96}, 44, 9);
@@ -175,6 +183,7 @@ void thumbnails(const Site& site) {
         {"storage2", building(fair::stall, 0.52)},
         {"market1", building(fair::tent, 0.42)},
         {"barn1", building(fair::barn, 0.42)},
+        {"workshop1", building(workshopShed, 0.45)},
         {"tower1", building(watchtower, 0.3)},
         {"tower2", building(watchtower, 0.34)},
         {"plot1", field},

@@ -67,7 +67,7 @@ void crops(Canvas& canvas) {
     canvas.emoji("🌱", {40, 60}, 38);
     canvas.text("×1", {40, 20}, captionStyle(22));
     canvas.shape(polygon({{80, 52}, {110, 52}, {110, 40}, {134, 62}, {110, 84}, {110, 72}, {80, 72}}), kGold, kInk, 2);
-    for (int i = 0; i < 5; ++i) canvas.emoji("🌾", {155.0 + (i % 3) * 34, 56.0 + (i / 3) * 36}, 34);
+    for (int i = 0; i < 4; ++i) canvas.emoji("🌾", {172.0 + (i % 2) * 34, 56.0 + (i / 2) * 36}, 34);
     canvas.text("×4", {220, 20}, captionStyle(22));
     for (int i = 0; i < 4; ++i) canvas.emoji("🌾", {52.0 + i * 52, 132}, 34);
 }
@@ -89,7 +89,7 @@ void soilPart(Skeleton& skeleton, const std::string& name, Point at) {
 Skeleton buyHorse() {
     Skeleton scene;
     scene.bone("cart", "root", {-70, 10});
-    emojiPart(scene, "tuto1_shop", "cart", "🏪", 80);
+    emojiPart(scene, "tuto1_shop", "cart", "🛒", 80);
     scene.bone("horse", "root", {-40, 0});
     emojiPart(scene, "tuto1_horse", "horse", "🐎", 64);
     scene.bone("coin", "root", {60, -50});

@@ -19,6 +19,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Network/Model/ValueBoxes.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -32,6 +33,7 @@ QNFarmManager& farm() {
 class FarmBattleOnScreen : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
@@ -75,9 +77,12 @@ TEST_F(FarmBattleOnScreen, HorsesSetDownInTheZoneRaidTheFarmForThreeStarsAndChee
     auto* display = findNode<FarmUI>();
     EXPECT_TRUE(display->getStartBattle());
     driver.waitUntil([] { return farm().getBattleID() > 0; }, "the server's battle id");
+    farmShot(driver, "battle-start");
+    farmShot(driver, "battle", 6);
 
     playUntil([] { return farm().getBattleID() == QNFarmManager::kNoBattle; }, "the result");
     EXPECT_TRUE(grid.getEndBattle()) << "nothing left to destroy";
+    farmShot(driver, "battle-end");
     EXPECT_EQ(display->getStarsShown(), 3);
     EXPECT_EQ(grid.getAllAttackHorse().front()->getWin(), 1) << "the horse cheers";
     for (const auto& cell : grid.getItemsDie()) ADD_FAILURE() << "not reported: " << cell->id;
@@ -150,6 +155,7 @@ TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCounted
     grid.addAttackHorse(barn->getPosBattle());
     EXPECT_TRUE(findNode<FarmUI>()->getStartBattle()) << "a throw starts the battle";
     EXPECT_EQ(barn->getCell().hp, full) << "still in the air";
+    farmShot(driver, "battle-bomb", 0.3F);
     driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
     EXPECT_EQ(barn->getCell().hp, full - farm().getItemRecipeMeta(1)->getDamage()) << "the only thing in reach";
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
@@ -277,6 +283,7 @@ TEST_F(FarmBattleOnScreen, AGuardTakesTheBuildingsShareOfHpFightsANearHorseAndLe
     driver.waitUntil([&] { return guard->getTarget() != nullptr; }, "the guard's attacker");
     EXPECT_TRUE(guard->hasHpBar());
     driver.waitUntil([&] { return grid.getAllAttackHorse().front()->getHP() < full; }, "the guard's strike");
+    farmShot(driver, "battle-guard", 0.5F);
 
     guard->setIce(2, FarmMetaType::Ice, 5);
     EXPECT_TRUE(guard->isFrozen());

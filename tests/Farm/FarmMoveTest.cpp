@@ -4,6 +4,7 @@
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -13,6 +14,7 @@ namespace {
 class FarmMove : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node HouseItem");
@@ -46,6 +48,7 @@ protected:
             touch->moveTo(step);
             map->onTouchMoved(*touch);
         }
+        farmShot(driver, "moving-" + std::to_string(index));
         EXPECT_EQ(storage->getTint(), expectedTint);
         EXPECT_EQ(storage->getZOrder(), 2000) << "drawn above the farm while it is dragged";
         map->onTouchEnded(*touch);

@@ -8,6 +8,7 @@
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -17,6 +18,7 @@ class FarmScreen : public GameTest {
 protected:
     // Enters the own farm and waits for a drawn item of that class.
     void enterFarm(const std::string& waitForNode) {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node " + waitForNode);

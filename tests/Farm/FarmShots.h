@@ -15,9 +15,10 @@ inline void useFarmLanguage() {
     if (const char* language = std::getenv("TOVIN_FARM_LANGUAGE")) UserDefault::setString("lang", language);
 }
 
-inline void farmShot(GameDriver& driver, const std::string& name) {
+// The game runs on for the settling time first, but only when pictures are taken.
+inline void farmShot(GameDriver& driver, const std::string& name, float settle = 1) {
     if (const char* folder = std::getenv("TOVIN_FARM_SHOTS")) {
-        driver.sleep(1);
+        driver.sleep(settle);
         driver.shot(std::filesystem::path(folder) / (name + ".png"));
     }
 }

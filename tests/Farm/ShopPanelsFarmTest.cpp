@@ -92,6 +92,7 @@ TEST_F(ShopPanelsOnTheFarm, ABarnDraggedOutUnderOneFingerIsBoughtOnceWhereItIsLe
     moveTo(overCell(target + 1));
     moveTo(overCell(target));
     EXPECT_EQ(barn->getPosition(), grid->getXYFormPos(target, &barn->getCell())) << "the barn follows the finger";
+    farmShot(driver, "placing");
     EXPECT_EQ(serverCount(kBarn), barns) << "nothing is bought before the finger lets go";
 
     Stage::getInstance()->endTouch(kFinger, overCell(target));
@@ -149,6 +150,7 @@ TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPane
     EXPECT_FALSE(shop->isShown());
     driver.sleep(0.5F);
     if (const char* shot = std::getenv("TOVIN_SHOP_SHOT")) driver.shot(shot);
+    farmShot(driver, "defender");
 }
 
 // Seven seed icons fit the option bar; the other two are on its next page.

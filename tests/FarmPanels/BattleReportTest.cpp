@@ -10,6 +10,7 @@
 #include "Network/Manager/QNHorseManager.h"
 #include "Network/MessageCommand.h"
 #include "Screen/DialogLayer.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -26,6 +27,7 @@ public:
 class BattleReport : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI");
@@ -78,6 +80,7 @@ TEST_F(BattleReport, TheResultCountsOutItsStarsHorsesAndRewards) {
 
     EXPECT_EQ(result->getRewardsNode().getPosition().x, 480 - 450) << "ten rewards, 45 each";
     driver.sleep(4);
+    farmShot(driver, "battle-result");
     for (auto* reward : childrenOf<QNFarmRewardItem>(result->getRewardsNode())) {
         EXPECT_GT(reward->getScaleX(), 1) << "all grown by now";
     }
@@ -124,6 +127,7 @@ TEST_F(BattleReport, TheReportOffersRevengeOnlyWhereTheServerDoesAndAsksTheFarmF
     EXPECT_EQ(list->getCell(2), nullptr) << "the own attack is not listed";
     EXPECT_TRUE(rows[0]->getRevengeButton().isVisible());
     EXPECT_FALSE(rows[1]->getRevengeButton().isVisible()) << "avenged already";
+    farmShot(driver, "battle-history");
 
     // Five foals: four on a line, the fifth 60 lower; the stars in their own line.
     std::vector<Point> foals;

@@ -6,6 +6,7 @@
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -33,6 +34,7 @@ struct Recorder : WeasponListener {
 class BattleTray : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         server::market::MarketShops held(driver.server().game().hub().database);
@@ -86,6 +88,7 @@ TEST_F(BattleTray, ASecondTapInAnAttackLetsTheWeaponGoAndUsesNothing) {
 
 TEST_F(BattleTray, AWeaponDraggedOutAtHomeIsUsedWhereTheFingerLifts) {
     auto& tray = openTray(false);
+    farmShot(driver, "tray-weapons");
     const Point to{600, 400};
     driver.drag(rowMiddle(tray, 1), to);
     ASSERT_EQ(recorder.events.size(), 3u);

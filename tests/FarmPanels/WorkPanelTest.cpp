@@ -8,6 +8,7 @@
 #include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -21,6 +22,7 @@ constexpr int kBombRow = 0;
 class WorkPanel : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         auto& farm = serverFarm();
@@ -67,6 +69,7 @@ TEST_F(WorkPanel, ThreeTasksQueueTheFirstEndsWhileOpenAndACancelNamesTheTaskShow
     const auto tasks = serverTaskIds();
     ASSERT_EQ(tasks.size(), 3u);
     EXPECT_TRUE(dialog->getStatusBubble().isVisible()) << "the first task's time";
+    farmShot(driver, "workshop");
 
     // The first ends while the dialog is open: the queue moves up, and the bubble follows the second.
     driver.sleep(61);

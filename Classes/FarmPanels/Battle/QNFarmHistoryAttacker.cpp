@@ -94,7 +94,8 @@ QNFarmHistoryAttacker::QNFarmHistoryAttacker() {
     setTouchEnabled(true);
     add(ui::ninePatch("farm/bgpopup.png").anchor(0, 0).at(0, 0).size({600, 450}));
     add(ui::bitmapLabel(ui::text("attackreport"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(300, 420).z(2));
-    list_ = add(ui::place(KVGridView::create(this, {640, 400})).at(-20, 5).tag(kListTag));
+    // The rows scroll above the frame's bottom edge, not over it.
+    list_ = add(ui::place(KVGridView::create(this, {640, 385})).at(-20, 20).tag(kListTag));
     list_->setDirection(ScrollDirection::Vertical);
     list_->setVerticalFillOrder(FillOrder::TopDown);
     list_->setIsZoonOnTouch(false);

@@ -43,7 +43,7 @@ QNHorseHero::QNHorseHero() {
     hpBar_ = add(ui::place(KVControlProgressBar::create("farm/timebase.png", "farm/timeblue.png"))
                      .anchor(0, 0.5F)
                      .at(35, 38)
-                     .scale(0.6F)
+                     .scale(0.4F)
                      .z(2)
                      .hidden());
     hpBar_->add(ui::picture("farm/manaicon.png").anchor(1, 0.5F).at(0, hpBar_->getContentSize().height / 2));

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color kInfoBrown{133, 70, 44};
 constexpr float kGoneX = 1500;
+constexpr float kListInset = 20;
 
 }  // namespace
 
@@ -35,12 +36,13 @@ void FarmBuildingPanel::addFrame(float height, float titleY) {
 }
 
 void FarmBuildingPanel::addUpgradeList(Point at) {
-    upgradeList_ = KVGridView::create(this, {480, 250});
+    // The levels scroll inside the frame's wooden edge, not over it.
+    upgradeList_ = KVGridView::create(this, {480 - 2 * kListInset, 250});
     upgradeList_->setDirection(ScrollDirection::Horizontal);
     upgradeList_->setIsZoonOnTouch(false);
     upgradeList_->setDelegate(this);
     upgradeList_->setTag(kUpgradeList);
-    add(ui::place(upgradeList_).at(at).z(1));
+    add(ui::place(upgradeList_).at({at.x + kListInset, at.y}).z(1));
 }
 
 void FarmBuildingPanel::addCurrentRow(Point at) {

@@ -12,16 +12,16 @@ FarmHoldingPanel::FarmHoldingPanel(int buildingType) : FarmBuildingPanel({{480, 
     titleLabel_->setString(ui::text("upgrade"));
     addMaxLevelLabel(150);
     addCurrentRow({-50, 200});
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 320).scale(0.6F).z(2));
-    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 305).scale(0.6F).z(2));
-    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 290).scale(0.6F).z(2));
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 300).scale(0.6F).z(2));
+    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 285).scale(0.6F).z(2));
+    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 270).scale(0.6F).z(2));
     setVisible(false);
 }
 
 void FarmHoldingPanel::show(const QNCell& cell) {
     showStatus(true, {0, 70});
     takeCell(cell);
-    levelLabel_->setString(ui::text("level") + std::to_string(cell.level));
+    levelLabel_->setString(ui::text("level") + " " + std::to_string(cell.level));
     popIn();
     reloadUpgrades();
     const auto meta = QNFarmManager::getInstance()->getItemMeta(cell.metaid);

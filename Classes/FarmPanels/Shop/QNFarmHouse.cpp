@@ -30,7 +30,7 @@ QNFarmHouse::QNFarmHouse() : FarmBuildingPanel({{480, 450}, FarmMetaType::House,
     questList_->setTag(kQuestList);
     add(ui::place(questList_).at(0, 0).z(1));
     titleLabel_->setString(ui::text("achievement"));
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 405).scale(0.6F).z(2));
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 336).scale(0.6F).z(2));
     addMaxLevelLabel(170);
     setVisible(false);
 }

@@ -10,6 +10,11 @@ namespace tovin {
 namespace {
 
 constexpr int kHandTag = 99;
+// The goods scroll inside the frame's wooden edge, not over it.
+constexpr Point kItemListAt{15, 50};
+constexpr Size kItemListSize{450, 220};
+// At the title plate's right end, clear of the longest title.
+constexpr Point kHelperLockAt{345, 300};
 constexpr const char* kHelperHint = "key_unlock_invent";
 
 }  // namespace
@@ -25,20 +30,20 @@ QNFarmInvent::QNFarmInvent() : FarmBuildingPanel({{480, 350}, FarmMetaType::Stor
     info_ = add(ui::make<QNFarmInventInfo>().z(1).hidden());
     addUpgradeList({0, 50});
     upgradeList_->setVisible(false);
-    itemList_ = KVGridView::create(this, {480, 220});
+    itemList_ = KVGridView::create(this, kItemListSize);
     itemList_->setDirection(ScrollDirection::Horizontal);
     itemList_->setVerticalFillOrder(FillOrder::TopDown);
     itemList_->setIsZoonOnTouch(false);
     itemList_->setDelegate(this);
     itemList_->setTag(kItemList);
-    add(ui::place(itemList_).at(0, 50).z(1));
+    add(ui::place(itemList_).at(kItemListAt).z(1));
     titleLabel_->setString(ui::text("storehouse"));
     titleLabel_->setScale(0.75F);
     levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 307).scale(0.6F).z(2));
     capacityLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 300).scale(0.55F).z(2));
     addMaxLevelLabel(150);
     helperLock_ = add(ui::checkBox("farm/helperlock.png", "farm/helperunlock.png").z(3));
-    panel_rows::standBy(*helperLock_, {300, 300}, {0.5F, 0.5F});
+    panel_rows::standBy(*helperLock_, kHelperLockAt, {0.5F, 0.5F});
     const auto profile = QNFarmManager::getInstance()->getMyFarmProfile();
     helperLock_->setIsChecked(profile && profile->getFarmLock() == 0);
     helperLock_->addHandler(ControlEvent::TouchUpInside, [this] { helperlockTouchUpInsideAction(); });
@@ -65,7 +70,7 @@ void QNFarmInvent::show(const QNCell& cell) {
         add(ui::animation("farm/tuto/hand.json", "farm/tuto/hand.atlas")
                 .looping("anim")
                 .anchor(0.5F, 0.5F)
-                .at(330, 310)
+                .at(kHelperLockAt.x + 30, kHelperLockAt.y + 10)
                 .scale(0.5F)
                 .tag(kHandTag)
                 .z(10));

@@ -1,5 +1,7 @@
 #include "FarmPanels/Shop/QNFarmShop.h"
 
+#include <algorithm>
+
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Scene/Action.h"
 #include "FarmPanels/FarmUI.h"
@@ -17,6 +19,7 @@ constexpr float kButtonShownX = 290;
 constexpr float kButtonHiddenX = 500;
 constexpr float kTabX = 290;
 constexpr int kBuyHorseStep = 11;
+constexpr float kChooserMargin = 20;
 
 struct Tab {
     float y;
@@ -257,7 +260,9 @@ void QNFarmShop::openSeedChooser(TableView& table, QNFarmShopItem& row) {
     if (seed_) seed_->removeFromParent();
     seed_ = makeRef<QNControlSeed>();
     const auto* cell = row.getParent();
-    const float y = cell->getPosition().y + table.getContentOffset().y + 30;
+    // Beside its row, but whole on the screen when the row is the last one showing.
+    const float top = getContentSize().height - QNControlSeed::kSize.height - kChooserMargin;
+    const float y = std::clamp(cell->getPosition().y + table.getContentOffset().y + 30, kChooserMargin, top);
     // Controls stand by their lower left corner: this puts its lower right corner at x 250.
     seed_->setPosition({250 - QNControlSeed::kSize.width, y});
     seed_->setItem(row.getMeta());

@@ -31,8 +31,8 @@ FarmIntroPage::FarmIntroPage(const std::string& text, int closeId) : closeId_(cl
     text_ = add(ui::label(ui::text(text), 18)
                     .box(240, 100, HAlign::Center, VAlign::Center)
                     .color(kSpeech)
-                    .anchor(0, 0.5F)
-                    .at(360, 345)
+                    .anchor(0.5F, 0.5F)
+                    .at(600, 350)
                     .scale(kScale)
                     .opacity(0)
                     .z(1));

@@ -31,8 +31,13 @@ QNFarmScareCrow::QNFarmScareCrow(std::function<void()> action) {
     auto callout = add(ui::button("farm/tuto/callout.png").at(10, 90).tag(kCalloutTag).noZoom());
     callout->setScaleX(kCalloutWidth);
     if (action) callout->addHandler(ControlEvent::TouchUpInside, std::move(action));
-    text_ = add(
-        ui::label("", 18).box(150, 150, HAlign::Center, VAlign::Center).color(kSpeech).anchor(1, 0.5F).at(60, 90).z(1));
+    // The words stand in the middle of the bubble's body, a little above its tail.
+    text_ = add(ui::label("", 18)
+                    .box(170, 150, HAlign::Center, VAlign::Center)
+                    .color(kSpeech)
+                    .anchor(0.5F, 0.5F)
+                    .at(10, 98)
+                    .z(1));
     setPosition(kGoneAt);
     setVisible(false);
 }

@@ -29,7 +29,10 @@ constexpr const char* kPickSound = "farm/sound/mp3/pick_item.mp3";
 constexpr Point kPanelCentre{400, 320};
 constexpr Point kRecipeListAt{100, 100};
 constexpr Point kQueueListAt{100, 400};
-constexpr Point kBubbleAt{708, 500};
+// The bubble, 270 wide with its border, ends inside the screen's right edge.
+constexpr Point kBubbleAt{690, 500};
+// The lists' captions start inside the frame's wooden edge.
+constexpr float kCaptionX = 128;
 
 std::int64_t now() {
     return QNSettingFarm::getInstance()->timenow();
@@ -75,8 +78,8 @@ void QNProductionTask::onEnter() {
     DialogLayer::onEnter();
     add(ui::ninePatch("farm/bgpopup.png").size({600, 500}).anchor(0.5F, 0.5F).at(kPanelCentre));
     add(ui::label(ui::text("congxuong"), 34).color(ui::kTitleBrown).anchor(0.5F, 0.5F).at(400, 540));
-    add(ui::bitmapLabel(ui::text("making"), "fonts/bluefont.fnt").anchor(0, 0).at(110, 500).scale(0.7F));
-    add(ui::bitmapLabel(ui::text("weaspon"), "fonts/bluefont.fnt").anchor(0, 0).at(110, 345).scale(0.7F));
+    add(ui::bitmapLabel(ui::text("making"), "fonts/bluefont.fnt").anchor(0, 0).at(kCaptionX, 500).scale(0.7F));
+    add(ui::bitmapLabel(ui::text("weaspon"), "fonts/bluefont.fnt").anchor(0, 0).at(kCaptionX, 345).scale(0.7F));
     recipes_ = farm().getFarmRecipeList();
     readTasks();
     addLists();
