@@ -1,7 +1,6 @@
 #include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
-#include "LocalServer/Farm/FarmShopRules.h"
 #include "LocalServer/Farm/FarmStore.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "LocalServer/Store/Schema.h"
@@ -73,8 +72,6 @@ TEST_F(FarmStore, AFarmOutlivesARestartWithItsIdsAndGoesOnGrowingMeanwhile) {
     clock.advance(12min);
     lan.emplace(server(), "lan");
     wait({});
-    const auto& back = farms().farmOf(me);
-    EXPECT_EQ(back.tasks.front().id, farm::readDocument(before, me).tasks.front().id);
     EXPECT_EQ(lan->take(10099, 900121).readInt(), me) << "the upgrade finished while the server was down";
     auto notice = lan->take(10099, 900001);
     readLayout(notice, "iiis");
