@@ -1,5 +1,5 @@
 // The farm: its catalogue, every player's own farm and the computer players', and what grows on them. Players' farms
-// are kept in the database between starts; the computer players' are made afresh from the seed.
+// are kept in the database between starts; the computer players' are made afresh at each start.
 #pragma once
 
 #include <functional>
