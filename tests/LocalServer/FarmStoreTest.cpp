@@ -1,9 +1,9 @@
-#include "Engine/Base/Log.h"
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmStore.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "LocalServer/Store/Schema.h"
+#include "tests/Fixtures/LogCapture.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -171,8 +171,7 @@ TEST_F(FarmStore, AnOlderDataFolderGainsTheFarmsAndKeepsItsAccounts) {
 }
 
 TEST_F(FarmStore, AFarmThatCannotBeReadIsSetAsideAndItsOwnerBeginsAnew) {
-    std::vector<std::string> logged;
-    Log::setListener([&](std::string_view line) { logged.emplace_back(line); });
+    const test::LogCapture log;
     const int lan = TestClient(server(), "lan").userId;
     restart();
     hub().database.run("UPDATE farms SET document = '{\"version\": 1, \"exp\": -5}' WHERE owner = ?", lan);
@@ -185,9 +184,7 @@ TEST_F(FarmStore, AFarmThatCannotBeReadIsSetAsideAndItsOwnerBeginsAnew) {
     EXPECT_EQ(farms().farmOf(lan).exp, 0);
     const auto aside = hub().database.all(&Row::nextText, "SELECT owner || ': ' || reason FROM farms_set_aside");
     EXPECT_EQ(aside, std::vector{fmt::format("{}: the experience is negative", lan)});
-    EXPECT_EQ(std::ranges::count_if(logged, [](const auto& line) { return line.find("cannot be read") != line.npos; }),
-              1);
-    Log::setListener({});
+    EXPECT_EQ(log.count("cannot be read"), 1u);
 
     client.reset();
     restart();
