@@ -60,8 +60,7 @@ TEST_F(FarmStore, AFarmOutlivesARestartWithItsIdsAndGoesOnGrowingMeanwhile) {
     ASSERT_FALSE(home.quests.empty());
     ASSERT_NE(home.foals.back().digestedAt, 0);
 
-    wait(1s);
-    EXPECT_EQ(stored(me), farm::writeDocument(home)) << "a change is written within a second";
+    EXPECT_EQ(stored(me), farm::writeDocument(home)) << "a change is written once its request is done";
     home.layout = "moved a tree";
     const auto before = farm::writeDocument(home);
     const auto lastId = greatestId(home);
