@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmStore.h"
@@ -150,23 +152,34 @@ TEST_F(FarmStore, TrapsGuardsTeamsHurtHorsesAndTheBattleHistoryOutliveARestart) 
     EXPECT_GT(started.readLong(), 41) << "battle ids go on after the stored ones";
 }
 
+// A data folder written before farms were kept: the steps up to the farms' tables, and an account.
 TEST_F(FarmStore, AnOlderDataFolderGainsTheFarmsAndKeepsItsAccounts) {
-    const int lan = TestClient(server(), "lan").userId;
-    hub().database.run("DROP TABLE farms");
-    hub().database.run("DROP TABLE farms_set_aside");
-    for (const auto* table : {"farm_ids", "farm_battles", "farm_traps", "farm_guards", "farm_teams", "farm_horse_hp"}) {
-        hub().database.run(fmt::format("DROP TABLE {}", table));
-    }
-    hub().database.run("PRAGMA user_version = 2");
-    restart();
-    EXPECT_EQ(hub().database.first(&Row::nextInt, "PRAGMA user_version"), static_cast<int>(kSchemaSteps.size()));
+    const auto farmsStep = std::ranges::find_if(
+        kSchemaSteps, [](std::string_view step) { return step.find("CREATE TABLE farms ") != step.npos; });
+    const auto stepsBefore = farmsStep - kSchemaSteps.begin();
+    std::string script;
+    for (auto step = kSchemaSteps.begin(); step != farmsStep; ++step) script += *step;
+    script += "INSERT INTO accounts (login_kind, login_hash, name, ken) VALUES (1, 'old', 'Old timer', 500);";
+    script += fmt::format("PRAGMA user_version = {};", stepsBefore);
+    TempFolder older;
+    sqlite3* file = nullptr;
+    sqlite3_open((older.path() / "server.db").c_str(), &file);
+    ASSERT_EQ(sqlite3_exec(file, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(file);
+    sqlite3_close(file);
 
-    std::optional<TestClient> client(std::in_place, server(), "lan");
-    EXPECT_EQ(client->userId, lan);
-    client->send(10099, 90003, "kept");
-    client.reset();
-    restart();
-    EXPECT_EQ(farms().farmOf(lan).layout, "kept");
+    std::optional<GameServer> upgraded(std::in_place, older.path(), kSeed);
+    auto& database = upgraded->hub().database;
+    EXPECT_EQ(database.first(&Row::nextInt, "PRAGMA user_version"), static_cast<int>(kSchemaSteps.size()));
+    EXPECT_EQ(upgraded->hub().accounts.get(1).name, "Old timer");
+    EXPECT_EQ(upgraded->hub().bank.balance(1), 500);
+    int lan = 0;
+    {
+        TestClient client(*upgraded, "lan");
+        lan = client.userId;
+        client.send(10099, 90003, "kept");
+    }
+    upgraded.emplace(older.path(), kSeed);
+    EXPECT_EQ(upgraded->service<FarmService>()->farmOf(lan).layout, "kept");
 }
 
 TEST_F(FarmStore, AFarmThatCannotBeReadIsSetAsideAndItsOwnerBeginsAnew) {
