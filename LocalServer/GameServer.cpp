@@ -60,6 +60,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<AuctionService>(hub_));
     auto farms = std::make_unique<FarmService>(hub_);
     auto& farmService = *farms;
+    farms_ = farms.get();
     services_.push_back(std::make_unique<MarketService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmShopService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmWorkService>(hub_, farmService));
@@ -82,16 +83,23 @@ Client& GameServer::connect(Client::Outlet outlet) {
 
 void GameServer::receive(Client& client, Message& request) {
     if (!survive([&] { hub_.router.route(client, request); })) client.refuse(refusal::kServerFault);
+    keepFarms();
 }
 
 void GameServer::disconnect(Client& client) {
     survive([&] { hub_.clients.remove(client); });
+    keepFarms();
 }
 
 bool GameServer::runDueTimers() {
     bool ran = true;
     survive([&] { ran = hub_.timers.runDue(); });
+    keepFarms();
     return ran;
+}
+
+void GameServer::keepFarms() {
+    survive([&] { farms_->saveChanges(); });
 }
 
 }  // namespace tovin::server

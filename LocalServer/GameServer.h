@@ -5,6 +5,8 @@
 
 namespace tovin::server {
 
+class FarmService;
+
 class GameServer {
 public:
     // Throws std::runtime_error with one line for the user when the data folder cannot be used.
@@ -31,8 +33,12 @@ public:
     }
 
 private:
+    // What a request or a timer changed on the farms is written as soon as it is done.
+    void keepFarms();
+
     Hub hub_;
     std::vector<std::unique_ptr<Service>> services_;
+    FarmService* farms_ = nullptr;
 };
 
 }  // namespace tovin::server

@@ -131,7 +131,9 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
 
 FarmService::~FarmService() {
     try {
-        save();
+        std::vector<const farm::Farm*> all;
+        for (const auto& [userId, farm] : farms_) all.push_back(&farm);
+        store_.save(all, ids_.last());
     } catch (const std::runtime_error& error) {
         Log::write("server: the farms could not be saved: {}", error.what());
     }
@@ -139,7 +141,7 @@ FarmService::~FarmService() {
 
 // Whoever asks for a farm may change it.
 farm::Farm& FarmService::farmOf(int userId) {
-    saveSoon();
+    touched_.insert(userId);
     const auto found = farms_.find(userId);
     if (found == farms_.end()) return firstSight(userId);
     if (!hasCome(userId)) return found->second;
@@ -168,13 +170,14 @@ farm::Farm& FarmService::firstSight(int userId) {
     return farm;
 }
 
-// Changes are written together, at most once a second.
-void FarmService::saveSoon() {
-    if (!saveTimer_.isPending()) saveTimer_ = hub_.timers.after(std::chrono::seconds(1), [this] { save(); });
-}
-
-void FarmService::save() {
-    store_.save(farms_, ids_.last());
+void FarmService::saveChanges() {
+    if (touched_.empty()) return;
+    std::vector<const farm::Farm*> touched;
+    for (const int userId : touched_) {
+        if (const auto found = farms_.find(userId); found != farms_.end()) touched.push_back(&found->second);
+    }
+    store_.save(touched, ids_.last());
+    touched_.clear();
 }
 
 void FarmService::resumeNotices(const farm::Farm& farm) {

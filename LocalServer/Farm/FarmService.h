@@ -1,5 +1,5 @@
 // The farm: its catalogue, every player's own farm and the computer players', and what grows on them. Players' farms
-// are kept in the database between starts; the computer players' are made afresh from the seed.
+// are kept in the database between starts; the computer players' are made afresh at each start.
 #pragma once
 
 #include <functional>
@@ -16,11 +16,14 @@ namespace tovin::server {
 class FarmService final : public Service {
 public:
     explicit FarmService(Hub& hub);
-    // Writes what changed since the last save.
+    // Writes every farm that changed.
     ~FarmService() override;
 
-    // Read on first sight, or made: a newcomer's farm. A farm that changes is written within a second.
+    // Read on first sight, or made: a newcomer's farm.
     farm::Farm& farmOf(int userId);
+    // Writes the farms that were asked for since the last call, where they changed. The server calls it once each
+    // request or timer is done.
+    void saveChanges();
     // Hears of each farm that was read from the database, so that its waits are timed again.
     void whenLoaded(std::function<void(const farm::Farm&)> resume) { loaded_.push_back(std::move(resume)); }
     // Ids for new items, plots and quests, unique across all farms.
@@ -78,14 +81,12 @@ private:
     // Made, or read from the database.
     farm::Farm& firstSight(int userId);
     bool hasCome(int userId);
-    void saveSoon();
-    void save();
     // The notices that a loaded farm's growing fields and digesting foals are due.
     void resumeNotices(const farm::Farm& farm);
 
     farm::FarmStore store_;
     farm::IdSource ids_;
-    Timer saveTimer_;
+    std::set<int> touched_;
     std::vector<std::function<void(const farm::Farm&)>> loaded_;
     std::map<std::int64_t, Timer> ripeTimers_;
     std::map<std::int64_t, Timer> hungryTimers_;

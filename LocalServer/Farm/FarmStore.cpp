@@ -297,13 +297,14 @@ std::optional<Farm> FarmStore::load(int userId, std::int64_t now) {
     }
 }
 
-void FarmStore::save(const std::unordered_map<int, Farm>& farms, std::int64_t lastId) {
+void FarmStore::save(const std::vector<const Farm*>& farms, std::int64_t lastId) {
     std::vector<std::pair<int, std::string>> changed;
-    for (const auto& [userId, stored] : stored_) {
-        const auto farm = farms.find(userId);
-        if (farm == farms.end()) continue;
-        if (auto document = writeDocument(farm->second); document != stored)
-            changed.emplace_back(userId, std::move(document));
+    for (const Farm* farm : farms) {
+        const auto stored = stored_.find(farm->userId);
+        if (stored == stored_.end()) continue;
+        if (auto document = writeDocument(*farm); document != stored->second) {
+            changed.emplace_back(farm->userId, std::move(document));
+        }
     }
     if (changed.empty()) return;
     database_.atomically([&] {

@@ -27,8 +27,9 @@ public:
     // The stored farm; none for a newcomer, nor when the stored document cannot be read (it is set aside, with a log
     // line). Either way the player's farm is kept from now on.
     std::optional<Farm> load(int userId, std::int64_t now);
-    // Writes each kept farm that differs from its stored document, and with them the last id, all together.
-    void save(const std::unordered_map<int, Farm>& farms, std::int64_t lastId);
+    // Writes each of these farms that is kept and differs from its stored document, and with them the last id, all
+    // together.
+    void save(const std::vector<const Farm*>& farms, std::int64_t lastId);
     // No stored farm holds a greater id.
     std::int64_t lastId() { return rows_.lastId(); }
 

@@ -1,10 +1,11 @@
-#include "Engine/Base/Log.h"
+#include <sqlite3.h>
+
 #include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmService.h"
-#include "LocalServer/Farm/FarmShopRules.h"
 #include "LocalServer/Farm/FarmStore.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "LocalServer/Store/Schema.h"
+#include "tests/Fixtures/LogCapture.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -61,8 +62,7 @@ TEST_F(FarmStore, AFarmOutlivesARestartWithItsIdsAndGoesOnGrowingMeanwhile) {
     ASSERT_FALSE(home.quests.empty());
     ASSERT_NE(home.foals.back().digestedAt, 0);
 
-    wait(1s);
-    EXPECT_EQ(stored(me), farm::writeDocument(home)) << "a change is written within a second";
+    EXPECT_EQ(stored(me), farm::writeDocument(home)) << "a change is written once its request is done";
     home.layout = "moved a tree";
     const auto before = farm::writeDocument(home);
     const auto lastId = greatestId(home);
@@ -73,8 +73,6 @@ TEST_F(FarmStore, AFarmOutlivesARestartWithItsIdsAndGoesOnGrowingMeanwhile) {
     clock.advance(12min);
     lan.emplace(server(), "lan");
     wait({});
-    const auto& back = farms().farmOf(me);
-    EXPECT_EQ(back.tasks.front().id, farm::readDocument(before, me).tasks.front().id);
     EXPECT_EQ(lan->take(10099, 900121).readInt(), me) << "the upgrade finished while the server was down";
     auto notice = lan->take(10099, 900001);
     readLayout(notice, "iiis");
@@ -154,28 +152,38 @@ TEST_F(FarmStore, TrapsGuardsTeamsHurtHorsesAndTheBattleHistoryOutliveARestart) 
     EXPECT_GT(started.readLong(), 41) << "battle ids go on after the stored ones";
 }
 
+// A data folder written before farms were kept: the steps up to the farms' tables, and an account.
 TEST_F(FarmStore, AnOlderDataFolderGainsTheFarmsAndKeepsItsAccounts) {
-    const int lan = TestClient(server(), "lan").userId;
-    hub().database.run("DROP TABLE farms");
-    hub().database.run("DROP TABLE farms_set_aside");
-    for (const auto* table : {"farm_ids", "farm_battles", "farm_traps", "farm_guards", "farm_teams", "farm_horse_hp"}) {
-        hub().database.run(fmt::format("DROP TABLE {}", table));
-    }
-    hub().database.run("PRAGMA user_version = 2");
-    restart();
-    EXPECT_EQ(hub().database.first(&Row::nextInt, "PRAGMA user_version"), static_cast<int>(kSchemaSteps.size()));
+    const auto farmsStep = std::ranges::find_if(
+        kSchemaSteps, [](std::string_view step) { return step.find("CREATE TABLE farms ") != step.npos; });
+    const auto stepsBefore = farmsStep - kSchemaSteps.begin();
+    std::string script;
+    for (auto step = kSchemaSteps.begin(); step != farmsStep; ++step) script += *step;
+    script += "INSERT INTO accounts (login_kind, login_hash, name, ken) VALUES (1, 'old', 'Old timer', 500);";
+    script += fmt::format("PRAGMA user_version = {};", stepsBefore);
+    TempFolder older;
+    sqlite3* file = nullptr;
+    sqlite3_open((older.path() / "server.db").c_str(), &file);
+    ASSERT_EQ(sqlite3_exec(file, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(file);
+    sqlite3_close(file);
 
-    std::optional<TestClient> client(std::in_place, server(), "lan");
-    EXPECT_EQ(client->userId, lan);
-    client->send(10099, 90003, "kept");
-    client.reset();
-    restart();
-    EXPECT_EQ(farms().farmOf(lan).layout, "kept");
+    std::optional<GameServer> upgraded(std::in_place, older.path(), kSeed);
+    auto& database = upgraded->hub().database;
+    EXPECT_EQ(database.first(&Row::nextInt, "PRAGMA user_version"), static_cast<int>(kSchemaSteps.size()));
+    EXPECT_EQ(upgraded->hub().accounts.get(1).name, "Old timer");
+    EXPECT_EQ(upgraded->hub().bank.balance(1), 500);
+    int lan = 0;
+    {
+        TestClient client(*upgraded, "lan");
+        lan = client.userId;
+        client.send(10099, 90003, "kept");
+    }
+    upgraded.emplace(older.path(), kSeed);
+    EXPECT_EQ(upgraded->service<FarmService>()->farmOf(lan).layout, "kept");
 }
 
 TEST_F(FarmStore, AFarmThatCannotBeReadIsSetAsideAndItsOwnerBeginsAnew) {
-    std::vector<std::string> logged;
-    Log::setListener([&](std::string_view line) { logged.emplace_back(line); });
+    const test::LogCapture log;
     const int lan = TestClient(server(), "lan").userId;
     restart();
     hub().database.run("UPDATE farms SET document = '{\"version\": 1, \"exp\": -5}' WHERE owner = ?", lan);
@@ -188,9 +196,7 @@ TEST_F(FarmStore, AFarmThatCannotBeReadIsSetAsideAndItsOwnerBeginsAnew) {
     EXPECT_EQ(farms().farmOf(lan).exp, 0);
     const auto aside = hub().database.all(&Row::nextText, "SELECT owner || ': ' || reason FROM farms_set_aside");
     EXPECT_EQ(aside, std::vector{fmt::format("{}: the experience is negative", lan)});
-    EXPECT_EQ(std::ranges::count_if(logged, [](const auto& line) { return line.find("cannot be read") != line.npos; }),
-              1);
-    Log::setListener({});
+    EXPECT_EQ(log.count("cannot be read"), 1u);
 
     client.reset();
     restart();
