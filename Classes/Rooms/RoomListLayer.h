@@ -100,6 +100,7 @@ private:
     rooms::OneTimeHint hint_;
 
     Ref<Node> header_;
+    Ref<Button> helpFlag_;
     Ref<KVGridView> grid_;
     Ref<Label> emptyWarning_;
     Ref<QNControlSlider> slider_;
