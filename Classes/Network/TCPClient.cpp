@@ -56,7 +56,7 @@ void TCPClient::sendMessage(MessagePtr message) {
 
 void TCPClient::start(MessagePtr resumeRequest) {
     stopThread();
-    // What the last connection was asked and never sent is not answered by this one.
+    // A new connection answers nothing that was asked of the last one.
     QNGameHallManager::getInstance()->roomListOrder().forgetAwaited();
     if (!listening_) listening_ = std::make_shared<const bool>();
     state_ = ConnectionState::CONNECTING;
