@@ -2,6 +2,8 @@
 
 #include "Engine/Base/Immortal.h"
 #include "Network/GlobalService.h"
+#include "Network/Manager/QNGameHallManager.h"
+#include "Network/Subcommands.h"
 #include "Support/QNLog.h"
 
 namespace tovin {
@@ -47,6 +49,10 @@ void QNSystemManager::reconnectServer() {
 
 void QNSystemManager::sendMessage(MessagePtr message) {
     if (!message) return;
+    if ((outlet_ || service_) && message->getCommand() == Code(MessageCommand::GameHall).value &&
+        message->getSubcommand() == Code(HallSubcommand::AllRooms).value) {
+        QNGameHallManager::getInstance()->roomListOrder().asked();
+    }
     if (outlet_) {
         outlet_(std::move(message));
     } else if (service_) {

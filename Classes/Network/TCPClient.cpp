@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/MainThread.h"
+#include "Network/Manager/QNGameHallManager.h"
 #include "Network/Request/SystemMessageFactory.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
@@ -55,6 +56,8 @@ void TCPClient::sendMessage(MessagePtr message) {
 
 void TCPClient::start(MessagePtr resumeRequest) {
     stopThread();
+    // A new connection answers nothing that was asked of the last one.
+    QNGameHallManager::getInstance()->roomListOrder().forgetAwaited();
     if (!listening_) listening_ = std::make_shared<const bool>();
     state_ = ConnectionState::CONNECTING;
 

@@ -68,7 +68,7 @@ int RoomListLayer::highestStake() const {
 
 void RoomListLayer::onProcessReceive(const SceneEvent& event) {
     if (event.is(MessageCommand::GameHall, HallSubcommand::AllRooms)) {
-        showList();
+        if (QNGameHallManager::getInstance()->roomListOrder().lastAnswered() == awaited_) showList();
     } else if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
         onKenChanged();
     } else if (event.is(MessageCommand::Chat, ChatSubcommand::UserMessage)) {
@@ -89,6 +89,7 @@ void RoomListLayer::awaitList() {
 }
 
 void RoomListLayer::showList() {
+    takeOffer();
     reloadRooms(true);
     refreshButton_->setVisible(true);
     waitAnimation_->setVisible(false);
@@ -100,14 +101,20 @@ void RoomListLayer::pollEvery(float seconds) {
     runAction(act::forever(act::after(seconds, [this] { autoLoadroom(); })));
 }
 
-void RoomListLayer::reloadRooms(bool reloadGrid) {
-    rooms_.clear();
+// The hall's rooms are another list's once a later request is answered, so the list keeps its own.
+void RoomListLayer::takeOffer() {
+    offered_.clear();
     QNGameHallManager* hall = QNGameHallManager::getInstance();
     for (const auto& channel : hall->getChannelList()) {
-        for (const auto& room : hall->getRoomList(channel->groupId, channel->channelId)) {
-            QNLog::writeLog("checking room %d : %d vs %d", room->roomId, room->betMoney, stake_);
-            if (room->playing || reachesStake(*room)) rooms_.push_back(room);
-        }
+        std::ranges::move(hall->getRoomList(channel->groupId, channel->channelId), std::back_inserter(offered_));
+    }
+}
+
+void RoomListLayer::reloadRooms(bool reloadGrid) {
+    rooms_.clear();
+    for (const auto& room : offered_) {
+        QNLog::writeLog("checking room %d : %d vs %d", room->roomId, room->betMoney, stake_);
+        if (room->playing || reachesStake(*room)) rooms_.push_back(room);
     }
     emptyWarning_->setVisible(rooms_.empty());
     if (reloadGrid) grid_->reloadData();

@@ -17,8 +17,9 @@ public:
     ~RoomListLayer() override;
 
     void reloadRooms(bool reloadGrid);
-    // One step of the polling.
-    void autoLoadroom() { rooms::requestRoomLists(gameId()); }
+    // One step of the polling. Only the reply to its latest request is shown: the lobby's and other lists' requests
+    // are answered on the same connection.
+    void autoLoadroom() { awaited_ = rooms::requestRoomLists(gameId()); }
     void notEnoughKenPopup();
     // The global chat's button pulses while there are unread lines.
     void newChat() { ui::startPulse(*chatButton_); }
@@ -69,6 +70,7 @@ private:
 
     void awaitList();
     void showList();
+    void takeOffer();
     void pollEvery(float seconds);
     void onKenChanged();
     void showKen();
@@ -89,12 +91,16 @@ private:
     void chatboxTouchUpInsideAction();
     void notEnoughKenYesTouchUpInsideAction();
 
+    // The rooms of the reply shown last, and those of them that the stake lets in.
+    List<GameRoom> offered_;
     List<GameRoom> rooms_;
+    int awaited_ = 0;
     int highestStake_ = 0;
     int lastChatSeen_ = 0;
     rooms::OneTimeHint hint_;
 
     Ref<Node> header_;
+    Ref<Button> helpFlag_;
     Ref<KVGridView> grid_;
     Ref<Label> emptyWarning_;
     Ref<QNControlSlider> slider_;

@@ -12,6 +12,8 @@ using ui::kHeight;
 using ui::kWidth;
 
 constexpr float kListButtonRow = 440;
+constexpr float kGap = 10;
+constexpr float kTitleShare = 0.7F;
 
 void stretch(Node& picture, Size size) {
     const Size own = picture.getContentSize();
@@ -45,15 +47,18 @@ void RoomListLayer::addHeader() {
     stretch(*header_, {kWidth, header_->getContentSize().height});
 
     const auto plate = add(ui::picture("UI/panel_title.png").anchor(0, 1).at(0, 620));
-    plate->add(
+    const auto title = plate->add(
         ui::label(ui::text(titleKey()), titleSize()).color(ui::kTitleBrown).at(plate->getContentSize().center()));
+    // A long name in some languages shrinks to stay within the plate's frame.
+    const float room = plate->getContentSize().width * kTitleShare;
+    if (const float width = title->getContentSize().width; width > room) title->setScale(room / width);
 
     add(ui::closeButton().anchor(1, 1).at(kWidth, kHeight).z(1).onTap(this, &RoomListLayer::closeTouchUpInsideAction));
-    add(withIcon(ui::button("UI/greenflag.png"), "UI/icon_help.png", 4)
-            .anchor(1, 1)
-            .at(kWidth - 70, kHeight)
-            .z(1)
-            .onTap(this, &RoomListLayer::helpTouchUpInsideAction));
+    helpFlag_ = add(withIcon(ui::button("UI/greenflag.png"), "UI/icon_help.png", 4)
+                        .anchor(1, 1)
+                        .at(kWidth - 70, kHeight)
+                        .z(1)
+                        .onTap(this, &RoomListLayer::helpTouchUpInsideAction));
 }
 
 void RoomListLayer::addPlayer(const GamePlayerProfile& me) {
@@ -68,10 +73,13 @@ void RoomListLayer::addPlayer(const GamePlayerProfile& me) {
     const auto badge =
         add(ui::button("UI/playerlvl_big.png").title(ui::label(intToString(me.level), 30)).anchor(0.5, 1).at(650, 600));
     badge->setTouchEnabled(false);
-    add(ui::place(KVControlProgressBar::create("UI/expBar.png", "UI/expBarmeter.png"))
-            .anchor(0, 0)
-            .at(rightOf(*badge), 570))
-        ->setValue(me.levelProgress());
+    const auto bar = add(ui::place(KVControlProgressBar::create("UI/expBar.png", "UI/expBarmeter.png"))
+                             .anchor(0, 0)
+                             .at(rightOf(*badge), 570));
+    bar->setValue(me.levelProgress());
+    // The help flag hangs down past the bar's row: the bar ends short of it.
+    const float room = helpFlag_->getBoundingBox().x - kGap - bar->getPosition().x;
+    if (const float width = bar->getContentSize().width; width > room) bar->setScaleX(room / width);
 }
 
 void RoomListLayer::addGrid() {

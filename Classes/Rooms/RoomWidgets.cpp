@@ -2,6 +2,7 @@
 
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Services/UserDefault.h"
+#include "Network/Manager/QNGameHallManager.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameHallMessageFactory.h"
 #include "Network/Request/SystemMessageFactory.h"
@@ -28,10 +29,11 @@ ui::Builder<EditBox> textBox(Size size, const std::string& placeholderKey, int m
 
 }  // namespace
 
-void requestRoomLists(int gameId) {
+int requestRoomLists(int gameId) {
     sendRequest(SystemMessageFactory::setGameTypeMessage(gameId));
     sendRequest(GameHallMessageFactory::getChannelList());
     sendRequest(GameHallMessageFactory::getAllRoomListMessage(kGroupId, kChannelId));
+    return QNGameHallManager::getInstance()->roomListOrder().lastAsked();
 }
 
 Ref<Label> addStake(Node& parent, const std::string& icon, Point place, float gap, int amount) {

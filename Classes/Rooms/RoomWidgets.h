@@ -16,8 +16,9 @@ inline constexpr int kChannelId = 0;
 // In the classic and crazy modes a win pays this many times what a kick does.
 inline constexpr int kKicksPerWin = 10;
 
-// Tells the server which game is meant, and asks for its channels and rooms.
-void requestRoomLists(int gameId);
+// Tells the server which game is meant, and asks for its channels and rooms. Returns the number of the request for the
+// rooms, by which its reply is known.
+int requestRoomLists(int gameId);
 
 // Adds an icon centred at that place and returns the amount to its right.
 Ref<Label> addStake(Node& parent, const std::string& icon, Point place, float gap, int amount);

@@ -52,6 +52,9 @@ TableLayer::ControlPlaces NgauCaiLayer::controlPlaces() const {
     ControlPlaces places = DiceTableLayer::controlPlaces();
     places.bigButton = {800, 10};
     places.bigButtonZ = 0;
+    // A seat's KEN stands right above the button, so the arrow points at it from the left.
+    places.hintArrow = {30, 36};
+    places.hintArrowTurn = -90;
     places.closeZ = 2;
     return places;
 }

@@ -15,12 +15,22 @@ using ui::kCenter;
 
 // The reset button proposes the lowest stake.
 constexpr int kLowestStake = 100;
-constexpr Size kStakeLabelSize{200, 40};
+// Narrow enough for the reset button to its left to stay clear, wide enough for the highest stake.
+constexpr Size kStakeLabelSize{74, 36};
 constexpr Point kStakeLabelAt{kCenter.x, kCenter.y + 50};
 constexpr Point kResetAt{kCenter.x - 75, kCenter.y + 50};
 
 QNNRGameRoomManager& manager() {
     return *QNNRGameRoomManager::getInstance();
+}
+
+// A stack's piles grow leftwards from its origin, so the stack stands where its chips are centred on the place.
+void centreChips(Node& stack, Point place) {
+    const auto& chips = stack.getChildren();
+    if (chips.empty()) return stack.setPosition(place);
+    Rect drawn = chips.front()->getBoundingBox();
+    for (const auto& chip : chips) drawn = drawn.united(chip->getBoundingBox());
+    stack.setPosition({place.x - drawn.center().x, place.y});
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ void NgauRuaLayer::addSeats() {
 // The stake in the middle of the table, and the owner's chips.
 void NgauRuaLayer::addGameArea() {
     stakeChips_ = add(ui::place(QNBetKEN::create()).at(kCenter));
-    stakeLabel_ = add(ui::place(QNLabelBG::create()).at(kStakeLabelAt));
+    stakeLabel_ = add(ui::place(QNLabelBG::create()).anchor(0.5, 0.5).at(kStakeLabelAt));
     stakeLabel_->setSize(kStakeLabelSize);
     onStakeSet();
     addChipBar(
@@ -52,6 +62,7 @@ void NgauRuaLayer::addGameArea() {
 
 void NgauRuaLayer::showStake(int stake) {
     stakeChips_->setKEN(stake);
+    centreChips(*stakeChips_, kCenter);
     stakeLabel_->show(intToString(stake));
 }
 

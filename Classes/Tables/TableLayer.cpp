@@ -287,7 +287,8 @@ void TableLayer::labelBigButton(const std::string& key, float size) {
     label->setScale(std::min(1.0F, kBigButtonLabelShare * face.width / label->getContentSize().width));
     bigButton_->setVisible(true);
     if (tutorial_ && arrow_) {
-        arrow_->setPosition(bigButton_->getPosition() + Point{45, 30});
+        arrow_->setPosition(bigButton_->getPosition() + controlPlaces().hintArrow);
+        arrow_->setRotation(controlPlaces().hintArrowTurn);
         arrow_->setVisible(true);
     }
 }

@@ -100,6 +100,9 @@ protected:
         Point friendChat{10, ui::kHeight - 100};
         Point bigButton{650, 10};
         int bigButtonZ = 2;
+        // Where the one-time arrow stands from the big button, and its turn from pointing down.
+        Point hintArrow{45, 30};
+        float hintArrowTurn = 0;
         int closeZ = 1;
         Point buzzButton{30, -15};
         int buzzZ = 4;

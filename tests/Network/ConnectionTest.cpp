@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/MainThread.h"
+#include "Network/Manager/QNGameHallManager.h"
 #include "Network/QNSceneCallback.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Wire/TEA.h"
@@ -141,6 +142,26 @@ TEST_F(Connection, AfterALossARequestIsDroppedAndResumesTheSessionOnlyWhenOnline
     EXPECT_EQ(readRequest(), Record(10011, 8888, true, "secret-key"));
     EXPECT_EQ(readRequest(), Record(10099, 4));
     EXPECT_FALSE(log.holds("secret-key"));
+}
+
+// A room list shows only the reply to its latest request; what a lost connection never answered is not awaited by
+// the next one, or the list would wait for ever.
+TEST_F(Connection, RoomListRequestsLostWithTheConnectionAreNotAwaited) {
+    ReplyOrder& order = QNGameHallManager::getInstance()->roomListOrder();
+    logIn();
+    peer.hangUp();
+    sendRequest(makeMessage(10099, 10000, 1, 0));
+    ASSERT_TRUE(noticesLoss());
+    setting.setNetwork(true);
+    sendRequest(makeMessage(10099, 10000, 1, 0));
+    sendRequest(makeMessage(10099, 10000, 1, 0));
+    answer();
+    EXPECT_EQ(readRequest(), Record(10011, 8888, true, "secret-key"));
+    EXPECT_EQ(readRequest(), Record(10099, 10000, 1, 0));
+
+    peer.write(plainFrame(Record(10099, 10000, 0)));
+    ASSERT_TRUE(stepUntil([&] { return std::ranges::count(heard, 10000) == 1; }));
+    EXPECT_EQ(order.lastAnswered(), order.lastAsked());
 }
 
 TEST_F(Connection, TwoQuickReconnectsLeaveOneEvenWhenThePeerStallsMidFrame) {

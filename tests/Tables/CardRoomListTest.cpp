@@ -5,6 +5,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/QNSceneCallback.h"
 #include "Network/Subcommands.h"
+#include "Rooms/RoomRow.h"
 #include "Screen/Routes.h"
 #include "Tables/CardSelectRoomScene.h"
 #include "tests/Fixtures/GameTest.h"
@@ -101,6 +102,37 @@ TEST_F(CardRooms, TheExperienceBarIsEmptyBeforeTheLevelsAreKnown) {
     openList("tlmn");
     EXPECT_EQ(findNode<KVControlProgressBar>()->getPercent(), 0);
 }
+
+// The names on every room row of the running screen.
+std::set<std::string> namesOnRows(const Node& node, bool inRow = false) {
+    std::set<std::string> names;
+    inRow = inRow || dynamic_cast<const RoomRow*>(&node) != nullptr;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && inRow) names.insert(label->getString());
+    for (const auto& child : node.getChildren()) names.merge(namesOnRows(*child, inRow));
+    return names;
+}
+
+class ListOpenedAtOnce : public CardRooms, public testing::WithParamInterface<const char*> {};
+
+// The lobby asks for the race's rooms as it opens. A list opened before they come shows only the answer to its own
+// request, never the race's rooms, not even for a frame.
+TEST_P(ListOpenedAtOnce, ShowsNoRaceRoomAtAnyMoment) {
+    routes::openTableGamePicker(*MainScene::running());
+    driver.tap(driver.key(GetParam()));
+    std::set<std::string> seen;
+    int frames = 0;
+    driver.waitUntil([&] {
+        seen.merge(namesOnRows(*Stage::getInstance()->getRunningScene()));
+        return ++frames > 150 && driver.find(Target::picture("UI/Refresh.png"));
+    });
+    for (const char* race : {"Pony Meadow", "Neck and Neck", "Village Green", "Sunday Derby", "Grand Prix"}) {
+        EXPECT_FALSE(seen.contains(race)) << race;
+    }
+    EXPECT_GT(seen.size(), 3U);
+}
+
+INSTANTIATE_TEST_SUITE_P(CardRooms, ListOpenedAtOnce, testing::Values("tldl", "rua"),
+                         [](const auto& each) { return std::string(each.param); });
 
 }  // namespace
 }  // namespace tovin::test

@@ -6,6 +6,7 @@
 #include "Network/Model/GameModel/GameRoom.h"
 #include "Network/Model/GameModel/QNGameEvent.h"
 #include "Network/Model/GameModel/QNRankingProfile.h"
+#include "Network/ReplyOrder.h"
 #include "Network/TopUp/StoreItems.h"
 
 namespace tovin {
@@ -22,6 +23,8 @@ public:
     List<GameRoom> getRoomList(int groupId) const;
     List<GameRoom>& getRoomList() { return roomList_; }
     void clearRoomList() { roomList_.clear(); }
+    // The requests for all rooms, which the lobby and every room list make, and their replies.
+    ReplyOrder& roomListOrder() { return roomListOrder_; }
 
     // Appends, in place of any channel with the same ids. Null is ignored.
     void addChannel(Ref<GameChannel> channel);
@@ -47,6 +50,7 @@ public:
 
 private:
     List<GameRoom> roomList_;
+    ReplyOrder roomListOrder_;
     List<GameChannel> channelList_;
     List<QNGameEvent> eventList_;
     List<QNGameEvent> messList_;

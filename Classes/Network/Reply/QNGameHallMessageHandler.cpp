@@ -68,7 +68,7 @@ Ref<QNBaseModel> process(Message& message) {
 
     using enum HallSubcommand;
     switch (static_cast<HallSubcommand>(message.getSubcommand())) {
-        case AllRooms:
+        case AllRooms: QNGameHallManager::getInstance()->roomListOrder().answered(); [[fallthrough]];
         case FriendRooms:
         case RoomByUserName:
         case RoomByUserId:
