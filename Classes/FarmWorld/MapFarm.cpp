@@ -54,7 +54,7 @@ constexpr float kTapSlop = 50;
 
 MapFarm::MapFarm(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
     setTag(kTag);
-    setTouchMode(TouchMode::Single);
+    setTouchMode(TouchMode::Multi);
     mapNode_ = addChild(makeRef<Node>());
     initMapFarm();
     addGrid();
@@ -289,20 +289,69 @@ void MapFarm::clampMap() {
     mapNode_->setPosition(at);
 }
 
-bool MapFarm::onTouchBegan(Touch& touch) {
+void MapFarm::onTouchesBegan(const Touches& touches) {
+    QNLog::writeLog("Touch gameLayer\n");
+    touchManager_.addTouches(touches);
+    QNLog::writeLog("touch count %d\n", touchManager_.getTouchesCount());
+    if (touchManager_.isTwoTouch()) return beginPinch();
+    if (!touchManager_.isOneTouch()) return;
+    Touch& touch = *touchManager_.getFirstTouch();
     moved_ = false;
     unschedule("glide");
     QNLog::writeLog("began current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     MapButton id{};
     if (auto* button = buttonAt(touch, &id)) button->animTouch();
-    if (!grid_) return true;
+    if (!grid_) return;
     grid_->FarmTouchBegan(touch);
     grid_->setHasMoved(false);
+}
+
+bool MapFarm::onTouchBegan(Touch& touch) {
+    onTouchesBegan({Ref<Touch>(&touch)});
     return true;
 }
 
-// A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
+Touches MapFarm::follow(Touch& touch) {
+    Touches finger{Ref<Touch>(&touch)};
+    if (!touchManager_.contains(touch)) touchManager_.addTouches(finger);
+    return finger;
+}
+
 void MapFarm::onTouchMoved(Touch& touch) {
+    onTouchesMoved(follow(touch));
+}
+
+void MapFarm::onTouchEnded(Touch& touch) {
+    onTouchesEnded(follow(touch));
+}
+
+void MapFarm::onTouchCancelled(Touch& touch) {
+    onTouchesCancelled(follow(touch));
+}
+
+// A pinch is no tap, and no flick either when a finger is left.
+void MapFarm::beginPinch() {
+    const Point first = touchManager_.getFirstTouch()->getLocation();
+    const Point second = touchManager_.getSecondTouch()->getLocation();
+    pinch_ = {.centre = lerp(first, second, 0.5F), .distance = first.distanceTo(second), .scale = getZoom()};
+    moved_ = true;
+    velocity_ = {};
+    unschedule("glide");
+}
+
+void MapFarm::pinchTo(const Touch& first, const Touch& second) {
+    if (pinch_.distance <= 0) return;
+    const float distance = first.getLocation().distanceTo(second.getLocation());
+    zoomTo(distance / pinch_.distance * pinch_.scale, pinch_.centre);
+}
+
+void MapFarm::onTouchesMoved(const Touches& /*touches*/) {
+    if (touchManager_.isTwoTouch()) return pinchTo(*touchManager_.getFirstTouch(), *touchManager_.getSecondTouch());
+    if (touchManager_.isOneTouch()) panWith(*touchManager_.getFirstTouch());
+}
+
+// A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
+void MapFarm::panWith(Touch& touch) {
     const int edge = grid_ ? grid_->FarmTouchesMoved(touch) : 0;
     if (edge == 5) return;
     Point step = touch.getDelta();
@@ -334,7 +383,15 @@ void MapFarm::glide() {
     });
 }
 
-void MapFarm::onTouchEnded(Touch& touch) {
+void MapFarm::onTouchesEnded(const Touches& touches) {
+    Touch* first = touchManager_.getFirstTouch();
+    const bool lifted = std::ranges::any_of(touches, [first](const Ref<Touch>& each) { return each.get() == first; });
+    if (touchManager_.isOneTouch() && lifted) liftFinger(*first);
+    if (getZoom() > kRestingZoom) zoomTo(kRestingZoom, pinch_.centre);
+    touchManager_.removeTouches(touches);
+}
+
+void MapFarm::liftFinger(Touch& touch) {
     if (moved_) glide();
     MapButton id{};
     if (!moved_) {
@@ -350,14 +407,10 @@ void MapFarm::onTouchEnded(Touch& touch) {
     moved_ = false;
 }
 
-void MapFarm::onTouchCancelled(Touch& touch) {
-    if (grid_) grid_->FarmTouchesCancelled(touch);
+void MapFarm::onTouchesCancelled(const Touches& touches) {
+    if (touchManager_.isOneTouch() && grid_) grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
+    touchManager_.removeTouches(touches);
     moved_ = false;
-}
-
-bool MapFarm::onWheel(Point location, float notches) {
-    zoomTo(getZoom() * std::pow(kZoomStep, notches), location);
-    return true;
 }
 
 void MapFarm::onProcessReceive(const SceneEvent& event) {
