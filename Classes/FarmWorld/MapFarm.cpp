@@ -47,6 +47,8 @@ constexpr int kParticles = 2;
 constexpr int kTravelling = 10;
 // A button object of this type names a natural object's picture.
 constexpr int kNaturalNames = 3;
+// A figure button stands on the middle of its 400-wide foot.
+constexpr float kFigureButtonHalf = 200;
 // A finger that moves less than this taps.
 constexpr float kTapSlop = 50;
 
@@ -72,7 +74,7 @@ void MapFarm::initMapFarm() {
                                        std::pair{"decoration3", 6}}) {
         addDecorations(group, depth, folder);
     }
-    addButtons();
+    addButtons(folder);
     addDecorations("decoration4", 7, folder);
 }
 
@@ -100,12 +102,10 @@ void MapFarm::addDecorations(const std::string& group, int depth, const std::str
             continue;
         }
         if (type != kFigure && type != kTravelling) continue;
-        const auto figure = QNAnimationBase::createWithFile(folder + object.getString("name") + ".json",
-                                                            folder + object.getString("atlas") + ".atlas");
+        const auto figure = figureOf(object, folder);
         if (!figure) continue;
         figure->setPosition(at);
         layer->addChild(figure);
-        figure->setActionDelay(object.getFloat("delay"), object.getString("action"), object.getBool("loop"));
         if (type == kTravelling) travel(*figure, object);
     }
 }
@@ -127,7 +127,8 @@ void MapFarm::travel(Node& figure, const Dictionary& object) {
         act::cardinalSplineTo(object.getFloat("time"), points, 0), act::delay(object.getFloat("enddelay")))));
 }
 
-void MapFarm::addButtons() {
+// The map's signs to the rest of the hub, each a picture or a figure. The attack sign rides in from the left.
+void MapFarm::addButtons(const std::string& folder) {
     auto group = mapNode_->addChild(makeRef<Node>(), kButtonDepth);
     for (const Dictionary& object : tileMap_->getObjects("button")) {
         if (object.getInt("type") == kNaturalNames) {
@@ -136,13 +137,53 @@ void MapFarm::addButtons() {
         }
         const int id = object.getInt("id");
         if (id < static_cast<int>(MapButton::HorseGame) || id > static_cast<int>(MapButton::Consume)) continue;
-        const auto sprite = tileMap_->createTileSprite(object.getInt("gid"));
-        if (!sprite) continue;
-        auto button = group->addChild(makeRef<QNButtonFarm>(sprite));
-        button->setPosition({object.getFloat("x"), object.getFloat("y")});
+        auto button = makeButton(object, folder);
+        if (!button) continue;
+        group->addChild(button);
         buttons_[static_cast<MapButton>(id)] = button;
+        if (id == static_cast<int>(MapButton::Attack)) rideIn(*button, object);
     }
     if (auto* attack = getButton(MapButton::Attack)) attack->setVisible(userId_ == QNFarmManager::myUserId());
+}
+
+Ref<QNButtonFarm> MapFarm::makeButton(const Dictionary& object, const std::string& folder) const {
+    const Point at{object.getFloat("x"), object.getFloat("y")};
+    if (object.getInt("gid") >= 1) {
+        auto sprite = tileMap_->createTileSprite(object.getInt("gid"));
+        if (!sprite) return nullptr;
+        auto button = makeRef<QNButtonFarm>(std::move(sprite));
+        button->setPosition(at);
+        return button;
+    }
+    if (object.getInt("type") != kFigure) return nullptr;
+    auto figure = figureOf(object, folder);
+    if (!figure) return nullptr;
+    auto button = makeRef<QNButtonFarm>(figure);
+    button->setPosition({at.x - kFigureButtonHalf, at.y});
+    return button;
+}
+
+Ref<QNAnimationBase> MapFarm::figureOf(const Dictionary& object, const std::string& folder) {
+    auto figure = QNAnimationBase::createWithFile(folder + object.getString("name") + ".json",
+                                                  folder + object.getString("atlas") + ".atlas");
+    if (figure) figure->setActionDelay(object.getFloat("delay"), object.getString("action"), object.getBool("loop"));
+    return figure;
+}
+
+// The attack sign comes in from beyond the left of the map and carries the number of horses ready to attack.
+void MapFarm::rideIn(QNButtonFarm& button, const Dictionary& object) {
+    const Point home{object.getFloat("x"), object.getFloat("y")};
+    button.setPosition({-400, home.y + 200});
+    button.runAction(act::sequence(act::delay(1), act::moveTo(2, home)));
+    if (!button.getFigure()) {
+        button.runAction(act::forever(act::sequence(act::moveBy(2, {2, 10}), act::moveBy(2, {-2, -10}))));
+    }
+    attackCount_ = button.addChild(ui::bitmapLabel("0", "fonts/minidigit", 300).anchor(0.5F, 0.5F).at(200, 400).node());
+    attackCount_->setScale(2);
+}
+
+void MapFarm::showAttackCount() {
+    if (attackCount_) attackCount_->setString(std::to_string(QNFarmManager::getInstance()->getAttackHorses().size()));
 }
 
 // The map tells which pictures the farm's trees, stones and ponds wear.
@@ -302,6 +343,7 @@ void MapFarm::onTouchesBegan(const Touches& touches) {
     MapButton id{};
     if (auto* button = buttonAt(touch, &id)) button->animTouch();
     if (!grid_) return;
+    gridTouch_ = true;
     grid_->FarmTouchBegan(touch);
     grid_->setHasMoved(false);
 }
@@ -313,7 +355,9 @@ bool MapFarm::onTouchBegan(Touch& touch) {
 
 Touches MapFarm::follow(Touch& touch) {
     Touches finger{Ref<Touch>(&touch)};
-    if (!touchManager_.contains(touch)) touchManager_.addTouches(finger);
+    if (touchManager_.contains(touch)) return finger;
+    touchManager_.addTouches(finger);
+    gridTouch_ = touchManager_.isOneTouch();
     return finger;
 }
 
@@ -329,8 +373,9 @@ void MapFarm::onTouchCancelled(Touch& touch) {
     onTouchesCancelled(follow(touch));
 }
 
-// A pinch is no tap, and no flick either when a finger is left.
+// A pinch is no tap, and no flick either when a finger is left; the grid lets go of the first finger.
 void MapFarm::beginPinch() {
+    if (grid_ && std::exchange(gridTouch_, false)) grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
     const Point first = touchManager_.getFirstTouch()->getLocation();
     const Point second = touchManager_.getSecondTouch()->getLocation();
     pinch_ = {.centre = lerp(first, second, 0.5F), .distance = first.distanceTo(second), .scale = getZoom()};
@@ -352,7 +397,7 @@ void MapFarm::onTouchesMoved(const Touches& /*touches*/) {
 
 // A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
 void MapFarm::panWith(Touch& touch) {
-    const int edge = grid_ ? grid_->FarmTouchesMoved(touch) : 0;
+    const int edge = grid_ && gridTouch_ ? grid_->FarmTouchesMoved(touch) : 0;
     if (edge == 5) return;
     Point step = touch.getDelta();
     if (edge == 1 || edge == 2) step.x *= -10;
@@ -400,7 +445,7 @@ void MapFarm::liftFinger(Touch& touch) {
             button->animTouch();
         }
     }
-    if (grid_) {
+    if (grid_ && std::exchange(gridTouch_, false)) {
         grid_->setHasMoved(moved_);
         grid_->FarmTouchEnded(touch);
     }
@@ -408,7 +453,9 @@ void MapFarm::liftFinger(Touch& touch) {
 }
 
 void MapFarm::onTouchesCancelled(const Touches& touches) {
-    if (touchManager_.isOneTouch() && grid_) grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
+    if (touchManager_.isOneTouch() && grid_ && std::exchange(gridTouch_, false)) {
+        grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
+    }
     touchManager_.removeTouches(touches);
     moved_ = false;
 }
@@ -527,6 +574,9 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();
             break;
+        case SET_DEFEND_HORSE:
+        case GET_ATTACK_HORSE_LIST:
+        case SET_ATTACK_HORSE_LIST: showAttackCount(); break;
         case USE_FARM_ITEM_PRODUCT:
             // A weapon was used up: the tray lists what is left.
             if (farmUI_) farmUI_->reloadRecips();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Animation/TouchManager.h"
+#include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Graphics/TileMap.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/QNButtonFarm.h"
@@ -80,7 +81,11 @@ private:
     void addGrid();
     void addDecorations(const std::string& group, int depth, const std::string& folder);
     void travel(Node& figure, const Dictionary& object);
-    void addButtons();
+    void addButtons(const std::string& folder);
+    Ref<QNButtonFarm> makeButton(const Dictionary& object, const std::string& folder) const;
+    static Ref<QNAnimationBase> figureOf(const Dictionary& object, const std::string& folder);
+    void rideIn(QNButtonFarm& button, const Dictionary& object);
+    void showAttackCount();
     void nameNaturalPicture(const Dictionary& object);
     // The first button under the touch, in the order the map's buttons are tried.
     QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;
@@ -106,6 +111,7 @@ private:
     Ref<TileMap> tileMap_;
     Ref<FarmMatrix> grid_;
     std::map<MapButton, Ref<QNButtonFarm>> buttons_;
+    Ref<BitmapLabel> attackCount_;
     FarmUI* farmUI_ = nullptr;
     TouchManager touchManager_;
     struct Pinch {
@@ -114,6 +120,8 @@ private:
         float scale = 1;
     };
     Pinch pinch_;
+    // The grid follows the first finger until a second one comes down.
+    bool gridTouch_ = false;
     bool moved_ = false;
     int battleWait_ = 0;
     bool battleClock_ = false;
