@@ -130,12 +130,14 @@ void BarnItem::loadItem() {
         if (!horse->node) drawHorse(*horse, nullptr);
     }
     if (info.rotation) setScaleX(-1);
+    refesh();
 }
 
 void BarnItem::upgrade() {
     for (auto* part : {backAnim_.get(), frontAnim_.get()}) {
         if (part) part->setAction("upgrade", true, true);
     }
+    schedule("upgrade", 1, [this](float dt) { waitForNextLevel(dt); });
 }
 
 void BarnItem::setAttacked() {
@@ -331,6 +333,7 @@ Ref<QNHorseBaby> BarnItem::horseAt(Point inGrid, bool exportGrown) {
 // A foal's package draws every horse of the barn that waited for it.
 void BarnItem::onFinishDownload(MessageDownload* download) {
     FarmItem::onFinishDownload(download);
+    if (download && isShieldPackage(*download)) refesh();
     if (!download || download->type != kHorseDownload) return;
     const std::int64_t at = now();
     for (const auto& horse : getBarn().horses) {

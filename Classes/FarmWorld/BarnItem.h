@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
@@ -30,6 +31,10 @@ public:
     // Every horse takes up what the clock says it is doing.
     void updateHorse(float dt = 0);
     void upgrade();
+    // Draws the shield over the barn while one runs.
+    void refesh() override;
+    QNAnimationBase* getShield() const { return shieldAnim_.get(); }
+    ParticleSystem* getLevelUp() const { return levelUp_.get(); }
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.
     void setAttacked() override;
@@ -63,11 +68,15 @@ private:
     void updateZorder(float dt);
     std::string horseUrl(const QNHorseBaby& horse) const;
     void showHelpers();
+    bool isShieldPackage(const MessageDownload& download) const;
+    void waitForNextLevel(float dt);
 
     Ref<Sprite> barnSprite_;
     Ref<QNAnimationBase> frontAnim_;
     Ref<QNAnimationBase> backAnim_;
     Ref<QNAnimationBase> fallAnim_;
+    Ref<QNAnimationBase> shieldAnim_;
+    Ref<ParticleSystem> levelUp_;
     bool helpersShown_ = false;
 };
 

@@ -41,6 +41,8 @@ public:
     // Mirrors the item; the cell remembers it.
     void setRotation();
     virtual void setSelect(bool selected) { selected_ = selected; }
+    // Redraws what the server's latest news of the item changes beyond its place.
+    virtual void refesh() {}
 
     void onFinishDownload(MessageDownload* download) override;
 

@@ -345,6 +345,7 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
         if (checkPosAvaible(cell.pos, cell, true)) markFootprint(**drawn);
     }
     (*drawn)->updatePos(getXYFormPos(cell.pos, &cell), cell.pos);
+    (*drawn)->refesh();
     return getPosUI(**drawn, 0);
 }
 

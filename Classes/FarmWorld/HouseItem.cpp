@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Action.h"
+#include "FarmWorld/LevelUpBurst.h"
 #include "Network/Farm/FarmNumbers.h"
 #include "Network/Farm/Model/QNFarmItem.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -27,14 +28,7 @@ void HouseItem::loadItem() {
     figure_->setPosition({info.w * 75.0F, info.h * 50.0F});
     figure_->setDelegate(this);
     addChild(figure_, 0, 1);
-    if (!levelUp_) {
-        const auto& sparks = QNFileCacheManager::getInstance()->getAnimData("farm/partical/lvlup.plist");
-        levelUp_ = makeRef<ParticleSystem>(sparks);
-        levelUp_->setPosition({info.w * 75.0F, info.h * 50.0F});
-        levelUp_->stopSystem();
-        levelUp_->setVisible(false);
-        addChild(levelUp_, 1);
-    }
+    if (!levelUp_) levelUp_ = level_up::add(*this);
     const auto end = static_cast<std::int64_t>(info.lastUpgrade + info.totalUpgrade);
     if (QNSettingFarm::getInstance()->timenow() < end) upgrade();
     figure_->setAction("stand", true, true);
@@ -99,6 +93,7 @@ void HouseItem::onFinished(const std::string& name) {
     if (name == "hide") {
         initItem();
         show();
+        if (levelUp_) level_up::burst(*levelUp_);
     } else if (name == "show" && figure_) {
         figure_->setAction("stand", true);
     }

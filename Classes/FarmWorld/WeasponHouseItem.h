@@ -29,7 +29,7 @@ public:
     void hit();
     void reducedHP(int amount) { loseHP(amount); }
     void fall();
-    void refesh() { addProductions(); }
+    void refesh() override { addProductions(); }
     // Collects the products under a point of the grid; true when one was hit. Only the owner collects, once a tap.
     bool collectAt(Point inGrid, bool ownFarm);
     std::size_t getProductCount() const { return products_.size(); }

@@ -402,14 +402,15 @@ void newsBubbles(const Output& package) {
 // Golden sparks that rise from a building that has gone up a level.
 Particles levelUpSparks() {
     Particles sparks;
-    sparks.count = 40;
-    sparks.duration = 0.8;
-    sparks.life = {1.0, 0.3};
-    sparks.angle = {-90, 40};
-    sparks.speed = {220, 80};
-    sparks.spread = {90, 20};
-    sparks.startSize = {34, 10};
-    sparks.endSize = {10};
+    // Seen on a whole building at the smallest zoom, so large and lasting.
+    sparks.count = 70;
+    sparks.duration = 1.2;
+    sparks.life = {1.4, 0.4};
+    sparks.angle = {-90, 50};
+    sparks.speed = {320, 100};
+    sparks.spread = {120, 30};
+    sparks.startSize = {60, 16};
+    sparks.endSize = {16};
     sparks.startColor = kGold;
     sparks.endColor = kWhite.alpha(0);
     sparks.drawing = [](Canvas& canvas) { canvas.fill(circle({}, 20), radial({}, 20, kWhite, kWhite.alpha(0))); };

@@ -66,9 +66,7 @@ TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
         << "the owner hears that it is done";
     driver.waitUntil([&] { return house->getCell().image == "house2" && !house->getChildren().empty(); },
                      "its new figure");
-    const ParticleSystem* burst = house->getLevelUp();
-    ASSERT_NE(burst, nullptr);
-    EXPECT_FALSE(burst->isActive() || burst->isVisible()) << "the level-up burst waits stopped and hidden";
+    driver.waitUntil([&] { return house->getLevelUp() && house->getLevelUp()->isVisible(); }, "the level-up burst");
 }
 
 TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {
