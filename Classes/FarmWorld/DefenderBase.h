@@ -5,6 +5,7 @@
 
 #include "Animation/QNAnimationNode.h"
 #include "Engine/Graphics/BitmapLabel.h"
+#include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
@@ -13,6 +14,7 @@ namespace tovin {
 
 class HorseAttack;
 class KVControlProgressBar;
+class QNFarmItem;
 
 class DefenderBase final : public FarmItem, public AnimFinishDelegateProtocol {
 public:
@@ -49,6 +51,12 @@ public:
     HorseAttack* getTarget() const { return target_.get(); }
     int getCounter() const { return counter_; }
 
+    // The upgrade that the server began at the item's upgrade time: a building site until the next level comes.
+    void upgrade(const QNFarmItem& item);
+    void upgrade();
+    bool isUpgrading() const { return site_ != nullptr; }
+    ParticleSystem* getLevelUp() const { return levelUp_.get(); }
+
     void updateAttack(float dt);
     void onFinished(const std::string& name) override;
     void onFinishDownload(MessageDownload* download) override;
@@ -57,6 +65,7 @@ protected:
     void loadItem() override;
 
 private:
+    void waitForNextLevel(float dt);
     void addGuard(Point at);
     void dropGuard();
     void takeBattleValues(bool withExp);
@@ -75,6 +84,8 @@ private:
     Ref<KVControlProgressBar> hpBar_;
     Ref<Sprite> buildingSprite_;
     Ref<Sprite> rangeSprite_;
+    Ref<QNAnimationBase> site_;
+    Ref<ParticleSystem> levelUp_;
     Ref<QNAnimationBase> iceAnim_;
     Ref<BitmapLabel> iceLabel_;
     float iceTime_ = 0;

@@ -380,6 +380,7 @@ Point FarmMatrix::upgrade(const QNFarmItem& item) {
         if (drawn->getCell().id != low32(item.getItemID())) continue;
         if (auto* house = dynamic_cast<HouseItem*>(drawn.get())) house->upgrade(item);
         if (auto* barn = dynamic_cast<BarnItem*>(drawn.get())) barn->upgrade();
+        if (auto* defender = dynamic_cast<DefenderBase*>(drawn.get())) defender->upgrade(item);
         return getPosUI(*drawn, 0);
     }
     return {-1, -1};

@@ -65,14 +65,7 @@ void HouseItem::upgrade(const QNFarmItem& item) {
 }
 
 void HouseItem::upgrade() {
-    if (!site_) {
-        const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
-        if (data) {
-            site_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
-            site_->setPosition({getCell().w * 75.0F, 0});
-            site_->setAction("anim", true);
-        }
-    }
+    if (!site_) site_ = level_up::addSite(*this);
     schedule("upgrade", 1, [this](float dt) { waitForNextLevel(dt); });
 }
 

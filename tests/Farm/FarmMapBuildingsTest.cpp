@@ -1,3 +1,4 @@
+#include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/HouseItem.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "Network/Farm/FarmMessageCode.h"
@@ -15,6 +16,7 @@ namespace tovin::test {
 namespace {
 
 constexpr int kShieldMeta = 5;
+constexpr int kWatchtower = 3101;
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -95,6 +97,54 @@ TEST_F(FarmMapBuildings, ABarnInSightBurstsWhenItsNextLevelIsReported) {
     driver.waitUntil([&] { return barn->getLevelUp() && barn->getLevelUp()->isVisible(); }, "the burst");
     EXPECT_TRUE(barn->getLevelUp()->isActive());
     shotNow("barn-levelup");
+}
+
+// A watchtower bought and set down on the farm; the farm's first level knows no higher tower, so the next one is told.
+TEST_F(FarmMapBuildings, AWatchtowerIsABuildingSiteUntilItsNextLevelAndThenBursts) {
+    const auto meta = farm().getItemMeta(kWatchtower);
+    ASSERT_TRUE(meta);
+    // Free ground for its footprint of two by two, on the screen and clear of the signs.
+    QNCell footprint;
+    footprint.w = 2;
+    footprint.h = 2;
+    Point onScreen{-1, -1};
+    for (int cell = 0; cell < 30 * 30 && onScreen.x < 0; ++cell) {
+        const Point at = grid->convertToWorldSpace(grid->getXYFormPos(cell) + Point{0, 50});
+        const bool clear = std::ranges::none_of(
+            std::vector{MapFarm::MapButton::HorseGame, MapFarm::MapButton::MiniGames, MapFarm::MapButton::Market,
+                        MapFarm::MapButton::Attack, MapFarm::MapButton::Ranking, MapFarm::MapButton::Consume},
+            [&](auto id) { return map->getButton(id)->getWorldBox().contains(at); });
+        const bool seen = at.x > 100 && at.x < 860 && at.y > 100 && at.y < 540;
+        if (clear && seen && grid->checkPosAvaible(cell, footprint, false) &&
+            grid->getPosFormXY(grid->convertToNodeSpace(at)) == cell) {
+            onScreen = at;
+        }
+    }
+    ASSERT_GE(onScreen.x, 0);
+    auto touch = makeRef<Touch>(1, onScreen);
+    grid->onBuyItem(*meta, *touch);
+    map->onTouchEnded(*touch);
+    DefenderBase* tower = nullptr;
+    driver.waitUntil(
+        [&] {
+            const auto towers = drawn<DefenderBase>(FarmMetaType::Defender);
+            tower = towers.empty() ? nullptr : towers.front();
+            return tower && !tower->isNew() && farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
+        },
+        "the watchtower bought");
+    const auto known = farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
+    auto started = makeRef<QNFarmItem>(*known);
+    started->setUpgradeTime(QNSettingFarm::getInstance()->timenow());
+    postSceneEvent(MessageCommand::GameHall, FarmMessageCode::UPGRADE_FARM_ITEM, ResultList::of(0, true, started));
+    driver.waitUntil([&] { return tower->isUpgrading(); }, "the building site");
+    EXPECT_EQ(tower->getLevelUp(), nullptr);
+    auto next = makeRef<QNFarmItem>(*known);
+    next->setMetaId(kWatchtower + 1);
+    postSceneEvent(MessageCommand::GameHall, FarmMessageCode::UPDATE_FARM_ITEM, ResultList::of(next, 0));
+    driver.waitUntil([&] { return tower->getLevelUp() && tower->getLevelUp()->isVisible(); }, "the burst");
+    EXPECT_FALSE(tower->isUpgrading());
+    EXPECT_EQ(tower->getCell().metaid, kWatchtower + 1);
+    shotNow("tower-levelup");
 }
 
 }  // namespace
