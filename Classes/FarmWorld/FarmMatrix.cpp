@@ -10,6 +10,7 @@
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/WeasponHouseItem.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Model/GameModel/GameHorseProfile.h"
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
@@ -394,6 +395,22 @@ void FarmMatrix::updateAllProduction() {
             if (low32(server->getItemID()) == workshop->getCell().id) layout_->updateItem(*server);
         }
         workshop->addProductions();
+    }
+}
+
+void FarmMatrix::updateDefen(const GameHorseProfile& horse, bool removed) {
+    for (const auto& item : items_) {
+        auto* defender = dynamic_cast<DefenderBase*>(item.get());
+        if (!defender || defender->getCell().id != horse.getDefPos()) continue;
+        auto& cell = defender->getDefender();
+        cell.horseHP = horse.getHP();
+        const int horseId = low32(horse.horseId);
+        if (removed) {
+            defender->removeDefen();
+        } else if (cell.horseid != horseId || !defender->hasGuard()) {
+            defender->addDefen(horseId, horse.metaId);
+        }
+        return;
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace tovin {
 
+class GameHorseProfile;
+
 class FarmUI;
 class QNAnimationBase;
 class DirtItem;
@@ -113,6 +115,8 @@ public:
     // training, else a sleep) was refused and the horse's times go back.
     Point updateHorse(const QNFarmHorse* horse, int kind, std::int64_t horseId);
     void exportHorse(std::int64_t horseId);
+    // The defender building that the server stationed the horse in, or took it from.
+    void updateDefen(const GameHorseProfile& horse, bool removed);
     Point upgrade(const QNFarmItem& item);
     // Every workshop shows again what it has finished.
     void updateAllProduction();

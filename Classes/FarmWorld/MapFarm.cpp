@@ -49,6 +49,8 @@ constexpr int kTravelling = 10;
 constexpr int kNaturalNames = 3;
 // A figure button stands on the middle of its 400-wide foot.
 constexpr float kFigureButtonHalf = 200;
+// The grid's hint at the first defender building bought.
+constexpr int kHeroHint = 12;
 // A finger that moves less than this taps.
 constexpr float kTapSlop = 50;
 
@@ -517,7 +519,10 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const int cell = list->valueAt<QNInteger>(0);
                 const bool ok = list->valueAt<QNBool>(1);
                 const auto* bought = ok ? list->at<QNFarmItem>(2) : nullptr;
+                const bool firstTower = bought && bought->getMetaType() == FarmMetaType::Defender &&
+                                        !QNSettingFarm::getInstance()->isFlag(FarmFlag::AddHero);
                 const Point at = grid_->buyItemSuccess(ok, bought, cell);
+                if (firstTower) grid_->onTuto(kHeroHint);
                 const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
                 if (bought && bought->getMetaType() == FarmMetaType::Horse) learnt(FarmTutorialStep::BuyHorses);
@@ -575,6 +580,9 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (farmUI_) farmUI_->updateEXP();
             break;
         case SET_DEFEND_HORSE:
+            if (const auto* horse = event.getObject<GameHorseProfile>()) stationed(*horse);
+            showAttackCount();
+            break;
         case GET_ATTACK_HORSE_LIST:
         case SET_ATTACK_HORSE_LIST: showAttackCount(); break;
         case USE_FARM_ITEM_PRODUCT:
@@ -583,6 +591,15 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             break;
         default: break;
     }
+}
+
+// A guard stands at its tower at once; the hint at the first tower has done its work.
+void MapFarm::stationed(const GameHorseProfile& horse) {
+    grid_->updateDefen(horse, false);
+    auto* settings = QNSettingFarm::getInstance();
+    if (settings->isFlag(FarmFlag::AddHero)) return;
+    grid_->onFinishTuto(kHeroHint);
+    settings->checkFlag(FarmFlag::AddHero, true);
 }
 
 // The game's chat and the private chats, on the display's social side.

@@ -86,6 +86,7 @@ private:
     static Ref<QNAnimationBase> figureOf(const Dictionary& object, const std::string& folder);
     void rideIn(QNButtonFarm& button, const Dictionary& object);
     void showAttackCount();
+    void stationed(const GameHorseProfile& horse);
     void nameNaturalPicture(const Dictionary& object);
     // The first button under the touch, in the order the map's buttons are tried.
     QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;

@@ -39,6 +39,43 @@ protected:
         }
     }
 
+    // A watchtower bought from the shop and set down on free ground in sight, once the server has it.
+    DefenderBase* buyWatchtower() {
+        const auto meta = farm().getItemMeta(kWatchtower);
+        EXPECT_TRUE(meta);
+        if (!meta) return nullptr;
+        // Free ground for its footprint of two by two, on the screen and clear of the signs.
+        QNCell footprint;
+        footprint.w = 2;
+        footprint.h = 2;
+        Point onScreen{-1, -1};
+        for (int cell = 0; cell < 30 * 30 && onScreen.x < 0; ++cell) {
+            const Point at = grid->convertToWorldSpace(grid->getXYFormPos(cell) + Point{0, 50});
+            const bool clear = std::ranges::none_of(
+                std::vector{MapFarm::MapButton::HorseGame, MapFarm::MapButton::MiniGames, MapFarm::MapButton::Market,
+                            MapFarm::MapButton::Attack, MapFarm::MapButton::Ranking, MapFarm::MapButton::Consume},
+                [&](auto id) { return map->getButton(id)->getWorldBox().contains(at); });
+            const bool seen = at.x > 100 && at.x < 860 && at.y > 100 && at.y < 540;
+            if (clear && seen && grid->checkPosAvaible(cell, footprint, false) &&
+                grid->getPosFormXY(grid->convertToNodeSpace(at)) == cell) {
+                onScreen = at;
+            }
+        }
+        EXPECT_GE(onScreen.x, 0);
+        auto touch = makeRef<Touch>(1, onScreen);
+        grid->onBuyItem(*meta, *touch);
+        map->onTouchEnded(*touch);
+        DefenderBase* tower = nullptr;
+        driver.waitUntil(
+            [&] {
+                const auto towers = drawn<DefenderBase>(FarmMetaType::Defender);
+                tower = towers.empty() ? nullptr : towers.front();
+                return tower && !tower->isNew() && farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
+            },
+            "the watchtower bought");
+        return tower;
+    }
+
     BarnItem* barn = nullptr;
 };
 
@@ -99,39 +136,10 @@ TEST_F(FarmMapBuildings, ABarnInSightBurstsWhenItsNextLevelIsReported) {
     shotNow("barn-levelup");
 }
 
-// A watchtower bought and set down on the farm; the farm's first level knows no higher tower, so the next one is told.
+// The farm's first level knows no higher tower, so the next one is told here.
 TEST_F(FarmMapBuildings, AWatchtowerIsABuildingSiteUntilItsNextLevelAndThenBursts) {
-    const auto meta = farm().getItemMeta(kWatchtower);
-    ASSERT_TRUE(meta);
-    // Free ground for its footprint of two by two, on the screen and clear of the signs.
-    QNCell footprint;
-    footprint.w = 2;
-    footprint.h = 2;
-    Point onScreen{-1, -1};
-    for (int cell = 0; cell < 30 * 30 && onScreen.x < 0; ++cell) {
-        const Point at = grid->convertToWorldSpace(grid->getXYFormPos(cell) + Point{0, 50});
-        const bool clear = std::ranges::none_of(
-            std::vector{MapFarm::MapButton::HorseGame, MapFarm::MapButton::MiniGames, MapFarm::MapButton::Market,
-                        MapFarm::MapButton::Attack, MapFarm::MapButton::Ranking, MapFarm::MapButton::Consume},
-            [&](auto id) { return map->getButton(id)->getWorldBox().contains(at); });
-        const bool seen = at.x > 100 && at.x < 860 && at.y > 100 && at.y < 540;
-        if (clear && seen && grid->checkPosAvaible(cell, footprint, false) &&
-            grid->getPosFormXY(grid->convertToNodeSpace(at)) == cell) {
-            onScreen = at;
-        }
-    }
-    ASSERT_GE(onScreen.x, 0);
-    auto touch = makeRef<Touch>(1, onScreen);
-    grid->onBuyItem(*meta, *touch);
-    map->onTouchEnded(*touch);
-    DefenderBase* tower = nullptr;
-    driver.waitUntil(
-        [&] {
-            const auto towers = drawn<DefenderBase>(FarmMetaType::Defender);
-            tower = towers.empty() ? nullptr : towers.front();
-            return tower && !tower->isNew() && farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
-        },
-        "the watchtower bought");
+    DefenderBase* tower = buyWatchtower();
+    ASSERT_NE(tower, nullptr);
     const auto known = farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
     auto started = makeRef<QNFarmItem>(*known);
     started->setUpgradeTime(QNSettingFarm::getInstance()->timenow());
@@ -145,6 +153,20 @@ TEST_F(FarmMapBuildings, AWatchtowerIsABuildingSiteUntilItsNextLevelAndThenBurst
     EXPECT_FALSE(tower->isUpgrading());
     EXPECT_EQ(tower->getCell().metaid, kWatchtower + 1);
     shotNow("tower-levelup");
+}
+
+TEST_F(FarmMapBuildings, AHorseStationedInAWatchtowerStandsGuardAtOnce) {
+    DefenderBase* tower = buyWatchtower();
+    ASSERT_NE(tower, nullptr);
+    driver.waitUntil([] { return !farm().getAttackHorses().empty(); }, "the horses");
+    const auto horse = farm().getAttackHorses().front();
+    EXPECT_FALSE(tower->hasGuard());
+    farm().setDefendHorse(horse->horseId, tower->getCell().id);
+    driver.waitUntil([&] { return tower->hasGuard(); }, "the guard at the tower");
+    EXPECT_EQ(tower->getDefender().horseid, static_cast<int>(horse->horseId));
+    EXPECT_TRUE(QNSettingFarm::getInstance()->isFlag(FarmFlag::AddHero)) << "the hint at the first tower is done";
+    driver.sleep(1);
+    EXPECT_TRUE(tower->hasGuard()) << "and stays";
 }
 
 }  // namespace
