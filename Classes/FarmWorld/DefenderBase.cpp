@@ -71,9 +71,8 @@ void DefenderBase::loadItem() {
     if (horseNode_ && !hpBar_) addHpBar(150);
     if (cell.rotation) setScaleX(-1);
     schedule("updateAttack", 1, [this](float dt) { updateAttack(dt); });
-    if (QNSettingFarm::getInstance()->timenow() < static_cast<std::int64_t>(cell.lastUpgrade + cell.totalUpgrade)) {
-        upgrade();
-    }
+    const int upgradeEnd = cell.lastUpgrade + cell.totalUpgrade;
+    if (QNSettingFarm::getInstance()->timenow() < upgradeEnd) upgrade();
 }
 
 void DefenderBase::addGuard(Point at) {

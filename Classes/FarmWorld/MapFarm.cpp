@@ -193,10 +193,15 @@ void MapFarm::nameNaturalPicture(const Dictionary& object) {
     auto* settings = QNSettingFarm::getInstance();
     const std::string& name = object.getString("name");
     std::string picture = object.getString("itemname");
-    if (name == "tree1") settings->setTreeName1(std::move(picture));
-    if (name == "tree2") settings->setTreeName2(std::move(picture));
-    if (name == "stone") settings->setStoneName(std::move(picture));
-    if (name == "water") settings->setWaterName(std::move(picture));
+    if (name == "tree1") {
+        settings->setTreeName1(std::move(picture));
+    } else if (name == "tree2") {
+        settings->setTreeName2(std::move(picture));
+    } else if (name == "stone") {
+        settings->setStoneName(std::move(picture));
+    } else if (name == "water") {
+        settings->setWaterName(std::move(picture));
+    }
 }
 
 QNButtonFarm* MapFarm::getButton(MapButton id) const {
