@@ -4,6 +4,7 @@
 
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Action.h"
 #include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
@@ -62,6 +63,22 @@ MapFarm::MapFarm(int userId, bool attacker, bool revenge) : userId_(userId), att
     mapNode_ = addChild(makeRef<Node>());
     initMapFarm();
     addGrid();
+}
+
+// The map's pictures are large: they leave the cache with the map.
+MapFarm::~MapFarm() {
+    removeAllChildren();
+    TextureCache::getInstance()->removeUnused();
+    QNLog::writeLog("Finished to release MapLayer");
+}
+
+void MapFarm::balanceScale() {
+    const Size map = mapNode_->getContentSize();
+    if (map.width <= 0 || map.height <= 0) return;
+    const float scale = std::max(ui::kWidth / map.width, ui::kHeight / map.height);
+    mapNode_->setScale(scale);
+    clampMap();
+    QNLog::writeLog("scale after balance:%f,%f\n", scale, scale);
 }
 
 void MapFarm::initMapFarm() {

@@ -26,6 +26,9 @@ public:
     static constexpr float kRestingZoom = 1.2F;
 
     MapFarm(int userId, bool attacker, bool revenge);
+    MapFarm(const MapFarm&) = delete;
+    MapFarm& operator=(const MapFarm&) = delete;
+    ~MapFarm() override;
 
     void goOtherFarm(int userId, bool attacker, bool revenge);
     FarmMatrix* getFarmMaxtrix() const { return grid_.get(); }
@@ -55,6 +58,8 @@ public:
     enum class MapButton { HorseGame = 2, MiniGames = 3, Market = 4, Attack = 5, Ranking = 6, Consume = 7 };
     QNButtonFarm* getButton(MapButton id) const;
 
+    // The smallest scale at which the map still covers the window.
+    void balanceScale();
     // Hides the grid's items far outside the screen.
     void updateVisiale();
     // How hard a flick was: its length over the squared time it took.
