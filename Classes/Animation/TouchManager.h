@@ -20,6 +20,9 @@ public:
     Touch* getFirstTouch() const { return hadTouch() ? touches_[0].get() : nullptr; }
     Touch* getSecondTouch() const { return touches_.size() > 1 ? touches_[1].get() : nullptr; }
 
+    bool contains(const Touch& touch) const {
+        return std::ranges::any_of(touches_, [&](const Ref<Touch>& each) { return each.get() == &touch; });
+    }
     int getTouchesCount() const { return static_cast<int>(touches_.size()); }
     bool hadTouch() const { return !touches_.empty(); }
     bool isOneTouch() const { return touches_.size() == 1; }

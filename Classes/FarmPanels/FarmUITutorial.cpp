@@ -88,6 +88,11 @@ void FarmUI::showTutorialPanel(int step) {
     if (!tuto_) {
         tuto_ = add(ui::make<QNFarmTuto>().z(kPageDepth));
         tuto_->setListener(this);
+        // The open shop fills the left of the screen, under the lesson; the guide beside it still says what to do.
+        tuto_->keepClearOf([this] {
+            const auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag);
+            return shop && shop->isShown();
+        });
     }
     tuto_->show(ui::text(settings().getKeyTitleTuto(step)), step);
     scareCrow([this] { showtutoTouchUpInsideAction(); }).show(ui::text(settings().getKeyActionTuto(step)), step);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/FarmItem.h"
 #include "Network/Farm/Layout/CellKinds.h"
@@ -39,6 +40,8 @@ public:
     // The shield over a protected barn, for as long as the protection lasts.
     void refesh() override;
     bool isShielded() const { return shieldAnim_ && shieldAnim_->getParent(); }
+    QNAnimationBase* getShield() const { return isShielded() ? shieldAnim_.get() : nullptr; }
+    ParticleSystem* getLevelUp() const { return static_cast<ParticleSystem*>(levelUp_.get()); }
     void animTouch() override { bounce(); }
 
     // Under attack: the bar shows, the barn shakes, and with no HP left it falls in.

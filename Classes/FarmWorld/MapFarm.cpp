@@ -4,6 +4,7 @@
 
 #include "Animation/QNAnimationBase.h"
 #include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Action.h"
 #include "Engine/Services/Plist.h"
 #include "FarmPanels/FarmUI.h"
@@ -49,6 +50,10 @@ constexpr int kParticles = 2;
 constexpr int kTravelling = 10;
 // A button object of this type names a natural object's picture.
 constexpr int kNaturalNames = 3;
+// A figure button stands on the middle of its 400-wide foot.
+constexpr float kFigureButtonHalf = 200;
+// The grid's hint at the first defender building bought.
+constexpr int kHeroHint = 12;
 // A finger that moves less than this taps.
 constexpr float kTapSlop = 50;
 
@@ -56,10 +61,26 @@ constexpr float kTapSlop = 50;
 
 MapFarm::MapFarm(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
     setTag(kTag);
-    setTouchMode(TouchMode::Single);
+    setTouchMode(TouchMode::Multi);
     mapNode_ = addChild(makeRef<Node>());
     initMapFarm();
     addGrid();
+}
+
+// The map's pictures are large: they leave the cache with the map.
+MapFarm::~MapFarm() {
+    removeAllChildren();
+    TextureCache::getInstance()->removeUnused();
+    QNLog::writeLog("Finished to release MapLayer");
+}
+
+void MapFarm::balanceScale() {
+    const Size map = mapNode_->getContentSize();
+    if (map.width <= 0 || map.height <= 0) return;
+    const float scale = std::max(ui::kWidth / map.width, ui::kHeight / map.height);
+    mapNode_->setScale(scale);
+    clampMap();
+    QNLog::writeLog("scale after balance:%f,%f\n", scale, scale);
 }
 
 void MapFarm::initMapFarm() {
@@ -74,7 +95,7 @@ void MapFarm::initMapFarm() {
                                        std::pair{"decoration3", 6}}) {
         addDecorations(group, depth, folder);
     }
-    addButtons();
+    addButtons(folder);
     addDecorations("decoration4", 7, folder);
 }
 
@@ -102,12 +123,10 @@ void MapFarm::addDecorations(const std::string& group, int depth, const std::str
             continue;
         }
         if (type != kFigure && type != kTravelling) continue;
-        const auto figure = QNAnimationBase::createWithFile(folder + object.getString("name") + ".json",
-                                                            folder + object.getString("atlas") + ".atlas");
+        const auto figure = figureOf(object, folder);
         if (!figure) continue;
         figure->setPosition(at);
         layer->addChild(figure);
-        figure->setActionDelay(object.getFloat("delay"), object.getString("action"), object.getBool("loop"));
         if (type == kTravelling) travel(*figure, object);
     }
 }
@@ -129,7 +148,8 @@ void MapFarm::travel(Node& figure, const Dictionary& object) {
         act::cardinalSplineTo(object.getFloat("time"), points, 0), act::delay(object.getFloat("enddelay")))));
 }
 
-void MapFarm::addButtons() {
+// The map's signs to the rest of the hub, each a picture or a figure. The attack sign rides in from the left.
+void MapFarm::addButtons(const std::string& folder) {
     auto group = mapNode_->addChild(makeRef<Node>(), kButtonDepth);
     for (const Dictionary& object : tileMap_->getObjects("button")) {
         if (object.getInt("type") == kNaturalNames) {
@@ -138,13 +158,53 @@ void MapFarm::addButtons() {
         }
         const int id = object.getInt("id");
         if (id < static_cast<int>(MapButton::HorseGame) || id > static_cast<int>(MapButton::Consume)) continue;
-        const auto sprite = tileMap_->createTileSprite(object.getInt("gid"));
-        if (!sprite) continue;
-        auto button = group->addChild(makeRef<QNButtonFarm>(sprite));
-        button->setPosition({object.getFloat("x"), object.getFloat("y")});
+        auto button = makeButton(object, folder);
+        if (!button) continue;
+        group->addChild(button);
         buttons_[static_cast<MapButton>(id)] = button;
+        if (id == static_cast<int>(MapButton::Attack)) rideIn(*button, object);
     }
     if (auto* attack = getButton(MapButton::Attack)) attack->setVisible(userId_ == QNFarmManager::myUserId());
+}
+
+Ref<QNButtonFarm> MapFarm::makeButton(const Dictionary& object, const std::string& folder) const {
+    const Point at{object.getFloat("x"), object.getFloat("y")};
+    if (object.getInt("gid") >= 1) {
+        auto sprite = tileMap_->createTileSprite(object.getInt("gid"));
+        if (!sprite) return nullptr;
+        auto button = makeRef<QNButtonFarm>(std::move(sprite));
+        button->setPosition(at);
+        return button;
+    }
+    if (object.getInt("type") != kFigure) return nullptr;
+    auto figure = figureOf(object, folder);
+    if (!figure) return nullptr;
+    auto button = makeRef<QNButtonFarm>(figure);
+    button->setPosition({at.x - kFigureButtonHalf, at.y});
+    return button;
+}
+
+Ref<QNAnimationBase> MapFarm::figureOf(const Dictionary& object, const std::string& folder) {
+    auto figure = QNAnimationBase::createWithFile(folder + object.getString("name") + ".json",
+                                                  folder + object.getString("atlas") + ".atlas");
+    if (figure) figure->setActionDelay(object.getFloat("delay"), object.getString("action"), object.getBool("loop"));
+    return figure;
+}
+
+// The attack sign comes in from beyond the left of the map and carries the number of horses ready to attack.
+void MapFarm::rideIn(QNButtonFarm& button, const Dictionary& object) {
+    const Point home{object.getFloat("x"), object.getFloat("y")};
+    button.setPosition({-400, home.y + 200});
+    button.runAction(act::sequence(act::delay(1), act::moveTo(2, home)));
+    if (!button.getFigure()) {
+        button.runAction(act::forever(act::sequence(act::moveBy(2, {2, 10}), act::moveBy(2, {-2, -10}))));
+    }
+    attackCount_ = button.addChild(ui::bitmapLabel("0", "fonts/minidigit", 300).anchor(0.5F, 0.5F).at(200, 400).node());
+    attackCount_->setScale(2);
+}
+
+void MapFarm::showAttackCount() {
+    if (attackCount_) attackCount_->setString(std::to_string(QNFarmManager::getInstance()->getAttackHorses().size()));
 }
 
 // The map tells which pictures the farm's trees, stones and ponds wear.
@@ -152,10 +212,15 @@ void MapFarm::nameNaturalPicture(const Dictionary& object) {
     auto* settings = QNSettingFarm::getInstance();
     const std::string& name = object.getString("name");
     std::string picture = object.getString("itemname");
-    if (name == "tree1") settings->setTreeName1(std::move(picture));
-    if (name == "tree2") settings->setTreeName2(std::move(picture));
-    if (name == "stone") settings->setStoneName(std::move(picture));
-    if (name == "water") settings->setWaterName(std::move(picture));
+    if (name == "tree1") {
+        settings->setTreeName1(std::move(picture));
+    } else if (name == "tree2") {
+        settings->setTreeName2(std::move(picture));
+    } else if (name == "stone") {
+        settings->setStoneName(std::move(picture));
+    } else if (name == "water") {
+        settings->setWaterName(std::move(picture));
+    }
 }
 
 QNButtonFarm* MapFarm::getButton(MapButton id) const {
@@ -291,21 +356,74 @@ void MapFarm::clampMap() {
     mapNode_->setPosition(at);
 }
 
-bool MapFarm::onTouchBegan(Touch& touch) {
+void MapFarm::onTouchesBegan(const Touches& touches) {
+    QNLog::writeLog("Touch gameLayer\n");
+    touchManager_.addTouches(touches);
+    QNLog::writeLog("touch count %d\n", touchManager_.getTouchesCount());
+    if (touchManager_.isTwoTouch()) return beginPinch();
+    if (!touchManager_.isOneTouch()) return;
+    Touch& touch = *touchManager_.getFirstTouch();
     moved_ = false;
     unschedule("glide");
     QNLog::writeLog("began current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     MapButton id{};
     if (auto* button = buttonAt(touch, &id)) button->animTouch();
-    if (!grid_) return true;
+    if (!grid_) return;
+    gridTouch_ = true;
     grid_->FarmTouchBegan(touch);
     grid_->setHasMoved(false);
+}
+
+bool MapFarm::onTouchBegan(Touch& touch) {
+    onTouchesBegan({Ref<Touch>(&touch)});
     return true;
 }
 
-// A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
+Touches MapFarm::follow(Touch& touch) {
+    Touches finger{Ref<Touch>(&touch)};
+    if (touchManager_.contains(touch)) return finger;
+    touchManager_.addTouches(finger);
+    gridTouch_ = touchManager_.isOneTouch();
+    return finger;
+}
+
 void MapFarm::onTouchMoved(Touch& touch) {
-    const int edge = grid_ ? grid_->FarmTouchesMoved(touch) : 0;
+    onTouchesMoved(follow(touch));
+}
+
+void MapFarm::onTouchEnded(Touch& touch) {
+    onTouchesEnded(follow(touch));
+}
+
+void MapFarm::onTouchCancelled(Touch& touch) {
+    onTouchesCancelled(follow(touch));
+}
+
+// A pinch is no tap, and no flick either when a finger is left; the grid lets go of the first finger.
+void MapFarm::beginPinch() {
+    if (grid_ && std::exchange(gridTouch_, false)) grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
+    const Point first = touchManager_.getFirstTouch()->getLocation();
+    const Point second = touchManager_.getSecondTouch()->getLocation();
+    pinch_ = {.centre = lerp(first, second, 0.5F), .distance = first.distanceTo(second), .scale = getZoom()};
+    moved_ = true;
+    velocity_ = {};
+    unschedule("glide");
+}
+
+void MapFarm::pinchTo(const Touch& first, const Touch& second) {
+    if (pinch_.distance <= 0) return;
+    const float distance = first.getLocation().distanceTo(second.getLocation());
+    zoomTo(distance / pinch_.distance * pinch_.scale, pinch_.centre);
+}
+
+void MapFarm::onTouchesMoved(const Touches& /*touches*/) {
+    if (touchManager_.isTwoTouch()) return pinchTo(*touchManager_.getFirstTouch(), *touchManager_.getSecondTouch());
+    if (touchManager_.isOneTouch()) panWith(*touchManager_.getFirstTouch());
+}
+
+// A dragged object moves over a still map, until it reaches an edge, which scrolls ten times as fast.
+void MapFarm::panWith(Touch& touch) {
+    const int edge = grid_ && gridTouch_ ? grid_->FarmTouchesMoved(touch) : 0;
     if (edge == 5) return;
     Point step = touch.getDelta();
     if (edge == 1 || edge == 2) step.x *= -10;
@@ -336,30 +454,37 @@ void MapFarm::glide() {
     });
 }
 
-void MapFarm::onTouchEnded(Touch& touch) {
+void MapFarm::onTouchesEnded(const Touches& touches) {
+    Touch* first = touchManager_.getFirstTouch();
+    const bool lifted = std::ranges::any_of(touches, [first](const Ref<Touch>& each) { return each.get() == first; });
+    if (touchManager_.isOneTouch() && lifted) liftFinger(*first);
+    if (getZoom() > kRestingZoom) zoomTo(kRestingZoom, pinch_.centre);
+    touchManager_.removeTouches(touches);
+}
+
+void MapFarm::liftFinger(Touch& touch) {
     if (moved_) glide();
     MapButton id{};
-    if (!moved_) {
+    // The farm is drawn over the signs, so an object of the farm in front of a sign takes the tap.
+    if (!moved_ && !(grid_ && grid_->getTouchInItem(touch))) {
         if (auto* button = buttonAt(touch, &id)) {
             useButton(id);
             button->animTouch();
         }
     }
-    if (grid_) {
+    if (grid_ && std::exchange(gridTouch_, false)) {
         grid_->setHasMoved(moved_);
         grid_->FarmTouchEnded(touch);
     }
     moved_ = false;
 }
 
-void MapFarm::onTouchCancelled(Touch& touch) {
-    if (grid_) grid_->FarmTouchesCancelled(touch);
+void MapFarm::onTouchesCancelled(const Touches& touches) {
+    if (touchManager_.isOneTouch() && grid_ && std::exchange(gridTouch_, false)) {
+        grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
+    }
+    touchManager_.removeTouches(touches);
     moved_ = false;
-}
-
-bool MapFarm::onWheel(Point location, float notches) {
-    zoomTo(getZoom() * std::pow(kZoomStep, notches), location);
-    return true;
 }
 
 void MapFarm::onProcessReceive(const SceneEvent& event) {
@@ -419,7 +544,10 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 const int cell = list->valueAt<QNInteger>(0);
                 const bool ok = list->valueAt<QNBool>(1);
                 const auto* bought = ok ? list->at<QNFarmItem>(2) : nullptr;
+                const bool firstTower = bought && bought->getMetaType() == FarmMetaType::Defender &&
+                                        !QNSettingFarm::getInstance()->isFlag(FarmFlag::AddHero);
                 const Point at = grid_->buyItemSuccess(ok, bought, cell);
+                if (firstTower) grid_->onTuto(kHeroHint);
                 const int exp = list->size() >= 4 ? list->valueAt<QNInteger>(3) : 0;
                 if (farmUI_ && at.x >= 0 && exp > 0) farmUI_->animAddEXP(exp, at.x, at.y);
                 if (bought && bought->getMetaType() == FarmMetaType::Horse) learnt(FarmTutorialStep::BuyHorses);
@@ -453,9 +581,6 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 grid_->updateHorse(horse, -1, horse->getHorseId());
             }
             break;
-        case SET_DEFEND_HORSE:
-            if (const auto* horse = event.getObject<GameHorseProfile>()) grid_->updateDefen(*horse, false);
-            break;
         case EXPORT_FARM_HORSE:
             if (list && list->valueAt<QNBool>(0)) {
                 const Point at = grid_->exportHorse(list->valueAt<QNInteger64>(1));
@@ -487,12 +612,27 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
         case UPDATE_FARM_EXP:
             if (farmUI_) farmUI_->updateEXP();
             break;
+        case SET_DEFEND_HORSE:
+            if (const auto* horse = event.getObject<GameHorseProfile>()) stationed(*horse);
+            showAttackCount();
+            break;
+        case GET_ATTACK_HORSE_LIST:
+        case SET_ATTACK_HORSE_LIST: showAttackCount(); break;
         case USE_FARM_ITEM_PRODUCT:
             // A weapon was used up: the tray lists what is left.
             if (farmUI_) farmUI_->reloadRecips();
             break;
         default: break;
     }
+}
+
+// A guard stands at its tower at once; the hint at the first tower has done its work.
+void MapFarm::stationed(const GameHorseProfile& horse) {
+    grid_->updateDefen(horse, false);
+    auto* settings = QNSettingFarm::getInstance();
+    if (settings->isFlag(FarmFlag::AddHero)) return;
+    grid_->onFinishTuto(kHeroHint);
+    settings->checkFlag(FarmFlag::AddHero, true);
 }
 
 // The game's chat and the private chats, on the display's social side.

@@ -18,6 +18,12 @@ QNButtonFarm::QNButtonFarm(Ref<Node> sprite) {
     addChild(std::move(sprite));
 }
 
+QNButtonFarm::QNButtonFarm(Ref<QNAnimationBase> figure) : figure_(std::move(figure)) {
+    setContentSize({400, 400});
+    figure_->setPosition({200, 0});
+    addChild(figure_);
+}
+
 void QNButtonFarm::animTouch() {
     stopActionByTag(kBounceTag);
     const float x = getScaleX();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -89,8 +90,19 @@ std::string MD5String(std::string_view bytes) {
     return codec::md5Hex(bytes);
 }
 
+namespace {
+
+std::atomic<std::int64_t> deviceClockSkew{0};
+
+}  // namespace
+
 std::int64_t timeNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(Clock::current().wallTime().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(Clock::current().wallTime().time_since_epoch()).count() +
+           deviceClockSkew.load();
+}
+
+void setDeviceClockSkew(std::int64_t seconds) {
+    deviceClockSkew = seconds;
 }
 
 std::int64_t getCurrentTimeMS() {

@@ -31,8 +31,10 @@ std::string hasdcode(std::string_view url);
 std::string base64Encode(std::string_view bytes);
 std::string MD5String(std::string_view bytes);
 
-// The wall clock, in whole seconds.
+// The device's wall clock, in whole seconds. Its owner may have set it wrong by some seconds, as tests do; times that
+// count are the server's.
 std::int64_t timeNow();
+void setDeviceClockSkew(std::int64_t seconds);
 std::int64_t getCurrentTimeMS();
 // Changes once a day, and is good only for comparing with a stored stamp.
 int dayNow();

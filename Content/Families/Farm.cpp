@@ -123,33 +123,68 @@ void writeScenery(TileMap& map, const Output& package) {
                                               {"enddelay", "20"}}});
 }
 
+// The signs that lead to the rest of the hub, each a round board on a post that sways in the breeze. They stand on
+// the meadow left of the farm, three, two and one, where the farm first opens clear of the display's left-hand
+// buttons, of its top bar and of the farm's buildings, fields and trees. Their 400-wide touch boxes are wider than
+// the boards, so neighbours stand at least a box apart less a board's margin. A figure stands on the middle of its
+// foot at (x, y), y counting down; the attack sign rides in to (x, y) as its lower left corner instead, so its object
+// lies half a box to the left of its foot. It stands in the top row, on a post tall enough that its count of horses,
+// at the top of its box, sits on the rim of its board.
+struct Sign {
+    int id;
+    const char* name;
+    Point foot;
+    Color color;
+    const char* symbol;
+    double post = 110;
+};
+
+constexpr double kSignHalf = 200;
+constexpr Sign kSigns[] = {
+    {2, "horsegame", {1135, 1050}, kRed, "🏇"},    {5, "attack", {1435 - kSignHalf, 1050}, kRed, "⚔", 200},
+    {3, "minigames", {1735, 1050}, kPurple, "🎲"}, {4, "market", {1100, 1450}, kOrange, "🛒"},
+    {6, "ranking", {1400, 1450}, kYellow, "🏆"},   {7, "consume", {1195, 1850}, kGreen, "🥕"},
+};
+
+void signFigure(const Output& package, const Sign& sign, double phase) {
+    Skeleton figure;
+    const double post = sign.post;
+    figure.part("post", "root", {-50, -post - 5, 100, post + 15}, [post](Canvas& canvas) {
+        groundShadow(canvas, {0, 0}, 45, 9);
+        canvas.shape(roundRect({-12, -post + 2, 24, post - 2}, 7), vertical(kWood.lighter(0.2), kWood.darker(0.1)),
+                     kDarkWood, 3);
+    });
+    figure.bone("board", "root", {0, 10 - post})
+        .part("board", "board", {-100, -200, 200, 200}, [&sign](Canvas& canvas) {
+            iconButton(canvas, {-95, -195, 190, 190}, sign.color, sign.symbol);
+        });
+    figure.animation("stand").swing("board", 3, 3, phase).bob("board", {0, 4}, 3, phase);
+    figure.write(package, fmt::format("farm/sign_{}", sign.name));
+}
+
+void writeSigns(TileMap& map, const Output& package) {
+    double phase = 0;
+    for (const Sign& sign : kSigns) {
+        signFigure(package, sign, phase);
+        phase += 0.17;
+        const std::string figure = fmt::format("sign_{}", sign.name);
+        map.object("button", {.name = figure,
+                              .box = {sign.foot.x, sign.foot.y, 0, 0},
+                              .type = "1",
+                              .properties = {{"id", std::to_string(sign.id)},
+                                             {"atlas", figure},
+                                             {"action", "stand"},
+                                             {"loop", "1"},
+                                             {"delay", "0"}}});
+    }
+}
+
 void writeMap(const Output& package) {
     TileMap map(kMapColumns, kMapRows, {kMeadowTile, kMeadowTile});
     const int grass = map.tile("meadow.png", {kMeadowTile, kMeadowTile}, meadowTile);
     map.layer("meadow", std::vector<int>(kMapColumns * kMapRows, grass));
     writeScenery(map, package);
-    // The signs that lead to the rest of the hub, by their id, at the meadow left of the farm; y counts down.
-    struct Sign {
-        int id;
-        const char* name;
-        Point at;
-        Color color;
-        const char* symbol;
-    };
-    constexpr Sign kSigns[] = {
-        {2, "horsegame", {850, 950}, kRed, "🏇"},     {3, "minigames", {1250, 950}, kPurple, "🎲"},
-        {4, "market", {850, 1400}, kOrange, "🛒"}, {5, "attack", {1250, 1850}, kRed, "⚔"},
-        {6, "ranking", {850, 1850}, kYellow, "🏆"},   {7, "consume", {1250, 1400}, kGreen, "🥕"},
-    };
-    for (const Sign& sign : kSigns) {
-        const int tile = map.tile(fmt::format("btn_{}.png", sign.name), {300, 300}, [&sign](Canvas& canvas) {
-            iconButton(canvas, canvas.box().inset(20), sign.color, sign.symbol);
-        });
-        map.object("button", {.name = sign.name,
-                              .box = {sign.at.x, sign.at.y, 0, 0},
-                              .tile = tile,
-                              .properties = {{"id", std::to_string(sign.id)}}});
-    }
+    writeSigns(map, package);
     // The pictures that the farm's trees, stones and ponds wear.
     for (const auto& [name, picture] : {std::pair{"tree1", "tree1"}, std::pair{"tree2", "tree2"},
                                         std::pair{"stone", "stone1"}, std::pair{"water", "pond1"}}) {
@@ -367,14 +402,15 @@ void newsBubbles(const Output& package) {
 // Golden sparks that rise from a building that has gone up a level.
 Particles levelUpSparks() {
     Particles sparks;
-    sparks.count = 40;
-    sparks.duration = 0.8;
-    sparks.life = {1.0, 0.3};
-    sparks.angle = {-90, 40};
-    sparks.speed = {220, 80};
-    sparks.spread = {90, 20};
-    sparks.startSize = {34, 10};
-    sparks.endSize = {10};
+    // Seen on a whole building at the smallest zoom, so large and lasting.
+    sparks.count = 70;
+    sparks.duration = 1.2;
+    sparks.life = {1.4, 0.4};
+    sparks.angle = {-90, 50};
+    sparks.speed = {320, 100};
+    sparks.spread = {120, 30};
+    sparks.startSize = {60, 16};
+    sparks.endSize = {16};
     sparks.startColor = kGold;
     sparks.endColor = kWhite.alpha(0);
     sparks.drawing = [](Canvas& canvas) { canvas.fill(circle({}, 20), radial({}, 20, kWhite, kWhite.alpha(0))); };

@@ -169,6 +169,8 @@ TEST_F(FarmTutorial, AHorseBoughtAndThenFedAreLearntWhenTheServerSaysSo) {
     EXPECT_FALSE(flag("key_shop")) << "a field is not a horse";
 
     bought(FarmMetaType::Horse);
+    // The lesson's end opens the shop on its horses again; the next lesson waits beside it until it closes.
+    play("sleep 0.5\ntap picture \"farm/button_shop.png\"");
     expectPanel(Step::Feeding, "eating", "eatingaction");
     EXPECT_TRUE(flag("key_shop"));
     fed(false);
@@ -191,6 +193,35 @@ TEST_F(FarmTutorial, AwayFromABeginnersOwnFarmTheFarmingLessonsCountAsLearntAndT
     }
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack) << "the tutorial goes on";
     expectGuide("tutoattack");
+}
+
+bool meet(const Rect& one, const Rect& other) {
+    const Rect both = one.intersected(other);
+    return both.width > 0 && both.height > 0;
+}
+
+// The lesson steps aside while the shop is open, and comes back when it closes.
+TEST_F(FarmTutorial, TheLessonPanelStandsClearOfTheOpenShop) {
+    useFarmLanguage();
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting", "key_seeding", "key_GROWUP"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::BuyHorses, "buyhorses", "buyhorsesaction");
+    auto* panel = findNode<QNFarmTuto>();
+    auto* shop = findNode<QNFarmShop>();
+    ASSERT_NE(shop, nullptr);
+    const auto apart = [&] { return !meet(panel->getWorldBox(), shop->getWorldBox()) || !panel->isVisible(); };
+    play("tap picture \"farm/button_shop.png\"\nsleep 1");
+    shot("lesson-shop");
+    EXPECT_TRUE(shop->isShown());
+    EXPECT_TRUE(apart()) << "the lesson steps aside";
+    expectGuide("buyhorsesaction");
+    play("tap picture \"farm/button_shop.png\"\nsleep 1");
+    EXPECT_FALSE(shop->isShown());
+    EXPECT_TRUE(panel->isShown() && panel->getStep() == Step::BuyHorses) << "and comes back when the shop closes";
+    EXPECT_EQ(panel->getPosition(), QNFarmTuto::kShownAt);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr int kAnimationTag = 10;
 constexpr float kSceneScale = 1.5F;
 constexpr float kPause = 2;
 constexpr float kPopSeconds = 0.5F;
+constexpr float kCoverCheckSeconds = 0.1F;
 // The display's door, made small enough to sit on the panel's corner.
 constexpr float kCloseScale = 0.6F;
 
@@ -45,6 +46,7 @@ QNFarmTuto::QNFarmTuto() {
 
 void QNFarmTuto::prepare(const std::string& title, int step) {
     shown_ = true;
+    aside_ = false;
     stopAllActions();
     step_ = step;
     setVisible(true);
@@ -60,21 +62,45 @@ void QNFarmTuto::prepare(const std::string& title, int step) {
 
 void QNFarmTuto::show(const std::string& title, int step) {
     prepare(title, step);
+    requested_ = false;
     runAction(act::sequence(act::delay(kPause), act::scaleTo(kPopSeconds, 1)));
 }
 
 void QNFarmTuto::showNotDelay(const std::string& title, int step) {
     prepare(title, step);
+    requested_ = true;
     runAction(act::scaleTo(kPopSeconds, 1));
 }
 
 void QNFarmTuto::hide() {
     if (!shown_) return;
     shown_ = false;
+    slideAway();
+    if (listener_) listener_->onClose(step_);
+}
+
+void QNFarmTuto::slideAway() {
     stopAllActions();
     setScale(1);
     runAction(act::moveTo(kPopSeconds, kGoneAt));
-    if (listener_) listener_->onClose(step_);
+}
+
+void QNFarmTuto::keepClearOf(std::function<bool()> covering) {
+    covering_ = std::move(covering);
+    schedule("keepClear", kCoverCheckSeconds, [this](float) { keepClear(); });
+}
+
+void QNFarmTuto::keepClear() {
+    const bool covered = covering_ && covering_();
+    if (covered && shown_ && !requested_) {
+        shown_ = false;
+        aside_ = true;
+        slideAway();
+    } else if (!covered && aside_) {
+        const std::string title = title_->getString();
+        prepare(title, step_);
+        runAction(act::scaleTo(kPopSeconds, 1));
+    }
 }
 
 void QNFarmTuto::doneTouchUpInsideAction() {

@@ -1,7 +1,7 @@
 #include "Network/Farm/QNSettingFarm.h"
 
-#include "Engine/Base/Clock.h"
 #include "Network/Farm/FarmNumbers.h"
+#include "Support/Utilities.h"
 
 namespace tovin {
 namespace {
@@ -11,7 +11,7 @@ constexpr int kExpPerLevel = 30;
 constexpr int kTopLevel = 999;
 
 WideInt localSeconds() {
-    return std::chrono::floor<std::chrono::seconds>(Clock::current().wallTime().time_since_epoch()).count();
+    return timeNow();
 }
 
 }  // namespace
