@@ -46,8 +46,9 @@ constexpr int kNoticeHungry = 2;
 constexpr Text kRipe{"A field is ripe.", "Ruộng đã chín.", "田里的作物成熟了。", "Ein Feld ist reif."};
 constexpr int kNoticeRipe = 1;
 constexpr int kNoticeUpgraded = 5;
-// The client's clock runs a little behind the server's: what is done is dated this much earlier.
-constexpr std::int64_t kClockLead = 2;
+constexpr Text kProduced{"A workshop has finished its work.", "Xưởng đã làm xong.", "工坊做好了。",
+                         "Eine Werkstatt ist fertig."};
+constexpr int kNoticeProduced = 6;
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -123,6 +124,10 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
     // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
+    router.add(Command::Hall, FarmCode::ClearPlotHelpers, [](Client& client, Message& request) {
+        const std::int64_t plotId = request.readLong();
+        client.send(Command::Hall, FarmCode::ClearPlotHelpers, client.userId(), plotId);
+    });
     router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
         const std::int64_t foalId = request.readLong();
         client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, true);
@@ -427,7 +432,7 @@ void FarmService::quickGrow(Client& client, std::int64_t plotId) {
     bool ok = false;
     if (left > 0)
         ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: a field ripened at once",
-                                [&] { farm::ripenNow(*plot, now()); });
+                                [&] { farm::ripenNow(*plot, now() - kClockLead); });
     if (!ok) client.refuse(left > 0 ? kTooDear : kNotGrowing);
     client.send(Command::Hall, FarmCode::QuickGrow, static_cast<int>(ok ? price : 0), ok, 0);
     if (!plot) return;
@@ -459,6 +464,10 @@ void FarmService::pushNotice(int userId, int type, int metaId, const Text& text,
 
 void FarmService::noticeUpgraded(int userId, const farm::Item& item) {
     pushNotice(userId, item.type, item.metaId, kUpgraded, kNoticeUpgraded);
+}
+
+void FarmService::noticeProduced(int userId, int type, int metaId) {
+    pushNotice(userId, type, metaId, kProduced, kNoticeProduced);
 }
 
 // The owner hears when a field has ripened, unless it was reaped or sown anew before.

@@ -15,6 +15,9 @@ namespace tovin::server {
 
 class FarmService final : public Service {
 public:
+    // The client's clock runs a little behind the server's: what is finished at once is dated this much earlier.
+    static constexpr std::int64_t kClockLead = 2;
+
     explicit FarmService(Hub& hub);
     // Writes what changed since the last save.
     ~FarmService() override;
@@ -30,6 +33,8 @@ public:
     void pushExp(Client& client, const farm::Farm& farm);
     // Tells the owner, if online, that the building's upgrade is finished.
     void noticeUpgraded(int userId, const farm::Item& item);
+    // Tells the owner, if online, that a workshop has made something of that type and meta id.
+    void noticeProduced(int userId, int type, int metaId);
 
 private:
     void sendItemMetas(Client& client);

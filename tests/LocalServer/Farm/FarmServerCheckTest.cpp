@@ -1,0 +1,83 @@
+// What the farm's screens rely on of the server beyond the plain answer: finishes dated for a clock that runs behind,
+// the bubble when a workshop is done, and the plot helpers' reset.
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmWorkRules.h"
+#include "tests/LocalServer/TestClient.h"
+
+namespace tovin::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kCarrot = 602;
+constexpr int kWorkshop = 3201;
+constexpr int kBomb = 1;
+constexpr int kFreeCell = 20 + 30 * 20;
+constexpr int kProduced = 6;
+
+class FarmServerCheck : public ServerTest {
+protected:
+    farm::Farm& farmOf(int userId) { return server().service<FarmService>()->farmOf(userId); }
+    static std::int64_t now() { return wallTimeIn<std::chrono::seconds>(); }
+
+    std::int64_t buildWorkshop(TestClient& client) {
+        auto& home = farmOf(client.userId);
+        home.exp = farm::expForLevel(2);
+        client.send(10099, 90013, kWorkshop, farm::kind::Workshop, kFreeCell, 0, 0);
+        client.takeAll();
+        return std::ranges::find(home.items, farm::kind::Workshop, &farm::Item::type)->id;
+    }
+};
+
+// The plot's record: id, land, owner, seed, sowing time, count, growth, half-grown and ripe times, harvest.
+std::int64_t ripeTimeOf(Message& plot) {
+    readLayout(plot, "lliiliil");
+    return plot.readLong();
+}
+
+TEST_F(FarmServerCheck, WhatIsFinishedWithKenIsAlreadyDoneOnTheClientsClock) {
+    TestClient client(server(), "device");
+    const std::int64_t field = farmOf(client.userId).plots.at(1).id;
+    client.send(10099, 90032, kCarrot, farm::kind::Seed, field);
+    client.takeAll();
+    client.send(10099, 900602, field);
+    auto grown = client.take(10099, 900311);
+    EXPECT_LE(ripeTimeOf(grown), now() - FarmService::kClockLead) << "a field ripened at once";
+
+    const std::int64_t workshop = buildWorkshop(client);
+    client.send(10099, 900997, workshop, kBomb);
+    client.takeAll();
+    auto hurried = client.ask(10099, 9009931, workshop);
+    readLayout(hurried, "ilbiilil");
+    const std::int64_t start = hurried.readLong();
+    const std::int64_t end = hurried.readLong();
+    EXPECT_LE(end, now() - FarmService::kClockLead) << "a weapon made at once";
+    EXPECT_LE(start, end);
+}
+
+TEST_F(FarmServerCheck, AWorkshopThatFinishesRaisesOneProducedNotice) {
+    TestClient client(server(), "device");
+    const std::int64_t workshop = buildWorkshop(client);
+    for (int task = 0; task < 2; ++task) client.send(10099, 900997, workshop, kBomb);
+    client.takeAll();
+    wait(std::chrono::seconds(farm::findRecipe(kBomb)->productSeconds));
+    auto notice = client.take(10099, 900001);
+    readLayout(notice, "i");
+    EXPECT_EQ(notice.readInt(), farm::findRecipe(kBomb)->metaType);
+    EXPECT_EQ(notice.readInt(), kBomb);
+    readLayout(notice, "s");
+    EXPECT_EQ(notice.readInt(), kProduced);
+    EXPECT_EQ(client.takeAll().find("10099/900001"), std::string::npos) << "the second task is still at work";
+}
+
+TEST_F(FarmServerCheck, ClearingAPlotsHelpersNamesTheOwnerAndThePlot) {
+    TestClient client(server(), "device");
+    const std::int64_t field = farmOf(client.userId).plots.at(0).id;
+    auto cleared = client.ask(10099, 900341, field);
+    EXPECT_EQ(cleared.readInt(), client.userId);
+    EXPECT_EQ(cleared.readLong(), field);
+    EXPECT_EQ(cleared.bytesLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace tovin::server
