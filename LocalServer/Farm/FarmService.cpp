@@ -121,8 +121,17 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     // Nobody helps on the farms yet.
     router.add(Command::Hall, FarmCode::PlotHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
-    router.add(Command::Hall, FarmCode::FoalHelpers,
-               [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
+    // The farm is drawn on this answer: the traps and the workshops' queues of the farm go ahead of it.
+    router.add(Command::Hall, FarmCode::FoalHelpers, [this](Client& client, Message& request) {
+        const int userId = request.readInt();
+        for (const auto ahead : {FarmCode::PlacedWeapons, FarmCode::ProductionTasks}) {
+            if (request.isCutOff() || userId <= 0) break;
+            Message asked;
+            asked.importData(makeMessage(Command::Hall, ahead, userId)->getBody());
+            hub_.router.route(client, asked);
+        }
+        client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList);
+    });
     // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
     router.add(Command::Hall, FarmCode::ClearPlotHelpers, [](Client& client, Message& request) {
         const std::int64_t plotId = request.readLong();

@@ -70,6 +70,26 @@ TEST_F(FarmServerCheck, AWorkshopThatFinishesRaisesOneProducedNotice) {
     EXPECT_EQ(client.takeAll().find("10099/900001"), std::string::npos) << "the second task is still at work";
 }
 
+// The farm is drawn on the foal helpers' answer, and nothing draws traps or queues again afterwards.
+TEST_F(FarmServerCheck, AFarmsTrapsAndQueuesComeAheadOfTheAnswerThatDrawsIt) {
+    TestClient client(server(), "device");
+    TestClient owner(server(), "owner");
+    const std::int64_t workshop = buildWorkshop(owner);
+    owner.send(10099, 900997, workshop, kBomb);
+    for (const int farmId : {client.userId, owner.userId}) {
+        SCOPED_TRACE(farmId);
+        client.takeAll();
+        client.send(10099, 900412, farmId);
+        EXPECT_EQ(client.takeAll(), "10099/9009953 10099/9009921 10099/900412");
+    }
+    client.send(10099, 900412, owner.userId);
+    auto traps = client.take(10099, 9009953);
+    EXPECT_EQ(traps.readInt(), owner.userId);
+    auto tasks = client.take(10099, 9009921);
+    EXPECT_EQ(tasks.readInt(), owner.userId);
+    EXPECT_EQ(tasks.readCount(), 1) << "the visited farm's own queue";
+}
+
 TEST_F(FarmServerCheck, ClearingAPlotsHelpersNamesTheOwnerAndThePlot) {
     TestClient client(server(), "device");
     const std::int64_t field = farmOf(client.userId).plots.at(0).id;
