@@ -277,9 +277,17 @@ void FarmService::expand(Client& client, int landId) {
     sendLandPrice(client);
 }
 
+// A layout that would make the farm too long for one reply is refused, and the one kept is echoed.
 void FarmService::storeLayout(Client& client, std::string layout) {
-    farmOf(client.userId()).layout = layout;
-    client.send(Command::Hall, FarmCode::StoreLayout, kSpareInt, layout);
+    auto& farm = farmOf(client.userId());
+    farm::Farm trial = farm;
+    trial.layout = std::move(layout);
+    if (farm::fitsOneReply(trial, now())) {
+        farm.layout = std::move(trial.layout);
+    } else {
+        client.refuse(kFarmFull);
+    }
+    client.send(Command::Hall, FarmCode::StoreLayout, kSpareInt, farm.layout);
 }
 
 // The client has moved the item already; a refusal sends it back where the server has it.

@@ -17,6 +17,9 @@ class FarmService final : public Service {
 public:
     // The client's clock runs a little behind the server's: what is finished at once is dated this much earlier.
     static constexpr std::int64_t kClockLead = 2;
+    // What refuses a change that would make the farm too long to send whole.
+    static constexpr Text kFarmFull{"Your farm cannot hold any more.", "Nông trại của bạn không chứa thêm được nữa.",
+                                    "你的农场放不下更多东西了。", "Auf deinem Hof ist für nichts mehr Platz."};
 
     explicit FarmService(Hub& hub);
     // Writes what changed since the last save.

@@ -2,6 +2,7 @@
 // the bubble when a workshop is done, and the plot helpers' reset.
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmWorkRules.h"
+#include "Network/Wire/TEA.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -14,6 +15,7 @@ constexpr int kWorkshop = 3201;
 constexpr int kBomb = 1;
 constexpr int kFreeCell = 20 + 30 * 20;
 constexpr int kProduced = 6;
+constexpr int kField = 501;
 
 class FarmServerCheck : public ServerTest {
 protected:
@@ -88,6 +90,39 @@ TEST_F(FarmServerCheck, AFarmsTrapsAndQueuesComeAheadOfTheAnswerThatDrawsIt) {
     auto tasks = client.take(10099, 9009921);
     EXPECT_EQ(tasks.readInt(), owner.userId);
     EXPECT_EQ(tasks.readCount(), 1) << "the visited farm's own queue";
+}
+
+// Fields are the smallest things bought: a farm covered in them would pass the longest frame that the client reads.
+TEST_F(FarmServerCheck, AFarmNeverGrowsTooLongToBeSentWhole) {
+    TestClient client(server(), "device");
+    auto& home = farmOf(client.userId);
+    ASSERT_TRUE(hub().bank.transfer(kHouse, client.userId, 1'000'000, "test"));
+    const auto frameOfFarm = [&] { return client.ask(10099, 90001, client.userId).exportData(TEA(1)).size() - 4; };
+    const auto isFree = [&](int cell) {
+        return std::ranges::none_of(home.items, [&](const farm::Item& item) {
+            const auto* meta = farm::findBuilding(item.metaId);
+            const int x = item.cell % farm::kSide;
+            const int y = item.cell / farm::kSide;
+            return cell % farm::kSide >= x && cell % farm::kSide < x + meta->width && cell / farm::kSide >= y &&
+                   cell / farm::kSide < y + meta->height;
+        });
+    };
+    int refusedAt = 0;
+    for (int cell = 1; cell < farm::kSide * farm::kSide && refusedAt == 0; ++cell) {
+        if (!isFree(cell)) continue;
+        auto bought = client.ask(10099, 90013, kField, farm::kind::Plot, cell, 0, 0);
+        bought.readInt();
+        if (!bought.readBool()) refusedAt = cell;
+        client.takeAll();
+    }
+    EXPECT_LE(frameOfFarm(), 99'998u);
+    EXPECT_NE(refusedAt, 0) << "the field that would not fit";
+
+    const std::string kept = home.layout;
+    auto echoed = client.ask(10099, 90003, std::string(60'000, 'x'));
+    echoed.readInt();
+    EXPECT_EQ(echoed.readStringUTF(), kept) << "a layout that would not fit is refused";
+    EXPECT_LE(frameOfFarm(), 99'998u);
 }
 
 TEST_F(FarmServerCheck, ClearingAPlotsHelpersNamesTheOwnerAndThePlot) {
