@@ -16,6 +16,8 @@ constexpr int kBomb = 1;
 constexpr int kFreeCell = 20 + 30 * 20;
 constexpr int kProduced = 6;
 constexpr int kField = 501;
+constexpr int kBarn = 401;
+constexpr int kFlowerBed = 201;
 
 class FarmServerCheck : public ServerTest {
 protected:
@@ -90,6 +92,25 @@ TEST_F(FarmServerCheck, AFarmsTrapsAndQueuesComeAheadOfTheAnswerThatDrawsIt) {
     auto tasks = client.take(10099, 9009921);
     EXPECT_EQ(tasks.readInt(), owner.userId);
     EXPECT_EQ(tasks.readCount(), 1) << "the visited farm's own queue";
+}
+
+TEST_F(FarmServerCheck, NothingIsBoughtOffTheMapOrOnItsFirstCell) {
+    TestClient client(server(), "device");
+    ASSERT_TRUE(hub().bank.transfer(kHouse, client.userId, 100'000, "test"));
+    const auto itemsBefore = farmOf(client.userId).items.size();
+    const Ken kenBefore = hub().bank.balance(client.userId);
+    for (const auto& [metaId, type] : {std::pair{kField, farm::kind::Plot}, std::pair{kBarn, farm::kind::Barn},
+                                       std::pair{kFlowerBed, farm::kind::Decoration}}) {
+        for (const int cell : {-1, -2, 0}) {
+            SCOPED_TRACE(fmt::format("{} at {}", metaId, cell));
+            auto bought = client.ask(10099, 90013, metaId, type, cell, 0, 0);
+            EXPECT_EQ(bought.readInt(), cell);
+            EXPECT_FALSE(bought.readBool());
+            client.takeAll();
+        }
+    }
+    EXPECT_EQ(farmOf(client.userId).items.size(), itemsBefore);
+    EXPECT_EQ(hub().bank.balance(client.userId), kenBefore);
 }
 
 // Fields are the smallest things bought: a farm covered in them would pass the longest frame that the client reads.
