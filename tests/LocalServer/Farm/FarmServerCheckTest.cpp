@@ -18,6 +18,7 @@ constexpr int kProduced = 6;
 constexpr int kField = 501;
 constexpr int kBarn = 401;
 constexpr int kFlowerBed = 201;
+constexpr int kWatchtower = 3101;
 
 class FarmServerCheck : public ServerTest {
 protected:
@@ -144,6 +145,19 @@ TEST_F(FarmServerCheck, AFarmNeverGrowsTooLongToBeSentWhole) {
     echoed.readInt();
     EXPECT_EQ(echoed.readStringUTF(), kept) << "a layout that would not fit is refused";
     EXPECT_LE(frameOfFarm(), 99'998u);
+}
+
+TEST_F(FarmServerCheck, AGuardThatChangedHandsIsNoLongerListed) {
+    TestClient client(server(), "device");
+    TestClient buyer(server(), "buyer");
+    auto& home = farmOf(client.userId);
+    home.items.push_back({server().service<FarmService>()->nextId(), farm::kind::Defender, kWatchtower, 5 + 30 * 5});
+    const auto horse = hub().horses.add(client.userId, *findBreed(3));
+    client.send(10099, 90054, horse.id, static_cast<int>(home.items.back().id));
+    EXPECT_EQ(client.ask(10099, 900541).readCount(), 1);
+    // As a sale on the market or a gift leaves it.
+    hub().database.run("UPDATE horses SET owner = ? WHERE id = ?", buyer.userId, horse.id);
+    EXPECT_EQ(client.ask(10099, 900541).readCount(), 0);
 }
 
 TEST_F(FarmServerCheck, ClearingAPlotsHelpersNamesTheOwnerAndThePlot) {
