@@ -98,6 +98,7 @@ enum class FarmCode {
     ItemChanged = 900121,
     PlotHelpers = 900312,
     PlotChanged = 900311,
+    ClearPlotHelpers = 900341,
     FoalHelpers = 900412,
     FoalChanged = 900411,
     FeedFriendsFoal = 900451,

@@ -58,8 +58,10 @@ void FarmBattleService::unstation(Client& client, std::int64_t horseId) {
 
 void FarmBattleService::sendGuards(Client& client) {
     std::vector<Horse> horses;
+    // A guard sold on the market or given away guards the farm no more.
     for (const auto& [horseId, cell] : guards_[client.userId()]) {
-        if (const auto horse = hub_.horses.find(horseId)) horses.push_back(*horse);
+        const auto horse = hub_.horses.find(horseId);
+        if (horse && horse->owner == client.userId()) horses.push_back(*horse);
     }
     Message reply(Command::Hall, code(BattleCode::Guards));
     writeList(reply, horses, [this](Message& out, const Horse& horse) { writeBattleHorse(out, horse); });

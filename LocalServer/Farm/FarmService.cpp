@@ -46,8 +46,9 @@ constexpr int kNoticeHungry = 2;
 constexpr Text kRipe{"A field is ripe.", "Ruộng đã chín.", "田里的作物成熟了。", "Ein Feld ist reif."};
 constexpr int kNoticeRipe = 1;
 constexpr int kNoticeUpgraded = 5;
-// The client's clock runs a little behind the server's: what is done is dated this much earlier.
-constexpr std::int64_t kClockLead = 2;
+constexpr Text kProduced{"A workshop has finished its work.", "Xưởng đã làm xong.", "工坊做好了。",
+                         "Eine Werkstatt ist fertig."};
+constexpr int kNoticeProduced = 6;
 constexpr Text kStorageFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 
 const Text& reasonFor(Refusal refusal) {
@@ -120,9 +121,22 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     // Nobody helps on the farms yet.
     router.add(Command::Hall, FarmCode::PlotHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
-    router.add(Command::Hall, FarmCode::FoalHelpers,
-               [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
+    // The farm is drawn on this answer: the traps and the workshops' queues of the farm go ahead of it.
+    router.add(Command::Hall, FarmCode::FoalHelpers, [this](Client& client, Message& request) {
+        const int userId = request.readInt();
+        for (const auto ahead : {FarmCode::PlacedWeapons, FarmCode::ProductionTasks}) {
+            if (request.isCutOff() || userId <= 0) break;
+            Message asked;
+            asked.importData(makeMessage(Command::Hall, ahead, userId)->getBody());
+            hub_.router.route(client, asked);
+        }
+        client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList);
+    });
     // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
+    router.add(Command::Hall, FarmCode::ClearPlotHelpers, [](Client& client, Message& request) {
+        const std::int64_t plotId = request.readLong();
+        client.send(Command::Hall, FarmCode::ClearPlotHelpers, client.userId(), plotId);
+    });
     router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
         const std::int64_t foalId = request.readLong();
         client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, true);
@@ -266,9 +280,17 @@ void FarmService::expand(Client& client, int landId) {
     sendLandPrice(client);
 }
 
+// A layout that would make the farm too long for one reply is refused, and the one kept is echoed.
 void FarmService::storeLayout(Client& client, std::string layout) {
-    farmOf(client.userId()).layout = layout;
-    client.send(Command::Hall, FarmCode::StoreLayout, kSpareInt, layout);
+    auto& farm = farmOf(client.userId());
+    farm::Farm trial = farm;
+    trial.layout = std::move(layout);
+    if (farm::fitsOneReply(trial, now())) {
+        farm.layout = std::move(trial.layout);
+    } else {
+        client.refuse(kFarmFull);
+    }
+    client.send(Command::Hall, FarmCode::StoreLayout, kSpareInt, farm.layout);
 }
 
 // The client has moved the item already; a refusal sends it back where the server has it.
@@ -430,7 +452,7 @@ void FarmService::quickGrow(Client& client, std::int64_t plotId) {
     bool ok = false;
     if (left > 0)
         ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: a field ripened at once",
-                                [&] { farm::ripenNow(*plot, now()); });
+                                [&] { farm::ripenNow(*plot, now() - kClockLead); });
     if (!ok) client.refuse(left > 0 ? kTooDear : kNotGrowing);
     client.send(Command::Hall, FarmCode::QuickGrow, static_cast<int>(ok ? price : 0), ok, 0);
     if (!plot) return;
@@ -462,6 +484,10 @@ void FarmService::pushNotice(int userId, int type, int metaId, const Text& text,
 
 void FarmService::noticeUpgraded(int userId, const farm::Item& item) {
     pushNotice(userId, item.type, item.metaId, kUpgraded, kNoticeUpgraded);
+}
+
+void FarmService::noticeProduced(int userId, int type, int metaId) {
+    pushNotice(userId, type, metaId, kProduced, kNoticeProduced);
 }
 
 // The owner hears when a field has ripened, unless it was reaped or sown anew before.

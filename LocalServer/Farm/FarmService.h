@@ -15,6 +15,12 @@ namespace tovin::server {
 
 class FarmService final : public Service {
 public:
+    // The client's clock runs a little behind the server's: what is finished at once is dated this much earlier.
+    static constexpr std::int64_t kClockLead = 2;
+    // What refuses a change that would make the farm too long to send whole.
+    static constexpr Text kFarmFull{"Your farm cannot hold any more.", "Nông trại của bạn không chứa thêm được nữa.",
+                                    "你的农场放不下更多东西了。", "Auf deinem Hof ist für nichts mehr Platz."};
+
     explicit FarmService(Hub& hub);
     // Writes every farm that changed.
     ~FarmService() override;
@@ -33,6 +39,8 @@ public:
     void pushExp(Client& client, const farm::Farm& farm);
     // Tells the owner, if online, that the building's upgrade is finished.
     void noticeUpgraded(int userId, const farm::Item& item);
+    // Tells the owner, if online, that a workshop has made something of that type and meta id.
+    void noticeProduced(int userId, int type, int metaId);
 
 private:
     void sendItemMetas(Client& client);

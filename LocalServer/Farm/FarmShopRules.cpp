@@ -85,6 +85,8 @@ Offer offerBuilding(const Farm& farm, int metaId, int type, int cell) {
     if (!meta || meta->type != type) return {ShopRefusal::UnknownGoods};
     if (!meta->onShop) return {ShopRefusal::NotOnSale};
     if (levelOf(farm.exp).level < meta->shopLevel) return {ShopRefusal::LevelTooLow};
+    // A purchase stands on the map; off it, a move would store or delete the thing rather than place it.
+    if (cell < 0) return {ShopRefusal::NoRoom};
     // Tried on a copy, so the rules of moving decide where it fits.
     Farm trial = farm;
     trial.items.push_back({-1, type, metaId, -1});

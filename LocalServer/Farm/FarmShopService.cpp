@@ -148,6 +148,8 @@ void FarmShopService::buyBuilding(Client& client, int metaId, int type, int cell
     const farm::Item* bought = nullptr;
     if (offer.refusal != ShopRefusal::None) {
         client.refuse(reasonFor(offer.refusal));
+    } else if (!fitsWith(farm, metaId, cell)) {
+        client.refuse(FarmService::kFarmFull);
     } else if (!hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building from the farm shop",
                                    [&] { bought = &farm::placeBuilding(farm, farms_.ids(), metaId, cell); })) {
         client.refuse(kTooDear);
@@ -166,6 +168,14 @@ void FarmShopService::buyBuilding(Client& client, int metaId, int type, int cell
         client.send(plot);
     }
     advanceQuests(client, type, metaId, 1);
+}
+
+// Whether the farm with the building still goes out in one reply.
+bool FarmShopService::fitsWith(const farm::Farm& farm, int metaId, int cell) {
+    farm::Farm trial = farm;
+    farm::IdSource ids(farms_.ids().last());
+    farm::placeBuilding(trial, ids, metaId, cell);
+    return farm::fitsOneReply(trial, now());
 }
 
 void FarmShopService::upgrade(Client& client, std::int64_t itemId) {

@@ -18,6 +18,7 @@ private:
     void buySeeds(Client& client, int metaId, int type, int count);
     void buyTools(Client& client, int metaId, int type, int count);
     void buyBuilding(Client& client, int metaId, int type, int cell, int y, int z);
+    bool fitsWith(const farm::Farm& farm, int metaId, int cell);
     void upgrade(Client& client, std::int64_t itemId);
     void hurryUpgrade(Client& client, std::int64_t itemId);
     void setLock(Client& client, int lock);

@@ -130,4 +130,10 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
     writeList(message, farm.items, [&](Message& out, const Item& item) { writeItemExtra(out, farm.userId, item); });
 }
 
+bool fitsOneReply(const Farm& farm, std::int64_t now) {
+    Message written;
+    writeProfile(written, farm, now);
+    return written.getBody().size() <= kMostFarmBytes;
+}
+
 }  // namespace tovin::server::farm

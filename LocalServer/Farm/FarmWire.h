@@ -21,4 +21,9 @@ void writeTools(Message& message, int userId, const Stock& tools);
 void writeCrops(Message& message, int userId, const Farm& farm);
 void writeProfile(Message& message, const Farm& farm, std::int64_t now);
 
+// The client drops a connection whose frame passes 99,998 bytes. The whole farm goes out in one reply, also with its
+// owner's name before a battle, and the cipher adds a little: it is kept to this much.
+inline constexpr std::size_t kMostFarmBytes = 99'000;
+bool fitsOneReply(const Farm& farm, std::int64_t now);
+
 }  // namespace tovin::server::farm

@@ -1,6 +1,7 @@
 #include "LocalServer/Farm/FarmWorkService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "LocalServer/Core/Refusals.h"
 #include "LocalServer/Farm/FarmWire.h"
@@ -60,6 +61,16 @@ void writeRecipe(Message& out, const farm::Recipe& recipe) {
     out.write(notSold, notSold, names.english, names.englishDescription, names.vietnamese, names.vietnameseDescription);
     out.write(recipe.effectSeconds, recipe.hp, recipe.damage, recipe.range, recipe.productSeconds);
     out.write(kPictureType, recipe.image, kOnShop, recipe.shopLevel);
+}
+
+// The client's clock runs behind the server's: a task finished at once ends a little in the past, or it would still
+// look busy there.
+void dateBack(farm::Farm& farm, farm::Task& hurried) {
+    const auto found = std::ranges::find(farm.tasks, hurried.id, &farm::Task::id);
+    if (found == farm.tasks.end()) return;
+    found->end -= FarmService::kClockLead;
+    found->start = std::min(found->start, found->end);
+    hurried = *found;
 }
 
 void writeTask(Message& out, int userId, const farm::Task& task) {
@@ -164,8 +175,10 @@ void FarmWorkService::hurry(Client& client, std::int64_t workshopId) {
     const auto first = farm::firstRunning(farm, workshopId, now());
     const auto price = first ? farm::hurryPrice(first->end - now()) : 0;
     farm::TaskOutcome outcome{WorkRefusal::NothingRuns};
-    const bool paid = first && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a weapon made at once",
-                                                  [&] { outcome = farm::hurryFirst(farm, workshopId, now()); });
+    const bool paid = first && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a weapon made at once", [&] {
+        outcome = farm::hurryFirst(farm, workshopId, now());
+        dateBack(farm, outcome.task);
+    });
     const bool ok = paid && outcome.refusal == WorkRefusal::None;
     if (!ok) client.refuse(first ? kTooDear : kNothingRuns);
     Message reply(Command::Hall, WorkCode::Hurry);
@@ -264,6 +277,7 @@ void FarmWorkService::announceEnds(int userId) {
     auto& farm = farms_.farmOf(userId);
     const std::int64_t time = now();
     std::optional<std::int64_t> next;
+    bool noticed = false;
     for (auto& task : farm.tasks) {
         if (task.end > time) {
             next = std::min(next.value_or(task.end), task.end);
@@ -275,6 +289,9 @@ void FarmWorkService::announceEnds(int userId) {
         writeTask(pushed, userId, task);
         hub_.clients.send(userId, pushed);
         if (const auto* workshop = farm::findWorkshop(farm, task.workshopId)) pushWorkshop(userId, *workshop);
+        // One notice for all that ended together: the bubbles float up one at a time.
+        const auto* recipe = farm::findRecipe(task.recipeId);
+        if (recipe && !std::exchange(noticed, true)) farms_.noticeProduced(userId, recipe->metaType, recipe->metaId);
     }
     if (!next) return nextEnd_.erase(userId), void();
     nextEnd_[userId] = hub_.timers.after(std::chrono::seconds(*next - time), [this, userId] { announceEnds(userId); });

@@ -37,6 +37,15 @@ protected:
 
     void TearDown() override { driver.server().game().hub().clients.listenIn(nullptr); }
 
+    void expectServed(const std::vector<std::pair<const char*, std::function<void()>>>& requests) {
+        for (const auto& [name, send] : requests) {
+            send();
+            driver.sleep(0.2F);
+            EXPECT_EQ(unserved, 0) << name;
+            unserved = 0;
+        }
+    }
+
     int unserved = 0;
 };
 
@@ -97,12 +106,51 @@ TEST_F(ReviewServedRequests, NoPanelOrMarketRequestIsLeftUnserved) {
         {"collect goods", [] { sendRequest(QNMarketMessageFactory::checkFarmInShopMessage(1)); }},
         {"collect weapon", [] { sendRequest(QNMarketMessageFactory::checkWeaponInShopMessage(1)); }},
     };
-    for (const auto& [name, send] : requests) {
-        send();
-        driver.sleep(0.2F);
-        EXPECT_EQ(unserved, 0) << name;
-        unserved = 0;
-    }
+    expectServed(requests);
+}
+
+// What the grid, the map, the loader and the heads-up display send on their own.
+TEST_F(ReviewServedRequests, NoFarmWorldOrDisplayRequestIsLeftUnserved) {
+    const int me = QNFarmManager::myUserId();
+    const List<GameHorseProfile> noHorses;
+    expectServed({
+        {"clock and rates", [] { farm().syncTime(), farm().syncTimeKenRate(); }},
+        {"catalogue", [] { farm().pullFarmMeta(); }},
+        {"own farm", [] { farm().pullMyFarmData(); }},
+        {"visited farm", [] { farm().pullFarmProfile(1); }},
+        {"quests", [] { farm().pullMyFarmQuestList(); }},
+        {"layout", [] { farm().updateFarmJson("{}"); }},
+        {"land", [] { farm().expandFarmSize(1); }},
+        {"move", [] { farm().updateFarmItemPosition(1, 40, 0, 0); }},
+        {"tool", [] { farm().consumeFarmConsumableItem(21, 21, 1); }},
+        {"sow", [] { farm().plantSeedOnDirt(1, 6, 1); }},
+        {"harvest", [] { farm().harvestSeedOnDirt(1); }},
+        {"friend harvest", [] { farm().harvestSeedOnFriendDirt(1, 1); }},
+        {"plot helper", [] { farm().clearFarmLandHelpers(1); }},
+        {"quick grow", [] { farm().quickGrowDirt(1); }},
+        {"quick upgrade", [] { farm().quickUpgradeFarmItem(1); }},
+        {"foal helper", [] { farm().clearFarmHorseHelperList(1); }},
+        {"foal", [] { farm().buyFarmHorse(1, 1, 1, 0); }},
+        {"export", [] { farm().exportFarmHorse(1); }},
+        {"feed", [] { farm().feedFarmHorse(1, 1, 7); }},
+        {"friend feed", [] { farm().feedFriendFarmHorse(1, 1, 1, 7); }},
+        {"train", [] { farm().trainFarmHorse(1, 21, 21); }},
+        {"friend train", [] { farm().trainFriendFarmHorse(1, 1, 21, 21); }},
+        {"quick feed", [] { farm().quickFeedFarmHorse(1); }},
+        {"quick train", [] { farm().quickTrainFarmHorse(1); }},
+        {"quick sleep", [] { farm().quickSleepFarmHorse(1); }},
+        {"workshop queue", [me] { farm().pullFarmProductionTaskList(me); }},
+        {"workshop claim", [] { farm().claimFarmProductList(1); }},
+        {"trap lifted", [me] { farm().removeFarmProductUsageList(me, 10, 101); }},
+        {"next targets", [] { farm().pullFarmBattleNextTargetList(); }},
+        {"attack", [&] { farm().startFarmBattle(noHorses, 1); }},
+        {"revenge", [&] { farm().startFarmRevengeBattle(noHorses, 1); }},
+        {"battle event", [] { farm().updateFarmBattleMiddleResult(1, 1, 3, 1, 1, false); }},
+        {"battle end", [me] { farm().updateFarmBattleResult(1, me, 1, "", "", "", "", ""); }},
+        {"revenge end", [me] { farm().updateFarmBattleRevengeResult(1, me, 1, "", "", "", "", ""); }},
+        {"new raids", [me] { farm().pullFarmBattleHistoryNew(me); }},
+        {"defender off", [] { farm().unsetDefendHorse(1); }},
+    });
 }
 
 }  // namespace
