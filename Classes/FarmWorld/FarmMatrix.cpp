@@ -223,7 +223,13 @@ void FarmMatrix::loadmap() {
     }
     notifyAchievement();
     for (const auto& guard : layout.defenders) {
-        if (guard->pos >= 0) addItem(DefenderBase::create(guard, this));
+        if (guard->pos < 0) continue;
+        if (const auto horse = farm().getHorseDefender(userId_, guard->id)) {
+            guard->horseid = low32(horse->horseId);
+            guard->horsemetaid = horse->metaId;
+            guard->horseHP = horse->getHP();
+        }
+        addItem(DefenderBase::create(guard, this));
     }
     for (const auto& weapon : layout.weapons) addPlacedWeapon(weapon, false);
     layout.writeBack(userId_);

@@ -22,23 +22,25 @@ using battle::kRaidTick;
 
 // Guards
 
-void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId) {
-    const int me = client.userId();
+bool FarmBattleService::stationGuard(int owner, std::int64_t horseId, int cellId) {
     const auto horse = hub_.horses.find(horseId);
-    const auto& items = farms_.farmOf(me).items;
+    const auto& items = farms_.farmOf(owner).items;
     const bool building = std::ranges::any_of(items, [&](const farm::Item& item) {
         return item.type == battle::target::Defender && static_cast<int>(item.id) == cellId;
     });
-    const bool ok = horse && horse->owner == me && building;
+    if (!horse || horse->owner != owner || !building) return false;
+    // One guard a building: the one before goes back to the barn.
+    std::erase_if(guards_[owner], [&](const auto& guard) { return guard.second == cellId; });
+    guards_[owner][horseId] = cellId;
+    std::erase(chosen_[owner], horseId);
+    return true;
+}
+
+void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId) {
+    const bool ok = stationGuard(client.userId(), horseId, cellId);
     Message reply(Command::Hall, code(BattleCode::Station));
     reply.writeBool(ok);
-    if (ok) {
-        // One guard a building: the one before goes back to the barn.
-        std::erase_if(guards_[me], [&](const auto& guard) { return guard.second == cellId; });
-        guards_[me][horseId] = cellId;
-        std::erase(chosen_[me], horseId);
-        writeBattleHorse(reply, *horse);
-    }
+    if (ok) writeBattleHorse(reply, *hub_.horses.find(horseId));
     client.send(reply);
 }
 
