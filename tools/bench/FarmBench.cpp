@@ -8,6 +8,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "tools/bench/Desktop.h"
 #include "tools/bench/FullFarm.h"
+#include "tools/driver/Sight.h"
 
 namespace tovin::bench {
 namespace {
@@ -69,9 +70,20 @@ const Benchmark kFarmFrame("farmFrame", [] {
 double entryMs(GameDriver& driver) {
     const auto start = std::chrono::steady_clock::now();
     driver.tap(Target::picture("UI/market.png"));
+    std::string last;
     for (bool drawn = false; !drawn;) {
         stage().step(driver.moveWorldOn());
         drawn = farmIsDrawn();
+        if (std::getenv("TOVIN_BENCH_VERBOSE")) {
+            const auto* scene = stage().getRunningScene();
+            std::string now = scene ? classNameOf(*scene) : "none";
+            now += " " + entryState();
+            if (now != last)
+                fmt::print(stderr, "{:.0f} {}\n",
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                           now);
+            last = now;
+        }
         draw();
         if (std::chrono::steady_clock::now() - start > 30s) throw std::runtime_error("the farm did not open");
     }
@@ -87,6 +99,8 @@ const Benchmark kFarmEnter("farmEnter", [] {
     leaveFarm(driver);
     std::vector<double> times;
     for (int round = 0; round < 7; ++round) {
+        // A while in the lobby, which has had its say to the server by then.
+        driver.sleep(3);
         times.push_back(entryMs(driver));
         leaveFarm(driver);
     }
@@ -102,6 +116,8 @@ const Benchmark kFarmTrips("farmTrips", [] {
         visit.playAndDraw(1);
         leaveFarm(visit.driver);
         visit.playAndDraw(1);
+        if (trip % 10 == 0 && std::getenv("TOVIN_BENCH_VERBOSE"))
+            fmt::print(stderr, "{} {:.1f}\n", trip, memoryMiB("VmRSS"));
         if (trip == 10 || trip == 100) figures[fmt::format("after_{}_MiB", trip)] = memoryMiB("VmRSS");
     }
     return figures;

@@ -234,6 +234,13 @@ void enterFarm(GameDriver& driver) {
     driver.sleep(2);
 }
 
+std::string entryState() {
+    const auto* loader = findNode<LoadingUI>(stage().getRunningScene());
+    const MapFarm* map = shownMap();
+    return fmt::format("loader {} ready {} map {} items {}", loader != nullptr, loader && loader->isReady(),
+                       map != nullptr, map && map->getFarmMaxtrix() ? map->getFarmMaxtrix()->getItems().size() : 0);
+}
+
 bool farmIsDrawn() {
     return isDrawn(ownItems);
 }

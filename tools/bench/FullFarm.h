@@ -31,6 +31,7 @@ void buildGuardedTargets(server::LocalServer& server);
 void enterFarm(GameDriver& driver);
 // The farm's grid is there, every object of the farm's record is drawn and the loader has gone.
 bool farmIsDrawn();
+std::string entryState();
 // From the own farm by the attack button to a target's farm in attack mode, drawn, with the four chosen horses set
 // down in the drop zone.
 FarmMatrix& attackWithFourHorses(GameDriver& driver);
