@@ -2,6 +2,7 @@
 // CPU on a real window, and trips between the lobby and the farm.
 #include <thread>
 
+#include "Engine/Graphics/DrawCounters.h"
 #include "FarmWorld/DefenderBase.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HorseAttack.h"
@@ -158,12 +159,17 @@ const Benchmark kDesktopFarm("desktopFarm", [] {
         buildFullFarm(driver.server(), QNFarmManager::myUserId());
         enterFarm(driver);
         arrived.raise();
-        for (;;) {
+        for (long frame = 1;; ++frame) {
             const float dt = driver.moveWorldOn();
             SDL_PumpEvents();
             SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
             stage().step(dt);
             stage().drawFrame();
+            if (std::getenv("TOVIN_BENCH_VERBOSE") && frame % 120 == 0) {
+                const double shown = static_cast<double>(drawCounters.wholeFrames + drawCounters.partFrames);
+                fmt::print(stderr, "frames {} whole {} part {} share {:.2f}\n", frame, drawCounters.wholeFrames,
+                           drawCounters.partFrames, drawCounters.pixelsDrawn / (1280 * 800) / shown);
+            }
         }
     });
     if (!arrived.wait(180s)) throw std::runtime_error("the game did not reach the farm");

@@ -33,7 +33,11 @@ struct Natural {
 
 constexpr Natural kPond{14, 2, 2, 20, "pond1"};
 constexpr Natural kTrees[] = {{12, 1, 1, 180, "tree1"}, {12, 1, 1, 160, "tree2"}};
+// The forty things that move on their own: swaying trees, rippling ponds, and ripe or ill crops, which wobble.
 constexpr int kPonds = 13;
+constexpr int kTreeCount = 14;
+constexpr int kWobblingCrops = 13;
+static_assert(kPonds + kTreeCount + kWobblingCrops == kAnimatedObjects);
 
 // The cells of the farm as the client's matrix has them, with what is placed so far.
 class Plan {
@@ -146,17 +150,25 @@ std::string naturalsDocument(Plan& plan) {
                         natural.rise, *anchor, objects.size() % 2, natural.image));
     };
     for (int pond = 0; pond < kPonds; ++pond) add(kPond, pond % 2 == 1);
-    for (int tree = kPonds; tree < kAnimatedObjects; ++tree) add(kTrees[tree % 2], tree % 2 == 1);
+    for (int tree = 0; tree < kTreeCount; ++tree) add(kTrees[tree % 2], tree % 2 == 1);
     return fmt::format(R"({{"items":[{}]}})", fmt::join(objects, ","));
 }
 
-// Ripe, growing, just sown and ill in turn, of every seed.
+// The first fields are ripe or ill in turn. The others grow slow crops, just sown or half grown, which stay as they
+// are for the minutes that a benchmark takes.
 void sowInTurn(farm::Farm& farm, std::int64_t plotId, int turn, std::int64_t now) {
-    const auto seeds = farm::seeds();
-    const auto& seed = seeds[static_cast<std::size_t>(turn / 4) % seeds.size()];
-    const std::int64_t ago[] = {seed.growSeconds, seed.growSeconds / 2, 0, seed.growSeconds + seed.illSeconds + 1};
+    constexpr std::int64_t kSteadyFor = 300;
+    std::vector<farm::SeedMeta> slow;
+    for (const auto& seed : farm::seeds()) {
+        if (seed.growSeconds >= 2 * kSteadyFor) slow.push_back(seed);
+    }
+    const bool wobbles = turn < kWobblingCrops;
+    const auto& seed = wobbles ? farm::seeds()[static_cast<std::size_t>(turn) % farm::seeds().size()]
+                               : slow.at(static_cast<std::size_t>(turn / 2) % slow.size());
+    const std::int64_t ago = wobbles ? (turn % 2 == 0 ? seed.growSeconds : seed.growSeconds + seed.illSeconds + 1)
+                                     : (turn % 2 == 0 ? 0 : seed.growSeconds / 2);
     ++farm.seeds[seed.metaId];
-    farm::sow(farm, plotId, seed.metaId, now - ago[turn % 4]);
+    farm::sow(farm, plotId, seed.metaId, now - ago);
 }
 
 template <class Kind>
@@ -174,7 +186,7 @@ MapFarm* shownMap() {
 }
 
 std::size_t expectedItems(server::LocalServer& server, int userId) {
-    return server.game().service<server::FarmService>()->farmOf(userId).items.size() + kAnimatedObjects;
+    return server.game().service<server::FarmService>()->farmOf(userId).items.size() + kPonds + kTreeCount;
 }
 
 bool isDrawn(std::size_t items) {

@@ -1,6 +1,7 @@
 // A farm that has been played for months, laid out on the built-in server with the shop's own rules: the house at its
-// top level, the lands it opens bought, two watchtowers, a workshop, a second barn, forty natural objects that move
-// (trees sway, ponds ripple) and fields sown at different times on every cell that is left.
+// top level, the lands it opens bought, two watchtowers, a workshop, a second barn, trees and ponds, and fields sown
+// at different times on every cell that is left. Forty things on it move on their own: the trees sway, the ponds
+// ripple, and the ripe and ill crops wobble.
 #pragma once
 
 #include <vector>
