@@ -117,9 +117,8 @@ const Benchmark kFarmTrips("farmTrips", [] {
         visit.playAndDraw(1);
         leaveFarm(visit.driver);
         visit.playAndDraw(1);
-        if (trip % 10 == 0 && std::getenv("TOVIN_BENCH_VERBOSE"))
-            fmt::print(stderr, "{} {:.1f}\n", trip, memoryMiB("VmRSS"));
-        if (trip == 10 || trip == 100) figures[fmt::format("after_{}_MiB", trip)] = memoryMiB("VmRSS");
+        if (std::getenv("TOVIN_BENCH_VERBOSE")) fmt::print(stderr, "trip {}: {:.1f} MiB\n", trip, memoryMiB("VmRSS"));
+        if (trip == 10 || trip == 20 || trip == 100) figures[fmt::format("after_{}_MiB", trip)] = memoryMiB("VmRSS");
     }
     return figures;
 });
