@@ -25,10 +25,13 @@ bool looksUnchanged(const Quad& before, const Quad& after, Point pixelScale) {
     return true;
 }
 
-void DrawList::keepUnseenChanges(const DrawList& before) {
-    if (before.pixelScale_ != pixelScale_ || before.batches_ != batches_) return;
+void DrawList::takeSeenChanges(const DrawList& next) {
+    if (next.pixelScale_ != pixelScale_ || next.batches_ != batches_ || next.quads_.size() != quads_.size()) {
+        *this = next;
+        return;
+    }
     for (std::size_t index = 0; index < quads_.size(); ++index) {
-        if (looksUnchanged(before.quads_[index], quads_[index], pixelScale_)) quads_[index] = before.quads_[index];
+        if (!looksUnchanged(quads_[index], next.quads_[index], pixelScale_)) quads_[index] = next.quads_[index];
     }
 }
 

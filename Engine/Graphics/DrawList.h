@@ -57,9 +57,9 @@ public:
     const std::vector<Quad>& getQuads() const { return quads_; }
     const std::vector<Batch>& getBatches() const { return batches_; }
     bool operator==(const DrawList&) const = default;
-    // Takes back the quads of `before`, laid out alike, that this list changed by less than shows: they are still
-    // where the screen shows them, and so slow motion adds up until it is drawn.
-    void keepUnseenChanges(const DrawList& before);
+    // Becomes `next`, but keeps its own quads where `next`, laid out alike, changed them by less than shows: they are
+    // still where the screen shows them, and so slow motion adds up until it is drawn.
+    void takeSeenChanges(const DrawList& next);
 
 private:
     std::vector<Quad> quads_;

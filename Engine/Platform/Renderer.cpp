@@ -146,8 +146,11 @@ void Renderer::present(const DrawList& list, bool whole) {
         ++drawCounters.wholeFrames;
     }
     for (const SDL_Rect& region : *regions) drawCounters.pixelsDrawn += region.w * region.h;
-    const DrawList before = std::exchange(shown_, list);
-    if (!drawsWhole) shown_.keepUnseenChanges(before);
+    if (drawsWhole) {
+        shown_ = list;
+    } else {
+        shown_.takeSeenChanges(list);
+    }
     shownSize_ = output;
     show(*regions);
 }

@@ -64,14 +64,16 @@ TEST(Damage, SlowMotionIsDrawnOnceItHasMovedByHalfAPixel) {
     for (const float x : {0.2F, 0.4F}) {
         const DrawList crept = listOf({{x, 0}, {100, 0}});
         ASSERT_EQ(damageBetween(shown, crept), std::vector<Rect>{}) << x;
-        DrawList kept = crept;
-        kept.keepUnseenChanges(shown);
+        DrawList kept = shown;
+        kept.takeSeenChanges(crept);
         EXPECT_EQ(kept, shown) << "the screen still shows it at 0";
-        shown = kept;
     }
-    const auto damage = damageBetween(shown, listOf({{0.6F, 0}, {100, 0}}));
+    const DrawList moved = listOf({{0.6F, 0}, {100, 0}});
+    const auto damage = damageBetween(shown, moved);
     ASSERT_TRUE(damage);
     EXPECT_EQ(damage->size(), 2u) << "where it was shown and where it is";
+    shown.takeSeenChanges(moved);
+    EXPECT_EQ(shown, moved) << "and then it is shown there";
 
     DrawList finer;
     finer.reset({4, 4});

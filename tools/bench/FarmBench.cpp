@@ -126,27 +126,22 @@ const Benchmark kFarmTrips("farmTrips", [] {
 // A minute on the own farm and a minute of a battle on a real window of a virtual desktop, against the bare window
 // on the same desktop.
 const Benchmark kFarmMemory("farmMemory", [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const VirtualDisplay display(1280, 800);
-    const double bare = bareWindowPeakMiB();
-    Visit visit;
-    openGameWindow(1280, 800);
-    visit.playAndDraw(60);
+    DesktopVisit desktop;
+    Visit& visit = desktop.visit;
     buildFullFarm(visit.driver.server(), QNFarmManager::myUserId());
     buildGuardedTargets(visit.driver.server());
     enterFarm(visit.driver);
     visit.playAndDraw(60 * 60);
-    const double own = memoryMiB("VmHWM");
+    const double own = desktop.aboveBare();
     attackWithFourHorses(visit.driver);
     visit.playAndDraw(60 * 60);
-    return Figures{{"bare_MiB", bare}, {"own_above_MiB", own - bare}, {"battle_above_MiB", memoryMiB("VmHWM") - bare}};
+    return Figures{{"bare_MiB", desktop.bareMiB}, {"own_above_MiB", own}, {"battle_above_MiB", desktop.aboveBare()}};
 });
 
 // The own farm on a real window in real time while nothing is done on it, with the bare window beside it the whole
 // time, so that both meet the same machine.
 const Benchmark kDesktopFarm("desktopFarm", [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const VirtualDisplay display(1280, 800);
+    const VirtualDisplay display = quietDisplay(1280, 800);
     const auto bare = startBareWindow();
     std::this_thread::sleep_for(2s);
     const Signal arrived;
