@@ -128,10 +128,17 @@ const Benchmark kFarmTrips("farmTrips", [] {
 const Benchmark kFarmMemory("farmMemory", [] {
     DesktopVisit desktop;
     Visit& visit = desktop.visit;
-    buildFullFarm(visit.driver.server(), QNFarmManager::myUserId());
+    const auto tell = [&](const char* where) {
+        if (std::getenv("TOVIN_BENCH_VERBOSE"))
+            fmt::print(stderr, "{}: {:.1f} MiB above\n", where, desktop.aboveBare());
+    };
+    tell("lobby");
+    if (!std::getenv("TOVIN_BENCH_PLAIN_FARM")) buildFullFarm(visit.driver.server(), QNFarmManager::myUserId());
     buildGuardedTargets(visit.driver.server());
     enterFarm(visit.driver);
+    tell("entered");
     visit.playAndDraw(60 * 60);
+    tell("a minute on");
     const double own = desktop.aboveBare();
     attackWithFourHorses(visit.driver);
     visit.playAndDraw(60 * 60);

@@ -186,7 +186,9 @@ MapFarm* shownMap() {
 }
 
 std::size_t expectedItems(server::LocalServer& server, int userId) {
-    return server.game().service<server::FarmService>()->farmOf(userId).items.size() + kPonds + kTreeCount;
+    // A farm that was not built here has the first layout's trees and stones, which are not counted.
+    const auto& farm = server.game().service<server::FarmService>()->farmOf(userId);
+    return farm.items.size() + (farm.layout.empty() ? 0 : kPonds + kTreeCount);
 }
 
 bool isDrawn(std::size_t items) {
