@@ -22,25 +22,23 @@ using battle::kRaidTick;
 
 // Guards
 
-bool FarmBattleService::stationGuard(int owner, std::int64_t horseId, int cellId) {
+void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId) {
+    const int me = client.userId();
     const auto horse = hub_.horses.find(horseId);
-    const auto& items = farms_.farmOf(owner).items;
+    const auto& items = farms_.farmOf(me).items;
     const bool building = std::ranges::any_of(items, [&](const farm::Item& item) {
         return item.type == battle::target::Defender && static_cast<int>(item.id) == cellId;
     });
-    if (!horse || horse->owner != owner || !building) return false;
-    // One guard a building: the one before goes back to the barn.
-    std::erase_if(guards_[owner], [&](const auto& guard) { return guard.second == cellId; });
-    guards_[owner][horseId] = cellId;
-    std::erase(chosen_[owner], horseId);
-    return true;
-}
-
-void FarmBattleService::station(Client& client, std::int64_t horseId, int cellId) {
-    const bool ok = stationGuard(client.userId(), horseId, cellId);
+    const bool ok = horse && horse->owner == me && building;
     Message reply(Command::Hall, code(BattleCode::Station));
     reply.writeBool(ok);
-    if (ok) writeBattleHorse(reply, *hub_.horses.find(horseId));
+    if (ok) {
+        // One guard a building: the one before goes back to the barn.
+        std::erase_if(guards_[me], [&](const auto& guard) { return guard.second == cellId; });
+        guards_[me][horseId] = cellId;
+        std::erase(chosen_[me], horseId);
+        writeBattleHorse(reply, *horse);
+    }
     client.send(reply);
 }
 
@@ -167,6 +165,18 @@ void FarmBattleService::raidNow() {
         }
         sendNewBattles(const_cast<Client&>(*client), userId);
     }
+}
+
+// A guard that no request stations: a computer player's, whose farm an attacker finds guarded.
+bool FarmBattleService::stationGuard(int owner, std::int64_t horseId, int cellId) {
+    const auto horse = hub_.horses.find(horseId);
+    const bool tower = std::ranges::any_of(farms_.farmOf(owner).items, [&](const farm::Item& item) {
+        return item.type == battle::target::Defender && static_cast<int>(item.id) == cellId;
+    });
+    if (!horse || horse->owner != owner || !tower) return false;
+    std::erase_if(guards_[owner], [&](const auto& guard) { return guard.second == cellId; });
+    guards_[owner][horseId] = cellId;
+    return true;
 }
 
 }  // namespace tovin::server
