@@ -72,6 +72,9 @@ LoadingUI::LoadingUI(int userId, bool attacker)
 
 void LoadingUI::onEnter() {
     MainLayer::onEnter();
+    // The farm is built on the event that brings its last part, in the frame it comes rather than at the next tick
+    // of a screen.
+    schedule("events", 0, [this](float dt) { onProcessSchedue(dt); });
     stopFarmShownBefore();
     add(ui::picture("farm/loading.jpg").anchor(0, 0).at(0, 0));
     if (userId_ != myId()) {

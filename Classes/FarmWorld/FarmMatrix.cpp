@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Base/Log.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FarmWorld/AnimItem.h"
 #include "FarmWorld/BarnItem.h"
@@ -202,6 +203,8 @@ void FarmMatrix::updateAllItem() {
 void FarmMatrix::loadmap() {
     if (loaded_) return;
     loaded_ = true;
+    // A farm logs a few lines for each of its hundreds of objects: they go to the file together.
+    const Log::Batch batch;
     updateAllItem();
     auto& layout = *layout_;
     for (const auto* house : {&layout.house, &layout.invent, &layout.market}) {

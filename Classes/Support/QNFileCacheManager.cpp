@@ -75,7 +75,9 @@ std::string QNFileCacheManager::getHorseURL(int id) const {
 
 std::string QNFileCacheManager::getPathRoot() const {
     std::string root = CacheFolder::root();
-    CacheFolder::createFolder(root);
+    // Asked for by every picture of a screen: one look at the folder is cheaper than making each of its steps again.
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(root, ignored)) CacheFolder::createFolder(root);
     return root;
 }
 

@@ -76,7 +76,7 @@ std::optional<std::vector<Rect>> damageBetween(const DrawList& before, const Dra
     const std::vector<Quad>& old = before.getQuads();
     const std::vector<Quad>& now = after.getQuads();
     for (std::size_t index = 0; index < now.size(); ++index) {
-        if (old[index] == now[index]) continue;
+        if (old[index] == now[index] || looksUnchanged(old[index], now[index], after.getPixelScale())) continue;
         if (damage.size() >= 2 * kMostChangedQuads) return std::nullopt;
         damage.push_back(boundsOf(old[index]));
         damage.push_back(boundsOf(now[index]));

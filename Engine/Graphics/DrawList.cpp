@@ -1,6 +1,7 @@
 #include "Engine/Graphics/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovin {
 namespace {
@@ -11,6 +12,28 @@ std::array<Point, 4> cornersOf(const Rect& rect, const Affine& transform) {
 }
 
 }  // namespace
+
+bool looksUnchanged(const Quad& before, const Quad& after, Point pixelScale) {
+    constexpr float kUnseenPixels = 0.5F;
+    if (before.color != after.color || before.texels != after.texels) return false;
+    for (std::size_t corner = 0; corner < before.corners.size(); ++corner) {
+        const Point moved = after.corners[corner] - before.corners[corner];
+        if (std::abs(moved.x) * pixelScale.x >= kUnseenPixels || std::abs(moved.y) * pixelScale.y >= kUnseenPixels) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawList::takeSeenChanges(const DrawList& next) {
+    if (next.pixelScale_ != pixelScale_ || next.batches_ != batches_ || next.quads_.size() != quads_.size()) {
+        *this = next;
+        return;
+    }
+    for (std::size_t index = 0; index < quads_.size(); ++index) {
+        if (!looksUnchanged(quads_[index], next.quads_[index], pixelScale_)) quads_[index] = next.quads_[index];
+    }
+}
 
 void DrawList::reset(Point pixelScale) {
     quads_.clear();

@@ -22,6 +22,10 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+// Whether the quad moved by less than half a pixel of the window and changed in nothing else: on the screen it looks
+// the same, so slow motion need not be drawn again until it shows.
+bool looksUnchanged(const Quad& before, const Quad& after, Point pixelScale);
+
 // A run of quads that can be drawn in one call.
 struct Batch {
     Ref<Texture> texture;
@@ -53,6 +57,9 @@ public:
     const std::vector<Quad>& getQuads() const { return quads_; }
     const std::vector<Batch>& getBatches() const { return batches_; }
     bool operator==(const DrawList&) const = default;
+    // Becomes `next`, but keeps its own quads where `next`, laid out alike, changed them by less than shows: they are
+    // still where the screen shows them, and so slow motion adds up until it is drawn.
+    void takeSeenChanges(const DrawList& next);
 
 private:
     std::vector<Quad> quads_;

@@ -136,6 +136,7 @@ void Renderer::present(const DrawList& list, bool whole) {
     }
     const Size output = getOutputSize();
     auto regions = whole || output != shownSize_ ? std::nullopt : changedRegions(list, output);
+    const bool drawsWhole = !regions;
     if (regions) {
         for (const SDL_Rect& region : *regions) draw(list, region);
         ++drawCounters.partFrames;
@@ -145,7 +146,11 @@ void Renderer::present(const DrawList& list, bool whole) {
         ++drawCounters.wholeFrames;
     }
     for (const SDL_Rect& region : *regions) drawCounters.pixelsDrawn += region.w * region.h;
-    shown_ = list;
+    if (drawsWhole) {
+        shown_ = list;
+    } else {
+        shown_.takeSeenChanges(list);
+    }
     shownSize_ = output;
     show(*regions);
 }

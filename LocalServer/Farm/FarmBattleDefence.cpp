@@ -177,4 +177,16 @@ void FarmBattleService::raidNow() {
     }
 }
 
+// A guard that no request stations: a computer player's, whose farm an attacker finds guarded.
+bool FarmBattleService::stationGuard(int owner, std::int64_t horseId, int cellId) {
+    const auto horse = hub_.horses.find(horseId);
+    const bool tower = std::ranges::any_of(farms_.farmOf(owner).items, [&](const farm::Item& item) {
+        return item.type == battle::target::Defender && static_cast<int>(item.id) == cellId;
+    });
+    if (!horse || horse->owner != owner || !tower) return false;
+    std::erase_if(guards_[owner], [&](const auto& guard) { return guard.second == cellId; });
+    guards_[owner][horseId] = cellId;
+    return true;
+}
+
 }  // namespace tovin::server

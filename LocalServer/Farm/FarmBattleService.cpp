@@ -180,10 +180,14 @@ void FarmBattleService::sendTargets(Client& client, int /*totalLevel*/) {
     client.send(reply);
 }
 
-// The farm is built from this reply, and its traps and workshops must be known by then.
+// The farm is built from this reply, and its traps, workshops and guards must be known by then.
 void FarmBattleService::writeTargetFarm(Message& message, int targetId) {
     const auto account = hub_.accounts.get(targetId);
-    farm::writeProfile(message, farms_.farmOf(targetId), now());
+    std::vector<farm::Guard> guards;
+    for (const auto& [horseId, cellId] : guards_[targetId]) {
+        if (const auto horse = hub_.horses.find(horseId)) guards.push_back({*horse, cellId, hpOf(*horse)});
+    }
+    farm::writeProfile(message, farms_.farmOf(targetId), now(), guards);
     message.write(account.name, account.avatar);
 }
 

@@ -20,6 +20,9 @@ public:
     void setHp(std::int64_t horseId, int hp);
     // The battle's row, newest first, in both farms' histories.
     void record(const farm::battle::Record& row);
+    // The owner's horse guards the watchtower with that item id, in place of the one before, as though the owner had
+    // asked; false when either is not the owner's.
+    bool stationGuard(int owner, std::int64_t horseId, int cellId);
 
 private:
     // What the attacker reports at the end, as sent.

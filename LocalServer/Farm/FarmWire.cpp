@@ -110,7 +110,7 @@ void writeFoal(Message& message, int userId, const Foal& foal) {
     message.write(foal.lastTrain, foal.toolMetaId, foal.trainedAt, foal.lastSleep, foal.awakeAt, state);
 }
 
-void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
+void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::span<const Guard> guards) {
     const Level level = levelOf(farm.exp);
     const int trophies = 0;
     message.write(farm.userId, 0, static_cast<int>(farm.exp), static_cast<int>(level.nextExp),
@@ -118,15 +118,20 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now) {
     message.writeInt(static_cast<int>(farm.landsUnlocked.size()));
     for (const int land : farm.landsUnlocked) message.writeInt(land);
     writeList(message, farm.items, [&](Message& out, const Item& item) { writeItem(out, farm.userId, item); });
-    const int none = 0;
-    message.writeInt(none);  // defenders
+    writeList(message, guards, [&](Message& out, const Guard& guard) {
+        writeHorse(out, guard.horse);
+        out.write(guard.cellId, now);
+    });
     writeList(message, farm.plots, [&](Message& out, const Plot& plot) { writePlot(out, farm.userId, plot, now); });
     writeList(message, farm.foals, [&](Message& out, const Foal& foal) { writeFoal(out, farm.userId, foal); });
     writeList(message, farm.quests, [&](Message& out, const Quest& quest) { writeQuest(out, farm.userId, quest); });
     const int wins = 0;
     const int losses = 0;
     message.write(farm.lock, farm.online, wins, losses, std::int64_t{0});
-    message.writeInt(none);  // defenders' health
+    writeList(message, guards, [&](Message& out, const Guard& guard) {
+        const std::int64_t readyNow = 0;
+        out.write(guard.horse.id, readyNow, guard.hp);
+    });
     writeList(message, farm.items, [&](Message& out, const Item& item) { writeItemExtra(out, farm.userId, item); });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LocalServer/Farm/FarmRules.h"
+#include "LocalServer/Store/Horses.h"
 #include "Network/Wire/Message.h"
 
 namespace tovin::server::farm {
@@ -19,7 +20,15 @@ void writeFoal(Message& message, int userId, const Foal& foal);
 // The owner, type, meta id and count of each; every tool is listed, also those the farm lacks.
 void writeTools(Message& message, int userId, const Stock& tools);
 void writeCrops(Message& message, int userId, const Farm& farm);
-void writeProfile(Message& message, const Farm& farm, std::int64_t now);
+// A horse that guards one of the farm's watchtowers: the tower's item id, and the hit points it has now.
+struct Guard {
+    Horse horse;
+    int cellId = 0;
+    int hp = 0;
+};
+
+// A farm as its owner or a visitor sees it; a farm about to be attacked shows its guards too.
+void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::span<const Guard> guards = {});
 
 // The client drops a connection whose frame passes 99,998 bytes. The whole farm goes out in one reply, also with its
 // owner's name before a battle, and the cipher adds a little: it is kept to this much.

@@ -57,6 +57,33 @@ TEST(Damage, IsWhereQuadsChangedCameOrWent) {
     EXPECT_FALSE(damageBetween(listOf({a}), finer)) << "another scale is a new frame";
 }
 
+// A quad that creeps by less than half a pixel at a time is drawn again once it has gone that far from where the
+// screen shows it, not at every step, nor never.
+TEST(Damage, SlowMotionIsDrawnOnceItHasMovedByHalfAPixel) {
+    DrawList shown = listOf({{0, 0}, {100, 0}});
+    for (const float x : {0.2F, 0.4F}) {
+        const DrawList crept = listOf({{x, 0}, {100, 0}});
+        ASSERT_EQ(damageBetween(shown, crept), std::vector<Rect>{}) << x;
+        DrawList kept = shown;
+        kept.takeSeenChanges(crept);
+        EXPECT_EQ(kept, shown) << "the screen still shows it at 0";
+    }
+    const DrawList moved = listOf({{0.6F, 0}, {100, 0}});
+    const auto damage = damageBetween(shown, moved);
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->size(), 2u) << "where it was shown and where it is";
+    shown.takeSeenChanges(moved);
+    EXPECT_EQ(shown, moved) << "and then it is shown there";
+
+    DrawList finer;
+    finer.reset({4, 4});
+    finer.addFill({0.2F, 0, 10, 10}, {}, {});
+    DrawList before;
+    before.reset({4, 4});
+    before.addFill({0, 0, 10, 10}, {}, {});
+    EXPECT_EQ(damageBetween(before, finer)->size(), 2u) << "a fifth of a unit is almost a pixel at four to one";
+}
+
 TEST(Damage, RegionsJoinWhenNearAndStayApartWhenFar) {
     // Joined, they cost no more pixels than apart.
     EXPECT_EQ(mergeRegions({{0, 0, 100, 100}, {10, 0, 100, 100}, {110, 0, 50, 100}}, 8),

@@ -8,6 +8,9 @@
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "FarmWorld/WaylayItem.h"
+#include "LocalServer/Farm/FarmBattleService.h"
+#include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmShopRules.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Market/MarketShops.h"
@@ -295,6 +298,32 @@ TEST_F(FarmBattleOnScreen, AGuardTakesTheBuildingsShareOfHpFightsANearHorseAndLe
     guard->addDefen(98, horse->metaId);
     EXPECT_TRUE(guard->hasGuard());
     EXPECT_FALSE(guard->hasHpBar()) << "a new guard has no bar of the old one";
+}
+
+// Every farm that the search may find has a watchtower guarded by its owner's first horse.
+TEST_F(FarmBattleOnScreen, ATargetsWatchtowerIsGuardedByTheHorseThatTheServerStationedThere) {
+    auto& game = driver.server().game();
+    auto& farms = *game.service<server::FarmService>();
+    std::map<int, server::Horse> guards;
+    for (const int computer : game.hub().computerPlayers) {
+        auto& owned = farms.farmOf(computer);
+        owned.exp = std::max(owned.exp, server::farm::expForLevel(5));
+        const auto tower = server::farm::placeBuilding(owned, farms.ids(), 3101, 2 + 30 * 10).id;
+        guards[computer] = game.hub().horses.team(computer).front();
+        ASSERT_TRUE(game.service<server::FarmBattleService>()->stationGuard(computer, guards[computer].id,
+                                                                            static_cast<int>(tower)));
+    }
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    const server::Horse& guard = guards.at(grid.getUserId());
+    DefenderBase* tower = nullptr;
+    for (const auto& item : grid.getItems()) {
+        if (auto* found = dynamic_cast<DefenderBase*>(item.get())) tower = found;
+    }
+    ASSERT_NE(tower, nullptr);
+    driver.waitUntil([&] { return tower->hasGuard(); }, "the guard with its figure");
+    EXPECT_EQ(tower->getDefender().horseid, guard.id);
+    EXPECT_EQ(tower->getDefender().horsemetaid, guard.breed);
+    EXPECT_GT(tower->getDefender().horseHP, 0) << "rested";
 }
 
 TEST_F(FarmBattleOnScreen, AGuardOfAnUnknownKindStandsStill) {

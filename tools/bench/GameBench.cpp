@@ -105,15 +105,10 @@ const Benchmark kScreens("screens", [] {
 
 // Two minutes of a race on a real window of a virtual desktop, against the bare window on the same desktop.
 const Benchmark kRaceMemory("raceMemory", [] {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const VirtualDisplay display(1280, 800);
-    const double bare = bareWindowPeakMiB();
-    Visit visit;
-    openGameWindow(1280, 800);
-    visit.playAndDraw(60);
-    visit.driver.enterRace("crazy");
-    visit.playAndDraw(120 * 60);
-    return Figures{{"peak_MiB", memoryMiB("VmHWM")}, {"bare_MiB", bare}, {"above_MiB", memoryMiB("VmHWM") - bare}};
+    DesktopVisit desktop;
+    desktop.visit.driver.enterRace("crazy");
+    desktop.visit.playAndDraw(120 * 60);
+    return Figures{{"peak_MiB", memoryMiB("VmHWM")}, {"bare_MiB", desktop.bareMiB}, {"above_MiB", desktop.aboveBare()}};
 });
 
 const Benchmark kTrips("trips", [] {

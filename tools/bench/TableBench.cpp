@@ -1,6 +1,4 @@
 // The card and dice tables against the local server: building them, their frames, their memory and trips to them.
-#include <span>
-
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -10,7 +8,6 @@
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Screen/Routes.h"
 #include "Support/QNSetting.h"
-#include "Tables/NRSelectRoomScene.h"
 #include "tools/bench/Desktop.h"
 #include "tools/bench/Visit.h"
 
@@ -32,6 +29,7 @@ constexpr Table kTables[] = {
     {"maubinh", "maubinh", GameId::MauBinh, "MauBinhScene", "CardSelectRoomScene"},
     {"loto", "loto", GameId::Loto, "LotoScene", "CardSelectRoomScene"},
     {"ngaucai", "cai", GameId::NgauCai, "NgauCaiScene", "NRSelectRoomScene"},
+    {"ngaurua", "rua", GameId::NgauRua, "NgauRuaScene", "NRSelectRoomScene"},
 };
 
 int me() {
@@ -47,8 +45,6 @@ void openRoomList(Visit& visit, const Table& table) {
     routes::openTableGamePicker(*MainScene::running());
     visit.driver.tap(visit.driver.key(table.key));
     visit.driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == table.gameId; }, "the game's name");
-    // The dice room list is not on the picker's way yet.
-    if (table.gameId == GameId::NgauCai) MainScene::show<NRSelectRoomScene>();
     visit.driver.waitForScene(table.roomList);
     visit.driver.waitFor(Target::picture("UI/Refresh.png"));
 }
@@ -123,6 +119,7 @@ const Benchmark kCountingFrame("countingFrame", [] { return tableFrames(kTables[
 const Benchmark kMauBinhFrame("mauBinhFrame", [] { return tableFrames(kTables[2]); });
 const Benchmark kLotoFrame("lotoFrame", [] { return tableFrames(kTables[3]); });
 const Benchmark kNgauCaiFrame("ngauCaiFrame", [] { return tableFrames(kTables[4]); });
+const Benchmark kNgauRuaFrame("ngauRuaFrame", [] { return tableFrames(kTables[5]); });
 
 // Two minutes at each table in turn on a real window of a virtual desktop, against the bare window on the same
 // desktop: the highest peak is the one that counts.
@@ -145,14 +142,12 @@ const Benchmark kTableMemory("tableMemory", [] {
     return figures;
 });
 
-// Quick joins at each card table in turn, and back to the menu. The dice tables lead back to a room list that does
-// not open yet.
+// Quick joins at each card and dice table in turn, and back to the menu.
 const Benchmark kTableTrips("tableTrips", [] {
-    const std::span cardTables(kTables, 4);
     Visit visit;
     Figures figures;
     for (int trip = 1; trip <= 200; ++trip) {
-        const Table& table = cardTables[trip % cardTables.size()];
+        const Table& table = kTables[trip % std::size(kTables)];
         openRoomList(visit, table);
         visit.driver.tap(visit.driver.key("autojoin"));
         visit.driver.waitForScene(table.scene);

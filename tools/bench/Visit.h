@@ -5,6 +5,7 @@
 
 #include "Screen/MainScene.h"
 #include "tests/Fixtures/TempFolder.h"
+#include "tools/bench/Desktop.h"
 #include "tools/bench/Measure.h"
 #include "tools/player/GameDriver.h"
 
@@ -43,6 +44,25 @@ struct Visit {
 
     TempFolder folder;
     GameDriver driver{{.dataFolder = folder.path()}};
+};
+
+// A virtual desktop on which the game runs without sound.
+inline VirtualDisplay quietDisplay(int width, int height) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return VirtualDisplay(width, height);
+}
+
+// A guest in the main menu on a real window of a virtual desktop, and the most that the bare window held there.
+struct DesktopVisit {
+    DesktopVisit() {
+        openGameWindow(1280, 800);
+        visit.playAndDraw(60);
+    }
+    double aboveBare() const { return memoryMiB("VmHWM") - bareMiB; }
+
+    VirtualDisplay display = quietDisplay(1280, 800);
+    double bareMiB = bareWindowPeakMiB();
+    Visit visit;
 };
 
 // The median and the 99th percentile of the frames of so many seconds.

@@ -1,8 +1,10 @@
 // Battles between farms on the built-in server: from the horses that ride out to the history and its revenge, as the
 // client sends and reads them.
 #include "LocalServer/Farm/FarmBattleRules.h"
+#include "LocalServer/Farm/FarmBattleService.h"
 #include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmService.h"
+#include "LocalServer/Farm/FarmShopRules.h"
 #include "LocalServer/Farm/FarmWorkRules.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "tests/LocalServer/TestClient.h"
@@ -360,6 +362,33 @@ TEST_F(FarmBattle, AHorseGuardsOnlyADefenderBuildingOfItsOwner) {
     EXPECT_FALSE(player.ask(kHall, 90055, horse.id).readBool()) << "it guards nothing";
     EXPECT_EQ(player.ask(kHall, 900541).readInt(), 0);
     EXPECT_EQ(player.takeAll().find("10011/49"), std::string::npos);
+}
+
+// The farm that the attacker is shown lists the horses that guard its watchtowers, with their hit points, so that
+// they fight.
+TEST_F(FarmBattle, ATargetsFarmShowsTheHorsesThatGuardItsWatchtowers) {
+    auto& farms = *server().service<FarmService>();
+    auto& battles = *server().service<FarmBattleService>();
+    auto& farm = farms.farmOf(target);
+    farm.exp = farm::expForLevel(5);
+    const auto tower = static_cast<int>(farm::placeBuilding(farm, farms.ids(), 3101, 2 + 30 * 10).id);
+    const Horse guard = hub().horses.team(target).front();
+    EXPECT_FALSE(battles.stationGuard(target, horse.id, tower)) << "not the owner's horse";
+    EXPECT_FALSE(battles.stationGuard(target, guard.id, tower + 1000)) << "no such tower";
+    ASSERT_TRUE(battles.stationGuard(target, guard.id, tower));
+
+    auto found = player.ask(kHall, 90051, target, -1);
+    ASSERT_TRUE(found.readBool());
+    readLayout(found, "iiiiisii[i][iliiiiill]");
+    ASSERT_EQ(found.readCount(), 1);
+    EXPECT_EQ(found.readLong(), guard.id);
+    readLayout(found, "isililillllll");
+    EXPECT_EQ(found.readInt(), tower);
+    readLayout(found, "l[lliiliilli][ilsillllllilillli][iliill]ibiil");
+    ASSERT_EQ(found.readCount(), 1);
+    EXPECT_EQ(found.readLong(), guard.id);
+    found.readLong();
+    EXPECT_EQ(found.readInt(), findBreed(guard.breed)->hitPoints()) << "rested";
 }
 
 // The weapons the player holds, as 900992 lists them: meta id, type, count.
