@@ -97,6 +97,7 @@ enum class FarmCode {
     LandPrice = 900021,
     ItemChanged = 900121,
     PlotHelpers = 900312,
+    ClearPlotHelper = 900341,
     PlotChanged = 900311,
     FoalHelpers = 900412,
     FoalChanged = 900411,

@@ -117,9 +117,7 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
-    // Nobody helps on the farms yet.
-    router.add(Command::Hall, FarmCode::PlotHelpers,
-               [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
+    // Nobody helps with the foals yet.
     router.add(Command::Hall, FarmCode::FoalHelpers,
                [](Client& client, Message&) { client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList); });
     // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
@@ -223,7 +221,8 @@ void FarmService::sendFoalMetas(Client& client) {
 void FarmService::sendFarm(Client& client, int userId) {
     if (userId <= 0) return client.refuse(kNoPlot);
     Message reply(Command::Hall, FarmCode::Farm);
-    farm::writeProfile(reply, farmOf(userId), now());
+    const auto guards = guards_ ? guards_(userId) : std::vector<farm::Guard>{};
+    farm::writeProfile(reply, farmOf(userId), now(), guards);
     client.send(reply);
     if (userId == client.userId()) sendLandPrice(client);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LocalServer/Farm/FarmRules.h"
+#include "LocalServer/Store/Horses.h"
 #include "Network/Wire/Message.h"
 
 namespace tovin::server::farm {
@@ -19,6 +20,13 @@ void writeFoal(Message& message, int userId, const Foal& foal);
 // The owner, type, meta id and count of each; every tool is listed, also those the farm lacks.
 void writeTools(Message& message, int userId, const Stock& tools);
 void writeCrops(Message& message, int userId, const Farm& farm);
-void writeProfile(Message& message, const Farm& farm, std::int64_t now);
+// A race horse stationed in one of the farm's defender buildings, with its hit points as of now.
+struct Guard {
+    Horse horse;
+    int buildingId = 0;
+    int hp = 0;
+};
+
+void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::span<const Guard> guards = {});
 
 }  // namespace tovin::server::farm
