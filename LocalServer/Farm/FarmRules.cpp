@@ -90,6 +90,8 @@ Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now) {
     plot->seedMetaId = seedMetaId;
     plot->seedTime = now;
     plot->harvest = seed->harvest;
+    // The owner has seen who helped there.
+    plot->helperId = 0;
     farm.exp += kSowingExp;
     return {Refusal::None, kSowingExp};
 }

@@ -24,20 +24,6 @@ protected:
     static int me() { return QNFarmManager::myUserId(); }
     server::Hub& hub() { return driver.server().game().hub(); }
 
-    // Goes to the farm and waits until it is drawn from the server's record of it.
-    void enter(int userId) {
-        routes::goFriend(userId);
-        driver.waitUntil(
-            [&] {
-                map = findNode<MapFarm>();
-                return map && !findNode<LoadingUI>() && map->getFarmMaxtrix() &&
-                       map->getFarmMaxtrix()->getUserId() == userId;
-            },
-            "the farm drawn");
-        grid = map->getFarmMaxtrix();
-        driver.waitUntil([&] { return !drawn<DirtItem>(FarmMetaType::Plot).empty(); }, "its fields");
-    }
-
     DirtItem* fieldOf(std::int64_t plotId) const {
         for (auto* field : drawn<DirtItem>(FarmMetaType::Plot)) {
             if (field->getDirt().dirtId == plotId) return field;
@@ -61,8 +47,8 @@ TEST_F(FarmGapsScreen, AStationedGuardStandsInItsTowerEachTimeTheFarmIsEntered) 
     driver.waitUntil([&] { return drawn<DefenderBase>(FarmMetaType::Defender).front()->hasGuard(); }, "stationed");
 
     // Away to a friend's farm and home again: the farm is built anew from the server's record.
-    enter(hub().computerPlayers.front());
-    enter(me());
+    goToFarm(hub().computerPlayers.front());
+    goToFarm(me());
     const auto towers = drawn<DefenderBase>(FarmMetaType::Defender);
     ASSERT_EQ(towers.size(), 1u);
     driver.waitUntil([&] { return towers.front()->hasGuard(); }, "the guard in its tower again");
@@ -77,7 +63,7 @@ TEST_F(FarmGapsScreen, AFieldAFriendReapedShowsTheFriendUntilItsOwnerTouchesIt) 
     driver.waitUntil([&] { return QNFriendManager::getInstance()->getFriend(helper) != nullptr; }, "a friend");
     const std::int64_t plotId = serverFarm(me()).plots.back().id;
     serverFarm(me()).plots.back().helperId = helper;
-    enter(me());
+    goToFarm(me());
     auto* field = fieldOf(plotId);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->getDirt().helperId, helper);
@@ -91,7 +77,7 @@ TEST_F(FarmGapsScreen, AFieldAFriendReapedShowsTheFriendUntilItsOwnerTouchesIt) 
     driver.tap(middleOf(*field));
     driver.waitUntil([&] { return serverFarm(me()).plots.back().helperId == 0; }, "the mark cleared on the server");
     EXPECT_EQ(field->getChildByTag<Node>(kHelperTag), nullptr);
-    enter(me());
+    goToFarm(me());
     EXPECT_EQ(fieldOf(plotId)->getChildByTag<Node>(kHelperTag), nullptr) << "and gone for good";
 
     // On a friend's farm that lets friends help, the field the player reaped carries the player's mark.
@@ -103,11 +89,11 @@ TEST_F(FarmGapsScreen, AFieldAFriendReapedShowsTheFriendUntilItsOwnerTouchesIt) 
     });
     ASSERT_NE(ripe, serverFarm(*open).plots.end());
     const std::int64_t reaped = ripe->id;
-    enter(*open);
+    goToFarm(*open);
     farm().harvestSeedOnFriendDirt(*open, reaped);
     driver.waitUntil([&] { return server::farm::findPlot(serverFarm(*open), reaped)->helperId == me(); }, "reaped");
-    enter(me());
-    enter(*open);
+    goToFarm(me());
+    goToFarm(*open);
     EXPECT_EQ(fieldOf(reaped)->getDirt().helperId, me());
 }
 
@@ -126,7 +112,7 @@ TEST_F(FarmGapsScreen, AGrownFoalStaysInItsBarnWhileTheStableIsFull) {
     serverFarm(me()).foals.push_back(
         {.id = 99001, .barnId = barnId, .metaId = kFoal, .exp = server::farm::findFoal(kFoal)->fullExp});
     while (hub().horses.ownedBy(me()).size() < server::kMostHorses) hub().horses.add(me(), *server::findBreed(1));
-    enter(me());
+    goToFarm(me());
     auto* barn = drawn<BarnItem>(FarmMetaType::Barn).front();
     driver.waitUntil([&] { return barn->getBarn().horses.size() == 1; }, "the grown foal in the barn");
 
