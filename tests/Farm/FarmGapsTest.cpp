@@ -54,6 +54,7 @@ TEST_F(FarmGapsScreen, AStationedGuardStandsInItsTowerEachTimeTheFarmIsEntered) 
     driver.waitUntil([&] { return towers.front()->hasGuard(); }, "the guard in its tower again");
     EXPECT_EQ(towers.front()->getDefender().horseid, static_cast<int>(horses.front().id));
     EXPECT_GT(towers.front()->getDefender().horseHP, 0);
+    farmShot(driver, "tower-guard-again");
 }
 
 // A friend reaped the field for its owner: the owner sees who, until the field is touched, and so does the friend.
@@ -68,6 +69,7 @@ TEST_F(FarmGapsScreen, AFieldAFriendReapedShowsTheFriendUntilItsOwnerTouchesIt) 
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->getDirt().helperId, helper);
     ASSERT_NE(field->getChildByTag<Node>(kHelperTag), nullptr) << "the friend's avatar by the field";
+    farmShot(driver, "field-helper");
     for (auto* other : drawn<DirtItem>(FarmMetaType::Plot)) {
         if (other != field) {
             EXPECT_EQ(other->getChildByTag<Node>(kHelperTag), nullptr);
