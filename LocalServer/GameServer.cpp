@@ -65,7 +65,7 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::make_unique<FarmShopService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmWorkService>(hub_, farmService));
     services_.push_back(std::make_unique<FarmFoalService>(hub_, farmService));
-    services_.push_back(std::make_unique<FarmShareService>(hub_));
+    services_.push_back(std::make_unique<FarmShareService>(hub_, farmService));
     services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);

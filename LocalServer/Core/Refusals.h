@@ -18,6 +18,8 @@ constexpr Text kNotEnoughKen{"You do not have enough KEN.", "Bạn không đủ 
 constexpr Text kNotSold{"The shop does not sell that.", "Cửa hàng không bán món này.", "商店不出售该商品。",
                         "Das führt der Laden nicht."};
 constexpr Text kNotYours{"That is not yours.", "Món này không phải của bạn.", "这不属于你。", "Das gehört dir nicht."};
+constexpr Text kStableFull{"Your stable is full.", "Chuồng ngựa của bạn đã đầy.", "你的马厩已满。",
+                           "Dein Stall ist voll."};
 constexpr Text kNoSuchPlayer{"There is no such player.", "Không tìm thấy người chơi này.", "找不到该玩家。",
                              "Diesen Spieler gibt es nicht."};
 constexpr Text kPlayerOffline{"That player is not online.", "Người chơi này không trực tuyến.", "该玩家不在线。",

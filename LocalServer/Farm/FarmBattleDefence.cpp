@@ -56,6 +56,15 @@ void FarmBattleService::unstation(Client& client, std::int64_t horseId) {
     client.send(reply);
 }
 
+std::vector<farm::Guard> FarmBattleService::guardsOf(int owner) {
+    std::vector<farm::Guard> guards;
+    for (const auto& [horseId, cell] : guards_[owner]) {
+        const auto horse = hub_.horses.find(horseId);
+        if (horse && horse->owner == owner) guards.push_back({*horse, cell, hpOf(*horse)});
+    }
+    return guards;
+}
+
 void FarmBattleService::sendGuards(Client& client) {
     std::vector<Horse> horses;
     // A guard sold on the market or given away guards the farm no more.

@@ -82,6 +82,7 @@ FarmBattleService::FarmBattleService(Hub& hub, FarmService& farms)
     router.add(Command::Hall, code(BattleCode::Station), this, &FarmBattleService::station);
     router.add(Command::Hall, code(BattleCode::Unstation), this, &FarmBattleService::unstation);
     router.add(Command::Hall, code(BattleCode::Guards), this, &FarmBattleService::sendGuards);
+    farms.whenGuardsAsked([this](int userId) { return guardsOf(userId); });
 }
 
 std::int64_t FarmBattleService::now() const {
@@ -183,11 +184,7 @@ void FarmBattleService::sendTargets(Client& client, int /*totalLevel*/) {
 // The farm is built from this reply, and its traps, workshops and guards must be known by then.
 void FarmBattleService::writeTargetFarm(Message& message, int targetId) {
     const auto account = hub_.accounts.get(targetId);
-    std::vector<farm::Guard> guards;
-    for (const auto& [horseId, cellId] : guards_[targetId]) {
-        if (const auto horse = hub_.horses.find(horseId)) guards.push_back({*horse, cellId, hpOf(*horse)});
-    }
-    farm::writeProfile(message, farms_.farmOf(targetId), now(), guards);
+    farm::writeProfile(message, farms_.farmOf(targetId), now(), guardsOf(targetId));
     message.write(account.name, account.avatar);
 }
 

@@ -37,6 +37,8 @@ private:
     void station(Client& client, std::int64_t horseId, int cellId);
     void unstation(Client& client, std::int64_t horseId);
     void sendGuards(Client& client);
+    // The farm's guards as its record carries them: a horse sold or given away since guards no more.
+    std::vector<farm::Guard> guardsOf(int owner);
     int guardedCell(int owner, std::int64_t horseId);
     void chooseHorses(Client& client, std::vector<std::int64_t> horses);
     void sendTargets(Client& client, int totalLevel);

@@ -56,8 +56,9 @@ void FarmFoalService::buyFoal(Client& client, int metaId, int /*type*/, std::int
     const farm::Foal* bought = nullptr;
     if (refusal == FoalRefusal::None) {
         const auto* meta = farm::findFoal(metaId);
-        const bool paid = hub_.bank.transfer(client.userId(), kHouse, meta->price, "farm: a foal bought",
-                                             [&] { bought = &farm::addFoal(farm, farms_.ids(), metaId, barnId); });
+        const bool paid = hub_.bank.transfer(client.userId(), kHouse, meta->price, "farm: a foal bought", [&] {
+            bought = &born(farm, farm::addFoal(farm, farms_.ids(), metaId, barnId).id);
+        });
         if (!paid) client.refuse(refusal::kNotEnoughKen);
     } else {
         client.refuse(reasonFor(refusal));
@@ -68,11 +69,20 @@ void FarmFoalService::buyFoal(Client& client, int metaId, int /*type*/, std::int
     client.send(reply);
 }
 
+const farm::Foal& FarmFoalService::born(farm::Farm& farm, std::int64_t foalId) {
+    farm::Foal& foal = *farm::findFoal(farm, foalId);
+    foal.bornTime = wallTimeIn<std::chrono::seconds>();
+    farm::noteGrown(foal, foal.bornTime);
+    return foal;
+}
+
 void FarmFoalService::exportFoal(Client& client, std::int64_t foalId) {
     auto& farm = farms_.farmOf(client.userId());
     const FoalRefusal refusal = farm::mayExportFoal(farm, foalId);
     std::int64_t horseId = 0;
-    if (refusal == FoalRefusal::None) {
+    if (refusal == FoalRefusal::None && hub_.horses.isFull(client.userId())) {
+        client.refuse(refusal::kStableFull);
+    } else if (refusal == FoalRefusal::None) {
         const auto* meta = farm::findFoal(farm::findFoal(farm, foalId)->metaId);
         if (const Breed* breed = meta ? findBreed(meta->breed) : nullptr) {
             farm::removeFoal(farm, foalId);

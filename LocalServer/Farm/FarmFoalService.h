@@ -15,7 +15,9 @@ private:
     void sendFoals(Client& client, Code subcommand);
     // The reply repeats the barn's slot and id the client asked with, so that it finds the foal it drew there.
     void buyFoal(Client& client, int metaId, int type, std::int64_t barnId, int slot);
-    // The reply names the race horse that the foal became.
+    // A foal bought now, with its birth and, for one bought grown, its coming of age.
+    const farm::Foal& born(farm::Farm& farm, std::int64_t foalId);
+    // The reply names the race horse that the foal became; a full stable takes no more.
     void exportFoal(Client& client, std::int64_t foalId);
 
     FarmService& farms_;

@@ -90,6 +90,8 @@ Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now) {
     plot->seedMetaId = seedMetaId;
     plot->seedTime = now;
     plot->harvest = seed->harvest;
+    // The owner has seen who helped there.
+    plot->helperId = 0;
     farm.exp += kSowingExp;
     return {Refusal::None, kSowingExp};
 }
@@ -118,9 +120,15 @@ Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::in
     const int metaId = plot->seedMetaId;
     helper.crops[metaId] += count;
     *plot = Plot{plot->id, plot->landId};
+    plot->helperId = helper.userId;
     const int exp = kExpPerCrop * count;
     helper.exp += exp;
     return {Refusal::None, exp, metaId, count};
+}
+
+void noteGrown(Foal& foal, std::int64_t now) {
+    const auto* meta = findFoal(foal.metaId);
+    if (foal.grownTime == 0 && meta && foal.exp >= meta->fullExp) foal.grownTime = now;
 }
 
 Foal* findFoal(Farm& farm, std::int64_t foalId) {
@@ -135,9 +143,10 @@ bool resting(const Foal& foal, std::int64_t now) {
 }
 
 // A foal grows up to its breed's full experience, no further.
-void grow(Foal& foal, std::int64_t exp) {
+void grow(Foal& foal, std::int64_t exp, std::int64_t now) {
     const auto* meta = findFoal(foal.metaId);
     foal.exp = meta ? std::min(meta->fullExp, foal.exp + exp) : foal.exp + exp;
+    noteGrown(foal, now);
 }
 
 }  // namespace
@@ -152,7 +161,7 @@ Outcome feedFoal(Farm& owner, Farm& tender, std::int64_t foalId, int cropMetaId,
     foal->lastEat = now;
     foal->digestedAt = now + crop->eatenSeconds;
     foal->cropMetaId = cropMetaId;
-    grow(*foal, crop->eatenExp);
+    grow(*foal, crop->eatenExp, now);
     tender.exp += kTendingExp;
     return {Refusal::None, kTendingExp, cropMetaId, tender.crops[cropMetaId]};
 }
@@ -168,7 +177,7 @@ Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId
     foal->lastTrain = now;
     foal->trainedAt = now + tool->usedSeconds;
     foal->toolMetaId = toolMetaId;
-    grow(*foal, tool->usedExp);
+    grow(*foal, tool->usedExp, now);
     tender.exp += kTendingExp;
     return {Refusal::None, kTendingExp, toolMetaId, tender.tools[toolMetaId]};
 }
@@ -322,6 +331,8 @@ Farm computerFarm(int userId, int rank, IdSource& ids, std::int64_t now) {
     const auto& breeds = foals();
     for (int i = 0; i < 2; ++i) {
         Foal foal{ids.next(), barnId, breeds[(i + rank) % breeds.size()].metaId, 100 + 60 * rank};
+        foal.bornTime = now;
+        noteGrown(foal, now);
         if (i == 1 && rank % 2 == 0) {
             foal.lastSleep = now - 30;
             foal.awakeAt = now + kSleepSeconds;

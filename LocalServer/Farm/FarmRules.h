@@ -50,6 +50,8 @@ struct Plot {
     std::int64_t seedTime = 0;
     // What a harvest would bring, as sown.
     int harvest = 0;
+    // The friend who last reaped it for the owner, until the owner sows again; 0 for none.
+    int helperId = 0;
 };
 
 // A foal in a barn. Each time is when that meal, training or sleep ends; 0 when none ran.
@@ -66,6 +68,9 @@ struct Foal {
     int toolMetaId = 0;
     std::int64_t lastSleep = 0;
     std::int64_t awakeAt = 0;
+    // When it came into the barn, and when it grew up and might leave for the stable (0 while it grows).
+    std::int64_t bornTime = 0;
+    std::int64_t grownTime = 0;
 };
 
 enum class Growth { Empty, Sown, Growing, Ripe, Ill };
@@ -157,7 +162,7 @@ Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now);
 bool moveItem(Farm& farm, std::int64_t itemId, int cell);
 Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
 // A friend reaps a ripe field of an owner who lets friends help: the crop goes into the helper's storehouse, the
-// experience to the helper, and the owner's field is bare again.
+// experience to the helper, and the owner's field is bare again, marked with the helper.
 Outcome harvestForFriend(Farm& helper, Farm& owner, std::int64_t plotId, std::int64_t now);
 // A foal eats when it has digested its last meal and is neither asleep nor training; it then digests for the crop's
 // time and grows by the crop's experience. Training needs a foal that is digesting, and takes the bar's time.
@@ -168,6 +173,8 @@ Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId
 // A foal that is doing nothing lies down for a while.
 Outcome sleepFoal(Farm& farm, std::int64_t foalId, std::int64_t now);
 Foal* findFoal(Farm& farm, std::int64_t foalId);
+// Notes the second at which the foal reached its breed's full experience, once.
+void noteGrown(Foal& foal, std::int64_t now);
 // What a foal is still waiting for, and ending it now.
 enum class FoalWait { Meal, Training, Sleep };
 std::int64_t foalWaitLeft(const Foal& foal, FoalWait wait, std::int64_t now);

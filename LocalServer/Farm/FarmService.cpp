@@ -118,9 +118,6 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
-    // Nobody helps on the farms yet.
-    router.add(Command::Hall, FarmCode::PlotHelpers,
-               [](Client& client, Message&) { client.send(Command::Hall, FarmCode::PlotHelpers, kEmptyList); });
     // The farm is drawn on this answer: the traps and the workshops' queues of the farm go ahead of it.
     router.add(Command::Hall, FarmCode::FoalHelpers, [this](Client& client, Message& request) {
         const int userId = request.readInt();
@@ -133,10 +130,6 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
         client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList);
     });
     // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
-    router.add(Command::Hall, FarmCode::ClearPlotHelpers, [](Client& client, Message& request) {
-        const std::int64_t plotId = request.readLong();
-        client.send(Command::Hall, FarmCode::ClearPlotHelpers, client.userId(), plotId);
-    });
     router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
         const std::int64_t foalId = request.readLong();
         client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, true);
@@ -240,7 +233,8 @@ void FarmService::sendFoalMetas(Client& client) {
 void FarmService::sendFarm(Client& client, int userId) {
     if (userId <= 0) return client.refuse(kNoPlot);
     Message reply(Command::Hall, FarmCode::Farm);
-    farm::writeProfile(reply, farmOf(userId), now());
+    const auto guards = guards_ ? guards_(userId) : std::vector<farm::Guard>{};
+    farm::writeProfile(reply, farmOf(userId), now(), guards);
     client.send(reply);
     if (userId == client.userId()) sendLandPrice(client);
 }

@@ -9,6 +9,7 @@
 
 #include "LocalServer/Farm/FarmRules.h"
 #include "LocalServer/Farm/FarmStore.h"
+#include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Hub.h"
 
 namespace tovin::server {
@@ -32,6 +33,8 @@ public:
     void saveChanges();
     // Hears of each farm that was read from the database, so that its waits are timed again.
     void whenLoaded(std::function<void(const farm::Farm&)> resume) { loaded_.push_back(std::move(resume)); }
+    // The horses that guard a farm's buildings, which its record carries; the battles know them.
+    void whenGuardsAsked(std::function<std::vector<farm::Guard>(int userId)> guards) { guards_ = std::move(guards); }
     // Ids for new items, plots and quests, unique across all farms.
     farm::IdSource& ids() { return ids_; }
     // For the workshops' tasks, which share the farms' ids.
@@ -96,6 +99,7 @@ private:
     farm::IdSource ids_;
     std::set<int> touched_;
     std::vector<std::function<void(const farm::Farm&)>> loaded_;
+    std::function<std::vector<farm::Guard>(int userId)> guards_;
     std::map<std::int64_t, Timer> ripeTimers_;
     std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;

@@ -1,14 +1,23 @@
-// What the farm's display tells the server without asking for anything: that a picture of the farm was shared, and
-// that the player has left the farm. Nothing is owed for either.
+// What friends share on the farms, and what the farm's display tells the server without asking for anything. A friend
+// who reaps a field for its owner leaves a mark on it, so that the field shows who helped until the owner clears it.
+// Nothing is owed for a shared picture of the farm, nor for leaving it.
 #pragma once
 
-#include "LocalServer/Hub.h"
+#include "LocalServer/Farm/FarmService.h"
 
 namespace tovin::server {
 
 class FarmShareService final : public Service {
 public:
-    explicit FarmShareService(Hub& hub);
+    FarmShareService(Hub& hub, FarmService& farms);
+
+private:
+    // The farm's fields that a friend has helped on, each with its helper.
+    void sendPlotHelpers(Client& client, int userId);
+    // The owner has seen who helped; anybody else's word leaves the mark where it is.
+    void clearPlotHelper(Client& client, std::int64_t plotId);
+
+    FarmService& farms_;
 };
 
 }  // namespace tovin::server

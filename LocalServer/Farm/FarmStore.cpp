@@ -24,7 +24,7 @@ concept Either = std::same_as<std::remove_const_t<Record>, Plain>;
 //
 // A field added to one of these records must be added to its list here as well, or it is lost at each restart; the
 // sizes stop the build until it is.
-static_assert(sizeof(Item) == 48 && sizeof(Plot) == 40 && sizeof(Foal) == 96 && sizeof(Quest) == 32 &&
+static_assert(sizeof(Item) == 48 && sizeof(Plot) == 40 && sizeof(Foal) == 112 && sizeof(Quest) == 32 &&
                   sizeof(Task) == 48 && sizeof(Farm) == 344,
               "a farm record has a new field: add it to its list in FarmStore.cpp");
 
@@ -47,6 +47,7 @@ void fields(Io& io, Record& plot) {
     io("seedMetaId", plot.seedMetaId);
     io("seedTime", plot.seedTime);
     io("harvest", plot.harvest);
+    io("helperId", plot.helperId);
 }
 
 template <class Io, Either<Foal> Record>
@@ -63,6 +64,8 @@ void fields(Io& io, Record& foal) {
     io("toolMetaId", foal.toolMetaId);
     io("lastSleep", foal.lastSleep);
     io("awakeAt", foal.awakeAt);
+    io("bornTime", foal.bornTime);
+    io("grownTime", foal.grownTime);
 }
 
 template <class Io, Either<Quest> Record>

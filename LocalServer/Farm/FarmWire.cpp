@@ -102,11 +102,10 @@ void writeCrops(Message& message, int userId, const Farm& farm) {
 
 void writeFoal(Message& message, int userId, const Foal& foal) {
     const auto* meta = findFoal(foal.metaId);
-    const std::int64_t born = 0;
-    const std::int64_t exported = 0;
     const int state = 0;
-    message.write(userId, foal.id, std::string(meta ? meta->names.english : ""), foal.metaId, born, foal.barnId,
-                  foal.exp, exported, foal.lastEat, foal.digestedAt, foal.cropMetaId);
+    // It may leave for the stable from the second it grew up.
+    message.write(userId, foal.id, std::string(meta ? meta->names.english : ""), foal.metaId, foal.bornTime,
+                  foal.barnId, foal.exp, foal.grownTime, foal.lastEat, foal.digestedAt, foal.cropMetaId);
     message.write(foal.lastTrain, foal.toolMetaId, foal.trainedAt, foal.lastSleep, foal.awakeAt, state);
 }
 
@@ -118,9 +117,10 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::spa
     message.writeInt(static_cast<int>(farm.landsUnlocked.size()));
     for (const int land : farm.landsUnlocked) message.writeInt(land);
     writeList(message, farm.items, [&](Message& out, const Item& item) { writeItem(out, farm.userId, item); });
+    // Each guard's hit points are counted up to now, so the client heals it on from here.
     writeList(message, guards, [&](Message& out, const Guard& guard) {
         writeHorse(out, guard.horse);
-        out.write(guard.cellId, now);
+        out.write(guard.buildingId, now);
     });
     writeList(message, farm.plots, [&](Message& out, const Plot& plot) { writePlot(out, farm.userId, plot, now); });
     writeList(message, farm.foals, [&](Message& out, const Foal& foal) { writeFoal(out, farm.userId, foal); });
@@ -128,7 +128,7 @@ void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::spa
     const int wins = 0;
     const int losses = 0;
     message.write(farm.lock, farm.online, wins, losses, std::int64_t{0});
-    writeList(message, guards, [&](Message& out, const Guard& guard) {
+    writeList(message, guards, [](Message& out, const Guard& guard) {
         const std::int64_t readyNow = 0;
         out.write(guard.horse.id, readyNow, guard.hp);
     });

@@ -20,14 +20,13 @@ void writeFoal(Message& message, int userId, const Foal& foal);
 // The owner, type, meta id and count of each; every tool is listed, also those the farm lacks.
 void writeTools(Message& message, int userId, const Stock& tools);
 void writeCrops(Message& message, int userId, const Farm& farm);
-// A horse that guards one of the farm's watchtowers: the tower's item id, and the hit points it has now.
+// A race horse stationed in one of the farm's defender buildings, with its hit points as of now.
 struct Guard {
     Horse horse;
-    int cellId = 0;
+    int buildingId = 0;
     int hp = 0;
 };
 
-// A farm as its owner or a visitor sees it; a farm about to be attacked shows its guards too.
 void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::span<const Guard> guards = {});
 
 // The client drops a connection whose frame passes 99,998 bytes. The whole farm goes out in one reply, also with its

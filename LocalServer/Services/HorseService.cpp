@@ -5,15 +5,11 @@
 namespace tovin::server {
 namespace {
 
-// The list of a player's horses has to fit into one frame.
-constexpr std::size_t kMaxHorses = 200;
 constexpr std::size_t kMaxHorseName = 20;
 
 // A package unpacks to this name and the breed's id, once with ".json" and once with ".atlas".
 constexpr std::string_view kSkeletonName = "horse";
 
-constexpr Text kStableFull{"Your stable is full.", "Chuồng ngựa của bạn đã đầy.", "你的马厩已满。",
-                           "Dein Stall ist voll."};
 constexpr Text kCannotEquip{"Up to four of your own horses can race.", "Chỉ được chọn tối đa bốn ngựa của bạn.",
                             "最多只能派出四匹自己的马。", "Höchstens vier eigene Pferde können starten."};
 
@@ -92,7 +88,7 @@ void HorseService::buy(Client& client, int breedId) {
     const auto refuse = [&](const Text& reason) { client.refuse(reason, Command::Hall, HorseCode::Buy); };
     const Breed* breed = findBreed(breedId);
     if (!breed) return refuse(refusal::kNotSold);
-    if (hub_.horses.ownedBy(client.userId()).size() >= kMaxHorses) return refuse(kStableFull);
+    if (hub_.horses.isFull(client.userId())) return refuse(refusal::kStableFull);
 
     auto reply = makeMessage(Command::Hall, HorseCode::Buy, true);
     const auto deliver = [&] { writeHorse(*reply, hub_.horses.add(client.userId(), *breed)); };

@@ -7,6 +7,7 @@ namespace tovin::server {
 
 constexpr int kTeamSize = 4;
 constexpr int kNoSlot = -1;
+constexpr std::size_t kMostHorses = 200;
 
 // A horse as it stood when it was read.
 struct Horse {
@@ -30,6 +31,8 @@ public:
     Horse add(int owner, const Breed& breed);
     std::optional<Horse> find(std::int64_t horseId);
     std::vector<Horse> ownedBy(int owner);
+    // A stable holds at most kMostHorses, so that the list of them fits into one frame.
+    bool isFull(int owner) { return ownedBy(owner).size() >= kMostHorses; }
     // Every horse that has kicked, the most kicks first.
     std::vector<Horse> mostKicks();
     // The horses that race, with the slots 1 to 4 in order. The oldest spare horses fill in for empty slots.

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "FarmPanels/FarmUI.h"
+#include "FarmPanels/LoadingUI.h"
 #include "FarmPanels/QNFarmControl.h"
 #include "FarmWorld/BarnItem.h"
+#include "FarmWorld/DirtItem.h"
 #include "FarmWorld/MapFarm.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
+#include "Screen/Routes.h"
 #include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
@@ -25,6 +28,20 @@ protected:
         map = findNode<MapFarm>();
         ASSERT_NE(map, nullptr);
         grid = map->getFarmMaxtrix();
+    }
+
+    // Goes to that farm, the own one too, and waits until it is drawn anew from the server's record, fields and all.
+    void goToFarm(int userId) {
+        routes::goFriend(userId);
+        driver.waitUntil(
+            [&] {
+                map = findNode<MapFarm>();
+                return map && !findNode<LoadingUI>() && map->getFarmMaxtrix() &&
+                       map->getFarmMaxtrix()->getUserId() == userId;
+            },
+            "the farm drawn");
+        grid = map->getFarmMaxtrix();
+        driver.waitUntil([&] { return !drawn<DirtItem>(FarmMetaType::Plot).empty(); }, "its fields");
     }
 
     static Point middleOf(const Node& node) {

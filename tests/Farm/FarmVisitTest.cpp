@@ -24,19 +24,6 @@ protected:
         closed = players[1];
     }
 
-    void visit(int userId) {
-        routes::goFriend(userId);
-        driver.waitUntil(
-            [&] {
-                map = findNode<MapFarm>();
-                return map && !findNode<LoadingUI>() && map->getFarmMaxtrix() &&
-                       map->getFarmMaxtrix()->getUserId() == userId;
-            },
-            "the friend's farm");
-        grid = map->getFarmMaxtrix();
-        driver.waitUntil([&] { return !drawn<DirtItem>(FarmMetaType::Plot).empty(); }, "the friend's fields");
-    }
-
     DirtItem* ripeField() const {
         for (auto* field : drawn<DirtItem>(FarmMetaType::Plot)) {
             if (field->getStage() == DirtStage::Ripe) return field;
@@ -50,7 +37,7 @@ protected:
 
 TEST_F(FarmVisit, AFriendsFarmIsShownAsTheServerHasItAndHomeLeadsBack) {
     const auto ownLayout = serverFarm(QNFarmManager::myUserId()).items;
-    visit(helpful);
+    goToFarm(helpful);
     EXPECT_EQ(drawn<DirtItem>(FarmMetaType::Plot).size(), 9u) << "three fields of a newcomer and six more";
     auto* barn = drawn<BarnItem>(FarmMetaType::Barn).front();
     driver.waitUntil([&] { return barn->getBarn().horses.size() == 2 && barn->getBarn().horses[1]->node; },
@@ -86,7 +73,7 @@ TEST_F(FarmVisit, AFriendsFarmIsShownAsTheServerHasItAndHomeLeadsBack) {
 TEST_F(FarmVisit, AHelperReapsAFriendsRipeFieldIntoTheOwnStorehouseWhereTheFarmAllowsIt) {
     for (const int friendId : {helpful, closed}) {
         SCOPED_TRACE(friendId);
-        visit(friendId);
+        goToFarm(friendId);
         driver.waitUntil([&] { return ripeField() != nullptr; }, "a ripe field drawn");
         auto* field = ripeField();
         ASSERT_NE(field, nullptr);
@@ -107,7 +94,7 @@ TEST_F(FarmVisit, AHelperReapsAFriendsRipeFieldIntoTheOwnStorehouseWhereTheFarmA
 TEST_F(FarmVisit, NewsOfTheOwnFarmChangesNothingOnTheFarmVisited) {
     const auto ownItems = QNFarmManager::getInstance()->getFarmItems(QNFarmManager::myUserId(), FarmMetaType::House);
     ASSERT_FALSE(ownItems.empty());
-    visit(helpful);
+    goToFarm(helpful);
     auto* house = drawn<FarmItem>(FarmMetaType::House).front();
     const int before = house->getCell().pos;
     auto moved = makeRef<QNFarmItem>(*ownItems.front());
