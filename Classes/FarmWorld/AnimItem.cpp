@@ -24,7 +24,7 @@ ActionPtr spriteBounce(float seconds, float scaleX) {
 }  // namespace
 
 AnimItem::AnimItem(Ref<QNCell> cell) : FarmItem(std::move(cell)) {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     setContentSize({info.w * 150.0F, info.h * 100.0F + info.z});
 }
 
@@ -35,7 +35,7 @@ Ref<AnimItem> AnimItem::create(Ref<QNCell> cell) {
 }
 
 Ref<QNAnimationBase> AnimItem::makeFigure() {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     const std::string stem = farmFolder() + info.image;
     const auto data = QNFileCacheManager::getInstance()->getAnimData(stem + ".json", stem + ".atlas");
     if (!data) return nullptr;
@@ -46,7 +46,7 @@ Ref<QNAnimationBase> AnimItem::makeFigure() {
 }
 
 void AnimItem::loadItem() {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     if (info.type == FarmMetaType::Tree || info.type == FarmMetaType::Stone) {
         sprite_ = Sprite::create(farmFolder() + "stand_" + info.image + ".png");
         if (!sprite_) return;
@@ -76,7 +76,7 @@ void AnimItem::onFinished(const std::string& name) {
 
 void AnimItem::remove() {
     setRemoved();
-    if (getCell().type == FarmMetaType::AnimatedDecoration) return removeNow();
+    if (getCellInfo().type == FarmMetaType::AnimatedDecoration) return removeNow();
     if (sprite_) sprite_->removeFromParent();
     sprite_ = nullptr;
     if (!anim_) anim_ = makeFigure();
@@ -91,13 +91,13 @@ void AnimItem::removeNow() {
 }
 
 HorseBaby::HorseBaby(Ref<QNHorseBaby> horse) : FarmItem(std::move(horse)) {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     setContentSize({info.w * 150.0F, info.h * 100.0F + info.z});
     initItem();
 }
 
 void HorseBaby::loadItem() {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     const std::string stem = farmFolder() + "horse/" + info.image;
     const auto data = QNFileCacheManager::getInstance()->getAnimData(stem + ".json", stem + ".atlas");
     if (!data) return;
@@ -117,7 +117,7 @@ Ref<DecoImage> DecoImage::create(Ref<QNCell> cell) {
 }
 
 void DecoImage::loadItem() {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     if (sprite_) sprite_->removeFromParent();
     sprite_ = Sprite::create(farmFolder() + info.image + ".png");
     if (!sprite_) return;

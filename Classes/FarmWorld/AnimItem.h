@@ -51,7 +51,7 @@ private:
 class HorseBaby final : public FarmItem {
 public:
     explicit HorseBaby(Ref<QNHorseBaby> horse);
-    QNHorseBaby& getHorse() const { return static_cast<QNHorseBaby&>(getCell()); }
+    QNHorseBaby& getHorse() const { return static_cast<QNHorseBaby&>(getCellInfo()); }
 
 protected:
     void loadItem() override;

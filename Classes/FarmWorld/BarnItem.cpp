@@ -53,7 +53,7 @@ bool busy(const QNHorseBaby& horse, std::int64_t at) {
 }  // namespace
 
 BarnItem::BarnItem(Ref<QNBarn> barn) : FarmItem(std::move(barn)) {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     setContentSize({info.w * 150.0F, info.h * 100.0F});
     initItem();
     schedule("updateHorse", kHorseTick, [this](float dt) { updateHorse(dt); });
@@ -96,7 +96,7 @@ void BarnItem::clearHelpers() {
 }
 
 Ref<QNAnimationBase> BarnItem::makePart(const std::string& json, int depth) {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     const auto data =
         QNFileCacheManager::getInstance()->getAnimData(farmFolder() + json, farmFolder() + info.image + ".atlas");
     if (!data) return nullptr;
@@ -106,7 +106,7 @@ Ref<QNAnimationBase> BarnItem::makePart(const std::string& json, int depth) {
 }
 
 void BarnItem::loadItem() {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     setContentSize({info.w * 150.0F, info.h * 100.0F});
     for (Node* node : {static_cast<Node*>(barnSprite_.get()), static_cast<Node*>(backAnim_.get()),
                        static_cast<Node*>(frontAnim_.get())}) {
@@ -147,7 +147,7 @@ void BarnItem::fall() {
     QNSetting::getInstance()->playEffect("farm/sound/mp3/barnfall.mp3");
     if (!backAnim_ || !frontAnim_) return;
     for (auto* part : {backAnim_.get(), frontAnim_.get()}) part->setAction("fall", false);
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     const std::string stem = farmFolder() + info.image;
     fallAnim_ = QNAnimationBase::createWithFile(stem + "fall.json", stem + ".atlas");
     if (fallAnim_) {
@@ -215,7 +215,7 @@ int BarnItem::ranPosForHorse() const {
 }
 
 Point BarnItem::slotPoint(int slot) const {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     const int w = std::max(1, info.w);
     const int col = std::clamp(slot % w, 0, w - 1);
     const int row = std::clamp((slot - col) / w, 0, std::max(0, info.h - 1));

@@ -16,7 +16,7 @@ public:
 
     explicit BarnItem(Ref<QNBarn> barn);
 
-    QNBarn& getBarn() const { return static_cast<QNBarn&>(getCell()); }
+    QNBarn& getBarn() const { return static_cast<QNBarn&>(getCellInfo()); }
 
     // A key below 0 is the index of a horse not yet confirmed by the server; else a horse id.
     Ref<QNHorseBaby> getHorse(int key) const;

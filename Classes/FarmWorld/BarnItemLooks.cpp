@@ -37,7 +37,7 @@ void BarnItem::upgrade() {
 
 // The server's report of the next level marks the cell; a barn on show then bursts and draws its new level.
 void BarnItem::waitForNextLevel(float /*dt*/) {
-    auto& info = getCell();
+    auto& info = getCellInfo();
     if (!info.metaChanged) return;
     info.metaChanged = 0;
     unschedule("upgrade");

@@ -84,7 +84,7 @@ void DefenderBase::loadItem() {
 }
 
 void DefenderBase::upgrade(const QNFarmItem& item) {
-    getCell().lastUpgrade = low32(item.getUpgradeTime());
+    getCellInfo().lastUpgrade = low32(item.getUpgradeTime());
     upgrade();
 }
 
@@ -93,7 +93,7 @@ void DefenderBase::upgrade() {
         const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
         if (data) {
             siteAnim_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
-            siteAnim_->setPosition({getCell().w * 75.0F, 0});
+            siteAnim_->setPosition({getCellInfo().w * 75.0F, 0});
             siteAnim_->setAction("anim", true);
         }
     }
@@ -102,7 +102,7 @@ void DefenderBase::upgrade() {
 
 // The server's report of the next level marks the cell; the site goes and the building of the new level bursts out.
 void DefenderBase::waitForNextLevel() {
-    auto& cell = getCell();
+    auto& cell = getCellInfo();
     if (!cell.metaChanged) return;
     cell.metaChanged = 0;
     unschedule("upgrade");

@@ -24,7 +24,7 @@ public:
         return makeRef<DefenderBase>(std::move(cell), parentLayer);
     }
 
-    QNDefender& getDefender() const { return static_cast<QNDefender&>(getCell()); }
+    QNDefender& getDefender() const { return static_cast<QNDefender&>(getCellInfo()); }
     void addDefen(int horseId, int horseMetaId);
     void removeDefen();
     void remove();

@@ -18,7 +18,7 @@ public:
     // The stage of a sown plot at that time of the server's clock.
     static DirtStage stageAt(const QNDirt& plot, std::int64_t now);
 
-    QNDirt& getDirt() const { return static_cast<QNDirt&>(getCell()); }
+    QNDirt& getDirt() const { return static_cast<QNDirt&>(getCellInfo()); }
     DirtStage getStage() const { return stage_; }
     const Ref<Sprite>& getCropSprite() const { return cropSprite_; }
 

@@ -31,7 +31,7 @@ std::string FarmItem::farmFolder() {
 }
 
 std::string FarmItem::resourceFile() const {
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     switch (cell.type) {
         case FarmMetaType::StillDecoration:
         case FarmMetaType::Defender: return farmFolder() + cell.image + ".png";
@@ -68,7 +68,7 @@ void FarmItem::watchHP(std::function<void()> fallen) {
 }
 
 void FarmItem::updateAttacked(float /*dt*/) {
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     const float left = cell.maxHp > 0 ? static_cast<float>(cell.hp) / static_cast<float>(cell.maxHp) : 0;
     hpBar_->setValue(left);
     if (cell.hp > 0) return;
@@ -79,7 +79,7 @@ void FarmItem::updateAttacked(float /*dt*/) {
 }
 
 void FarmItem::loseHP(int amount) {
-    getCell().hp -= amount;
+    getCellInfo().hp -= amount;
     if (!getParent()) return;
     const Point at = getPosition();
     getParent()->add(ui::place(ReduceHP::create(-amount)).at(at.x + 50, at.y + 150));
@@ -87,12 +87,12 @@ void FarmItem::loseHP(int amount) {
 
 void FarmItem::initItem() {
     const std::string proof = resourceFile();
-    if (getCell().image.empty() || proof.empty() || QNFileCacheManager::isCached(proof)) return loadItem();
+    if (getCellInfo().image.empty() || proof.empty() || QNFileCacheManager::isCached(proof)) return loadItem();
     loadResource();
 }
 
 void FarmItem::loadResource() {
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     auto* cache = QNFileCacheManager::getInstance();
     const std::string base = cache->getURLWithSize(resourceURL("/resource/tovin/farm/")) + cell.image;
     const bool plainPicture = cell.type == FarmMetaType::StillDecoration || cell.type == FarmMetaType::Defender;
@@ -139,15 +139,15 @@ void FarmItem::bounce() {
 
 void FarmItem::setRotation() {
     setScaleX(-getScaleX());
-    getCell().rotation = getScaleX() == -1;
+    getCellInfo().rotation = getScaleX() == -1;
 }
 
 void FarmItem::updatePos(Point point, int pos) {
     setPosition(point);
-    const int base = getCell().type == FarmMetaType::Cloud ? kCloudDepthBase : kDepthBase;
-    setZOrder(static_cast<int>(base - ((getCell().h / 2) * 100 + point.y) + getCell().h));
+    const int base = getCellInfo().type == FarmMetaType::Cloud ? kCloudDepthBase : kDepthBase;
+    setZOrder(static_cast<int>(base - ((getCellInfo().h / 2) * 100 + point.y) + getCellInfo().h));
     setTag(pos + kTagBase);
-    getCell().pos = pos;
+    getCellInfo().pos = pos;
 }
 
 }  // namespace tovin

@@ -15,7 +15,7 @@ class FarmItem : public Node, public MessageDownloadListener {
 public:
     explicit FarmItem(Ref<QNCell> cell);
 
-    QNCell& getCell() const { return *cellInfo_; }
+    QNCell& getCellInfo() const { return *cellInfo_; }
     const Ref<QNCell>& getCellRef() const { return cellInfo_; }
     bool isRemoved() const { return removed_; }
     void setRemoved() { removed_ = true; }
@@ -44,7 +44,7 @@ public:
     // Colours the item's pictures.
     virtual void setColor(Color colour) { setTint(colour); }
     // Back on its own cell, at that point.
-    void revertPos(Point point) { updatePos(point, getCell().pos); }
+    void revertPos(Point point) { updatePos(point, getCellInfo().pos); }
     // Follows the finger above everything on the grid while it is dragged.
     void move(Point point);
     // Whether a point of the grid falls on the item; it may note the part under it.

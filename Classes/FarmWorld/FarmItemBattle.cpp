@@ -19,20 +19,20 @@ Ref<ParticleSystem> particles(const Node& item, const std::string& plist) {
 
 Point FarmItem::getPosBattle() const {
     const Point at = getPosition();
-    return {at.x, at.y + static_cast<float>(getCell().h / 2 * 100)};
+    return {at.x, at.y + static_cast<float>(getCellInfo().h / 2 * 100)};
 }
 
 void FarmItem::showSmoke() {
     if (effect_) return;
     auto smoke = particles(*this, "farm/partical/mis.plist");
-    if (getCell().w > 1) smoke->setScale(static_cast<float>(getCell().w - 1));
+    if (getCellInfo().w > 1) smoke->setScale(static_cast<float>(getCellInfo().w - 1));
     effect_ = addChild(smoke, kEffectDepth);
 }
 
 void FarmItem::showfire() {
     if (effect_ || fire_) return;
     auto fire = particles(*this, "farm/partical/fire.plist");
-    if (getCell().w > 1) fire->setScale(static_cast<float>(getCell().w - 1));
+    if (getCellInfo().w > 1) fire->setScale(static_cast<float>(getCellInfo().w - 1));
     fire->stopSystem();
     fire->setVisible(false);
     fire_ = addChild(fire, kEffectDepth);
@@ -42,7 +42,7 @@ void FarmItem::showfire() {
 void FarmItem::callShowSmoke() {
     auto* fire = dynamic_cast<ParticleSystem*>(fire_.get());
     if (!fire) return unschedule("callShowSmoke");
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     if (cell.hp < 1) {
         fire_->removeFromParent();
         fire_ = nullptr;

@@ -152,7 +152,7 @@ bool FarmMatrix::isMyCell(Point point, const QNCell& cell) const {
 }
 
 void FarmMatrix::addItem(const Ref<FarmItem>& item) {
-    const auto& cell = item->getCell();
+    const auto& cell = item->getCellInfo();
     const Point point = getXYFormPos(cell.pos, &cell);
     item->setAnchorPoint({0.5F, 0});
     item->updatePos(point, cell.pos);
@@ -163,12 +163,12 @@ void FarmMatrix::addItem(const Ref<FarmItem>& item) {
 }
 
 void FarmMatrix::markFootprint(FarmItem& item) {
-    editMatrix(item.getCell().pos, item.getCell());
+    editMatrix(item.getCellInfo().pos, item.getCellInfo());
     item.setMarked(true);
 }
 
 void FarmMatrix::clearFootprint(FarmItem& item) {
-    if (item.isMarked()) editMatrix(farm_grid::kFree, item.getCell());
+    if (item.isMarked()) editMatrix(farm_grid::kFree, item.getCellInfo());
     item.setMarked(false);
 }
 
@@ -183,7 +183,7 @@ void FarmMatrix::removeItem(const Ref<FarmItem>& item) {
 void FarmMatrix::removeItemFarm() {
     if (!selected_) return;
     const Ref<FarmItem> item = selected_;
-    layout_->removeitem(item->getCell());
+    layout_->removeitem(item->getCellInfo());
     removeItem(item);
     selected_ = nullptr;
     placing_ = false;
@@ -299,7 +299,7 @@ void FarmMatrix::expandFarm(int landId) {
     std::ranges::replace(matrix, landId, farm_grid::kFree);
     // The plain objects that stood on the land now hold their cells.
     for (const auto& item : items_) {
-        const auto& cell = item->getCell();
+        const auto& cell = item->getCellInfo();
         const bool plain = FarmMetaType::isDecoration(cell.type) || FarmMetaType::isNatural(cell.type);
         if (!plain || !farm_grid::contains(cell.pos) || !bought[static_cast<std::size_t>(cell.pos)]) continue;
         if (!item->isMarked() && checkPosAvaible(cell.pos, cell, true)) markFootprint(*item);
@@ -308,7 +308,7 @@ void FarmMatrix::expandFarm(int landId) {
 
 Ref<DirtItem> FarmMatrix::findPlot(int dirtId) const {
     for (const auto& item : items_) {
-        if (item->getCell().type != FarmMetaType::Plot) continue;
+        if (item->getCellInfo().type != FarmMetaType::Plot) continue;
         auto plot = Ref<DirtItem>(static_cast<DirtItem*>(item.get()));
         if (plot->getDirt().dirtId == dirtId) return plot;
     }
@@ -345,7 +345,7 @@ Point FarmMatrix::sowingSuccess(bool ok, const QNFarmDirt* plot, std::int64_t di
 // when there is none.
 Point FarmMatrix::getPosUIItemReward(int kind, std::int64_t id) const {
     for (const auto& item : items_) {
-        const auto& cell = item->getCell();
+        const auto& cell = item->getCellInfo();
         const bool plot = kind == FarmMetaType::Plot && cell.type == FarmMetaType::Plot &&
                           static_cast<const QNDirt&>(cell).dirtId == low32(id);
         if (plot || (kind != FarmMetaType::Plot && cell.type == kind && cell.id == low32(id)))
@@ -357,10 +357,10 @@ Point FarmMatrix::getPosUIItemReward(int kind, std::int64_t id) const {
 Point FarmMatrix::updateItem(const QNFarmItem& item) {
     layout_->updateItem(item);
     const auto drawn = std::ranges::find_if(items_, [&](const Ref<FarmItem>& each) {
-        return each->getCell().id == low32(item.getItemID()) && each->getCell().type == item.getMetaType();
+        return each->getCellInfo().id == low32(item.getItemID()) && each->getCellInfo().type == item.getMetaType();
     });
     if (drawn == items_.end()) return {-1, -1};
-    auto& cell = (*drawn)->getCell();
+    auto& cell = (*drawn)->getCellInfo();
     const int where = farm_grid::fits(item.getPosX(), cell.w, cell.h) ? item.getPosX() : cell.pos;
     if (where != cell.pos) {
         clearFootprint(**drawn);
@@ -376,7 +376,7 @@ Point FarmMatrix::updateItem(const QNFarmItem& item) {
 void FarmMatrix::updateDefen(const GameHorseProfile& horse, bool removed) {
     for (const auto& item : items_) {
         auto* guard = dynamic_cast<DefenderBase*>(item.get());
-        if (!guard || guard->getCell().id != low32(horse.getDefPos())) continue;
+        if (!guard || guard->getCellInfo().id != low32(horse.getDefPos())) continue;
         guard->getDefender().horseHP = horse.getHP();
         if (removed) {
             guard->removeDefen();
@@ -424,7 +424,7 @@ Point FarmMatrix::updateHorse(const QNFarmHorse* horse, int kind, std::int64_t h
         barn->updateHorse();
         if (!horse) return getPosUI(*barn, 400);
         const Point at = getPosUI(*barn, 0);
-        const float offset = cell->node ? cell->node->getPosition().x - barn->getCell().w * 75.0F : 0;
+        const float offset = cell->node ? cell->node->getPosition().x - barn->getCellInfo().w * 75.0F : 0;
         return {at.x + offset * getParent()->getScaleX(), at.y};
     }
     return {-1, -1};
@@ -434,7 +434,7 @@ Point FarmMatrix::updateHorse(const QNFarmHorse* horse, int kind, std::int64_t h
 Point FarmMatrix::upgrade(const QNFarmItem& item) {
     layout_->updateItem(item);
     for (const auto& drawn : items_) {
-        if (drawn->getCell().id != low32(item.getItemID())) continue;
+        if (drawn->getCellInfo().id != low32(item.getItemID())) continue;
         if (auto* house = dynamic_cast<HouseItem*>(drawn.get())) house->upgrade(item);
         if (auto* barn = dynamic_cast<BarnItem*>(drawn.get())) barn->upgrade();
         if (auto* guard = dynamic_cast<DefenderBase*>(drawn.get())) guard->upgrade(item);
@@ -448,7 +448,7 @@ void FarmMatrix::updateAllProduction() {
         auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get());
         if (!workshop) continue;
         for (const auto& server : QNFarmManager::getInstance()->getFarmItems(userId_, FarmMetaType::Workshop)) {
-            if (low32(server->getItemID()) == workshop->getCell().id) layout_->updateItem(*server);
+            if (low32(server->getItemID()) == workshop->getCellInfo().id) layout_->updateItem(*server);
         }
         workshop->addProductions();
     }

@@ -109,9 +109,9 @@ void FarmMatrix::addDefenOnFarm(Point point) {
     if (weaponId_ <= 0 || weaponKind_ <= 0 || !farm_grid::contains(index) || layout_->matrix[index] < 0) return;
     const int metaId = static_cast<int>(weaponId_);
     if (weaponKind_ == FarmMetaType::Shield) {
-        if (!selected_ || selected_->getCell().type != FarmMetaType::Barn) return;
+        if (!selected_ || selected_->getCellInfo().type != FarmMetaType::Barn) return;
         QNSetting::getInstance()->playEffect("farm/sound/mp3/bubble_use.mp3");
-        farm().useFarmProduct(FarmMetaType::Shield, metaId, selected_->getCell().id);
+        farm().useFarmProduct(FarmMetaType::Shield, metaId, selected_->getCellInfo().id);
     } else if (weaponKind_ == FarmMetaType::Cloud || layout_->matrix[index] == 0) {
         farm().putFarmProductUsageList(index, weaponKind_, metaId);
     } else {
@@ -163,7 +163,7 @@ Ref<FarmItem> FarmMatrix::getItemAttack(int cell) const {
     Ref<FarmItem> best;
     int bestScore = 0;
     for (const auto& item : items_) {
-        const QNCell& target = item->getCell();
+        const QNCell& target = item->getCellInfo();
         if (target.hp <= 0 || target.pos < 0) continue;
         const double d = distance(x, y, target.pos % kSide, target.pos / kSide);
         double score = 0;
@@ -191,7 +191,7 @@ Ref<FarmItem> FarmMatrix::getItemAttack(int cell) const {
 
 // Beside the object, on the side the horse comes from; never off the grid.
 int FarmMatrix::getPosAttack(int cell, const FarmItem& target) const {
-    const QNCell& object = target.getCell();
+    const QNCell& object = target.getCellInfo();
     int x = object.pos % kSide;
     const int y = object.pos / kSide;
     if (object.w > 1) x += object.w / 2 - random_number(0, object.w);
@@ -206,13 +206,13 @@ void FarmMatrix::onGetTarget(HorseAttack& horse) {
         endBattle_ = true;
         return;
     }
-    if (auto* plot = dynamic_cast<QNDirt*>(&item->getCell())) {
+    if (auto* plot = dynamic_cast<QNDirt*>(&item->getCellInfo())) {
         plot->targeted = true;
     } else {
         item->showfire();
     }
     const int goal =
-        item->getCell().type == FarmMetaType::Defender ? getPosFormXY(item->getPosBattle()) : getPosAttack(cell, *item);
+        item->getCellInfo().type == FarmMetaType::Defender ? getPosFormXY(item->getPosBattle()) : getPosAttack(cell, *item);
     horse.addTarget(getPathAttack(cell, goal), item->getCellRef(), item);
 }
 
@@ -301,8 +301,8 @@ void FarmMatrix::addCircleAttack(int kind, const std::string& picture) {
         return circleAt({static_cast<float>(random_number(500, 1000)), static_cast<float>(random_number(500, 1500))});
     bool plotShown = false;
     for (const auto& item : items_) {
-        const int type = item->getCell().type;
-        const auto* plot = dynamic_cast<const QNDirt*>(&item->getCell());
+        const int type = item->getCellInfo().type;
+        const auto* plot = dynamic_cast<const QNDirt*>(&item->getCellInfo());
         const bool firstPlot = plot && plot->seedMetaId > 0 && !plotShown;
         const bool building =
             type == FarmMetaType::Defender || type == FarmMetaType::Barn || type == FarmMetaType::Workshop;
@@ -340,7 +340,7 @@ std::vector<DefenderBase*> FarmMatrix::guards() const {
 void FarmMatrix::springTraps() {
     for (auto at = items_.rbegin(); at != items_.rend();) {
         auto* trap = dynamic_cast<WaylayItem*>(at->get());
-        const auto recipe = trap ? farm().getItemRecipeMeta(trap->getCell().metaid) : nullptr;
+        const auto recipe = trap ? farm().getItemRecipeMeta(trap->getCellInfo().metaid) : nullptr;
         if (!recipe || trap->hasBurst()) {
             ++at;
             continue;
@@ -394,7 +394,7 @@ Point FarmMatrix::addWeaspon(const QNFarmItemProductUsage& usage) {
     const auto cell = layout_->updateProductUse(usage);
     if (!cell) return {-1, -1};
     const bool drawn = std::ranges::any_of(items_, [&](const Ref<FarmItem>& item) {
-        return item->getCell().pos == usage.getPos() && item->getCell().type == usage.getMetaType();
+        return item->getCellInfo().pos == usage.getPos() && item->getCellInfo().type == usage.getMetaType();
     });
     if (!drawn) {
         if (usage.getMetaType() != FarmMetaType::Cloud) {
@@ -469,7 +469,7 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
     const auto now = QNSettingFarm::getInstance()->timenow();
     std::vector<Ref<FarmItem>> hits;
     for (const auto& item : items_) {
-        const QNCell& cell = item->getCell();
+        const QNCell& cell = item->getCellInfo();
         if (auto* trap = dynamic_cast<WaylayItem*>(item.get())) {
             if (!trap->hasBurst() && meets(area, item->getBoundingBox())) hits.push_back(item);
             continue;
@@ -488,7 +488,7 @@ void FarmMatrix::bomb(const QNFarmItemRecipe& recipe, Point point) {
     if (hits.empty()) return;
     const int share = recipe.getDamage() / static_cast<int>(hits.size());
     for (const auto& item : hits) {
-        QNCell& cell = item->getCell();
+        QNCell& cell = item->getCellInfo();
         if (auto* trap = dynamic_cast<WaylayItem*>(item.get())) {
             trap->brust();
             addDWpLost(cell.metaid, cell.type);

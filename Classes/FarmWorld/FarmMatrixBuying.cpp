@@ -121,17 +121,17 @@ void FarmMatrix::dropBoughtHorse(const Touch& touch) {
         if (farmUI_) farmUI_->showShop();
         return;
     }
-    auto horse = makeRef<QNHorseBaby>(static_cast<QNHorseBaby&>(dragged->getCell()));
-    horse->barnId = barn->getCell().id;
+    auto horse = makeRef<QNHorseBaby>(static_cast<QNHorseBaby&>(dragged->getCellInfo()));
+    horse->barnId = barn->getCellInfo().id;
     const int slot = barn->addHorse(horse);
-    farm().buyFarmHorse(horse->metaid, horse->type, barn->getCell().id, slot);
+    farm().buyFarmHorse(horse->metaid, horse->type, barn->getCellInfo().id, slot);
 }
 
 // The bought object is let go: bought where it fits, else taken away and the shop opened again.
 void FarmMatrix::dropBoughtItem(const Touch& touch) {
-    if (selected_->getCell().type == FarmMetaType::Horse) return dropBoughtHorse(touch);
+    if (selected_->getCellInfo().type == FarmMetaType::Horse) return dropBoughtHorse(touch);
     const Ref<FarmItem> item = selected_;
-    auto& cell = item->getCell();
+    auto& cell = item->getCellInfo();
     item->unHighLight();
     clearFootprint(*item);
     const int index = getPosFormXY(toGrid(touch));
@@ -170,7 +170,7 @@ void FarmMatrix::forgetBought(const Ref<FarmItem>& item) {
 Point FarmMatrix::buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, std::int64_t barnId) {
     for (const auto& item : items_) {
         auto* barn = dynamic_cast<BarnItem*>(item.get());
-        if (!barn || barn->getCell().id != low32(barnId)) continue;
+        if (!barn || barn->getCellInfo().id != low32(barnId)) continue;
         const auto bought = barn->getHorse(slot);
         if (!bought) return {-1, -1};
         if (!ok || !horse) {
@@ -187,7 +187,7 @@ Point FarmMatrix::buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, s
 
 Point FarmMatrix::buyItemSuccess(bool ok, const QNFarmItem* item, int pos) {
     const auto drawn = std::ranges::find_if(
-        items_, [&](const Ref<FarmItem>& each) { return each->isNew() && each->getCell().pos == pos; });
+        items_, [&](const Ref<FarmItem>& each) { return each->isNew() && each->getCellInfo().pos == pos; });
     if (drawn == items_.end()) return {-1, -1};
     const Ref<FarmItem> bought = *drawn;
     if (!ok || !item) {
@@ -195,7 +195,7 @@ Point FarmMatrix::buyItemSuccess(bool ok, const QNFarmItem* item, int pos) {
         return {-1, -1};
     }
     bought->setNew(false);
-    bought->getCell().id = low32(item->getItemID());
+    bought->getCellInfo().id = low32(item->getItemID());
     layout_->updateItem(*item);
     return getPosUI(*bought, 0);
 }

@@ -65,7 +65,7 @@ int FarmMatrix::onTouchItem(const QNItemObject& icon, Touch& touch) {
     const auto target = getTouchInItem(touch);
     // A tool begins on the object it was offered for, and then works on all that the finger passes over.
     if (!target || (target != selected_ && !toolUsed_)) return 0;
-    auto* plot = target->getCell().type == FarmMetaType::Plot ? static_cast<DirtItem*>(target.get()) : nullptr;
+    auto* plot = target->getCellInfo().type == FarmMetaType::Plot ? static_cast<DirtItem*>(target.get()) : nullptr;
     int used = 0;
     switch (icon.type) {
         case ItemObjectType::Seed: used = plot ? sow(*plot, icon, touch) : 0; break;
@@ -140,7 +140,7 @@ void FarmMatrix::flyIcon(const QNItemObject& icon, const Touch& touch) {
 // A tool clears only the obstacle it is made for, and only on the farm's own ground, not on a land still locked.
 int FarmMatrix::clear(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch) {
     const auto* clearing = clearingBy(icon.type);
-    auto& cell = target->getCell();
+    auto& cell = target->getCellInfo();
     if (!clearing || cell.type != clearing->obstacle || !isOwnFarm()) return 0;
     if (!farm_grid::contains(cell.pos) || layout_->matrix[cell.pos] > 2999) return 0;
     if (icon.count < 1) {
@@ -161,12 +161,12 @@ int FarmMatrix::clear(const Ref<FarmItem>& target, const QNItemObject& icon, con
 void FarmMatrix::takeOff(const Ref<FarmItem>& item) {
     clearFootprint(*item);
     std::erase(items_, item);
-    layout_->removeitem(item->getCell());
+    layout_->removeitem(item->getCellInfo());
 }
 
 // The commands of the option bar that act on the selected object as a whole.
 int FarmMatrix::command(const Ref<FarmItem>& target, const QNItemObject& icon, const Touch& touch) {
-    auto& cell = target->getCell();
+    auto& cell = target->getCellInfo();
     const bool barn = cell.type == FarmMetaType::Barn;
     auto* guard = dynamic_cast<DefenderBase*>(target.get());
     switch (icon.type) {
@@ -196,7 +196,7 @@ int FarmMatrix::command(const Ref<FarmItem>& target, const QNItemObject& icon, c
 
 // A decoration goes back into the storehouse; anything else stays where it is.
 int FarmMatrix::putBack(const Ref<FarmItem>& target, const Touch& touch) {
-    const auto& cell = target->getCell();
+    const auto& cell = target->getCellInfo();
     if (!FarmMetaType::isDecoration(cell.type)) {
         sendjson();
         return 1;

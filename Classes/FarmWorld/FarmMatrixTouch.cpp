@@ -34,7 +34,7 @@ Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
     for (const auto& item : items_) {
         if (item->isNew() || item->isRemoved() || !item->takesTouches() || !item->getBoundingBox().contains(point))
             continue;
-        if (isMyCell(point, item->getCell())) return item;
+        if (isMyCell(point, item->getCellInfo())) return item;
         last = item;
     }
     return last;
@@ -62,7 +62,7 @@ void FarmMatrix::FarmTouchBegan(Touch& touch) {
         selected_ = touched;
         touched->setSelect(true);
         selectPart(*touched, touch, false);
-        if (!FarmMetaType::isNatural(touched->getCell().type)) {
+        if (!FarmMetaType::isNatural(touched->getCellInfo().type)) {
             schedule("longTouch", 1, [this](float) {
                 unschedule("longTouch");
                 longTouch();
@@ -80,13 +80,13 @@ void FarmMatrix::FarmTouchBegan(Touch& touch) {
 
 void FarmMatrix::longTouch() {
     if (!selected_ || !isOwnFarm()) return;
-    const int type = selected_->getCell().type;
+    const int type = selected_->getCellInfo().type;
     if (type == FarmMetaType::Bomb || type == FarmMetaType::Ice) return;
     placing_ = true;
     selected_->selecthighLight();
     if (farmUI_) {
         const Point at = getPosUI(*selected_, selected_->getContentSize().height);
-        farmUI_->showLongClick(selected_->getCell(), at.x, at.y);
+        farmUI_->showLongClick(selected_->getCellInfo(), at.x, at.y);
     }
     lastDragCell_ = 0;
     QNLog::writeLog("longTouch");
@@ -115,7 +115,7 @@ void FarmMatrix::dragTo(const Touch& touch, float travelled) {
         farmUI_->hideControlStatus();
     }
     dragged_ = true;
-    const auto& cell = selected_->getCell();
+    const auto& cell = selected_->getCellInfo();
     const int index = getPosFormXY(toGrid(touch));
     selected_->move(getXYFormPos(index, &cell));
     if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
@@ -168,7 +168,7 @@ void FarmMatrix::FarmTouchEnded(Touch& touch) {
 
 // Put on the cell under the finger when it may stand there, else back on its own; the server hears either way.
 void FarmMatrix::dropMovedItem(const Touch& touch) {
-    auto& cell = selected_->getCell();
+    auto& cell = selected_->getCellInfo();
     const int index = getPosFormXY(toGrid(touch));
     if (index != cell.pos && checkPosAvaible(index, cell, false) && !checkPosBlock(index, cell)) {
         clearFootprint(*selected_);
@@ -209,7 +209,7 @@ void FarmMatrix::openItem(const Touch& touch) {
         workshop && workshop->collectAt(toGrid(touch), isOwnFarm())) {
         return;
     }
-    const auto& cell = selected_->getCell();
+    const auto& cell = selected_->getCellInfo();
     const int index = getPosFormXYOver(toGrid(touch));
     if (!farmUI_ || !farm_grid::contains(index) || layout_->matrix[index] > 2999) return;
     const Point at = getPosUI(*selected_, selected_->getContentSize().height);

@@ -31,7 +31,7 @@ constexpr Point kCloudHint{900, 800};
 }  // namespace
 
 const FarmItem* FarmMatrix::firstOfType(int type) const {
-    const auto found = std::ranges::find_if(items_, [&](const auto& item) { return item->getCell().type == type; });
+    const auto found = std::ranges::find_if(items_, [&](const auto& item) { return item->getCellInfo().type == type; });
     return found == items_.end() ? nullptr : found->get();
 }
 
@@ -128,7 +128,7 @@ Point FarmMatrix::getPosTuto(int kind) const {
 void FarmMatrix::notifyAchievement() {
     const bool done = QNFarmManager::getInstance()->checkDoneQuests(userId_);
     for (const auto& item : items_) {
-        if (auto* house = dynamic_cast<HouseItem*>(item.get()); house && item->getCell().type == FarmMetaType::House) {
+        if (auto* house = dynamic_cast<HouseItem*>(item.get()); house && item->getCellInfo().type == FarmMetaType::House) {
             house->showNotify(done);
         }
     }

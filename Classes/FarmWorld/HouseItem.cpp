@@ -11,13 +11,13 @@
 namespace tovin {
 
 HouseItem::HouseItem(Ref<QNCell> cell) : FarmItem(std::move(cell)) {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     setContentSize({info.w * 150.0F, info.h * 100.0F + info.z});
     initItem();
 }
 
 void HouseItem::loadItem() {
-    const auto& info = getCell();
+    const auto& info = getCellInfo();
     setContentSize({info.w * 150.0F, info.h * 100.0F + info.z});
     const std::string stem = farmFolder() + info.image;
     const auto data = QNFileCacheManager::getInstance()->getAnimData(stem + ".json", stem + ".atlas");
@@ -43,7 +43,7 @@ void HouseItem::loadItem() {
 
 void HouseItem::showNotify(bool visible) {
     if (!notifyBadge_ && visible) {
-        const auto& info = getCell();
+        const auto& info = getCellInfo();
         notifyBadge_ = addChild(Sprite::create("farm/checkrewards.png"), 4);
         notifyBadge_->setPosition({info.w * 75.0F, info.h * 50.0F});
         notifyBadge_->runAction(
@@ -61,7 +61,7 @@ void HouseItem::hide() {
 }
 
 void HouseItem::upgrade(const QNFarmItem& item) {
-    getCell().lastUpgrade = low32(item.getUpgradeTime());
+    getCellInfo().lastUpgrade = low32(item.getUpgradeTime());
     upgrade();
 }
 
@@ -70,7 +70,7 @@ void HouseItem::upgrade() {
         const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
         if (data) {
             siteAnim_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
-            siteAnim_->setPosition({getCell().w * 75.0F, 0});
+            siteAnim_->setPosition({getCellInfo().w * 75.0F, 0});
             siteAnim_->setAction("anim", true);
         }
     }
@@ -79,7 +79,7 @@ void HouseItem::upgrade() {
 
 // The server's report of the next level marks the cell; then the old figure makes way for the new one.
 void HouseItem::waitForNextLevel(float /*dt*/) {
-    auto& info = getCell();
+    auto& info = getCellInfo();
     if (!info.metaChanged) return;
     info.metaChanged = 0;
     unschedule("upgrade");

@@ -15,7 +15,7 @@ WaylayItem::WaylayItem(Ref<QNCell> cell) : FarmItem(std::move(cell)) {
 }
 
 void WaylayItem::loadItem() {
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     if (weaponSprite_) weaponSprite_->removeFromParent();
     weaponSprite_ = Sprite::create(farmFolder() + cell.image + "_item.png");
     add(ui::picture("farm/clod.png").anchor(0.5F, 0).at(cell.w * 75.0F, 0));
@@ -32,7 +32,7 @@ void WaylayItem::animTouch() {
         weaponSprite_->runAction(
             act::sequence(act::scaleTo(0.1F, x, 0.9F), act::scaleTo(0.1F, x, 1.1F), act::scaleTo(0.1F, x, 1)));
     }
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     if (!rangeSprite_) {
         rangeSprite_ = add(ui::picture("farm/circle_range.png")
                                .anchor(0.5F, 0.5F)
@@ -54,7 +54,7 @@ void WaylayItem::setSelect(bool selected) {
 void WaylayItem::brust() {
     if (burst_) return;
     burst_ = true;
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     if (weaponSprite_) weaponSprite_->setVisible(false);
     const std::string stem = farmFolder() + cell.image;
     burstAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");
@@ -79,7 +79,7 @@ CloudItem::CloudItem(Ref<QNCell> cell, bool appearing) : FarmItem(std::move(cell
 }
 
 void CloudItem::loadItem() {
-    const auto& cell = getCell();
+    const auto& cell = getCellInfo();
     const std::string stem = farmFolder() + cell.image;
     if (cloudAnim_) cloudAnim_->removeFromParent();
     cloudAnim_ = QNAnimationBase::createWithFile(stem + ".json", stem + ".atlas");

@@ -32,7 +32,7 @@ void WeasponHouseItem::addProductions() {
     for (const auto& product : products_) product->removeFromParent();
     products_.clear();
     const auto now = QNSettingFarm::getInstance()->timenow();
-    const float middle = getCell().w * 75.0F;
+    const float middle = getCellInfo().w * 75.0F;
     for (const auto& task : getWorkshop().tasks) {
         if (products_.size() >= kMostProducts) break;
         if (task->getTaskTime() > now) continue;
@@ -84,7 +84,7 @@ void WeasponHouseItem::removeProduct(int recipeId, int count) {
 void WeasponHouseItem::showtuto() {
     removeChildByTag(kHintTag);
     if (!QNSettingFarm::getInstance()->isFlag(FarmFlag::OpenTask)) {
-        addHint({getCell().w * 75.0F, getCell().h * 100.0F});
+        addHint({getCellInfo().w * 75.0F, getCellInfo().h * 100.0F});
     }
 }
 
@@ -122,7 +122,7 @@ bool WeasponHouseItem::collectAt(Point inGrid, bool ownFarm) {
         QNSetting::getInstance()->setShowToast(true);
         return true;
     }
-    farm->claimFarmProductList(getCell().id);
+    farm->claimFarmProductList(getCellInfo().id);
     farm->pullFarmProductionTaskList(me);
     if (auto* settings = QNSettingFarm::getInstance(); !settings->isFlag(FarmFlag::ClaimProduction)) {
         removeChildByTag(kHintTag);

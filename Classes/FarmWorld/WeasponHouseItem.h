@@ -11,7 +11,7 @@ public:
     static constexpr std::size_t kMostProducts = 6;
 
     explicit WeasponHouseItem(Ref<QNWeasponHouse> workshop);
-    QNWeasponHouse& getWorkshop() const { return static_cast<QNWeasponHouse&>(getCell()); }
+    QNWeasponHouse& getWorkshop() const { return static_cast<QNWeasponHouse&>(getCellInfo()); }
 
     static constexpr int kHintTag = 99;
 

@@ -150,17 +150,17 @@ TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCounted
     driver.waitUntil([] { return farm().getItemRecipeMeta(1) != nullptr; }, "the workshop's recipes");
     Ref<FarmItem> barn;
     for (const auto& item : grid.getItems()) {
-        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+        if (item->getCellInfo().type == FarmMetaType::Barn) barn = item;
     }
     ASSERT_TRUE(barn);
-    const int full = barn->getCell().hp;
+    const int full = barn->getCellInfo().hp;
     grid.onEvent(1, FarmMetaType::Bomb);
     grid.addAttackHorse(barn->getPosBattle());
     EXPECT_TRUE(findNode<FarmUI>()->getStartBattle()) << "a throw starts the battle";
-    EXPECT_EQ(barn->getCell().hp, full) << "still in the air";
+    EXPECT_EQ(barn->getCellInfo().hp, full) << "still in the air";
     farmShot(driver, "battle-bomb", 0.3F);
-    driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
-    EXPECT_EQ(barn->getCell().hp, full - farm().getItemRecipeMeta(1)->getDamage()) << "the only thing in reach";
+    driver.waitUntil([&] { return barn->getCellInfo().hp < full; }, "the blast");
+    EXPECT_EQ(barn->getCellInfo().hp, full - farm().getItemRecipeMeta(1)->getDamage()) << "the only thing in reach";
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
 
     grid.onEvent(4, FarmMetaType::Healing);
@@ -183,7 +183,7 @@ TEST_F(FarmBattleOnScreen, WeaponsDroppedOnTheOwnFarmAreLaidWhereTheyMayLie) {
     FarmMatrix& grid = *map()->getFarmMaxtrix();
     Ref<FarmItem> barn;
     for (const auto& item : grid.getItems()) {
-        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+        if (item->getCellInfo().type == FarmMetaType::Barn) barn = item;
     }
     ASSERT_TRUE(barn);
     const Point onBarn = barn->getPosBattle();
@@ -243,7 +243,7 @@ TEST_F(FarmBattleOnScreen, ALateListOfTrapsDrawsTheMissingOnesOnce) {
 
     farm().pullFarmProductUsageList(QNFarmManager::myUserId());
     driver.waitUntil([&] { return !traps().empty(); }, "the trap drawn from the list");
-    EXPECT_EQ(traps().front()->getCell().pos, free);
+    EXPECT_EQ(traps().front()->getCellInfo().pos, free);
     farm().pullFarmProductUsageList(QNFarmManager::myUserId());
     driver.sleep(1);
     EXPECT_EQ(traps().size(), 1u) << "a trap already drawn is not drawn again";
@@ -274,8 +274,8 @@ TEST_F(FarmBattleOnScreen, AGuardTakesTheBuildingsShareOfHpFightsANearHorseAndLe
     const auto guard = guardOn(grid, horse->metaId);
     ASSERT_TRUE(guard->hasGuard());
     const int share = 800 * kind->getDefHP() / 100;
-    EXPECT_EQ(guard->getCell().hp, 50 + share - kind->getDefHP());
-    EXPECT_EQ(guard->getCell().maxHp, kind->getDefHP());
+    EXPECT_EQ(guard->getCellInfo().hp, 50 + share - kind->getDefHP());
+    EXPECT_EQ(guard->getCellInfo().maxHp, kind->getDefHP());
     EXPECT_EQ(guard->getCounter(), 15) << "its first kick comes at once";
 
     grid.onEvent(horse->horseId, 1);

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(FarmBuildingDamage, ABarnLosesHPUnderItsBarAndFallsInWhenNoneIsLeft) {
-    QNCell& cell = barn->getCell();
+    QNCell& cell = barn->getCellInfo();
     ASSERT_GT(cell.hp, 10);
     cell.maxHp = cell.hp;
     const int full = cell.hp;

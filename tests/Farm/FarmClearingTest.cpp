@@ -32,7 +32,7 @@ protected:
 
     AnimItem* stoneWhere(bool onLockedLand) const {
         for (auto* stone : drawn<AnimItem>(FarmMetaType::Stone)) {
-            const int value = grid->getLayout().matrix[stone->getCell().pos];
+            const int value = grid->getLayout().matrix[stone->getCellInfo().pos];
             if ((value >= farm_grid::kFirstLand) == onLockedLand) return stone;
         }
         return nullptr;
@@ -52,7 +52,7 @@ TEST_F(FarmClearing, TheFirstLayoutPlacesTreesStonesAndAPondAndTheServerKeepsIt)
     EXPECT_GE(drawn<AnimItem>(FarmMetaType::Stone).size(), 3u);
     EXPECT_EQ(drawn<AnimItem>(FarmMetaType::Water).size(), 1u);
     for (const auto& item : grid->getItems()) {
-        const auto& cell = item->getCell();
+        const auto& cell = item->getCellInfo();
         if (!FarmMetaType::isNatural(cell.type)) continue;
         EXPECT_FALSE(cell.image.empty()) << "the map names the picture of " << cell.id;
         const int value = grid->getLayout().matrix[cell.pos];
@@ -67,7 +67,7 @@ TEST_F(FarmClearing, AHammerBreaksAStoneAndTheFarmForgetsIt) {
     auto* stone = stoneWhere(false);
     ASSERT_NE(stone, nullptr);
     const Ref<FarmItem> held(stone);
-    const int cell = stone->getCell().pos;
+    const int cell = stone->getCellInfo().pos;
 
     EXPECT_EQ(useHammer(*stone, 1), 1);
     EXPECT_EQ(std::ranges::count(grid->getItems(), held), 0) << "off the grid's list at once";
@@ -96,7 +96,7 @@ TEST_F(FarmClearing, AStoneStaysWithoutAHammerOrOnALandNotYetBought) {
 // An object dropped where another already stands never held those cells, so taking it away leaves them marked.
 TEST_F(FarmClearing, AnObjectOverAnotherClearsNoCellOnItsWayOut) {
     const auto house = drawn<FarmItem>(FarmMetaType::House).front();
-    const int cell = house->getCell().pos;
+    const int cell = house->getCellInfo().pos;
     auto deco = makeRef<QNCell>();
     deco->type = FarmMetaType::StillDecoration;
     deco->pos = cell;
@@ -112,7 +112,7 @@ TEST_F(FarmClearing, AnObjectOverAnotherClearsNoCellOnItsWayOut) {
 TEST_F(FarmClearing, ABoulderOnALandIsBrokenOnceTheLandIsBought) {
     auto* stone = stoneWhere(true);
     ASSERT_NE(stone, nullptr);
-    const int cell = stone->getCell().pos;
+    const int cell = stone->getCellInfo().pos;
     const int land = grid->getLayout().matrix[cell];
     serverFarm(QNFarmManager::myUserId()).tools[kHammer] = 1;
     QNFarmManager::getInstance()->expandFarmSize(land);
@@ -136,7 +136,7 @@ TEST(FarmWithoutLayout, AFarmWhoseLayoutCannotBeHadShowsTheServersListsAndStores
     ASSERT_NE(map, nullptr);
     const auto& items = map->getFarmMaxtrix()->getItems();
     EXPECT_TRUE(
-        std::ranges::none_of(items, [](const auto& item) { return FarmMetaType::isNatural(item->getCell().type); }));
+        std::ranges::none_of(items, [](const auto& item) { return FarmMetaType::isNatural(item->getCellInfo().type); }));
     EXPECT_GE(items.size(), 7u) << "the buildings and fields";
     EXPECT_TRUE(
         driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId()).layout.empty());

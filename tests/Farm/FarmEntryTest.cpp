@@ -51,7 +51,7 @@ TEST_F(FarmEntry, TheLobbysFarmBuildingOpensTheOwnFarmAsTheServerHasIt) {
     // bought leaves the land's cells as they are.
     const auto& matrix = grid->getLayout().matrix;
     for (const auto& item : grid->getItems()) {
-        const auto& cell = item->getCell();
+        const auto& cell = item->getCellInfo();
         if (matrix[cell.pos] >= farm_grid::kFirstLand) continue;
         EXPECT_EQ(matrix[cell.pos], cell.pos) << cell.image;
         EXPECT_FALSE(grid->checkPosAvaible(cell.pos, cell, true)) << "taken by itself";

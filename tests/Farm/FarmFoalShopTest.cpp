@@ -46,7 +46,7 @@ protected:
 
     int me() const { return QNFarmManager::myUserId(); }
     server::farm::Farm& ownFarm() { return serverFarm(me()); }
-    std::int64_t barnId() const { return barn->getCell().id; }
+    std::int64_t barnId() const { return barn->getCellInfo().id; }
     Ken ken() { return driver.server().game().hub().bank.balance(me()); }
     std::size_t raceHorses() { return driver.server().game().hub().horses.ownedBy(me()).size(); }
 

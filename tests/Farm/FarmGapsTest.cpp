@@ -110,7 +110,7 @@ TEST_F(FarmGapsScreen, AGrownFoalStaysInItsBarnWhileTheStableIsFull) {
         refusals.push_back(read.readStringUTF());
     });
     enterFarm("BarnItem");
-    const std::int64_t barnId = drawn<BarnItem>(FarmMetaType::Barn).front()->getCell().id;
+    const std::int64_t barnId = drawn<BarnItem>(FarmMetaType::Barn).front()->getCellInfo().id;
     serverFarm(me()).foals.push_back(
         {.id = 99001, .barnId = barnId, .metaId = kFoal, .exp = server::farm::findFoal(kFoal)->fullExp});
     while (hub().horses.ownedBy(me()).size() < server::kMostHorses) hub().horses.add(me(), *server::findBreed(1));

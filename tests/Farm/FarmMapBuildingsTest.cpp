@@ -70,7 +70,7 @@ protected:
             [&] {
                 const auto towers = drawn<DefenderBase>(FarmMetaType::Defender);
                 tower = towers.empty() ? nullptr : towers.front();
-                return tower && !tower->isNew() && farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
+                return tower && !tower->isNew() && farm().getFarmItem(QNFarmManager::myUserId(), tower->getCellInfo().id);
             },
             "the watchtower bought");
         return tower;
@@ -107,21 +107,21 @@ TEST_F(FarmMapBuildings, AShieldLaidOnTheBarnStandsOverItUntilItsTimeIsUp) {
 
 TEST_F(FarmMapBuildings, TheHouseBurstsWhenTheServerReportsItsNextLevel) {
     auto* house = drawn<HouseItem>(FarmMetaType::House).front();
-    const int before = house->getCell().metaid;
-    farm().upgradeFarmItem(house->getCell().id);
+    const int before = house->getCellInfo().metaid;
+    farm().upgradeFarmItem(house->getCellInfo().id);
     driver.waitUntil([&] { return house->isUpgrading(); }, "the building site");
     EXPECT_TRUE(!house->getLevelUp() || !house->getLevelUp()->isVisible()) << "no burst while it is built";
-    farm().quickUpgradeFarmItem(house->getCell().id);
+    farm().quickUpgradeFarmItem(house->getCellInfo().id);
     driver.waitUntil([&] { return house->getLevelUp() && house->getLevelUp()->isVisible(); }, "the burst");
     EXPECT_TRUE(house->getLevelUp()->isActive());
-    EXPECT_NE(house->getCell().metaid, before);
+    EXPECT_NE(house->getCellInfo().metaid, before);
     EXPECT_FALSE(house->isUpgrading());
     shotNow("house-levelup");
 }
 
 // The farm's barns have one level, so the server's news of a next one is told here.
 TEST_F(FarmMapBuildings, ABarnInSightBurstsWhenItsNextLevelIsReported) {
-    const auto known = farm().getFarmItem(QNFarmManager::myUserId(), barn->getCell().id);
+    const auto known = farm().getFarmItem(QNFarmManager::myUserId(), barn->getCellInfo().id);
     ASSERT_TRUE(known);
     auto building = makeRef<QNFarmItem>(*known);
     building->setUpgradeTime(QNSettingFarm::getInstance()->timenow());
@@ -140,7 +140,7 @@ TEST_F(FarmMapBuildings, ABarnInSightBurstsWhenItsNextLevelIsReported) {
 TEST_F(FarmMapBuildings, AWatchtowerIsABuildingSiteUntilItsNextLevelAndThenBursts) {
     DefenderBase* tower = buyWatchtower();
     ASSERT_NE(tower, nullptr);
-    const auto known = farm().getFarmItem(QNFarmManager::myUserId(), tower->getCell().id);
+    const auto known = farm().getFarmItem(QNFarmManager::myUserId(), tower->getCellInfo().id);
     auto started = makeRef<QNFarmItem>(*known);
     started->setUpgradeTime(QNSettingFarm::getInstance()->timenow());
     postSceneEvent(MessageCommand::GameHall, FarmMessageCode::UPGRADE_FARM_ITEM, ResultList::of(0, true, started));
@@ -151,7 +151,7 @@ TEST_F(FarmMapBuildings, AWatchtowerIsABuildingSiteUntilItsNextLevelAndThenBurst
     postSceneEvent(MessageCommand::GameHall, FarmMessageCode::UPDATE_FARM_ITEM, ResultList::of(next, 0));
     driver.waitUntil([&] { return tower->getLevelUp() && tower->getLevelUp()->isVisible(); }, "the burst");
     EXPECT_FALSE(tower->isUpgrading());
-    EXPECT_EQ(tower->getCell().metaid, kWatchtower + 1);
+    EXPECT_EQ(tower->getCellInfo().metaid, kWatchtower + 1);
     shotNow("tower-levelup");
 }
 
@@ -161,7 +161,7 @@ TEST_F(FarmMapBuildings, AHorseStationedInAWatchtowerStandsGuardAtOnce) {
     driver.waitUntil([] { return !farm().getAttackHorses().empty(); }, "the horses");
     const auto horse = farm().getAttackHorses().front();
     EXPECT_FALSE(tower->hasGuard());
-    farm().setDefendHorse(horse->horseId, tower->getCell().id);
+    farm().setDefendHorse(horse->horseId, tower->getCellInfo().id);
     driver.waitUntil([&] { return tower->hasGuard(); }, "the guard at the tower");
     EXPECT_EQ(tower->getDefender().horseid, static_cast<int>(horse->horseId));
     EXPECT_TRUE(QNSettingFarm::getInstance()->isFlag(FarmFlag::AddHero)) << "the hint at the first tower is done";

@@ -130,7 +130,7 @@ TEST_F(FarmMap, TheSignsAreSwayingFiguresClearOfTheDisplayAndOfTheFarmWhenItOpen
         for (const Rect& button : display) EXPECT_FALSE(meet(board, button)) << "under the display";
         for (const auto& item : grid->getItems()) {
             EXPECT_FALSE(meet(sign->getWorldBox(), item->getWorldBox()))
-                << "a touch on the farm's " << item->getCell().type;
+                << "a touch on the farm's " << item->getCellInfo().type;
         }
         for (const auto* other : signs) {
             if (other != sign) {

@@ -22,7 +22,7 @@ protected:
         ASSERT_NE(map, nullptr);
         grid = map->getFarmMaxtrix();
         for (const auto& item : grid->getItems()) {
-            if (item->getCell().type == FarmMetaType::Storage) storage = item;
+            if (item->getCellInfo().type == FarmMetaType::Storage) storage = item;
         }
         ASSERT_TRUE(storage);
     }
@@ -44,7 +44,7 @@ protected:
         map->onTouchBegan(*touch);
         driver.sleep(1.2F);
         ASSERT_TRUE(grid->isPlacing()) << "a long press picks the storehouse up";
-        for (const Point step : {overCell(storage->getCell().pos), overCell(index)}) {
+        for (const Point step : {overCell(storage->getCellInfo().pos), overCell(index)}) {
             touch->moveTo(step);
             map->onTouchMoved(*touch);
         }
@@ -60,27 +60,27 @@ protected:
 };
 
 TEST_F(FarmMove, AStorehouseDraggedOntoTheHouseTurnsRedAndGoesHome) {
-    const int home = storage->getCell().pos;
+    const int home = storage->getCellInfo().pos;
     int houseCell = 0;
     for (const auto& item : grid->getItems()) {
-        if (item->getCell().type == FarmMetaType::House) houseCell = item->getCell().pos;
+        if (item->getCellInfo().type == FarmMetaType::House) houseCell = item->getCellInfo().pos;
     }
     // The server is told the cell it is let go on, even its own: this one has it elsewhere until then.
     auto& items = driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId()).items;
     auto& held = *std::ranges::find(items, server::farm::kind::Storage, &server::farm::Item::type);
     held.cell = FarmMatrix::getPosFormCellXY(3, 17);
     dragStorageTo(houseCell + 1, Color{255, 150, 150});
-    EXPECT_EQ(storage->getCell().pos, home);
+    EXPECT_EQ(storage->getCellInfo().pos, home);
     EXPECT_EQ(grid->getLayout().matrix[home], home) << "its footprint is still marked";
     EXPECT_TRUE(grid->isPlacing()) << "still picked up";
     driver.waitUntil([&] { return held.cell == home; }, "its own cell told to the server");
 }
 
 TEST_F(FarmMove, AStorehouseDroppedOnFreeGroundStaysThereOnTheServerToo) {
-    const int home = storage->getCell().pos;
+    const int home = storage->getCellInfo().pos;
     const int target = FarmMatrix::getPosFormCellXY(3, 17);
     dragStorageTo(target, Color{200, 200, 200});
-    EXPECT_EQ(storage->getCell().pos, target);
+    EXPECT_EQ(storage->getCellInfo().pos, target);
     EXPECT_EQ(grid->getLayout().matrix[home], 0) << "the old footprint is free";
     EXPECT_EQ(grid->getLayout().matrix[target], target);
 

@@ -62,7 +62,7 @@ protected:
     // A boulder on the farm's own ground whose cell up and left lies on the screen.
     int stoneCell() const {
         for (auto* stone : drawn<AnimItem>(FarmMetaType::Stone)) {
-            const int cell = stone->getCell().pos;
+            const int cell = stone->getCellInfo().pos;
             if (grid->getLayout().matrix[cell] == cell && onScreen(overCell(cell - 31))) return cell;
         }
         return -1;
@@ -116,7 +116,7 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         EXPECT_EQ(tint, (Color{200, 200, 200}));
         ASSERT_TRUE(item);
         EXPECT_TRUE(item->isNew());
-        EXPECT_EQ(item->getCell().pos, target);
+        EXPECT_EQ(item->getCellInfo().pos, target);
         EXPECT_EQ(grid->getLayout().matrix[target], target);
 
         answerPurchase(target, granted, 777001);
@@ -124,7 +124,7 @@ TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
         EXPECT_EQ(grid->getLayout().matrix[target], granted ? target : 0) << "a refused one frees its cells";
         if (granted) {
             EXPECT_FALSE(item->isNew());
-            EXPECT_EQ(item->getCell().id, 777001);
+            EXPECT_EQ(item->getCellInfo().id, 777001);
             EXPECT_EQ(dynamic_cast<DirtItem*>(item.get()) != nullptr, metaId == kField);
             EXPECT_EQ(dynamic_cast<WeasponHouseItem*>(item.get()) != nullptr, metaId == kWorkshop);
         }
@@ -143,7 +143,7 @@ TEST_F(FarmPlacing, AWorkshopPointsAtItselfAndAtItsProductsUntilEachIsFirstTouch
     answerPurchase(target, true, 777002);
     auto* workshop = dynamic_cast<WeasponHouseItem*>(item.get());
     ASSERT_NE(workshop, nullptr);
-    const QNCell& cell = workshop->getCell();
+    const QNCell& cell = workshop->getCellInfo();
     auto* settings = QNSettingFarm::getInstance();
 
     const Node* hand = workshop->getChildByTag(WeasponHouseItem::kHintTag);
@@ -216,7 +216,7 @@ TEST_F(FarmPlacing, TheSelectedObjectLeavesOnTheRemovalNewsAndNothingElseDoes) {
     ASSERT_EQ(grid->getSelectedItem(), held);
     removed();
     EXPECT_EQ(grid->getItems().size(), before - 1);
-    EXPECT_EQ(grid->getLayout().matrix[held->getCell().pos], 0);
+    EXPECT_EQ(grid->getLayout().matrix[held->getCellInfo().pos], 0);
 }
 
 // A foal from the shop moves into the barn it is let go over; let go on open ground it goes back to the shop.
@@ -244,11 +244,11 @@ TEST_F(FarmPlacing, ABoughtFoalMovesIntoTheBarnItIsLetGoOver) {
     }
     auto horse = makeRef<QNFarmHorse>();
     horse->setHorseId(55001);
-    horse->setBarnId(barn->getCell().id);
+    horse->setBarnId(barn->getCellInfo().id);
     horse->setMetaId(101);
     horse->setUserId(QNFarmManager::myUserId());
     postSceneEvent(MessageCommand::GameHall, FarmMessageCode::BUY_FARM_HORSE,
-                   ResultList::of(0, std::int64_t{barn->getCell().id}, true, horse));
+                   ResultList::of(0, std::int64_t{barn->getCellInfo().id}, true, horse));
     driver.sleep(1);
     ASSERT_EQ(barn->getBarn().horses.size(), 1u);
     EXPECT_EQ(barn->getBarn().horses[0]->id, 55001) << "the foal takes the server's id";

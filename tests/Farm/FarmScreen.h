@@ -70,7 +70,7 @@ protected:
     std::vector<Item*> drawn(int type) const {
         std::vector<Item*> found;
         for (const auto& item : grid->getItems()) {
-            if (item->getCell().type == type) found.push_back(static_cast<Item*>(item.get()));
+            if (item->getCellInfo().type == type) found.push_back(static_cast<Item*>(item.get()));
         }
         return found;
     }

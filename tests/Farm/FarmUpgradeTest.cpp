@@ -49,7 +49,7 @@ protected:
 
 TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
     const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
-    QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
+    QNFarmManager::getInstance()->upgradeFarmItem(house->getCellInfo().id);
     driver.waitUntil([&] { return house->isUpgrading(); }, "the building site");
     EXPECT_GT(serverHouse().upgradeStart, 0);
     driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == before - 2000; },
@@ -58,13 +58,13 @@ TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
     driver.sleep(300);
     EXPECT_TRUE(house->isUpgrading()) << "half way";
     driver.sleep(301);
-    driver.waitUntil([&] { return !house->isUpgrading() && house->getCell().metaid == kSecondHouse; },
+    driver.waitUntil([&] { return !house->isUpgrading() && house->getCellInfo().metaid == kSecondHouse; },
                      "the next house");
     EXPECT_EQ(serverHouse().metaId, kSecondHouse);
     EXPECT_EQ(serverHouse().upgradeStart, 0);
     EXPECT_EQ(noticed, (std::vector<Noticed>{{server::farm::kind::House, kSecondHouse, kUpgradedKind}}))
         << "the owner hears that it is done";
-    driver.waitUntil([&] { return house->getCell().image == "house2" && !house->getChildren().empty(); },
+    driver.waitUntil([&] { return house->getCellInfo().image == "house2" && !house->getChildren().empty(); },
                      "its new figure");
     const ParticleSystem* burst = house->getLevelUp();
     ASSERT_NE(burst, nullptr);
@@ -72,17 +72,17 @@ TEST_F(FarmUpgrade, TheHouseIsABuildingSiteUntilTheServerReportsTheNextHouse) {
 }
 
 TEST_F(FarmUpgrade, KenFinishesAnUpgradeAtOnceAndNothingRunsAfterwards) {
-    QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
+    QNFarmManager::getInstance()->upgradeFarmItem(house->getCellInfo().id);
     driver.waitUntil([&] { return house->isUpgrading(); }, "the building site");
     const Ken before = QNProfileManager::getInstance()->getMyProfile()->getKen();
-    QNFarmManager::getInstance()->quickUpgradeFarmItem(house->getCell().id);
-    driver.waitUntil([&] { return !house->isUpgrading() && house->getCell().metaid == kSecondHouse; },
+    QNFarmManager::getInstance()->quickUpgradeFarmItem(house->getCellInfo().id);
+    driver.waitUntil([&] { return !house->isUpgrading() && house->getCellInfo().metaid == kSecondHouse; },
                      "the next house at once");
     EXPECT_EQ(QNProfileManager::getInstance()->getMyProfile()->getKen(), before - 10) << "ten minutes at one a minute";
     driver.sleep(700);
     EXPECT_EQ(serverHouse().metaId, kSecondHouse) << "the timer of the hurried upgrade did nothing more";
     EXPECT_EQ(noticed.size(), 1u) << "told at once, and not again when the time is up";
-    QNFarmManager::getInstance()->upgradeFarmItem(house->getCell().id);
+    QNFarmManager::getInstance()->upgradeFarmItem(house->getCellInfo().id);
     driver.sleep(1);
     EXPECT_FALSE(house->isUpgrading()) << "the second house is the last";
 }

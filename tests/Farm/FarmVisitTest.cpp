@@ -96,13 +96,13 @@ TEST_F(FarmVisit, NewsOfTheOwnFarmChangesNothingOnTheFarmVisited) {
     ASSERT_FALSE(ownItems.empty());
     goToFarm(helpful);
     auto* house = drawn<FarmItem>(FarmMetaType::House).front();
-    const int before = house->getCell().pos;
+    const int before = house->getCellInfo().pos;
     auto moved = makeRef<QNFarmItem>(*ownItems.front());
     moved->setPosX(before + 1);
-    moved->setItemID(house->getCell().id);
+    moved->setItemID(house->getCellInfo().id);
     postSceneEvent(MessageCommand::GameHall, FarmMessageCode::UPDATE_FARM_ITEM, ResultList::of(moved, 0));
     driver.sleep(1);
-    EXPECT_EQ(house->getCell().pos, before);
+    EXPECT_EQ(house->getCellInfo().pos, before);
 }
 
 }  // namespace

@@ -191,10 +191,10 @@ TEST_F(ReviewBattle, AHorseWonLeavesTheBarnAndAPlotsStarFliesFromThePlot) {
         if (auto* found = dynamic_cast<BarnItem*>(item.get())) barn = found;
     }
     ASSERT_TRUE(barn);
-    const auto& horses = static_cast<QNBarn&>(barn->getCell()).horses;
+    const auto& horses = static_cast<QNBarn&>(barn->getCellInfo()).horses;
     ASSERT_FALSE(horses.empty());
     const int foal = horses.front()->id;
-    const int barnId = barn->getCell().id;
+    const int barnId = barn->getCellInfo().id;
     sendInEvent(
         FarmMessageCode::UPDATE_FARM_BATTLE_MIDDLE_RESULT,
         ResultList::of(4, 0, std::int64_t{barnId}, true, 0, 1, horses.front()->metaid, std::int64_t{foal}, 1, 1));
@@ -259,15 +259,15 @@ TEST_F(ReviewBattle, ACloudTakesNoTapAndTheFreeCellHintCircleStandsOnTheFreeCell
 TEST_F(ReviewBattle, ADefenderUnderUpgradeShowsItsSiteUntilTheNextLevel) {
     const auto defender = guard();
     QNFarmItem upgrading;
-    upgrading.setItemID(defender->getCell().id);
+    upgrading.setItemID(defender->getCellInfo().id);
     upgrading.setMetaType(FarmMetaType::Defender);
-    upgrading.setMetaId(defender->getCell().metaid);
+    upgrading.setMetaId(defender->getCellInfo().metaid);
     upgrading.setUpgradeTime(QNSettingFarm::getInstance()->timenow());
     battleGrid().upgrade(upgrading);
     EXPECT_TRUE(defender->isUpgrading());
     driver.sleep(2);
     EXPECT_TRUE(defender->isUpgrading()) << "until the server names the next level";
-    defender->getCell().metaChanged = 1;
+    defender->getCellInfo().metaChanged = 1;
     driver.sleep(1.5F);
     EXPECT_FALSE(defender->isUpgrading());
     EXPECT_TRUE(defender->getLevelUp()->isVisible());

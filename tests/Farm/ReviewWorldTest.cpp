@@ -138,7 +138,7 @@ TEST_F(ReviewWorld, AnUpgradedBarnBurstsIntoItsNextLevel) {
     next->setUpgradeTime(0);
     postSceneEvent(MessageCommand::GameHall, FarmMessageCode::UPDATE_FARM_ITEM, ResultList::of(next, 0));
     driver.waitUntil(bursting, "the level-up burst");
-    EXPECT_EQ(barn.getCell().metaChanged, 0) << "seen once";
+    EXPECT_EQ(barn.getCellInfo().metaChanged, 0) << "seen once";
 }
 
 // A field whose strength a battle has taken falls with its crop and stays bare, though its crop would ripen on.

@@ -88,10 +88,10 @@ TEST_F(ShopPanelsOnTheFarm, ABarnDraggedOutUnderOneFingerIsBoughtOnceWhereItIsLe
     ASSERT_TRUE(grid->isPlacing()) << "the farm holds the bought barn";
     const Ref<FarmItem> barn = grid->getSelectedItem();
     ASSERT_TRUE(barn && barn->isNew());
-    EXPECT_EQ(barn->getCell().metaid, kBarn);
+    EXPECT_EQ(barn->getCellInfo().metaid, kBarn);
     moveTo(overCell(target + 1));
     moveTo(overCell(target));
-    EXPECT_EQ(barn->getPosition(), grid->getXYFormPos(target, &barn->getCell())) << "the barn follows the finger";
+    EXPECT_EQ(barn->getPosition(), grid->getXYFormPos(target, &barn->getCellInfo())) << "the barn follows the finger";
     farmShot(driver, "placing");
     EXPECT_EQ(serverCount(kBarn), barns) << "nothing is bought before the finger lets go";
 
@@ -101,7 +101,7 @@ TEST_F(ShopPanelsOnTheFarm, ABarnDraggedOutUnderOneFingerIsBoughtOnceWhereItIsLe
     EXPECT_EQ(serverCount(kBarn), barns + 1) << "one purchase for one drag";
     EXPECT_EQ(myKen(), before - server::farm::findBuilding(kBarn)->price);
     EXPECT_EQ(drawn<BarnItem>(FarmMetaType::Barn).size(), drawnBarns + 1);
-    EXPECT_EQ(barn->getCell().pos, target);
+    EXPECT_EQ(barn->getCellInfo().pos, target);
     EXPECT_FALSE(shop->isShown());
 }
 
@@ -121,7 +121,7 @@ TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPane
     driver.sleep(0.2F);
     const Ref<FarmItem> tower = grid->getSelectedItem();
     ASSERT_TRUE(tower && tower->isNew());
-    const int target = freeCellInView(tower->getCell());
+    const int target = freeCellInView(tower->getCellInfo());
     moveTo(overCell(target + 1));
     moveTo(overCell(target));
     Stage::getInstance()->endTouch(kFinger, overCell(target));

@@ -92,17 +92,17 @@ TEST_F(ReviewBattleWeapon, ABombChosenTwiceIsLetGoAndTheFarmThrowsNothing) {
 
     Ref<FarmItem> barn;
     for (const auto& item : grid.getItems()) {
-        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+        if (item->getCellInfo().type == FarmMetaType::Barn) barn = item;
     }
     ASSERT_TRUE(barn);
-    const int full = barn->getCell().hp;
+    const int full = barn->getCellInfo().hp;
     driver.tap(grid.convertToWorldSpace(barn->getPosBattle()));
     driver.sleep(3);
     EXPECT_FALSE(tray().isOpen()) << "the touch on the farm closed the tray";
     EXPECT_FALSE(findNode<FarmUI>()->getStartBattle());
     EXPECT_LE(farm().getBattleID(), 0) << "no battle was asked for";
     EXPECT_EQ(grid.getAttackWeaLost(), "");
-    EXPECT_EQ(barn->getCell().hp, full);
+    EXPECT_EQ(barn->getCellInfo().hp, full);
     EXPECT_EQ(tray().getItems().front()->getNum(), 2);
     EXPECT_EQ(shops().stock(me, FarmMetaType::Bomb, kBomb), 2);
 }
