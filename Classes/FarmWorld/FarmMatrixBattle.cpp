@@ -211,8 +211,8 @@ void FarmMatrix::onGetTarget(HorseAttack& horse) {
     } else {
         item->showfire();
     }
-    const int goal =
-        item->getCellInfo().type == FarmMetaType::Defender ? getPosFormXY(item->getPosBattle()) : getPosAttack(cell, *item);
+    const int goal = item->getCellInfo().type == FarmMetaType::Defender ? getPosFormXY(item->getPosBattle())
+                                                                        : getPosAttack(cell, *item);
     horse.addTarget(getPathAttack(cell, goal), item->getCellRef(), item);
 }
 

@@ -128,7 +128,8 @@ Point FarmMatrix::getPosTuto(int kind) const {
 void FarmMatrix::notifyAchievement() {
     const bool done = QNFarmManager::getInstance()->checkDoneQuests(userId_);
     for (const auto& item : items_) {
-        if (auto* house = dynamic_cast<HouseItem*>(item.get()); house && item->getCellInfo().type == FarmMetaType::House) {
+        if (auto* house = dynamic_cast<HouseItem*>(item.get());
+            house && item->getCellInfo().type == FarmMetaType::House) {
             house->showNotify(done);
         }
     }

@@ -8,7 +8,8 @@ namespace tovin::test {
 
 // The first building of that type in the running scene, or null.
 inline const QNCell* buildingOf(int type, Node* root = Stage::getInstance()->getRunningScene()) {
-    if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCellInfo().type == type) return &item->getCellInfo();
+    if (auto* item = dynamic_cast<FarmItem*>(root); item && item->getCellInfo().type == type)
+        return &item->getCellInfo();
     for (const Ref<Node>& child : root->getChildren()) {
         if (const QNCell* cell = buildingOf(type, child.get())) return cell;
     }

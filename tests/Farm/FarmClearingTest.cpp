@@ -135,8 +135,8 @@ TEST(FarmWithoutLayout, AFarmWhoseLayoutCannotBeHadShowsTheServersListsAndStores
     auto* map = dynamic_cast<MapFarm*>(Stage::getInstance()->getRunningScene()->getChildByTag(MapFarm::kTag));
     ASSERT_NE(map, nullptr);
     const auto& items = map->getFarmMaxtrix()->getItems();
-    EXPECT_TRUE(
-        std::ranges::none_of(items, [](const auto& item) { return FarmMetaType::isNatural(item->getCellInfo().type); }));
+    EXPECT_TRUE(std::ranges::none_of(
+        items, [](const auto& item) { return FarmMetaType::isNatural(item->getCellInfo().type); }));
     EXPECT_GE(items.size(), 7u) << "the buildings and fields";
     EXPECT_TRUE(
         driver.server().game().service<server::FarmService>()->farmOf(QNFarmManager::myUserId()).layout.empty());

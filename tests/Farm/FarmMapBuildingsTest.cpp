@@ -70,7 +70,8 @@ protected:
             [&] {
                 const auto towers = drawn<DefenderBase>(FarmMetaType::Defender);
                 tower = towers.empty() ? nullptr : towers.front();
-                return tower && !tower->isNew() && farm().getFarmItem(QNFarmManager::myUserId(), tower->getCellInfo().id);
+                return tower && !tower->isNew() &&
+                       farm().getFarmItem(QNFarmManager::myUserId(), tower->getCellInfo().id);
             },
             "the watchtower bought");
         return tower;
