@@ -7,6 +7,7 @@
 #include "Engine/Services/UserDefault.h"
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/ActionInvent.h"
+#include "FarmPanels/Battle/BattleIcons.h"
 #include "FarmPanels/Battle/QNAddAttack.h"
 #include "FarmPanels/Battle/QNAddDefender.h"
 #include "FarmPanels/Battle/QNFarmBattleResult.h"
@@ -454,6 +455,10 @@ void FarmUI::goLuckyArena() {
 }
 
 void FarmUI::showBattleResult(const QNFarmBattle& battle) {
+    // The result counts out the stars and the spoils itself; the display's own would show through its veil.
+    for (const auto& child : getChildren()) {
+        if (dynamic_cast<QNFarmRewardItem*>(child.get())) child->setVisible(false);
+    }
     auto result = makeRef<QNFarmBattleResult>();
     addChild(result, 1000);
     result->setItem(copyOf(&battle));

@@ -16,6 +16,8 @@ namespace tovin {
 namespace {
 
 constexpr float kIconSize = 75;
+// The height of the display's top row: fame, KEN and level.
+constexpr float kTopRow = 60;
 constexpr int kRaised = 10;
 constexpr int kResting = 1;
 
@@ -300,9 +302,24 @@ void QNFarmControl::layIcons(std::size_t index) {
     setVisible(true);
 }
 
+// The bar's box on the screen, and then all that it draws: a full ring reaches well above and right of its box,
+// and stays below the display's top row.
 void QNFarmControl::placeAt(float x, float y) {
     const Size size = getContentSize();
-    setPosition({std::clamp(x, 0.0F, ui::kWidth - size.width), std::clamp(y, 0.0F, ui::kHeight - size.height)});
+    Point place{std::clamp(x, 0.0F, ui::kWidth - size.width), std::clamp(y, 0.0F, ui::kHeight - size.height)};
+    Rect drawn = background_->getBoundingBox();
+    for (const auto& icon : slots_) drawn = drawn.united(icon->getBoundingBox());
+    for (const Node* button : {next_.get(), previous_.get()}) {
+        if (button->isVisible()) drawn = drawn.united(button->getBoundingBox());
+    }
+    // The bar stands by its lower right corner.
+    drawn.x -= getAnchorPoint().x * size.width;
+    drawn.y -= getAnchorPoint().y * size.height;
+    place.x -= std::max(0.0F, place.x + drawn.right() - ui::kWidth);
+    place.x += std::max(0.0F, -(place.x + drawn.x));
+    place.y -= std::max(0.0F, place.y + drawn.top() - (ui::kHeight - kTopRow));
+    place.y += std::max(0.0F, -(place.y + drawn.y));
+    setPosition(place);
 }
 
 void QNFarmControl::popIn() {

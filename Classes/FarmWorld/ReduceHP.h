@@ -12,6 +12,13 @@ public:
 
     // "+40" for a gain, "-25" for a loss.
     static std::string textOf(int amount);
+
+    void onEnter() override;
+
+private:
+    void standClear();
+
+    Ref<Node> label_;
 };
 
 }  // namespace tovin

@@ -1,5 +1,6 @@
 // A battle through the real screens, socket and server: from the own farm to the target's, a horse set down in the
 // drop zone, the fight on the grid, the events and the result.
+#include "FarmPanels/Battle/QNUseRecips.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
 #include "FarmPanels/MapFarmScene.h"
@@ -167,6 +168,34 @@ TEST_F(FarmBattleOnScreen, ABombThrownAtTheBarnFliesBlastsAndHurtsItAndIsCounted
     grid.addAttackHorse(barn->getPosBattle());
     driver.sleep(1);
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1") << "a healing item that finds no hurt horse is kept";
+}
+
+// The same throw through the tray: a bomb tapped on its strip and then the barn flies there and is spent.
+TEST_F(FarmBattleOnScreen, ABombTappedInTheTrayAndThenOnTheBarnIsThrownThere) {
+    server::market::MarketShops held(driver.server().game().hub().database);
+    const int me = QNFarmManager::myUserId();
+    (void)held.changeStock(me, {FarmMetaType::Bomb, 1, 0}, 1);
+    farm().pullFarmProductList();
+    driver.waitUntil([] { return farm().getFarmProductionItems(FarmMetaType::Bomb).size() == 1; }, "the bomb held");
+    FarmMatrix& grid = *attack().getFarmMaxtrix();
+    Ref<FarmItem> barn;
+    for (const auto& item : grid.getItems()) {
+        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+    }
+    ASSERT_TRUE(barn);
+    auto* tray = findNode<QNUseRecips>(findNode<FarmUI>());
+    ASSERT_NE(tray, nullptr);
+    play("tap picture \"farm/btnvukhi.png\"\nsleep 0.5");
+    ASSERT_TRUE(tray->isOpen());
+    farmShot(driver, "battle-tray");
+    const Rect row = tray->getChildByTag<KVGridView>(QNUseRecips::kListTag)->getCell(0)->getWorldBox();
+    driver.tap({row.x + 30, row.y + 40});
+    ASSERT_EQ(grid.getWeaponSelection(), 1) << "chosen on the strip";
+    const int full = barn->getCell().hp;
+    driver.tap(grid.convertToWorldSpace(barn->getPosBattle()));
+    farmShot(driver, "battle-tray-throw", 0.3F);
+    driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
+    EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
 }
 
 // On the own farm a weapon dropped from the tray is laid where the finger lifts: a trap only on a free cell, a cloud

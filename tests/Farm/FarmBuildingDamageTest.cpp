@@ -1,6 +1,7 @@
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Manager/QNFriendManager.h"
+#include "Screen/Ui.h"
 #include "tests/Farm/FarmScreen.h"
 
 namespace tovin::test {
@@ -43,6 +44,25 @@ TEST_F(FarmBuildingDamage, ABarnLosesHPUnderItsBarAndFallsInWhenNoneIsLeft) {
     barn->reducedHP(full);
     driver.waitUntil([&] { return barn->hasFallen(); }, "the fallen barn");
     EXPECT_LE(cell.hp, 0);
+}
+
+// Two hits on one barn at once: the second number rises a line below the first, a third below that, one elsewhere
+// where it was put.
+TEST_F(FarmBuildingDamage, NumbersOfHitsAtOnePlaceRiseApart) {
+    Node& farmLayer = *barn->getParent();
+    const auto number = [&](Point at) { return farmLayer.add(ui::place(ReduceHP::create(-25)).at(at)); };
+    const Point hit{300, 300};
+    auto first = number(hit);
+    auto second = number(hit);
+    auto third = number(hit + Point{5, 10});
+    const Point elsewhere = hit + Point{400, 0};
+    auto far = number(elsewhere);
+    const float line = first->getChildren().front()->getBoundingBox().height;
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(first->getPosition(), hit);
+    EXPECT_FLOAT_EQ(second->getPosition().y, hit.y - line);
+    EXPECT_FLOAT_EQ(third->getPosition().y, hit.y - 2 * line);
+    EXPECT_EQ(far->getPosition(), elsewhere);
 }
 
 // Friends who helped the horses stand by the barn, each once and only if a friend, until the barn is selected.

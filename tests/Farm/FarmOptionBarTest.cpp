@@ -33,18 +33,22 @@ protected:
         return false;
     }
 
+    void holdNineSeeds() {
+        auto& farm = *QNFarmManager::getInstance();
+        for (int metaId = 701; metaId <= 709; ++metaId) {
+            auto seed = makeRef<QNFarmVegeItem>();
+            seed->setMetaType(FarmMetaType::Seed);
+            seed->setMetaId(metaId);
+            seed->setNum(1);
+            farm.addFarmVegeItem(seed);
+        }
+    }
+
     Ref<QNFarmControl> bar;
 };
 
 TEST_F(FarmOptionBar, NineSeedsTurnOverTwoPagesOfSeven) {
-    auto& farm = *QNFarmManager::getInstance();
-    for (int metaId = 701; metaId <= 709; ++metaId) {
-        auto seed = makeRef<QNFarmVegeItem>();
-        seed->setMetaType(FarmMetaType::Seed);
-        seed->setMetaId(metaId);
-        seed->setNum(1);
-        farm.addFarmVegeItem(seed);
-    }
+    holdNineSeeds();
     QNDirt plot;
     bar->show(plot, 400, 300);
     ASSERT_TRUE(bar->isVisible());
@@ -63,6 +67,26 @@ TEST_F(FarmOptionBar, NineSeedsTurnOverTwoPagesOfSeven) {
     bar->previosTouchUpInsideAction();
     EXPECT_EQ(shownMetas().front(), bar->getItems()[0].metaId);
     EXPECT_FALSE(buttonShown("farm/previos.png"));
+}
+
+// A full ring reaches above and right of the bar's own box; near any edge it still shows whole, under the top row.
+TEST_F(FarmOptionBar, AFullRingOfSeedsStaysOnTheScreenBesideEveryEdge) {
+    holdNineSeeds();
+    QNDirt plot;
+    for (const Point field : {Point{400, 620}, Point{950, 600}, Point{10, 10}, Point{950, 5}, Point{5, 630}}) {
+        bar->show(plot, field.x, field.y);
+        bar->stopAllActions();
+        bar->setScale(1);
+        for (const auto& node : findNode<Node>(bar.get())->getChildren()) {
+            for (const auto& icon : node->getChildren()) {
+                const Rect box = icon->getWorldBox();
+                EXPECT_GE(box.x, 0) << field.x << "," << field.y;
+                EXPECT_GE(box.y, 0) << field.x << "," << field.y;
+                EXPECT_LE(box.right(), 960) << field.x << "," << field.y;
+                EXPECT_LE(box.top(), 580) << field.x << "," << field.y << ": over the fame and KEN";
+            }
+        }
+    }
 }
 
 TEST_F(FarmOptionBar, ADefenderBuildingOffersToRemoveItsHorseOnlyWhenOneIsStationed) {

@@ -45,10 +45,15 @@ TEST_F(ReviewBattleHud, TheOptionBarOpensBesideThePointByItsIconsAndStaysOnTheSc
         Point corner;
     };
     const Case cases[] = {
-        {&barn, {900, 300}, 1, {800, 300}},    {&barn, {40, 300}, 1, {0, 300}},
-        {&empty, {500, 300}, 2, {420, 250}},   {&guarded, {500, 300}, 3, {450, 280}},
-        {&guarded, {950, 630}, 3, {810, 490}}, {&plot, {500, 300}, 7, {500, 270}},
-        {&plot, {900, 20}, 7, {760, 0}},
+        {&barn, {900, 300}, 1, {800, 300}},
+        {&barn, {40, 300}, 1, {0, 300}},
+        {&empty, {500, 300}, 2, {420, 250}},
+        {&guarded, {500, 300}, 3, {450, 280}},
+        // Near the top the icons, which reach above the bar's box, stay under the fame and KEN row; near the bottom
+        // the page button below a full ring stays in reach.
+        {&guarded, {950, 630}, 3, {810, 422.5F}},
+        {&plot, {500, 300}, 7, {500, 270}},
+        {&plot, {900, 20}, 7, {760, 50}},
     };
     QNFarmControl& bar = display->getOptionBar();
     for (const Case& test : cases) {

@@ -8,6 +8,7 @@
 #include "LocalServer/LocalServer.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -21,6 +22,7 @@ constexpr int kDefenderType = 31;
 class BattleAttack : public GameTest {
 protected:
     void SetUp() override {
+        useFarmLanguage();
         driver.enterAsGuest();
         finishFarmTutorial();
         me = QNFarmManager::myUserId();
@@ -178,6 +180,7 @@ TEST_F(BattleAttack, AGuardingHorseCannotBeStationedAndOneTapStationsAnotherAndC
     ASSERT_EQ(row(0).getHorse()->horseId, horses[0].id) << "the strongest";
     EXPECT_NE(defender->getChildByTag<Node>(farm_hint::kHandTag), nullptr) << "no defender stationed from here yet";
     EXPECT_TRUE(row(0).isLock()) << "guards a building already";
+    farmShot(driver, "defender-choice");
     tapRow(0);
     EXPECT_NE(findNode<QNAddDefender>(), nullptr);
     tapRow(1);

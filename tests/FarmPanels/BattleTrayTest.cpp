@@ -6,6 +6,7 @@
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Market/MarketShops.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Screen/Ui.h"
 #include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
@@ -116,6 +117,28 @@ TEST_F(BattleTray, UsingTheLastOneLetsItGoAndAReloadListsOnlyWhatIsLeft) {
     // A touch elsewhere closes the tray and goes on to the farm.
     driver.tap(Point{700, 100});
     EXPECT_FALSE(tray.isOpen());
+}
+
+// The tray says it is empty only while nothing is listed, never over weapons.
+TEST_F(BattleTray, AnEmptyTraySaysSoUntilAWeaponIsListed) {
+    auto& tray = openTray(true);
+    const auto saysEmpty = [&] {
+        for (const auto& child : tray.getChildren()) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && label->getString() == ui::text("emptyweapons")) return label->isVisible();
+        }
+        ADD_FAILURE() << "no empty note";
+        return false;
+    };
+    EXPECT_FALSE(saysEmpty());
+    auto& farm = *QNFarmManager::getInstance();
+    farm.clearFarmProductionItem(104, kHealing);
+    farm.clearFarmProductionItem(102, kIce);
+    tray.reload(true);
+    EXPECT_TRUE(saysEmpty());
+    EXPECT_FALSE(metaIds(openTray(false)).empty()) << "the cloud is for home";
+    tray.reload(false);
+    EXPECT_FALSE(saysEmpty());
 }
 
 }  // namespace

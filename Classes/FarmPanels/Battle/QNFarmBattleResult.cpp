@@ -52,8 +52,7 @@ QNFarmBattleResult::QNFarmBattleResult() {
 void QNFarmBattleResult::setItem(const Ref<QNFarmBattle>& battle) {
     if (!battle) return;
     banner_->add(ui::picture("UI/playerlvl_big.png").anchor(1, 0.5F).at(470, 30));
-    banner_->add(
-        ui::label("+" + std::to_string(battle->getBattleExp()), 30).color(ui::kTitleBrown).anchor(0, 0.5F).at(480, 30));
+    banner_->add(ui::label("+" + std::to_string(battle->getBattleExp()), 30).color(kLight).anchor(0, 0.5F).at(480, 30));
     addStars(battle->getWin());
     addLostHorses(battle->getAttackerLost());
     addLostWeapons(battle->getAttackerWeaponLost());

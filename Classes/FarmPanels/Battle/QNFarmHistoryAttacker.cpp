@@ -100,6 +100,12 @@ QNFarmHistoryAttacker::QNFarmHistoryAttacker() {
     list_->setVerticalFillOrder(FillOrder::TopDown);
     list_->setIsZoonOnTouch(false);
     list_->setDelegate(this);
+    emptyNote_ = add(ui::label(ui::text("emptyhistory"), 26)
+                         .color(ui::kBodyNavy)
+                         .centeredIn(480, 120)
+                         .anchor(0.5F, 0.5F)
+                         .at(300, 215)
+                         .hidden());
     add(ui::button("farm/exit.png")
             .anchor(0.5F, 0.5F)
             .at(585, 435)
@@ -129,6 +135,7 @@ void QNFarmHistoryAttacker::hide() {
 void QNFarmHistoryAttacker::reloaddata() {
     battles_ = QNFarmManager::getInstance()->getFarmBattles();
     list_->reloadData();
+    emptyNote_->setVisible(battles_.empty());
 }
 
 void QNFarmHistoryAttacker::exitTouchUpInsideAction() {

@@ -60,6 +60,7 @@ public:
 private:
     ControlOptionListener* listener_ = nullptr;
     Ref<KVGridView> list_;
+    Ref<Label> emptyNote_;
     List<QNFarmBattle> battles_;
     bool open_ = true;
 };

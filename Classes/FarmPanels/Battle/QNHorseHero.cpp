@@ -196,12 +196,20 @@ void QNHorseHero::onFinishDownload(MessageDownload* download) {
     tint();
 }
 
+namespace {
+
+constexpr float kSlotRise = 25;
+
+}  // namespace
+
 QNAttackHorses::QNAttackHorses() {
     setContentSize({480, 200});
     setTouchEnabled(false);
+    // Raised a little in the bar, so that the HP under each horse still shows where the raid puts the bar, partly
+    // below the screen's edge.
     for (int i = 0; i < kSlots; ++i) {
-        slots_.push_back(
-            add(ui::make<QNHorseHero>().anchor(0, 0).at(120.0F * static_cast<float>(i), 0).scale(0.7F).tag(i + 1)));
+        slots_.push_back(add(
+            ui::make<QNHorseHero>().anchor(0, 0).at(120.0F * static_cast<float>(i), kSlotRise).scale(0.7F).tag(i + 1)));
         slots_.back()->resetEmpty();
     }
 }

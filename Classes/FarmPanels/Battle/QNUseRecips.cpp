@@ -16,6 +16,8 @@ constexpr int kRowTag = 1;
 constexpr Size kSize{300, 100};
 constexpr float kSlide = 320;
 constexpr float kBounce = 20;
+// Light on the dark strip.
+constexpr Color kCream{255, 246, 220};
 // An icon stands by its lower left corner; its picture's middle is this far in.
 constexpr Point kIconMiddle{35, 35};
 
@@ -50,7 +52,9 @@ QNUseRecips::QNUseRecips(bool attacker) : attacker_(attacker) {
     list_->setDelegate(this);
     // The tray hands its touches to the list itself.
     list_->setTouchMode(TouchMode::None);
-    list_->reloadData();
+    emptyNote_ =
+        add(ui::label(ui::text("emptyweapons"), 18).color(kCream).centeredIn(270, 60).anchor(0.5F, 0.5F).at(145, 35));
+    reloadList();
     toggleButton_ = add(
         ui::button("farm/btnvukhi.png").anchor(0, 0.5F).at(290, 35).onTap(this, &QNUseRecips::exitTouchUpInsideAction));
 }
@@ -59,6 +63,11 @@ void QNUseRecips::fillItems() {
     items_ = farm().getFarmProductionItems(0);
     std::erase_if(items_, [&](const auto& item) { return leftOut(item->getMetaType(), attacker_); });
     std::ranges::stable_sort(items_, std::greater{}, [](const auto& item) { return item->getMetaId(); });
+}
+
+void QNUseRecips::reloadList() {
+    list_->reloadData();
+    emptyNote_->setVisible(items_.empty());
 }
 
 Ref<TableViewCell> QNUseRecips::cellAtIndex(TableView& table, int index) {
@@ -91,7 +100,7 @@ void QNUseRecips::renderRows() {
 void QNUseRecips::show() {
     if (open_) return;
     fillItems();
-    list_->reloadData();
+    reloadList();
     open_ = true;
     runAction(act::sequence(act::moveBy(0.2F, {kSlide, 0}), act::moveBy(0.1F, {-kBounce, 0})));
     toggleButton_->setVisible(false);
@@ -121,7 +130,7 @@ void QNUseRecips::reload(bool attacker) {
     attacker_ = attacker;
     fillItems();
     // The list may have shrunk: every row is built again.
-    list_->reloadData();
+    reloadList();
     const auto held = selectedMetaId_ != 0 && selectedMetaType_ != 0
                           ? farm().getFarmProductionItem(selectedMetaType_, selectedMetaId_)
                           : nullptr;

@@ -44,6 +44,7 @@ public:
 
 private:
     void fillItems();
+    void reloadList();
     void renderRows();
     void clearSelection();
     void removeDragIcon();
@@ -52,6 +53,7 @@ private:
     bool canTake(const Touch& touch) const;
 
     Ref<KVGridView> list_;
+    Ref<Label> emptyNote_;
     List<QNFarmItemProduct> items_;
     Node* pressed_ = nullptr;
     Ref<Button> toggleButton_;

@@ -51,7 +51,7 @@ void QNConsume::onEnter() {
     candidateList_ = add(ui::place(KVGridView::create(this, {600, 300})).at(180, 75).tag(kCandidateListTag));
     candidateList_->setDirection(ScrollDirection::Horizontal);
     candidateList_->setDelegate(this);
-    chosenList_ = add(ui::place(KVGridView::create(this, {480, 120})).at(360, 400).tag(kChosenListTag));
+    chosenList_ = add(ui::place(KVGridView::create(this, {480, 120})).at(352, 400).tag(kChosenListTag));
     chosenList_->setDirection(ScrollDirection::Horizontal);
     chosenList_->setDelegate(this);
     reloadLists();

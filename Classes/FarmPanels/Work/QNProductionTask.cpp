@@ -28,7 +28,9 @@ constexpr const char* kPickSound = "farm/sound/mp3/pick_item.mp3";
 // The panel stands left of the middle, so that the bubble of the first task fits beside the queue.
 constexpr Point kPanelCentre{400, 320};
 constexpr Point kRecipeListAt{100, 100};
+// Six slots of 100 fill the whole panel; a little smaller about the list's middle, they stand inside its wooden edge.
 constexpr Point kQueueListAt{100, 400};
+constexpr float kQueueScale = 0.92F;
 // The bubble, 270 wide with its border, ends inside the screen's right edge.
 constexpr Point kBubbleAt{690, 500};
 // The lists' captions start inside the frame's wooden edge.
@@ -103,7 +105,8 @@ void QNProductionTask::addLists() {
     recipeList_->setVerticalFillOrder(FillOrder::TopDown);
     recipeList_->setDelegate(this);
     recipeList_->reloadData();
-    queueList_ = add(ui::place(KVGridView::create(this, {600, 100})).at(kQueueListAt).tag(kQueueListTag));
+    queueList_ =
+        add(ui::place(KVGridView::create(this, {600, 100})).at(kQueueListAt).scale(kQueueScale).tag(kQueueListTag));
     queueList_->setDirection(ScrollDirection::Horizontal);
     queueList_->setDelegate(this);
     queueList_->reloadData();

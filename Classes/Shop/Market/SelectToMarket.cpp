@@ -41,6 +41,15 @@ void SelectToMarket::onEnter() {
         grid->reloadData();
         (tag == kHorseGrid ? horseGrid_ : itemGrid_) = add(ui::place(grid).at(kGridPlace));
     }
+    const auto note = [this](const char* key) {
+        return add(ui::label(ui::text(key), 26)
+                       .color(ui::kBodyNavy)
+                       .centeredIn(520, 120)
+                       .anchor(0.5F, 0.5F)
+                       .at(kGridPlace.x + kGridSize.width / 2, kGridPlace.y + kGridSize.height / 2));
+    };
+    noHorsesNote_ = note("emptysalehorses");
+    noItemsNote_ = note("emptysalegoods");
     add(ui::closeButton().anchor(1, 1).at(790, 583).z(1).onTap(this, &SelectToMarket::closeTouchUpInsideAction));
     selectTab(true);
     sendRequest(QNMarketMessageFactory::getHorseAvailableForSaleMessage());
@@ -73,8 +82,10 @@ void SelectToMarket::readItems() {
 
 void SelectToMarket::onProcessReceive(const SceneEvent& event) {
     if (!event.is(MessageCommand::GameHall, MarketSubcommand::AvailableForSale)) return;
+    horsesAnswered_ = true;
     readHorses();
     horseGrid_->reloadData();
+    showEmptyNote();
 }
 
 void SelectToMarket::selectTab(bool horses) {
@@ -82,6 +93,13 @@ void SelectToMarket::selectTab(bool horses) {
     itemTab_->setIsChecked(!horses);
     horseGrid_->setVisible(horses);
     itemGrid_->setVisible(!horses);
+    showEmptyNote();
+}
+
+// No horse for sale is only known once the server has answered; until then the list may still fill.
+void SelectToMarket::showEmptyNote() {
+    noHorsesNote_->setVisible(horseGrid_->isVisible() && horsesAnswered_ && horses_.empty());
+    noItemsNote_->setVisible(itemGrid_->isVisible() && itemMetaIds_.empty());
 }
 
 void SelectToMarket::tabHorseTouchUpInsideAction() {

@@ -52,6 +52,7 @@ private:
     void readHorses();
     void readItems();
     void selectTab(bool horses);
+    void showEmptyNote();
 
     // The market layer owns the chooser, so it outlives it.
     SelectHorseDelegateProtocol* delegate_ = nullptr;
@@ -62,6 +63,9 @@ private:
     std::vector<int> itemMetaTypes_;
     Ref<KVGridView> horseGrid_;
     Ref<KVGridView> itemGrid_;
+    Ref<Label> noHorsesNote_;
+    Ref<Label> noItemsNote_;
+    bool horsesAnswered_ = false;
     Ref<KVControlCheckBox> horseTab_;
     Ref<KVControlCheckBox> itemTab_;
 };
