@@ -180,7 +180,7 @@ TEST_F(FarmBattleOnScreen, ABombTappedInTheTrayAndThenOnTheBarnIsThrownThere) {
     FarmMatrix& grid = *attack().getFarmMaxtrix();
     Ref<FarmItem> barn;
     for (const auto& item : grid.getItems()) {
-        if (item->getCell().type == FarmMetaType::Barn) barn = item;
+        if (item->getCellInfo().type == FarmMetaType::Barn) barn = item;
     }
     ASSERT_TRUE(barn);
     auto* tray = findNode<QNUseRecips>(findNode<FarmUI>());
@@ -191,10 +191,10 @@ TEST_F(FarmBattleOnScreen, ABombTappedInTheTrayAndThenOnTheBarnIsThrownThere) {
     const Rect row = tray->getChildByTag<KVGridView>(QNUseRecips::kListTag)->getCell(0)->getWorldBox();
     driver.tap({row.x + 30, row.y + 40});
     ASSERT_EQ(grid.getWeaponSelection(), 1) << "chosen on the strip";
-    const int full = barn->getCell().hp;
+    const int full = barn->getCellInfo().hp;
     driver.tap(grid.convertToWorldSpace(barn->getPosBattle()));
     farmShot(driver, "battle-tray-throw", 0.3F);
-    driver.waitUntil([&] { return barn->getCell().hp < full; }, "the blast");
+    driver.waitUntil([&] { return barn->getCellInfo().hp < full; }, "the blast");
     EXPECT_EQ(grid.getAttackWeaLost(), "101:1:1");
 }
 
