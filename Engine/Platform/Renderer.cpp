@@ -23,6 +23,8 @@ constexpr std::size_t kMostRegions = 64;
 constexpr float kMostShare = 0.6F;
 // Rows of a big picture that are decoded and uploaded at a time.
 constexpr int kBandRows = 64;
+// Batches given to OpenGL in software before waiting for it to draw them.
+constexpr int kBatchesBeforeFinish = 64;
 // Filtering reaches a pixel or so past the edge of a quad.
 constexpr float kFringe = 2;
 
@@ -73,6 +75,7 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window& window, bool vsync) {
     auto made = std::make_unique<Renderer>(renderer);
     made->allowRegions();
     made->allowPlanes();
+    made->allowFinish();
     return made;
 }
 
@@ -97,6 +100,14 @@ void Renderer::allowPlanes() {
     // The file's own conversion: full range, with the weights of ordinary television.
     SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_JPEG);
     planes_ = true;
+}
+
+// Drawing in software, OpenGL keeps a copy of its whole drawing state for every batch that it has been given and not
+// yet drawn, and may hold more than one frame of them. A busy farm frame changes pictures several hundred times; left
+// to itself, that came to some 40 MiB at the worst moments. Waiting for what it was given every so many batches caps
+// it; the game then waits where it would have run ahead of the drawing threads, which do no more work than before.
+void Renderer::allowFinish() {
+    if (drawsInSoftware()) finish_ = glFunction<void (*)()>("glFinish");
 }
 
 // Only where a frame costs the processor its every pixel: a graphics card swaps whole frames in step with the screen.
@@ -260,6 +271,11 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
     }
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(drawn * 6));
+    if (finish_ && ++batchesSinceFinish_ == kBatchesBeforeFinish) {
+        SDL_RenderFlush(renderer_.get());
+        finish_();
+        batchesSinceFinish_ = 0;
+    }
 }
 
 // The pixels go over a band at a time, so that a big picture is never held twice: decoded, and in the renderer.

@@ -28,6 +28,7 @@ public:
 private:
     void allowRegions();
     void allowPlanes();
+    void allowFinish();
     bool drawsInSoftware() const;
     using ShowPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
@@ -53,6 +54,9 @@ private:
     bool planes_ = false;
     void* (*currentDisplay_)() = nullptr;
     unsigned long (*currentDrawable_)() = nullptr;
+    // Set when OpenGL draws in software: see allowFinish().
+    void (*finish_)() = nullptr;
+    int batchesSinceFinish_ = 0;
     DrawList shown_;
     Size shownSize_;
 };

@@ -16,6 +16,8 @@
 namespace tovin::bench {
 
 Figures inOwnProcess(const std::function<Figures()>& measure) {
+    // A heap profiler follows no fork: TOVIN_BENCH_SAME_PROCESS=1 measures in the process itself, one benchmark a run.
+    if (std::getenv("TOVIN_BENCH_SAME_PROCESS")) return measure();
     const TempFolder folder;
     const auto file = folder.path() / "figures";
     std::fflush(nullptr);
