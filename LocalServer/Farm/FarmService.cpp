@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Base/Log.h"
+#include "LocalServer/Core/Refusals.h"
 #include "LocalServer/Farm/FarmBattleWeapons.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
@@ -25,7 +26,6 @@ constexpr Text kCannotMove{"It does not fit there.", "Không đặt được ở
                            "Das passt dort nicht hin."};
 constexpr Text kNotGrowing{"Nothing grows there.", "Không có cây đang lớn ở đây.", "那里没有在生长的作物。",
                            "Dort wächst nichts."};
-constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
 constexpr Text kNoTool{"You have none of that tool left.", "Bạn đã hết dụng cụ này.", "你没有这种工具了。",
                        "Du hast dieses Werkzeug nicht mehr."};
 constexpr Text kLocked{"This farm does not let friends help.", "Nông trại này không cho bạn bè giúp.",
@@ -265,7 +265,7 @@ void FarmService::expand(Client& client, int landId) {
     const bool mayBuy = farm::buyLand(trial, landId);
     const bool ok = mayBuy && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a land bought",
                                                  [&] { farm::buyLand(farm, landId); });
-    if (!ok) client.refuse(mayBuy ? kTooDear : kNoLand);
+    if (!ok) client.refuse(mayBuy ? refusal::kNotEnoughKen : kNoLand);
     Message reply(Command::Hall, FarmCode::Expand);
     reply.write(landId, ok);
     reply.writeInt(static_cast<int>(farm.landsUnlocked.size()));
@@ -385,7 +385,7 @@ void FarmService::hurryFoal(Client& client, Code subcommand, farm::FoalWait wait
     const auto price = farm::hurryPrice(left);
     const bool ok = left > 0 && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a foal hurried",
                                                    [&] { farm::endFoalWait(*foal, wait, now() - kClockLead); });
-    if (!ok) client.refuse(left > 0 ? kTooDear : kFoalBusy);
+    if (!ok) client.refuse(left > 0 ? refusal::kNotEnoughKen : kFoalBusy);
     client.send(Command::Hall, subcommand, foalId, ok, static_cast<int>(ok ? price : 0));
     if (foal) pushFoal(farm.userId, *foal);
 }
@@ -447,7 +447,7 @@ void FarmService::quickGrow(Client& client, std::int64_t plotId) {
     if (left > 0)
         ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: a field ripened at once",
                                 [&] { farm::ripenNow(*plot, now() - kClockLead); });
-    if (!ok) client.refuse(left > 0 ? kTooDear : kNotGrowing);
+    if (!ok) client.refuse(left > 0 ? refusal::kNotEnoughKen : kNotGrowing);
     client.send(Command::Hall, FarmCode::QuickGrow, static_cast<int>(ok ? price : 0), ok, 0);
     if (!plot) return;
     Message pushed(Command::Hall, FarmCode::PlotChanged);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LocalServer/Core/Refusals.h"
 #include "LocalServer/Farm/FarmShopWire.h"
 #include "LocalServer/Farm/FarmWire.h"
 #include "LocalServer/Records.h"
@@ -37,7 +38,6 @@ constexpr Text kLevel{"Your farm's level is too low for that.", "Cấp nông tr�
 constexpr Text kCount{"Packs hold 1 to 10.", "Mỗi gói có từ 1 đến 10.", "每包1到10个。", "Ein Paket enthält 1 bis 10."};
 constexpr Text kFull{"The storehouse is full.", "Nhà kho đã đầy.", "仓库满了。", "Das Lager ist voll."};
 constexpr Text kNoRoom{"It does not fit there.", "Không đặt được ở đó.", "那里放不下。", "Das passt dort nicht hin."};
-constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
 constexpr Text kNoQuest{"There is no such achievement.", "Không có thành tích này.", "没有这个成就。",
                         "Diesen Erfolg gibt es nicht."};
 constexpr Text kHighest{"That is as high as it goes.", "Công trình đã ở cấp cao nhất.", "已经是最高级了。",
@@ -122,7 +122,7 @@ void FarmShopService::sellPack(Client& client, Code answer, int metaId, int type
         client.refuse(reasonFor(offer.refusal));
     } else if (!hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a pack from the farm shop",
                                    [&] { held = farm::addPack(farm, type, metaId, count); })) {
-        client.refuse(kTooDear);
+        client.refuse(refusal::kNotEnoughKen);
     }
     const bool sold = held >= 0;
     Message reply(Command::Hall, answer);
@@ -152,7 +152,7 @@ void FarmShopService::buyBuilding(Client& client, int metaId, int type, int cell
         client.refuse(FarmService::kFarmFull);
     } else if (!hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building from the farm shop",
                                    [&] { bought = &farm::placeBuilding(farm, farms_.ids(), metaId, cell); })) {
-        client.refuse(kTooDear);
+        client.refuse(refusal::kNotEnoughKen);
     }
     const int noExp = 0;
     Message reply(Command::Hall, ShopCode::BuyBuilding);
@@ -187,7 +187,7 @@ void FarmShopService::upgrade(Client& client, std::int64_t itemId) {
     } else {
         started = hub_.bank.transfer(client.userId(), kHouse, offer.price, "farm: a building upgraded",
                                      [&] { farm::startUpgrade(farm, itemId, now()); });
-        if (!started) client.refuse(kTooDear);
+        if (!started) client.refuse(refusal::kNotEnoughKen);
         if (started) finishLater(client.userId(), itemId, farm::upgradeLeft(farm, itemId, now()));
     }
     Message reply(Command::Hall, ShopCode::Upgrade);
@@ -211,7 +211,7 @@ void FarmShopService::hurryUpgrade(Client& client, std::int64_t itemId) {
         ok = hub_.bank.transfer(client.userId(), kHouse, price, "farm: an upgrade finished at once",
                                 [&] { farm::hurryUpgrade(farm, itemId, now()); });
     }
-    if (!ok) client.refuse(left > 0 ? kTooDear : kNotUpgrading);
+    if (!ok) client.refuse(left > 0 ? refusal::kNotEnoughKen : kNotUpgrading);
     client.send(Command::Hall, ShopCode::QuickUpgrade, static_cast<int>(ok ? price : 0), ok, 0);
     if (!ok) return;
     upgrades_.erase(itemId);

@@ -33,7 +33,6 @@ constexpr Text kNothingRuns{"Nothing is being made there.", "Không có gì đan
                             "Dort wird nichts hergestellt."};
 constexpr Text kAllSlots{"The workshop has every slot already.", "Xưởng đã có đủ mọi ô.", "工坊的栏位已经全部开通。",
                          "Die Werkstatt hat schon alle Plätze."};
-constexpr Text kTooDear{"You have not enough KEN.", "Bạn không đủ KEN.", "你的KEN不够。", "Du hast nicht genug KEN."};
 constexpr Text kCannotFeed{"Those horses cannot be fed to it.", "Không thể cho ngựa này ăn các ngựa đó.",
                            "不能用这些马来喂它。", "Diese Pferde können ihm nicht verfüttert werden."};
 constexpr Text kTooLittleFame{"You have not enough fame points.", "Bạn không đủ điểm danh vọng.", "你的声望点不够。",
@@ -180,7 +179,7 @@ void FarmWorkService::hurry(Client& client, std::int64_t workshopId) {
         dateBack(farm, outcome.task);
     });
     const bool ok = paid && outcome.refusal == WorkRefusal::None;
-    if (!ok) client.refuse(first ? kTooDear : kNothingRuns);
+    if (!ok) client.refuse(first ? refusal::kNotEnoughKen : kNothingRuns);
     Message reply(Command::Hall, WorkCode::Hurry);
     reply.write(static_cast<int>(ok ? price : 0), first ? first->id : std::int64_t{0}, ok, kSpareInt);
     if (ok) writeTask(reply, farm.userId, outcome.task);
@@ -201,7 +200,7 @@ void FarmWorkService::buySlot(Client& client, std::int64_t workshopId) {
     const auto price = workshop ? farm::slotPrice(workshop->slotExpand) : std::nullopt;
     const bool ok = price && hub_.bank.transfer(client.userId(), kHouse, *price, "farm: a workshop slot",
                                                 [&] { ++workshop->slotExpand; });
-    if (!ok) client.refuse(!workshop ? kNoWorkshop : price ? kTooDear : kAllSlots);
+    if (!ok) client.refuse(!workshop ? kNoWorkshop : price ? refusal::kNotEnoughKen : kAllSlots);
     client.send(Command::Hall, WorkCode::BuySlot, workshopId, ok, workshop ? workshop->slotExpand : 0);
     if (ok) pushWorkshop(farm.userId, *workshop);
 }

@@ -8,43 +8,19 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNLanguageManager.h"
-#include "tests/Farm/FarmTutorialDone.h"
-#include "tests/Fixtures/GameTest.h"
+#include "tests/Farm/FarmScreen.h"
 
 namespace tovin::test {
 namespace {
 
 // The first field of a new farm is ripe, the others bare.
-class FarmField : public GameTest {
+class FarmField : public FarmScreen {
 protected:
     void SetUp() override {
-        driver.enterAsGuest();
-        finishFarmTutorial();
-        play("tap picture \"UI/market.png\"\nwait node MapFarm\nwait gone node LoadingUI\nwait node DirtItem");
-        map = findNode<MapFarm>();
-        ASSERT_NE(map, nullptr);
-        for (const auto& item : map->getFarmMaxtrix()->getItems()) {
-            if (auto* plot = dynamic_cast<DirtItem*>(item.get())) fields.push_back(plot);
-        }
+        enterFarm("DirtItem");
+        fields = drawn<DirtItem>(FarmMetaType::Plot);
         ASSERT_EQ(fields.size(), 3u);
         driver.waitUntil([&] { return fields[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
-    }
-
-    static Point middleOf(const Node& node) {
-        const Rect box = node.getWorldBox();
-        return {box.x + box.width / 2, box.y + box.height / 2};
-    }
-
-    // Taps the field, and drags the option bar's only icon of that type onto it.
-    void dragIconOnto(DirtItem& field, int type) {
-        driver.tap(middleOf(field));
-        auto* bar = &findNode<FarmUI>()->getOptionBar();
-        driver.waitUntil([&] { return bar->isVisible(); }, "the option bar");
-        auto* icon = findNode<QNItemControl>(bar);
-        ASSERT_NE(icon, nullptr);
-        ASSERT_EQ(icon->getItem().type, type);
-        driver.drag(middleOf(*icon), middleOf(field));
-        EXPECT_FALSE(bar->isVisible()) << "the bar closes when the icon is let go";
     }
 
     int heldWheat() const {
@@ -54,7 +30,6 @@ protected:
         return 0;
     }
 
-    MapFarm* map = nullptr;
     std::vector<DirtItem*> fields;
 };
 
