@@ -54,6 +54,11 @@ void WeasponHouseItem::addProductions() {
     }
 }
 
+void WeasponHouseItem::onFinishDownload(MessageDownload* download) {
+    HouseItem::onFinishDownload(download);
+    if (download && download->type >= FarmMetaType::Bomb && download->type <= FarmMetaType::Shield) addProductions();
+}
+
 void WeasponHouseItem::setAttacked() {
     watchHP([this] { fall(); });
     hit();

@@ -35,6 +35,8 @@ public:
 
 protected:
     void loadItem() override;
+    // A product whose package was missing shows once the package has come.
+    void onFinishDownload(MessageDownload* download) override;
 
 private:
     void addHint(Point at);

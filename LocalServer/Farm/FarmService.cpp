@@ -118,16 +118,14 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     }
     router.add(Command::Hall, FarmCode::QuickGrow, this, &FarmService::quickGrow);
 
-    // The farm is drawn on this answer: the traps and the workshops' queues of the farm go ahead of it.
+    // The farm is drawn on this answer, the last of the way in that it waits for; its traps and the workshops'
+    // queues come afterwards, on their own answers, and are drawn then.
     router.add(Command::Hall, FarmCode::FoalHelpers, [this](Client& client, Message& request) {
         const int userId = request.readInt();
-        for (const auto ahead : {FarmCode::PlacedWeapons, FarmCode::ProductionTasks}) {
-            if (request.isCutOff() || userId <= 0) break;
-            Message asked;
-            asked.importData(makeMessage(Command::Hall, ahead, userId)->getBody());
-            hub_.router.route(client, asked);
-        }
         client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList);
+        if (!request.isCutOff() && userId == client.userId() && landPriceOwed_.erase(userId) > 0) {
+            sendLandPrice(client);
+        }
     });
     // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
     router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
@@ -236,7 +234,10 @@ void FarmService::sendFarm(Client& client, int userId) {
     const auto guards = guards_ ? guards_(userId) : std::vector<farm::Guard>{};
     farm::writeProfile(reply, farmOf(userId), now(), guards);
     client.send(reply);
-    if (userId == client.userId()) sendLandPrice(client);
+    // The land price follows the answer that the farm is drawn on, which the client asks for right after the farm:
+    // it is read only when a land is touched, and each frame ahead of that answer holds the way in up by a turn of
+    // the connection.
+    if (userId == client.userId()) landPriceOwed_.insert(userId);
 }
 
 // The lists of the client's own farm, whichever farm it names: the screens keep only one inventory.

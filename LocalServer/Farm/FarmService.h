@@ -98,6 +98,8 @@ private:
     farm::FarmStore store_;
     farm::IdSource ids_;
     std::set<int> touched_;
+    // The players whose farm has been sent since its land price last was.
+    std::set<int> landPriceOwed_;
     std::vector<std::function<void(const farm::Farm&)>> loaded_;
     std::function<std::vector<farm::Guard>(int userId)> guards_;
     std::map<std::int64_t, Timer> ripeTimers_;

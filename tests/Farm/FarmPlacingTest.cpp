@@ -4,6 +4,7 @@
 #include "FarmWorld/DirtItem.h"
 #include "FarmWorld/HouseItem.h"
 #include "FarmWorld/WeasponHouseItem.h"
+#include "LocalServer/Farm/FarmWorkRules.h"
 #include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/Model/QNFarmHorse.h"
 #include "Network/Farm/Model/QNFarmItem.h"
@@ -196,6 +197,21 @@ TEST_F(FarmPlacing, AWorkshopPointsAtItselfAndAtItsProductsUntilEachIsFirstTouch
         EXPECT_EQ(taskIds(), left) << "the latest finished bombs first, at least one, never an unfinished one";
         EXPECT_EQ(workshop->getProductCount(), icons);
     }
+}
+
+// The farm is drawn before the queues of its workshops come: what a workshop has made shows when they do, and when
+// the product's package has come.
+TEST_F(FarmPlacing, WhatAWorkshopMadeShowsOnTheQueueThatComesAfterTheFarmIsDrawn) {
+    constexpr std::int64_t kWorkshopId = 9001;
+    constexpr int kBombRecipe = 1;
+    auto& farm = serverFarm(QNFarmManager::myUserId());
+    farm.items.push_back({kWorkshopId, server::farm::kWorkshopType, kWorkshop, FarmMatrix::getPosFormCellXY(3, 17)});
+    farm.tasks.push_back({.id = 9002, .workshopId = kWorkshopId, .recipeId = kBombRecipe, .start = 1, .end = 2});
+    goToFarm(QNFarmManager::myUserId());
+    const auto workshops = drawn<WeasponHouseItem>(FarmMetaType::Workshop);
+    ASSERT_EQ(workshops.size(), 1u);
+    driver.waitUntil([&] { return workshops.front()->getProductCount() == 1; },
+                     "the finished bomb, once its package is here");
 }
 
 // The panels take the selected object away; the news may come when nothing is selected any more.

@@ -75,19 +75,27 @@ TEST_F(FarmServerCheck, AWorkshopThatFinishesRaisesOneProducedNotice) {
     EXPECT_EQ(client.takeAll().find("10099/900001"), std::string::npos) << "the second task is still at work";
 }
 
-// The farm is drawn on the foal helpers' answer, and nothing draws traps or queues again afterwards.
-TEST_F(FarmServerCheck, AFarmsTrapsAndQueuesComeAheadOfTheAnswerThatDrawsIt) {
+// The farm is drawn on the foal helpers' answer: nothing more than was asked comes ahead of it, and the own farm's
+// land price follows it once.
+TEST_F(FarmServerCheck, TheWayIntoAFarmIsAnsweredInTheOrderAskedWithTheOwnLandPriceAfterTheFarmsDrawing) {
     TestClient client(server(), "device");
     TestClient owner(server(), "owner");
     const std::int64_t workshop = buildWorkshop(owner);
     owner.send(10099, 900997, workshop, kBomb);
-    for (const int farmId : {client.userId, owner.userId}) {
+    const std::string asked = "10099/90001 10099/900312 10099/900412";
+    const std::string after = "10099/9009921 10099/9009953";
+    for (const auto& [farmId, expected] : {std::pair{client.userId, fmt::format("{} 10099/900021 {}", asked, after)},
+                                           std::pair{owner.userId, fmt::format("{} {}", asked, after)}}) {
         SCOPED_TRACE(farmId);
         client.takeAll();
-        client.send(10099, 900412, farmId);
-        EXPECT_EQ(client.takeAll(), "10099/9009953 10099/9009921 10099/900412");
+        for (const int subcommand : {90001, 900312, 900412, 9009921, 9009953}) client.send(10099, subcommand, farmId);
+        EXPECT_EQ(client.takeAll(), expected);
     }
-    client.send(10099, 900412, owner.userId);
+    client.send(10099, 900412, client.userId);
+    EXPECT_EQ(client.takeAll(), "10099/900412") << "the price follows a farm sent, once";
+
+    client.send(10099, 9009953, owner.userId);
+    client.send(10099, 9009921, owner.userId);
     auto traps = client.take(10099, 9009953);
     EXPECT_EQ(traps.readInt(), owner.userId);
     auto tasks = client.take(10099, 9009921);

@@ -44,6 +44,8 @@ TEST_F(FarmService, TheOwnFarmComesWithTheLandPriceAndKeepsItsLayout) {
     EXPECT_EQ(farm.readInt(), client.userId);
     readLayout(farm, "iiii");
     EXPECT_EQ(farm.readStringUTF(), "stored layout");
+    EXPECT_EQ(client.takeAll(), "") << "the price waits for the answer that the farm is drawn on";
+    client.ask(10099, 900412, client.userId);
     auto price = client.take(10099, 900021);
     price.readInt();
     EXPECT_GT(price.readInt(), 0);
