@@ -19,6 +19,11 @@ using battle::kRaidRest;
 using battle::kRaidTick;
 using battle::Trap;
 
+constexpr Text kNoPlaceForTrap{"It cannot be laid there.", "Không đặt được ở đó.", "那里不能放。",
+                               "Das lässt sich dort nicht auslegen."};
+constexpr Text kNoWeapon{"You have none of that weapon left.", "Bạn đã hết vũ khí này.", "你没有这种武器了。",
+                         "Du hast diese Waffe nicht mehr."};
+
 }  // namespace
 
 // Guards
@@ -117,15 +122,16 @@ void FarmBattleService::sendTraps(Client& client, int userId) {
     client.send(reply);
 }
 
-// A trap or a cloud goes on a cell of the own farm; one that is held, and not where another already lies.
+// A trap or a cloud goes on a cell of the own farm; one that is held, where the rules let it lie. The client counts
+// its weapons again from the answer, and takes none away before it.
 void FarmBattleService::placeTrap(Client& client, int pos, int metaType, int metaId) {
     const int me = client.userId();
     const auto* weapon = farm::findRecipe(metaId);
     auto& placed = traps_[me];
-    const bool free = std::ranges::none_of(placed, [&](const Trap& trap) { return trap.pos == pos; });
-    const bool placeable = weapon && weapon->metaType == metaType && metaType >= battle::weapon::Bomb &&
-                           metaType <= battle::weapon::Cloud && pos > 0 && pos < farm::kSide * farm::kSide && free;
+    const bool placeable =
+        weapon && weapon->metaType == metaType && battle::mayPlaceTrap(farms_.farmOf(me), placed, pos, metaType);
     const bool taken = placeable && stock_.changeStock(me, {metaType, metaId, 0}, -1);
+    if (!taken) client.refuse(placeable ? kNoWeapon : kNoPlaceForTrap);
     Message reply(Command::Hall, code(BattleCode::PlaceTrap));
     reply.write(pos, metaType, metaId, taken);
     if (taken) {

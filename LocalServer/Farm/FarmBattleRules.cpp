@@ -58,6 +58,12 @@ bool isDestroyable(const Farm& farm, const Destroyed& thing, std::int64_t now) {
     return std::ranges::find(things, thing) != things.end();
 }
 
+bool mayPlaceTrap(const Farm& farm, const std::vector<Trap>& placed, int pos, int metaType) {
+    if (metaType < weapon::Bomb || metaType > weapon::Cloud || pos <= 0 || pos >= kSide * kSide) return false;
+    if (std::ranges::any_of(placed, [&](const Trap& trap) { return trap.pos == pos; })) return false;
+    return metaType == weapon::Cloud || !isCovered(farm, pos);
+}
+
 int starsFor(int destroyed, int destroyable) {
     if (destroyed <= 0 || destroyable <= 0) return 0;
     return std::clamp(kMostStars * destroyed / destroyable, 1, kMostStars);

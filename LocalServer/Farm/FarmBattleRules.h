@@ -106,6 +106,10 @@ struct Trap {
     std::int64_t time = 0;
 };
 
+// Whether the owner may lay a weapon of that type on the cell, beside the traps already placed: bombs and ice only on
+// a cell that nothing covers, a cloud on any cell of the grid, and never two on one cell.
+bool mayPlaceTrap(const Farm& farm, const std::vector<Trap>& placed, int pos, int metaType);
+
 // The hit points a horse came home with, and when; it heals from there.
 struct HorseHp {
     int hp = 0;

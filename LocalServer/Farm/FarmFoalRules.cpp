@@ -1,6 +1,7 @@
 #include "LocalServer/Farm/FarmFoalRules.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tovin::server::farm {
 
@@ -47,6 +48,21 @@ int removeFoal(Farm& farm, std::int64_t foalId) {
     const int metaId = found->metaId;
     farm.foals.erase(found);
     return metaId;
+}
+
+bool rehouseFoals(Farm& farm, std::int64_t barnId) {
+    // The other barns' free places, barn by barn.
+    std::vector<std::int64_t> places;
+    for (const Item& item : farm.items) {
+        if (item.type != kind::Barn || item.id == barnId) continue;
+        for (int free = roomOf(farm, item.id) - foalsIn(farm, item.id); free > 0; --free) places.push_back(item.id);
+    }
+    if (std::ssize(places) < foalsIn(farm, barnId)) return false;
+    auto place = places.begin();
+    for (Foal& foal : farm.foals) {
+        if (foal.barnId == barnId) foal.barnId = *place++;
+    }
+    return true;
 }
 
 }  // namespace tovin::server::farm

@@ -23,4 +23,8 @@ FoalRefusal mayExportFoal(const Farm& farm, std::int64_t foalId);
 // Takes the foal out of its barn and gives its breed's meta id.
 int removeFoal(Farm& farm, std::int64_t foalId);
 
+// Before a barn is pulled down, its foals move into the farm's other barns that have room, filling each in turn.
+// False when those barns cannot take them all: then none moves, and the barn must stay.
+bool rehouseFoals(Farm& farm, std::int64_t barnId);
+
 }  // namespace tovin::server::farm

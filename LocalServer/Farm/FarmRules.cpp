@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "LocalServer/Farm/FarmFoalRules.h"
+
 namespace tovin::server::farm {
 namespace {
 
@@ -227,6 +229,8 @@ bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
         if (found->type == kind::Decoration) {
             found->cell = -1;
         } else if (found->type == kind::Barn || found->type == kind::Plot) {
+            // No foal is left without a barn.
+            if (found->type == kind::Barn && !rehouseFoals(farm, itemId)) return false;
             std::erase_if(farm.plots, [&](const Plot& plot) { return plot.landId == itemId; });
             farm.items.erase(found);
         } else {
@@ -241,6 +245,12 @@ bool moveItem(Farm& farm, std::int64_t itemId, int cell) {
     }
     found->cell = cell;
     return true;
+}
+
+bool isCovered(const Farm& farm, int cell) {
+    const Footprint point{cell % kSide, cell / kSide, 1, 1};
+    return std::ranges::any_of(
+        farm.items, [&](const Item& item) { return item.cell >= 0 && point.overlaps(footprintOf(item, item.cell)); });
 }
 
 std::int64_t landPrice(const Farm& farm) {

@@ -158,8 +158,11 @@ inline constexpr int kExpPerCrop = 2;
 
 Outcome sow(Farm& farm, std::int64_t plotId, int seedMetaId, std::int64_t now);
 // Moves an item to another anchor cell: its footprint must lie on the grid, leave cell 0 free, and cover no other
-// item. Cell -1 takes it off the farm: a decoration goes into the storehouse, a barn or a field is pulled down.
+// item. Cell -1 takes it off the farm: a decoration goes into the storehouse, a barn or a field is pulled down. A
+// barn's foals move into the farm's other barns first; a barn whose foals have nowhere to go stays.
 bool moveItem(Farm& farm, std::int64_t itemId, int cell);
+// Whether the footprint of an item on the farm, a building, a field or a decoration, covers the cell.
+bool isCovered(const Farm& farm, int cell);
 Outcome harvest(Farm& farm, std::int64_t plotId, std::int64_t now);
 // A friend reaps a ripe field of an owner who lets friends help: the crop goes into the helper's storehouse, the
 // experience to the helper, and the owner's field is bare again, marked with the helper.

@@ -24,6 +24,8 @@ constexpr Text kNoSeed{"You have no such seed.", "Bạn không có hạt giống
 constexpr Text kNotRipe{"It is not ripe yet.", "Cây chưa chín.", "还没成熟。", "Es ist noch nicht reif."};
 constexpr Text kCannotMove{"It does not fit there.", "Không đặt được ở đó.", "那里放不下。",
                            "Das passt dort nicht hin."};
+constexpr Text kNoBarnForFoals{"Its foals have no other barn with room.", "Đàn ngựa con không còn chuồng nào trống.",
+                               "它的小马没有别的马厩可住。", "Seine Fohlen finden in keinem anderen Stall Platz."};
 constexpr Text kNotGrowing{"Nothing grows there.", "Không có cây đang lớn ở đây.", "那里没有在生长的作物。",
                            "Dort wächst nichts."};
 constexpr Text kNoTool{"You have none of that tool left.", "Bạn đã hết dụng cụ này.", "你没有这种工具了。",
@@ -288,11 +290,16 @@ void FarmService::storeLayout(Client& client, std::string layout) {
     client.send(Command::Hall, FarmCode::StoreLayout, kSpareInt, farm.layout);
 }
 
-// The client has moved the item already; a refusal sends it back where the server has it.
+// The client has moved the item already; a refusal sends it back where the server has it. The foals of a barn pulled
+// down come again in the barns they moved to.
 void FarmService::moveItem(Client& client, std::int64_t itemId, int cell, int /*y*/, int /*z*/) {
     auto& farm = farmOf(client.userId());
+    std::vector<std::int64_t> housed;
+    for (const auto& foal : farm.foals) {
+        if (foal.barnId == itemId) housed.push_back(foal.id);
+    }
     const bool ok = farm::moveItem(farm, itemId, cell);
-    if (!ok) client.refuse(kCannotMove);
+    if (!ok) client.refuse(cell == -1 && !housed.empty() ? kNoBarnForFoals : kCannotMove);
     Message reply(Command::Hall, FarmCode::MoveItem);
     reply.write(cell, ok);
     const auto found = std::ranges::find(farm.items, itemId, &farm::Item::id);
@@ -307,6 +314,10 @@ void FarmService::moveItem(Client& client, std::int64_t itemId, int cell, int /*
         pushed.writeInt(0);
         farm::writeItemExtra(pushed, farm.userId, *found);
         client.send(pushed);
+    }
+    if (!ok || cell != -1) return;
+    for (const std::int64_t foalId : housed) {
+        if (const auto* foal = farm::findFoal(farm, foalId)) pushFoal(farm.userId, *foal);
     }
 }
 

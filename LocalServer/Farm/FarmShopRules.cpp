@@ -109,7 +109,7 @@ Offer offerUpgrade(const Farm& farm, std::int64_t itemId, std::int64_t now) {
     const auto* next = meta ? findBuilding(meta->upgradeMetaId) : nullptr;
     if (!next) return {ShopRefusal::HighestLevel};
     if (found->upgradeStart > 0 && found->upgradeStart + meta->upgradeSeconds > now) return {ShopRefusal::Busy};
-    if (found->type != kind::House && levelOf(farm.exp).level < next->shopLevel) return {ShopRefusal::LevelTooLow};
+    if (levelOf(farm.exp).level < next->shopLevel) return {ShopRefusal::LevelTooLow};
     return {ShopRefusal::None, next->price};
 }
 

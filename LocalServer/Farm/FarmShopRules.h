@@ -41,8 +41,7 @@ Offer offerBuilding(const Farm& farm, int metaId, int type, int cell);
 const Item& placeBuilding(Farm& farm, IdSource& ids, int metaId, int cell);
 
 // The next level of a placed building, priced as the shop shows it: the next level's own price. It may start once
-// the farm has that level's shop level and while no upgrade of it runs. The farmhouse waits for no level: its own
-// level is what opens more land, so a newcomer may build the next house at once.
+// the farm has that level's shop level and while no upgrade of it runs, the farmhouse's too, as its panel shows.
 Offer offerUpgrade(const Farm& farm, std::int64_t itemId, std::int64_t now);
 void startUpgrade(Farm& farm, std::int64_t itemId, std::int64_t now);
 // Buildings whose upgrade time has passed become their next level.

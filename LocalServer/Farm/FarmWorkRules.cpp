@@ -103,6 +103,11 @@ TaskOutcome hurryFirst(Farm& farm, std::int64_t workshopId, std::int64_t now) {
     return {WorkRefusal::None, task};
 }
 
+void dateEnded(Task& task, std::int64_t now, std::int64_t lead) {
+    task.end = std::min(task.end, now - lead);
+    task.start = std::min(task.start, task.end);
+}
+
 std::vector<Ingredient> collect(Farm& farm, std::int64_t workshopId, std::int64_t now) {
     std::vector<Ingredient> made;
     std::erase_if(farm.tasks, [&](const Task& task) {

@@ -38,6 +38,9 @@ TaskOutcome cancelTask(Farm& farm, std::int64_t taskId, std::int64_t now);
 std::optional<Task> firstRunning(const Farm& farm, std::int64_t workshopId, std::int64_t now);
 // Ends the first running task now; the tasks behind it move up as well.
 TaskOutcome hurryFirst(Farm& farm, std::int64_t workshopId, std::int64_t now);
+// An ended task is dated `lead` seconds before now at the latest, for a client whose clock runs behind the server's:
+// told of it, the client sees it done on arrival rather than a last second of work.
+void dateEnded(Task& task, std::int64_t now, std::int64_t lead);
 // Takes the workshop's ended tasks off it, and tells what they made: one weapon each.
 std::vector<Ingredient> collect(Farm& farm, std::int64_t workshopId, std::int64_t now);
 

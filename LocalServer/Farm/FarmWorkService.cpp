@@ -64,11 +64,10 @@ void writeRecipe(Message& out, const farm::Recipe& recipe) {
 
 // The client's clock runs behind the server's: a task finished at once ends a little in the past, or it would still
 // look busy there.
-void dateBack(farm::Farm& farm, farm::Task& hurried) {
+void dateBack(farm::Farm& farm, farm::Task& hurried, std::int64_t now) {
     const auto found = std::ranges::find(farm.tasks, hurried.id, &farm::Task::id);
     if (found == farm.tasks.end()) return;
-    found->end -= FarmService::kClockLead;
-    found->start = std::min(found->start, found->end);
+    farm::dateEnded(*found, now, FarmService::kClockLead);
     hurried = *found;
 }
 
@@ -176,7 +175,7 @@ void FarmWorkService::hurry(Client& client, std::int64_t workshopId) {
     farm::TaskOutcome outcome{WorkRefusal::NothingRuns};
     const bool paid = first && hub_.bank.transfer(client.userId(), kHouse, price, "farm: a weapon made at once", [&] {
         outcome = farm::hurryFirst(farm, workshopId, now());
-        dateBack(farm, outcome.task);
+        dateBack(farm, outcome.task, now());
     });
     const bool ok = paid && outcome.refusal == WorkRefusal::None;
     if (!ok) client.refuse(first ? refusal::kNotEnoughKen : kNothingRuns);
@@ -284,6 +283,8 @@ void FarmWorkService::announceEnds(int userId) {
         }
         if (task.announced) continue;
         task.announced = true;
+        // Ended by itself just now, it is dated back as a hurried one is.
+        farm::dateEnded(task, time, FarmService::kClockLead);
         Message pushed(Command::Hall, WorkCode::TaskChanged);
         writeTask(pushed, userId, task);
         hub_.clients.send(userId, pushed);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "LocalServer/Farm/FarmFoalRules.h"
 
 namespace tovin::server::farm {
@@ -58,6 +60,45 @@ TEST(FarmFoalRules, OnlyAGrownFoalLeavesTheBarn) {
     EXPECT_EQ(mayExportFoal(farm, id + 1), FoalRefusal::NoSuchFoal);
     EXPECT_EQ(removeFoal(farm, id), kFoal);
     EXPECT_TRUE(farm.foals.empty());
+}
+
+// The barn pulled down holds `homeless` foals; each other barn holds the given number of its four places.
+TEST(FarmFoalRules, APulledDownBarnsFoalsMoveIntoBarnsWithRoomOrTheBarnStays) {
+    struct Case {
+        const char* what;
+        int homeless;
+        std::vector<int> others;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"an empty barn, the farm's only one", 0, {}, true},
+        {"two foals, and a barn with room for four", 2, {0}, true},
+        {"four foals, shared by two barns with a place and three", 4, {3, 1}, true},
+        {"three foals, and room for two", 3, {2}, false},
+        {"a foal, and a full barn", 1, {4}, false},
+        {"a foal, and no other barn", 1, {}, false},
+    };
+    for (const auto& [what, homeless, others, removed] : cases) {
+        SCOPED_TRACE(what);
+        IdSource ids;
+        Farm farm = newFarm(1, ids, 0);
+        const std::int64_t barn = barnOf(farm);
+        const int barnMeta = findItem(farm, barn)->metaId;
+        for (int i = 0; i < homeless; ++i) addFoal(farm, ids, kFoal, barn);
+        std::vector<std::int64_t> otherBarns;
+        for (const int held : others) {
+            farm.items.push_back({ids.next(), kind::Barn, barnMeta, 0});
+            otherBarns.push_back(farm.items.back().id);
+            for (int i = 0; i < held; ++i) addFoal(farm, ids, kFoal, otherBarns.back());
+        }
+        const auto foals = farm.foals.size();
+
+        EXPECT_EQ(moveItem(farm, barn, -1), removed);
+        EXPECT_EQ(farm.foals.size(), foals) << "no foal is lost";
+        EXPECT_EQ(findItem(farm, barn) == nullptr, removed);
+        EXPECT_EQ(foalsIn(farm, barn), removed ? 0 : homeless) << "refused, every foal stays at home";
+        for (const std::int64_t other : otherBarns) EXPECT_LE(foalsIn(farm, other), roomOf(farm, other));
+    }
 }
 
 }  // namespace

@@ -73,6 +73,49 @@ TEST_F(FarmFoal, AHungryFoalEatsThenTrainsAndTheServerKeepsItsTimes) {
     EXPECT_GT(serverFoal().exp, 0) << "it grows with every meal and training";
 }
 
+// The player pulls a barn down from its option bar; its foal moves into the farm's other barn, and is there the next
+// time the farm is drawn.
+TEST_F(FarmFoal, APulledDownBarnsFoalComesBackInTheOtherBarn) {
+    const auto& matrix = grid->getLayout().matrix;
+    const auto bare = [&](int anchor) {
+        for (int cell = 0; cell < 16; ++cell) {
+            const int x = anchor % 30 + cell % 4;
+            const int index = anchor + cell % 4 + cell / 4 * 30;
+            if (x >= 30 || index >= 30 * 30 || matrix[index] != 0) return false;
+        }
+        return true;
+    };
+    int anchor = 1;
+    while (anchor < 30 * 30 && !bare(anchor)) ++anchor;
+    ASSERT_LT(anchor, 30 * 30) << "room for a second barn";
+    auto& own = serverFarm(QNFarmManager::myUserId());
+    const int barnMeta = std::ranges::find(own.items, server::farm::kind::Barn, &server::farm::Item::type)->metaId;
+    own.items.push_back({99101, server::farm::kind::Barn, barnMeta, anchor});
+    goToFarm(QNFarmManager::myUserId());
+    const auto barnWith = [&](int id) {
+        for (auto* barn : drawn<BarnItem>(FarmMetaType::Barn)) {
+            if (barn->getCellInfo().id == id) return barn;
+        }
+        return static_cast<BarnItem*>(nullptr);
+    };
+    auto* home = barnWith(low32(own.foals.back().barnId));
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(barnWith(99101), nullptr);
+
+    driver.tap(middleOf(*home));
+    ASSERT_EQ(grid->getSelectedItem().get(), home);
+    findNode<FarmUI>()->removeItem(home->getCellInfo().id);
+    play("wait key \"confirmremoveitem\"\ntap picture \"UI/okbtn.png\"\nsleep 1");
+    EXPECT_EQ(drawn<BarnItem>(FarmMetaType::Barn).size(), 1u) << "pulled down at once";
+    EXPECT_EQ(serverFoal().barnId, 99101);
+
+    goToFarm(QNFarmManager::myUserId());
+    auto* other = barnWith(99101);
+    ASSERT_NE(other, nullptr);
+    driver.waitUntil([&] { return other->getHorse(99001) && other->getHorse(99001)->node; },
+                     "the foal in its new barn");
+}
+
 TEST(FarmFoalSize, AFoalGrowsFromHalfToFullSize) {
     struct Case {
         int exp;

@@ -109,6 +109,7 @@ TEST_F(FarmMapBuildings, AShieldLaidOnTheBarnStandsOverItUntilItsTimeIsUp) {
 TEST_F(FarmMapBuildings, TheHouseBurstsWhenTheServerReportsItsNextLevel) {
     auto* house = drawn<HouseItem>(FarmMetaType::House).front();
     const int before = house->getCellInfo().metaid;
+    serverFarm(QNFarmManager::myUserId()).exp = server::farm::expForLevel(2);
     farm().upgradeFarmItem(house->getCellInfo().id);
     driver.waitUntil([&] { return house->isUpgrading(); }, "the building site");
     EXPECT_TRUE(!house->getLevelUp() || !house->getLevelUp()->isVisible()) << "no burst while it is built";

@@ -27,6 +27,8 @@ protected:
             if (kind == kUpgradedKind) noticed.push_back({type, metaId, kind});
         });
         enterFarm("HouseItem");
+        // The next house opens at farm level 2.
+        serverFarm(QNFarmManager::myUserId()).exp = server::farm::expForLevel(2);
         house = drawn<HouseItem>(FarmMetaType::House).front();
         driver.waitUntil([&] { return !house->getChildren().empty(); }, "the house's figure");
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LocalServer/Farm/FarmBattleRules.h"
 
 namespace tovin::server::farm::battle {
@@ -48,6 +50,37 @@ TEST(FarmBattleRules, HorsesHealOnAPointEverySixSecondsUpToTheirFullHp) {
     EXPECT_EQ(healed(-30, 100, 106, 200), 1) << "counted from 0";
     EXPECT_EQ(healed(190, 0, 1'000'000, 200), 200);
     EXPECT_EQ(healed(50, 100, 40, 200), 50) << "a clock that went back heals nothing";
+}
+
+TEST(FarmBattleRules, BombsAndIceLieOnlyOnBareCellsAndACloudOnAnyCell) {
+    IdSource ids;
+    const Farm farm = newFarm(1, ids, 0);
+    const auto& house = *std::ranges::find(farm.items, kind::House, &Item::type);
+    const auto& field = *std::ranges::find(farm.items, kind::Plot, &Item::type);
+    const int houseCorner = house.cell + findBuilding(house.metaId)->width - 1 + kSide;
+    const int bare = 20 + kSide * 20;
+    const std::vector<Trap> placed{{1, weapon::Bomb, bare + 1, 0}};
+    struct Case {
+        const char* what;
+        int pos;
+        int metaType;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"a bomb on bare ground", bare, weapon::Bomb, true},
+        {"ice on bare ground", bare, weapon::Ice, true},
+        {"a bomb on the house's anchor", house.cell, weapon::Bomb, false},
+        {"ice on the far side of the house", houseCorner, weapon::Ice, false},
+        {"a bomb in a field", field.cell, weapon::Bomb, false},
+        {"a cloud over the house", houseCorner, weapon::Cloud, true},
+        {"a cloud where a bomb lies", bare + 1, weapon::Cloud, false},
+        {"a shield, which goes on a barn", bare, weapon::Shield, false},
+        {"off the grid", kSide * kSide, weapon::Bomb, false},
+        {"on the first cell", 0, weapon::Cloud, false},
+    };
+    for (const auto& [what, pos, metaType, expected] : cases) {
+        EXPECT_EQ(mayPlaceTrap(farm, placed, pos, metaType), expected) << what;
+    }
 }
 
 }  // namespace

@@ -318,6 +318,14 @@ TEST_F(FarmBattle, ATrapLiesOnItsOwnersFarmUntilTheAttackerSetsItOff) {
     auto shield = owner.ask(kHall, 9009951, cell, battle::weapon::Shield, 5);
     readLayout(shield, "iii");
     EXPECT_FALSE(shield.readBool()) << "a shield goes on a barn, not on a cell";
+    owner.takeAll();
+    const int houseCell = std::ranges::find(server().service<FarmService>()->farmOf(owner.userId).items,
+                                            farm::kind::House, &farm::Item::type)
+                              ->cell;
+    auto onTheHouse = owner.ask(kHall, 9009951, houseCell, battle::weapon::Bomb, 1);
+    readLayout(onTheHouse, "iii");
+    EXPECT_FALSE(onTheHouse.readBool()) << "a trap lies only on a bare cell";
+    EXPECT_EQ(owner.takeAll(), "10011/49") << "refused with the reason";
     auto placed = owner.ask(kHall, 9009951, cell, battle::weapon::Bomb, 1);
     readLayout(placed, "iii");
     ASSERT_TRUE(placed.readBool());

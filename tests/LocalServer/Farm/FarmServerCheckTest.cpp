@@ -1,5 +1,6 @@
 // What the farm's screens rely on of the server beyond the plain answer: finishes dated for a clock that runs behind,
-// the bubble when a workshop is done, and the plot helpers' reset.
+// the bubble when a workshop is done, a barn's foals when it is pulled down, and the plot helpers' reset.
+#include "LocalServer/Farm/FarmFoalRules.h"
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/Farm/FarmWorkRules.h"
 #include "Network/Wire/TEA.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int kWheat = 601;
 constexpr int kCarrot = 602;
 constexpr int kWorkshop = 3201;
 constexpr int kBomb = 1;
@@ -40,7 +42,7 @@ std::int64_t ripeTimeOf(Message& plot) {
     return plot.readLong();
 }
 
-TEST_F(FarmServerCheck, WhatIsFinishedWithKenIsAlreadyDoneOnTheClientsClock) {
+TEST_F(FarmServerCheck, WhatIsFinishedIsAlreadyDoneOnTheClientsClock) {
     TestClient client(server(), "device");
     const std::int64_t field = farmOf(client.userId).plots.at(1).id;
     client.send(10099, 90032, kCarrot, farm::kind::Seed, field);
@@ -58,6 +60,41 @@ TEST_F(FarmServerCheck, WhatIsFinishedWithKenIsAlreadyDoneOnTheClientsClock) {
     const std::int64_t end = hurried.readLong();
     EXPECT_LE(end, now() - FarmService::kClockLead) << "a weapon made at once";
     EXPECT_LE(start, end);
+
+    farmOf(client.userId).crops[kWheat] += 2;
+    client.send(10099, 900997, workshop, kBomb);
+    client.takeAll();
+    wait(std::chrono::seconds(farm::findRecipe(kBomb)->productSeconds));
+    auto ended = client.take(10099, 9009961);
+    readLayout(ended, "ilill");
+    EXPECT_LE(ended.readLong(), now() - FarmService::kClockLead) << "a weapon made in its own time";
+}
+
+// The client pulls a barn down at once; the server finds its foals another barn, or keeps it.
+TEST_F(FarmServerCheck, APulledDownBarnsFoalsMoveToABarnWithRoomOrItStays) {
+    TestClient client(server(), "device");
+    auto& home = farmOf(client.userId);
+    auto& ids = server().service<FarmService>()->ids();
+    const std::int64_t barn = std::ranges::find(home.items, farm::kind::Barn, &farm::Item::type)->id;
+    const std::int64_t foal = farm::addFoal(home, ids, farm::foals().front().metaId, barn).id;
+
+    auto refused = client.ask(10099, 90014, barn, -1, 0, 0);
+    refused.readInt();
+    EXPECT_FALSE(refused.readBool()) << "the farm's only barn";
+    EXPECT_EQ(client.take(10099, 900121).readInt(), client.userId) << "and it is sent back";
+    EXPECT_EQ(client.takeAll(), "10011/49");
+
+    home.items.push_back({ids.next(), farm::kind::Barn, kBarn, kFreeCell});
+    const std::int64_t other = home.items.back().id;
+    auto removed = client.ask(10099, 90014, barn, -1, 0, 0);
+    removed.readInt();
+    EXPECT_TRUE(removed.readBool());
+    auto moved = client.take(10099, 900411);
+    readLayout(moved, "i");
+    EXPECT_EQ(moved.readLong(), foal);
+    readLayout(moved, "sil");
+    EXPECT_EQ(moved.readLong(), other) << "the foal comes again in its new barn";
+    EXPECT_EQ(farm::foalsIn(home, other), 1);
 }
 
 TEST_F(FarmServerCheck, AWorkshopThatFinishesRaisesOneProducedNotice) {

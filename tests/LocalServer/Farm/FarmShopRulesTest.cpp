@@ -127,7 +127,7 @@ TEST(FarmShopRules, ARewardThatWouldOverfillTheStorehouseWaits) {
 namespace tovin::server::farm {
 namespace {
 
-TEST(FarmShopRules, TheHouseUpgradesAtAnyLevelRunsItsTimeAndEndsTheChain) {
+TEST(FarmShopRules, TheHouseUpgradesFromItsShopLevelRunsItsTimeAndEndsTheChain) {
     IdSource ids;
     Farm farm = newFarm(7, ids, kNow);
     const auto house = std::ranges::find(farm.items, kind::House, &Item::type);
@@ -138,7 +138,9 @@ TEST(FarmShopRules, TheHouseUpgradesAtAnyLevelRunsItsTimeAndEndsTheChain) {
     ASSERT_NE(second, nullptr);
 
     ASSERT_LT(levelOf(farm.exp).level, second->shopLevel);
-    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::None) << "the house waits for no farm level";
+    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::LevelTooLow) << "locked in its panel until then";
+    farm.exp = expForLevel(second->shopLevel);
+    EXPECT_EQ(offerUpgrade(farm, id, kNow).refusal, ShopRefusal::None);
     EXPECT_EQ(offerUpgrade(farm, id, kNow).price, second->price) << "the next level's own price";
     EXPECT_EQ(offerUpgrade(farm, 424242, kNow).refusal, ShopRefusal::UnknownGoods);
 
