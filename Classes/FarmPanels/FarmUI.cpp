@@ -4,6 +4,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/UserDefault.h"
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/ActionInvent.h"
@@ -90,6 +91,7 @@ void FarmUI::setControlOptionListener(ControlOptionListener* listener) {
 
 void FarmUI::onEnter() {
     MainLayer::onEnter();
+    releaseWhatWentBefore();
     addEdgeButtons();
     if (!attacker_) addTopBar();
     addFame();
@@ -99,6 +101,14 @@ void FarmUI::onEnter() {
     playMusic();
     showWeaponWorkshopHint();
     startTutorial();
+}
+
+// The farm is built when its panels come. What the lobby or the farm before it showed, and this one does not, leaves
+// the caches once this farm is on the screen. The farm's own pictures stay cached in the lobby, so that the way back
+// in finds them.
+void FarmUI::releaseWhatWentBefore() {
+    QNFileCacheManager::getInstance()->removeUnusedAnimData();
+    Stage::getInstance()->removeUnusedTextures();
 }
 
 void FarmUI::playMusic() const {
