@@ -103,11 +103,11 @@ void FarmUI::onEnter() {
     startTutorial();
 }
 
-// The farm is built when its panels come. What the lobby or the farm before it showed, and this one does not, leaves
-// the caches once this farm is on the screen. The farm's own pictures stay cached in the lobby, so that the way back
-// in finds them.
+// A battle holds the most: the target's farm with the attacking horses and their weapons. Its farm is built when its
+// panels come, so what the lobby and the own farm showed, and this farm does not, leaves the caches once it is on the
+// screen. Between the lobby and the own farm both keep their pictures, and each way in finds those of the other.
 void FarmUI::releaseWhatWentBefore() {
-    QNFileCacheManager::getInstance()->removeUnusedAnimData();
+    if (attacker_) QNFileCacheManager::getInstance()->removeUnusedAnimData();
     Stage::getInstance()->removeUnusedTextures();
 }
 
