@@ -171,7 +171,8 @@ void Stage::step(float dt) {
 const DrawList& Stage::buildDrawList() {
     const Size frame = getFrameSize();
     DrawList& list = state_->current;
-    list.reset({frame.width / state_->designSize.width, frame.height / state_->designSize.height});
+    list.reset({frame.width / state_->designSize.width, frame.height / state_->designSize.height},
+               Rect{0, 0, state_->designSize.width, state_->designSize.height});
     if (state_->running) state_->running->visit(list, {});
     if (state_->overlay) state_->overlay->visit(list, {});
     return list;

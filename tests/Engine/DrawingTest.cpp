@@ -215,6 +215,18 @@ TEST_F(Drawing, PicturesAreDecodedWhenFirstDrawnAndADamagedOneDrawsNothing) {
     EXPECT_TRUE(log.holds("damaged"));
 }
 
+TEST_F(Drawing, APictureParkedOffTheScreenIsUploadedOnlyWhenItComesOn) {
+    const auto parked = place(*scene, Sprite::create(folder.write("parked", squares({kRed}, 1, 8).toPng())), {-10, 20});
+    const long uploads = drawCounters.textureUploads;
+    stage.drawFrame();
+    EXPECT_EQ(drawCounters.textureUploads, uploads);
+    // Half of it on the screen.
+    parked->setPosition({0, 20});
+    stage.drawFrame();
+    EXPECT_EQ(drawCounters.textureUploads, uploads + 1);
+    expectPixels({{{1, 20}, kRed}});
+}
+
 // The frames kept to compare with still hold a picture after its node goes: it leaves the cache once a frame without
 // it has been shown, and the picture still on the screen stays.
 TEST_F(Drawing, APictureThatWentLeavesTheCacheOnceAFrameWithoutItIsShown) {
