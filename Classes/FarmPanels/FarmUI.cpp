@@ -103,9 +103,10 @@ void FarmUI::onEnter() {
     startTutorial();
 }
 
-// A battle holds the most: the target's farm with the attacking horses and their weapons. Its farm is built when its
-// panels come, so what the lobby and the own farm showed, and this farm does not, leaves the caches once it is on the
-// screen. Between the lobby and the own farm both keep their pictures, and each way in finds those of the other.
+// A farm is built when its panels come: what the lobby or the farm before showed, and this one does not, leaves the
+// cache once this farm is on the screen. The farm's own pictures stay cached in the lobby, so that the way back in
+// finds them. A battle, which holds the most, also lets go of the skeletons that nothing shows; the lobby's would cost
+// each way back to it more than they hold on the own farm.
 void FarmUI::releaseWhatWentBefore() {
     if (attacker_) QNFileCacheManager::getInstance()->removeUnusedAnimData();
     Stage::getInstance()->removeUnusedTextures();
