@@ -4,6 +4,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "CustomControl/QNAvatarFriend.h"
 #include "Engine/Scene/Action.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/UserDefault.h"
 #include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/ActionInvent.h"
@@ -90,6 +91,7 @@ void FarmUI::setControlOptionListener(ControlOptionListener* listener) {
 
 void FarmUI::onEnter() {
     MainLayer::onEnter();
+    releaseWhatWentBefore();
     addEdgeButtons();
     if (!attacker_) addTopBar();
     addFame();
@@ -99,6 +101,15 @@ void FarmUI::onEnter() {
     playMusic();
     showWeaponWorkshopHint();
     startTutorial();
+}
+
+// A farm is built when its panels come: what the lobby or the farm before showed, and this one does not, leaves the
+// cache once this farm is on the screen. The farm's own pictures stay cached in the lobby, so that the way back in
+// finds them. A battle, which holds the most, also lets go of the skeletons that nothing shows; the lobby's would cost
+// each way back to it more than they hold on the own farm.
+void FarmUI::releaseWhatWentBefore() {
+    if (attacker_) QNFileCacheManager::getInstance()->removeUnusedAnimData();
+    Stage::getInstance()->removeUnusedTextures();
 }
 
 void FarmUI::playMusic() const {

@@ -176,6 +176,7 @@ private:
     void showShopTab(int tab);
     void addFame();
     void addOwnerAvatar();
+    void releaseWhatWentBefore();
     void playMusic() const;
     void showWeaponWorkshopHint();
     void startTutorial();

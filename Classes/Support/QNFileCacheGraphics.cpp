@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "Engine/Base/MainThread.h"
@@ -31,6 +32,10 @@ constexpr std::array<EffectFiles, 10> kPreloadedEffects{{
     {"dingdongj"},
 }};
 constexpr std::array kPreloadedParticles{"summonstar", "lvlup", "thauma"};
+
+std::string effectJson(const EffectFiles& effect) {
+    return fmt::format("GameAnimation/{}.json", effect.skeleton);
+}
 
 std::string horseStem(int id, int kind) {
     const auto meta = QNHorseManager::getInstance()->getHorseMeta(id);
@@ -101,6 +106,15 @@ Ref<SkeletonData> QNFileCacheManager::getAnimData(const std::string& json, const
     return skeleton;
 }
 
+void QNFileCacheManager::removeUnusedAnimData() {
+    std::erase_if(skeletons_, [](const auto& entry) {
+        const auto& [json, data] = entry;
+        const bool preloaded =
+            std::ranges::any_of(kPreloadedEffects, [&](const auto& effect) { return effectJson(effect) == json; });
+        return !preloaded && (!data || data->useCount() == 1);
+    });
+}
+
 const Dictionary& QNFileCacheManager::getAnimData(const std::string& plist) {
     auto& dictionary = dictionaries_[plist];
     if (dictionary.entries().empty()) dictionary = Plist::load(plist).value_or(Dictionary());
@@ -128,8 +142,8 @@ void QNFileCacheManager::preloadHorse(const std::vector<int>& ids, std::size_t n
 }
 
 void QNFileCacheManager::preloadEffects() {
-    for (const auto& [skeleton, atlas] : kPreloadedEffects) {
-        getAnimData(fmt::format("GameAnimation/{}.json", skeleton), fmt::format("GameAnimation/{}.atlas", atlas));
+    for (const auto& effect : kPreloadedEffects) {
+        getAnimData(effectJson(effect), fmt::format("GameAnimation/{}.atlas", effect.atlas));
     }
     for (const char* name : kPreloadedParticles) getAnimData(fmt::format("GameAnimation/Particles/{}.plist", name));
 }

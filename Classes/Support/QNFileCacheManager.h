@@ -86,6 +86,8 @@ public:
     // Decoded once and kept. Null, or an empty dictionary, when the files cannot be read.
     Ref<SkeletonData> getAnimData(const std::string& json, const std::string& atlas);
     const Dictionary& getAnimData(const std::string& plist);
+    // Lets go of the skeletons that no node shows, and with them their pictures; a race's effects stay decoded.
+    void removeUnusedAnimData();
     // Decodes the first horses, one in each frame, and then the effects of a race.
     void loadAllAnimHorse(WeakRef<LoadResourceDelegateProtocol> listener);
 

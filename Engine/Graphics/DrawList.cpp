@@ -11,6 +11,12 @@ std::array<Point, 4> cornersOf(const Rect& rect, const Affine& transform) {
             transform.apply({rect.right(), rect.top()}), transform.apply({rect.x, rect.top()})};
 }
 
+bool liesOutside(const Quad& quad, const Rect& view) {
+    const auto beyond = [&](auto&& side) { return std::ranges::all_of(quad.corners, side); };
+    return beyond([&](Point p) { return p.x <= view.x; }) || beyond([&](Point p) { return p.x >= view.right(); }) ||
+           beyond([&](Point p) { return p.y <= view.y; }) || beyond([&](Point p) { return p.y >= view.top(); });
+}
+
 }  // namespace
 
 bool looksUnchanged(const Quad& before, const Quad& after, Point pixelScale) {
@@ -35,15 +41,16 @@ void DrawList::takeSeenChanges(const DrawList& next) {
     }
 }
 
-void DrawList::reset(Point pixelScale) {
+void DrawList::reset(Point pixelScale, std::optional<Rect> view) {
     quads_.clear();
     batches_.clear();
     clips_.clear();
     pixelScale_ = pixelScale;
+    view_ = view;
 }
 
 void DrawList::addQuad(Texture* texture, const Quad& quad, Blend blend) {
-    if (quad.color.a == 0) return;
+    if (quad.color.a == 0 || (view_ && liesOutside(quad, *view_))) return;
     const auto clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
     const bool continues = !batches_.empty() && batches_.back().texture == texture && batches_.back().blend == blend &&
                            batches_.back().clip == clip;

@@ -40,8 +40,9 @@ struct Batch {
 
 class DrawList {
 public:
-    // Empties the list for a frame with that many pixels per design unit, across and up.
-    void reset(Point pixelScale = {1, 1});
+    // Empties the list for a frame with that many pixels per design unit, across and up. Quads wholly outside `view`
+    // are left out, so that a picture parked off the screen is not uploaded.
+    void reset(Point pixelScale = {1, 1}, std::optional<Rect> view = {});
     Point getPixelScale() const { return pixelScale_; }
 
     // A null texture gives a plain fill.
@@ -66,6 +67,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
     Point pixelScale_{1, 1};
+    std::optional<Rect> view_;
 };
 
 }  // namespace tovin

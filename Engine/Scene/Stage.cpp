@@ -36,6 +36,7 @@ struct Stage::State {
     DrawList shown;
     bool animating = true;
     bool ended = false;
+    bool sweepTextures = false;
 };
 
 Stage* Stage::getInstance() {
@@ -170,7 +171,8 @@ void Stage::step(float dt) {
 const DrawList& Stage::buildDrawList() {
     const Size frame = getFrameSize();
     DrawList& list = state_->current;
-    list.reset({frame.width / state_->designSize.width, frame.height / state_->designSize.height});
+    list.reset({frame.width / state_->designSize.width, frame.height / state_->designSize.height},
+               Rect{0, 0, state_->designSize.width, state_->designSize.height});
     if (state_->running) state_->running->visit(list, {});
     if (state_->overlay) state_->overlay->visit(list, {});
     return list;
@@ -178,7 +180,10 @@ const DrawList& Stage::buildDrawList() {
 
 bool Stage::drawFrame() {
     const bool changed = buildDrawList() != state_->shown;
-    if (!state_->window) return false;
+    if (!state_->window) {
+        sweepTextures();
+        return false;
+    }
     const bool damaged = state_->window->takeDamage();
     if (!damaged && !changed) {
         Motion::clear();
@@ -187,8 +192,20 @@ bool Stage::drawFrame() {
     if (!damaged && !Motion::isLively() && !Motion::isAmbientTurn()) return false;
     state_->window->present(state_->current, damaged);
     std::swap(state_->current, state_->shown);
+    sweepTextures();
     Motion::clear();
     return true;
+}
+
+void Stage::removeUnusedTextures() {
+    state_->sweepTextures = true;
+}
+
+// Called once the frame just built is the one shown, and the one shown before it is all that `current` holds.
+void Stage::sweepTextures() {
+    if (!std::exchange(state_->sweepTextures, false)) return;
+    if (state_->window) state_->current.reset();
+    TextureCache::getInstance()->removeUnused();
 }
 
 bool Stage::saveScreenshot(const std::filesystem::path& png) {

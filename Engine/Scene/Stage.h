@@ -72,6 +72,9 @@ public:
     const DrawList& buildDrawList();
     // Builds the draw list and, unless it equals the last one, shows it. Returns whether it did.
     bool drawFrame();
+    // Drops the cached pictures that nothing holds, once a frame without them has been shown: until then the frames
+    // kept to compare with still hold the pictures of a screen that has just gone.
+    void removeUnusedTextures();
     bool saveScreenshot(const std::filesystem::path& png);
 
     // Input, in the design space: from the window, or from a tool that plays the game.
@@ -104,6 +107,7 @@ private:
     struct State;
 
     void changeScene();
+    void sweepTextures();
 
     std::unique_ptr<State> state_;
 };

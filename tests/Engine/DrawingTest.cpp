@@ -215,6 +215,36 @@ TEST_F(Drawing, PicturesAreDecodedWhenFirstDrawnAndADamagedOneDrawsNothing) {
     EXPECT_TRUE(log.holds("damaged"));
 }
 
+TEST_F(Drawing, APictureParkedOffTheScreenIsUploadedOnlyWhenItComesOn) {
+    const auto parked = place(*scene, Sprite::create(folder.write("parked", squares({kRed}, 1, 8).toPng())), {-10, 20});
+    const long uploads = drawCounters.textureUploads;
+    stage.drawFrame();
+    EXPECT_EQ(drawCounters.textureUploads, uploads);
+    // Half of it on the screen.
+    parked->setPosition({0, 20});
+    stage.drawFrame();
+    EXPECT_EQ(drawCounters.textureUploads, uploads + 1);
+    expectPixels({{{1, 20}, kRed}});
+}
+
+// The frames kept to compare with still hold a picture after its node goes: it leaves the cache once a frame without
+// it has been shown, and the picture still on the screen stays.
+TEST_F(Drawing, APictureThatWentLeavesTheCacheOnceAFrameWithoutItIsShown) {
+    auto gone = place(*scene, Sprite::create(folder.write("gone", squares({kRed}, 1, 8).toPng())), {20, 20});
+    const std::string staysFile = folder.write("stays", squares({kBlue}, 1, 8).toPng());
+    const auto stays = place(*scene, Sprite::create(staysFile), {60, 20});
+    stage.drawFrame();
+    const WeakRef<Texture> goneTexture(gone->getTexture());
+    gone->removeFromParent();
+    gone = nullptr;
+    stage.removeUnusedTextures();
+    ASSERT_TRUE(goneTexture);
+    stage.drawFrame();
+    EXPECT_FALSE(goneTexture);
+    EXPECT_EQ(TextureCache::getInstance()->load(staysFile).get(), stays->getTexture());
+    expectPixels({{{20, 20}, kNothing}, {{60, 20}, kBlue}});
+}
+
 TEST(Pictures, AJpegComesInBandsThatMakeUpTheWhole) {
     const std::string jpeg = Files::read("UI/BG.jpg").value();
     const Picture whole = Picture::decode(jpeg).value();
