@@ -1,5 +1,6 @@
 #include "FarmWorld/FarmItem.h"
 
+#include "Animation/QNAnimationBase.h"
 #include "Engine/Scene/Action.h"
 #include "FarmWorld/ReduceHP.h"
 #include "Network/Farm/Model/FarmMetaType.h"
@@ -109,6 +110,15 @@ void FarmItem::loadResource() {
 
 void FarmItem::onFinishDownload(MessageDownload* download) {
     if (download && !resourceUrl_.empty() && download->url == resourceUrl_) loadItem();
+}
+
+Ref<QNAnimationBase> FarmItem::addBuildingSite() {
+    const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
+    if (!data) return nullptr;
+    auto site = addChild(QNAnimationBase::createWithData(data), 5, 2);
+    site->setPosition({getCellInfo().w * 75.0F, 0});
+    site->setAction("anim", true);
+    return site;
 }
 
 void FarmItem::selecthighLight() {

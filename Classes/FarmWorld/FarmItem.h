@@ -11,6 +11,8 @@
 
 namespace tovin {
 
+class QNAnimationBase;
+
 class FarmItem : public Node, public MessageDownloadListener {
 public:
     explicit FarmItem(Ref<QNCell> cell);
@@ -76,6 +78,8 @@ protected:
     void setResourceUrl(std::string url) { resourceUrl_ = std::move(url); }
     // The tap of a building: the whole item bounces.
     void bounce();
+    // The scaffolding of a building going up to its next level, rising inside its picture; null without its figure.
+    Ref<QNAnimationBase> addBuildingSite();
 
     // Shows the strength bar and checks the cell's HP each second; at none left it calls `fallen` once.
     void watchHP(std::function<void()> fallen);

@@ -66,14 +66,7 @@ void HouseItem::upgrade(const QNFarmItem& item) {
 }
 
 void HouseItem::upgrade() {
-    if (!siteAnim_) {
-        const auto data = QNFileCacheManager::getInstance()->getAnimData("farm/building.json", "farm/building.atlas");
-        if (data) {
-            siteAnim_ = addChild(QNAnimationBase::createWithData(data), 5, 2);
-            siteAnim_->setPosition({getCellInfo().w * 75.0F, 0});
-            siteAnim_->setAction("anim", true);
-        }
-    }
+    if (!siteAnim_) siteAnim_ = addBuildingSite();
     schedule("upgrade", 1, [this](float dt) { waitForNextLevel(dt); });
 }
 
