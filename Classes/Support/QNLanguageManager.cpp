@@ -64,8 +64,9 @@ void QNLanguageManager::loadSecondTable() {
     second_ = Plist::load(secondFile_);
 }
 
+// A text sent in two languages has no Chinese or German one, so those players read the English.
 std::string langeString(const std::string& vietnamese, const std::string& english) {
-    return langeString(vietnamese, english, vietnamese, vietnamese);
+    return langeString(vietnamese, english, english, english);
 }
 
 std::string langeString(const std::string& vietnamese, const std::string& english, const std::string& chinese,

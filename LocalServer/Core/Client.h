@@ -27,7 +27,9 @@ public:
     void send(Code command, Code subcommand, const Fields&... fields) const {
         send(*makeMessage(command, subcommand, fields...));
     }
-    void refuse(const Text& reason) const { send(Command::System, SystemCode::Error, reason.english, local(reason)); }
+    void refuse(const Text& reason) const {
+        send(Command::System, SystemCode::Error, englishField(reason), vietnameseField(reason));
+    }
     // For a request whose screen also waits for a "no" under the request's own number.
     template <class... Fields>
     void refuse(const Text& reason, Code command, Code subcommand, const Fields&... fields) const {
@@ -35,11 +37,14 @@ public:
         send(command, subcommand, false, fields...);
     }
 
-    // Records hold each text twice. The client shows the second in every language but English, so that is where the
-    // player's own language goes.
-    std::string_view local(const Text& text) const {
-        return language == Language::English ? text.vietnamese : text.in(language);
+    // Most records hold a text twice, in a Vietnamese and an English field. The client shows the English field in
+    // every language but Vietnamese, so that is where a Chinese or German player's own language goes.
+    std::string_view englishField(const Text& text) const {
+        return language == Language::Vietnamese ? text.english : text.in(language);
     }
+    static std::string_view vietnameseField(const Text& text) { return text.vietnamese; }
+    // A record with a single text: the player's own language.
+    std::string_view own(const Text& text) const { return text.in(language); }
 
     int gameId = kDefaultGameId;
     Language language = Language::English;

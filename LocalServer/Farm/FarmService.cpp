@@ -485,7 +485,7 @@ void FarmService::pushNotice(int userId, int type, int metaId, const Text& text,
     const Client* client = hub_.clients.find(userId);
     if (!client) return;
     const int spare = 0;
-    client->send(Command::Hall, FarmCode::Notice, spare, type, metaId, std::string(client->local(text)), kind);
+    client->send(Command::Hall, FarmCode::Notice, spare, type, metaId, std::string(client->own(text)), kind);
 }
 
 void FarmService::noticeUpgraded(int userId, const farm::Item& item) {

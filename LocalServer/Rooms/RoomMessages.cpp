@@ -35,7 +35,7 @@ void Room::say(int userId, std::string_view line) {
 
 void Room::expel(int userId, RoomCode notice) {
     if (const Client* client = hub_.clients.find(userId)) {
-        send(userId, notice, true, userId, kExpelled.english, client->local(kExpelled));
+        send(userId, notice, true, userId, client->englishField(kExpelled), client->vietnameseField(kExpelled));
     }
     remove(userId);
 }

@@ -18,8 +18,8 @@ void writeBreed(Message& message, const Breed& breed, const Client& reader) {
     message.write(breed.id, kSpareInt, kSpareInt, breed.listPrice, breed.price);
     // The level and breed of evolving, and of falling back.
     message.write(never, never, never, never);
-    message.write(breed.level, breed.name.english, breed.description.english);
-    message.write(reader.local(breed.name), reader.local(breed.description), "");
+    message.write(breed.level, reader.englishField(breed.name), reader.englishField(breed.description));
+    message.write(Client::vietnameseField(breed.name), Client::vietnameseField(breed.description), "");
 }
 
 // A kick pays the room's stake whatever the breed, so there is no KEN to list.

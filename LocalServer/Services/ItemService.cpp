@@ -32,8 +32,8 @@ void ItemService::sendCatalogue(Client& client) {
     Message reply(Command::Hall, ItemCode::Catalogue);
     writeList(reply, itemKinds(), [&](Message& message, const ItemKind& kind) {
         message.write(kind.id, kSpareInt, kind.type, kind.listPrice, kind.price, kSpareLong, kSpareLong, kSpareLong);
-        message.write(kind.name.english, kind.description.english);
-        message.write(client.local(kind.name), client.local(kind.description), "");
+        message.write(client.englishField(kind.name), client.englishField(kind.description));
+        message.write(Client::vietnameseField(kind.name), Client::vietnameseField(kind.description), "");
     });
     client.send(reply);
     client.holdsCatalogues = true;

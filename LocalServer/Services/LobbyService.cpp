@@ -51,7 +51,8 @@ void LobbyService::sendEvents(Client& client) {
     const std::int64_t end = begin + std::chrono::milliseconds(std::chrono::years(1)).count();
     Message reply(Command::Event, EventCode::List);
     writeList(reply, kEvents, [&](Message& message, const Event& event) {
-        message.write(event.id, kDefaultGameId, /*type*/ 0, event.description.english, client.local(event.description));
+        message.write(event.id, kDefaultGameId, /*type*/ 0, client.englishField(event.description),
+                      client.vietnameseField(event.description));
         message.write(begin, end);
     });
     client.send(reply);

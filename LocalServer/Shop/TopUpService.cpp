@@ -72,8 +72,10 @@ TopUpService::TopUpService(Hub& hub) : Service(hub) {
 void TopUpService::sendPackages(Client& client, int /*platform*/) {
     Message reply(Command::Store, StoreCode::Packages);
     writeList(reply, kPackages, [&](Message& message, const Package& package) {
-        message.write(package.productId, package.price, package.name.english, client.local(package.name));
-        message.write(package.description.english, client.local(package.description), "tovin", package.ken);
+        message.write(package.productId, package.price, client.englishField(package.name),
+                      client.vietnameseField(package.name));
+        message.write(client.englishField(package.description), client.vietnameseField(package.description), "tovin",
+                      package.ken);
     });
     client.send(reply);
 }

@@ -113,9 +113,10 @@ void AuctionService::sendLots(Client& client, int /*platform*/) {
     }
     writeList(reply, running, [&](Message& out, const Lot* lot) {
         const Prize& prize = prizes()[lot->prize];
-        out.write(static_cast<std::int64_t>(lot->id), prize.name.english, client.local(prize.name),
-                  pictureURL(prize.picture), lot->begin, lot->end, std::max<std::int64_t>(lot->end - now, 0) / 1000);
-        out.write(prize.description.english, client.local(prize.description));
+        out.write(static_cast<std::int64_t>(lot->id), client.englishField(prize.name),
+                  client.vietnameseField(prize.name), pictureURL(prize.picture), lot->begin, lot->end,
+                  std::max<std::int64_t>(lot->end - now, 0) / 1000);
+        out.write(client.englishField(prize.description), client.vietnameseField(prize.description));
     });
     client.send(reply);
 }
@@ -129,8 +130,10 @@ void AuctionService::sendClosedLots(Client& client) {
     writeList(reply, won, [&](Message& out, const Lot* lot) {
         const Prize& prize = prizes()[lot->prize];
         const Account winner = hub_.accounts.get(lot->awards.front().userId);
-        out.write(lot->id, prize.name.english, client.local(prize.name), pictureURL(prize.picture));
-        out.write(prize.description.english, client.local(prize.description), lot->end, winner.name, winner.avatar);
+        out.write(lot->id, client.englishField(prize.name), client.vietnameseField(prize.name),
+                  pictureURL(prize.picture));
+        out.write(client.englishField(prize.description), client.vietnameseField(prize.description), lot->end,
+                  winner.name, winner.avatar);
     });
     client.send(reply);
 }
@@ -222,11 +225,13 @@ void AuctionService::sendMyPrizes(Client& client) {
     Message reply(Command::Auction, AuctionCode::NewPrizes);
     reply.writeInt(static_cast<int>(won.size()) + (ticket ? 1 : 0));
     for (const Won& each : won) {
-        reply.write(each.id, each.prize->name.english, client.local(each.prize->name), pictureURL(each.prize->picture));
+        reply.write(each.id, client.englishField(each.prize->name), client.vietnameseField(each.prize->name),
+                    pictureURL(each.prize->picture));
         reply.write(static_cast<double>(each.price), 1);
     }
     if (ticket)
-        reply.write(kTicketId, kTicketName.english, client.local(kTicketName), pictureURL("ticket.png"), 0.0, 0);
+        reply.write(kTicketId, client.englishField(kTicketName), client.vietnameseField(kTicketName),
+                    pictureURL("ticket.png"), 0.0, 0);
     client.send(reply);
 }
 

@@ -23,9 +23,9 @@ constexpr Text kSpinDescription{"\nEvery day brings three free turns: pick a car
                                 "\n每天有三次免费机会：选一张牌，看看背后藏着什么。",
                                 "\nJeden Tag gibt es drei freie Runden: Wähle eine Karte und sieh, was sie verbirgt."};
 
-// Where a client that is told a text in one slot reads it in the others: see Client::local.
+// A client that is told a text in two slots only reads the English one in Chinese and German: see Client::englishField.
 void writeTexts(Message& message, const Client& client, const Text& text) {
-    message.write(text.english, client.local(text), text.chinese, text.german);
+    message.write(client.englishField(text), client.vietnameseField(text), text.chinese, text.german);
 }
 
 void writePrize(Message& message, const Client& client, const wheel::Prize& prize) {

@@ -31,7 +31,7 @@ void SocialService::sendInbox(Client& client) {
     Message reply(Command::Chat, ChatCode::Inbox);
     reply.writeInt(1);
     reply.write(kWelcomeId, kSpareLong, kSpareInt, kSpareInt, wallTimeIn<std::chrono::milliseconds>());
-    reply.write(client.local(kWelcome));
+    reply.write(client.own(kWelcome));
     client.send(reply);
 }
 
