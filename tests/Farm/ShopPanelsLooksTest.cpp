@@ -44,7 +44,7 @@ protected:
         }
         shop->setTab(QNFarmShop::kItemTab);
         driver.sleep(0.5F);
-        driver.tap(Target::text(language == "en" ? "Wheat" : "Lúa mì"));
+        driver.tap(Target::text(language == "vi" ? "Lúa mì" : "Wheat"));
         shot(language, "shop-packs");
         EXPECT_NE(shop->getSeedChooser(), nullptr);
 

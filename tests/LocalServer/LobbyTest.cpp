@@ -166,11 +166,17 @@ TEST_F(Lobby, ABoardIsBoughtOnceAndShownWhileEquipped) {
 
 TEST_F(Lobby, TheCatalogueFollowsThePlayersLanguage) {
     TestClient client(server());
-    const auto firstName = [](const Message& catalogue) { return textAfter(catalogue, "iiiilliiiiiss"); };
-    EXPECT_EQ(firstName(client.ask(10099, 66000)), "Ngựa Hồng");
-    for (const auto& [language, name] : {std::pair(3, "栗色马"), std::pair(4, "Fuchs")}) {
+    // The English field carries the player's own language but for Vietnamese; the Vietnamese field stays Vietnamese.
+    const auto englishField = [](const Message& catalogue) { return textAfter(catalogue, "iiiilliiiii"); };
+    const auto vietnameseField = [](const Message& catalogue) { return textAfter(catalogue, "iiiilliiiiiss"); };
+    const auto first = client.ask(10099, 66000);
+    EXPECT_EQ(englishField(first), "Chestnut");
+    EXPECT_EQ(vietnameseField(first), "Ngựa Hồng");
+    for (const auto& [language, name] : {std::pair(2, "Chestnut"), std::pair(3, "栗色马"), std::pair(4, "Fuchs")}) {
         client.send(10011, 333, language);
-        EXPECT_EQ(firstName(client.take(10099, 66000)), name);
+        const auto catalogue = client.take(10099, 66000);
+        EXPECT_EQ(englishField(catalogue), name) << language;
+        EXPECT_EQ(vietnameseField(catalogue), "Ngựa Hồng") << language;
     }
 }
 
