@@ -29,9 +29,15 @@ constexpr std::uint32_t kRoundConstant = 0x2468'ACE1;
 constexpr std::uint64_t kSeed = 11;
 const Bytes kHandshake{0x0A, 0, 0, 0, 0, 0, 0, 1, 2};
 const TEA kCipher(0x0102, kRoundConstant);
+constexpr int kProfile = 13001;
+constexpr int kKen = 911;
+constexpr int kRoom = 10001;
+constexpr int kStart = 10008;
+constexpr int kJoin = 10002;
+constexpr int kRefusal = 49;
 // A data folder serves this many rounds, so that the farms never run out of room or land.
 constexpr int kRoundsPerFolder = 10;
-constexpr int kStepsPerRound = 12;
+constexpr int kStepsPerRound = 24;
 constexpr int kWheat = 601;
 constexpr int kField = 501;
 constexpr std::string_view kPackReason = "farm: a pack from the farm shop";
@@ -65,11 +71,14 @@ public:
         if (open_) open_ = ::send(socket_, frame.data(), frame.size(), MSG_NOSIGNAL) == std::ssize(frame);
     }
 
-    // The next message of that number, skipping the others; none once the server is gone.
-    std::optional<Message> await(int command, int subcommand) {
+    // The next message that `answers`, skipping the others; none once the server is gone.
+    std::optional<Message> await(const std::function<bool(const Message&)>& answers) {
         while (open_) {
             while (auto message = frames_.next()) {
-                if (message->getCommand() == command && message->getSubcommand() == subcommand) return message;
+                if (message->getCommand() == kProfile && message->getSubcommand() == kKen) {
+                    toldBalance = Message(*message).readLong();
+                }
+                if (answers(*message)) return message;
             }
             Bytes bytes(65'536);
             const auto count = recv(socket_, bytes.data(), bytes.size(), 0);
@@ -79,6 +88,15 @@ public:
         }
         return std::nullopt;
     }
+
+    std::optional<Message> await(int command, int subcommand) {
+        return await([=](const Message& message) {
+            return message.getCommand() == command && message.getSubcommand() == subcommand;
+        });
+    }
+
+    // The last balance that the server told this player.
+    std::optional<std::int64_t> toldBalance;
 
 private:
     int socket_;
@@ -94,13 +112,14 @@ struct Player {
     int stored = 0;
     int confirmed = 0;
     bool inFlight = false;
-    // For the rows that hold a text or an offer.
+    // For the rows that hold a text, an offer or a room.
     std::string confirmedText;
     std::string sentText;
     std::int64_t offerId = 0;
     bool onSale = false;
     // Whether the stored state has been seen since the folder was new.
     bool seen = false;
+    std::optional<std::int64_t> toldBalance;
 };
 
 int ledgerRows(Hub& hub, int payer, std::string_view reason) {
@@ -114,9 +133,12 @@ int ledgerRows(Hub& hub, int payer, std::string_view reason) {
 struct Scenario {
     std::string_view name;
     std::function<MessagePtr(Player&)> request;
+    // The number of the answer when it is not the request's own.
     int answer;
     std::function<bool(Message&, Player&)> confirms;
     std::function<void(GameServer&, Player&)> check;
+    // What the player does once logged in to a new server, if anything.
+    std::function<void(Peer&, Player&)> arrive = {};
 };
 
 // Paid steps are counted in the ledger: every one stored has its goods, and every confirmed one is stored.
@@ -229,7 +251,47 @@ std::vector<Scenario> scenarios() {
              if (farm.seeds[kWheat] + 10 * offers < 10) farm.seeds[kWheat] += 10;
              player.stored = farm.seeds[kWheat] + 10 * offers;
          }},
+        // A Ngau Cai table of computer players, which the player opens and starts as often as it can. Its KEN is
+        // checked with every player's: each balance the player was told is one that the ledger passes through.
+        {"a table", [](Player& player) { return makeMessage(kRoom, kStart, 1, 0, static_cast<int>(player.offerId)); },
+         -1, [](Message& reply, Player&) { return reply.getSubcommand() == kStart && reply.readBool(); },
+         [](GameServer&, Player&) {},
+         [](Peer& peer, Player& player) {
+             peer.send(*makeMessage(10011, 59, 5));
+             peer.await(10011, 59);
+             peer.send(*makeMessage(10099, kJoin, 1, 0, "Kill", "", 4, 1'000));
+             if (auto joined = peer.await(kRoom, kJoin); joined && joined->readBool()) {
+                 joined->readInt();
+                 joined->readInt();
+                 player.offerId = joined->readInt();
+             }
+         }},
     };
+}
+
+// Whether the answer is the one the step waits for.
+bool answers(const Scenario& row, const Message& request, const Message& message) {
+    if (row.answer > 0) return message.getCommand() == request.getCommand() && message.getSubcommand() == row.answer;
+    if (row.answer == 0) {
+        return message.getCommand() == request.getCommand() && message.getSubcommand() == request.getSubcommand();
+    }
+    // A room that is not ready to start is refused with a reason; it also pushes its readiness on its own.
+    return (message.getCommand() == kRoom && message.getSubcommand() == kStart) ||
+           (message.getCommand() == 10011 && message.getSubcommand() == kRefusal);
+}
+
+// Every balance that a player was told is one that the ledger's rows reach, in their order.
+bool isInLedger(Hub& hub, int userId, std::int64_t balance) {
+    const auto changes = hub.database.all(&Row::nextLong,
+                                          "SELECT CASE WHEN payee = ? THEN amount ELSE -amount END FROM ledger"
+                                          " WHERE payee = ? OR payer = ? ORDER BY id",
+                                          userId, userId, userId);
+    std::int64_t sum = 0;
+    if (sum == balance) return true;
+    for (const auto change : changes) {
+        if ((sum += change) == balance) return true;
+    }
+    return false;
 }
 
 // Serves until it is killed, by the test or by itself after that many payments of its own.
@@ -252,7 +314,7 @@ std::vector<Scenario> scenarios() {
             port.wait(2ms);
             port.poll();
             game.runDueTimers();
-            clock.advance(100ms);
+            clock.advance(1s);
             shared.now = clock.now().count();
         }
     } catch (const std::exception& error) {
@@ -302,6 +364,7 @@ TEST_F(ServerKill, LosesNothingConfirmedAndNeverPaysWithoutDelivering) {
     std::vector<Player> players;
     int afterPayment = 0;
     int confirmedSteps = 0;
+    std::map<std::string_view, int> confirmedBy;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         std::mt19937 random(static_cast<unsigned>(round));
@@ -321,6 +384,9 @@ TEST_F(ServerKill, LosesNothingConfirmedAndNeverPaysWithoutDelivering) {
             peers.back()->send(*makeMessage(10011, 139, player.device, 2, "", ""));
             if (auto reply = peers.back()->await(10011, 139)) player.userId = reply->readInt();
         }
+        for (std::size_t each = 0; each < rows.size(); ++each) {
+            if (rows[each].arrive && players[each].userId != 0) rows[each].arrive(*peers[each], players[each]);
+        }
         for (int step = 0; step < kStepsPerRound; ++step) {
             const auto which = static_cast<std::size_t>(step) % rows.size();
             const Scenario& row = rows[which];
@@ -331,17 +397,21 @@ TEST_F(ServerKill, LosesNothingConfirmedAndNeverPaysWithoutDelivering) {
             peers[which]->send(*request);
             // The random instant: the request has gone, and may be anywhere in the server.
             if (step == lastStep) break;
-            auto reply = peers[which]->await(request->getCommand(), row.answer ? row.answer : request->getSubcommand());
+            auto reply = peers[which]->await([&](const Message& message) { return answers(row, *request, message); });
             if (!reply) break;
             player.inFlight = false;
             if (row.confirms(*reply, player)) {
                 ++player.confirmed;
                 ++confirmedSteps;
+                ++confirmedBy[row.name];
             }
         }
         const int status = killed();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the server ended by itself: " << status;
         afterPayment += atPayment ? 1 : 0;
+        for (std::size_t each = 0; each < players.size(); ++each) {
+            if (peers[each]->toldBalance) players[each].toldBalance = peers[each]->toldBalance;
+        }
         peers.clear();
 
         SteppedClock clock;
@@ -354,6 +424,9 @@ TEST_F(ServerKill, LosesNothingConfirmedAndNeverPaysWithoutDelivering) {
             if (player.userId == 0) continue;
             SCOPED_TRACE(rows[each].name);
             rows[each].check(restarted, player);
+            if (player.toldBalance) {
+                EXPECT_TRUE(isInLedger(hub, player.userId, *player.toldBalance)) << *player.toldBalance;
+            }
             player.seen = true;
             player.confirmed = 0;
             player.inFlight = false;
@@ -365,7 +438,9 @@ TEST_F(ServerKill, LosesNothingConfirmedAndNeverPaysWithoutDelivering) {
     RecordProperty("kills", rounds);
     RecordProperty("after_payment", afterPayment);
     RecordProperty("confirmed_steps", confirmedSteps);
-    std::printf("%d kills, %d right after a payment, %d confirmed steps\n", rounds, afterPayment, confirmedSteps);
+    std::printf("%d kills, %d right after a payment, %d confirmed steps:", rounds, afterPayment, confirmedSteps);
+    for (const auto& [name, count] : confirmedBy) std::printf(" %d %s,", count, std::string(name).c_str());
+    std::printf("\n");
 }
 
 }  // namespace
