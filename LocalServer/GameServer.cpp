@@ -106,6 +106,8 @@ bool GameServer::commitTogether(const std::function<void()>& work) {
         return true;
     }
     working_ = true;
+    // Changes made outside any request, as tests and tools make them, are the ones to go back to.
+    farms_->settled();
     hub_.clients.hold();
     const bool stored = survive([&] {
         try {
@@ -121,7 +123,7 @@ bool GameServer::commitTogether(const std::function<void()>& work) {
         }
     });
     if (!stored) return false;
-    farms_->committed();
+    farms_->settled();
     working_ = false;
     hub_.clients.release();
     return true;

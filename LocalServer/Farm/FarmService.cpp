@@ -192,7 +192,7 @@ void FarmService::saveChanges() {
     touched_.clear();
 }
 
-void FarmService::committed() {
+void FarmService::settled() {
     before_.clear();
 }
 

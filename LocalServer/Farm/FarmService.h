@@ -31,8 +31,8 @@ public:
     // Writes the farms that were asked for since the last call, where they changed. The server calls it at the end
     // of each request or timer, inside the transaction that holds the rest of its changes.
     void saveChanges();
-    // After the commit, the farms as they are now are the ones to go back to.
-    void committed();
+    // The farms as they are now are the ones to go back to: before each request or timer, and after its commit.
+    void settled();
     // The transaction was rolled back: every farm asked for since the last commit is again as it was then.
     void rolledBack();
     // Hears of each farm that was read from the database, so that its waits are timed again.
