@@ -115,6 +115,7 @@ struct Player {
     // For the rows that hold a text, an offer or a room.
     std::string confirmedText;
     std::string sentText;
+    // The offer on sale, or the room the player owns.
     std::int64_t offerId = 0;
     bool onSale = false;
     // Whether the stored state has been seen since the folder was new.
@@ -133,7 +134,7 @@ int ledgerRows(Hub& hub, int payer, std::string_view reason) {
 struct Scenario {
     std::string_view name;
     std::function<MessagePtr(Player&)> request;
-    // The number of the answer when it is not the request's own.
+    // The subcommand of the answer: 0 for the request's own, -1 for a table's start, which a refusal may answer.
     int answer;
     std::function<bool(Message&, Player&)> confirms;
     std::function<void(GameServer&, Player&)> check;
