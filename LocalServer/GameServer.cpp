@@ -46,6 +46,7 @@ bool survive(Work work) {
 }  // namespace
 
 GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t seed) : hub_(dataFolder, seed) {
+    hub_.timers.runEachThrough([this](const std::function<void()>& work) { commitTogether(work); });
     services_.push_back(std::make_unique<LoginService>(hub_));
     services_.push_back(std::make_unique<ProfileService>(hub_));
     services_.push_back(std::make_unique<HorseService>(hub_));
@@ -82,24 +83,50 @@ Client& GameServer::connect(Client::Outlet outlet) {
 }
 
 void GameServer::receive(Client& client, Message& request) {
-    if (!survive([&] { hub_.router.route(client, request); })) client.refuse(refusal::kServerFault);
-    keepFarms();
+    if (!commitTogether([&] { hub_.router.route(client, request); })) {
+        commitTogether([&] { client.refuse(refusal::kServerFault); });
+    }
 }
 
 void GameServer::disconnect(Client& client) {
-    survive([&] { hub_.clients.remove(client); });
-    keepFarms();
+    commitTogether([&] { hub_.clients.remove(client); });
 }
 
 bool GameServer::runDueTimers() {
-    bool ran = true;
-    survive([&] { ran = hub_.timers.runDue(); });
-    keepFarms();
-    return ran;
+    return hub_.timers.runDue();
 }
 
-void GameServer::keepFarms() {
-    survive([&] { farms_->saveChanges(); });
+void GameServer::perform(const std::function<void()>& work) {
+    commitTogether(work);
+}
+
+bool GameServer::commitTogether(const std::function<void()>& work) {
+    if (working_) {
+        work();
+        return true;
+    }
+    working_ = true;
+    // Changes made outside any request, as tests and tools make them, are the ones to go back to.
+    farms_->settled();
+    hub_.clients.hold();
+    const bool stored = survive([&] {
+        try {
+            hub_.database.atomically([&] {
+                work();
+                farms_->saveChanges();
+            });
+        } catch (...) {
+            farms_->rolledBack();
+            hub_.clients.discardHeld();
+            working_ = false;
+            throw;
+        }
+    });
+    if (!stored) return false;
+    farms_->settled();
+    working_ = false;
+    hub_.clients.release();
+    return true;
 }
 
 }  // namespace tovin::server

@@ -18,8 +18,10 @@ public:
     void receive(Client& client, Message& request);
     void disconnect(Client& client);
 
-    // False when nothing was due.
+    // False when nothing was due. Each timer is a transaction of its own.
     bool runDueTimers();
+    // Work from outside the game's requests, such as a top-up reported by the web port, done as a request is.
+    void perform(const std::function<void()>& work);
 
     Hub& hub() { return hub_; }
 
@@ -33,12 +35,15 @@ public:
     }
 
 private:
-    // What a request or a timer changed on the farms is written as soon as it is done.
-    void keepFarms();
+    // Everything that the work stores, the farms it changed among it, commits in one transaction, and what it sends
+    // leaves only after that commit. When anything fails, nothing of it is stored or sent, the farms are as they
+    // were, and false is returned. Work that another one starts, such as a disconnect from a timer, is part of it.
+    bool commitTogether(const std::function<void()>& work);
 
     Hub hub_;
     std::vector<std::unique_ptr<Service>> services_;
     FarmService* farms_ = nullptr;
+    bool working_ = false;
 };
 
 }  // namespace tovin::server

@@ -104,7 +104,7 @@ void LocalServer::runPosted() {
         const std::scoped_lock lock(postedMutex_);
         due.swap(posted_);
     }
-    for (const auto& work : due) work();
+    for (const auto& work : due) game_->perform(work);
 }
 
 void LocalServer::poll() {

@@ -10,6 +10,8 @@
 
 namespace tovin::server {
 
+class Clients;
+
 class Client {
 public:
     // Takes a message on its way to the client. It must not call back into the server.
@@ -22,7 +24,8 @@ public:
     int userId() const { return userId_; }
     bool isSignedIn() const { return userId_ != 0; }
 
-    void send(const Message& message) const { outlet_(message); }
+    // Waits while the server holds its messages back, until what the request changed is stored.
+    void send(const Message& message) const;
     template <class... Fields>
     void send(Code command, Code subcommand, const Fields&... fields) const {
         send(*makeMessage(command, subcommand, fields...));
@@ -57,6 +60,8 @@ private:
     friend class Clients;
 
     Outlet outlet_;
+    // Set by the clients that hold it; a client made on its own sends at once.
+    Clients* clients_ = nullptr;
     int userId_ = 0;
 };
 

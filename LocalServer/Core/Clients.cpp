@@ -5,16 +5,39 @@
 
 namespace tovin::server {
 
+void Client::send(const Message& message) const {
+    if (clients_ && clients_->holding_) {
+        clients_->held_.emplace_back(this, message);
+    } else {
+        outlet_(message);
+    }
+}
+
 Client& Clients::add(Client::Outlet outlet) {
-    if (!eavesdropper_) return connected_.emplace_back(std::move(outlet));
-    return connected_.emplace_back([outlet = std::move(outlet), eavesdropper = eavesdropper_](const Message& message) {
+    Client& client = eavesdropper_ ? connected_.emplace_back([outlet = std::move(outlet),
+                                                              eavesdropper = eavesdropper_](const Message& message) {
         eavesdropper(message);
         outlet(message);
-    });
+    })
+                                   : connected_.emplace_back(std::move(outlet));
+    client.clients_ = this;
+    return client;
+}
+
+void Clients::release() {
+    holding_ = false;
+    // An outlet does not call back into the server, so nothing is added while they go.
+    for (const auto& [client, message] : std::exchange(held_, {})) client->outlet_(message);
+}
+
+void Clients::discardHeld() {
+    holding_ = false;
+    held_.clear();
 }
 
 void Clients::remove(Client& client) {
     const int userId = client.userId_;
+    std::erase_if(held_, [&](const auto& each) { return each.first == &client; });
     byUser_.erase(userId);
     connected_.remove_if([&](const Client& each) { return &each == &client; });
     if (userId == 0) return;

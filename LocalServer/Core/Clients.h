@@ -67,8 +67,19 @@ public:
     InterruptedGame interruptedGame(int userId) const;
     bool isBusy(int userId) const;
 
+    // From hold until release, whatever is sent to any client waits, in order. The server holds the messages of a
+    // request or a timer until its changes are committed, so that nobody hears of a change that a crash could undo.
+    void hold() { holding_ = true; }
+    void release();
+    // The changes were not stored: what was said of them is never sent.
+    void discardHeld();
+
 private:
+    friend class Client;
+
     std::list<Client> connected_;
+    bool holding_ = false;
+    std::vector<std::pair<const Client*, Message>> held_;
     std::map<int, Client*> byUser_;
     std::vector<ClientListener*> listeners_;
     Client::Outlet eavesdropper_;

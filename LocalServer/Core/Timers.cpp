@@ -47,7 +47,12 @@ bool Timers::runDue() {
     bool ran = false;
     while (!pending_.empty() && pending_.begin()->first.first <= now) {
         ran = true;
-        pending_.extract(pending_.begin()).mapped()();
+        const auto work = pending_.extract(pending_.begin());
+        if (runner_) {
+            runner_(work.mapped());
+        } else {
+            work.mapped()();
+        }
     }
     return ran;
 }

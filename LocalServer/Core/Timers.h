@@ -38,7 +38,11 @@ private:
 // Must outlive its timers.
 class Timers {
 public:
+    // Runs each due piece of work; the server makes each one a transaction of its own.
+    using Runner = std::function<void(const std::function<void()>& work)>;
+
     Timer after(Clock::Duration delay, std::function<void()> work);
+    void runEachThrough(Runner runner) { runner_ = std::move(runner); }
 
     // False when nothing was due.
     bool runDue();
@@ -49,6 +53,7 @@ private:
 
     std::map<Timer::Key, std::function<void()>> pending_;
     std::uint64_t made_ = 0;
+    Runner runner_;
 };
 
 // The calendar time, counted from 1970.

@@ -1,6 +1,7 @@
 #include "LocalServer/Farm/FarmService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Base/Log.h"
 #include "LocalServer/Core/Refusals.h"
@@ -150,6 +151,10 @@ FarmService::~FarmService() {
 farm::Farm& FarmService::farmOf(int userId) {
     touched_.insert(userId);
     const auto found = farms_.find(userId);
+    if (!before_.contains(userId)) {
+        before_.emplace(userId, Before{found == farms_.end() ? std::nullopt : std::optional(found->second),
+                                       strangers_.contains(userId)});
+    }
     if (found == farms_.end()) return firstSight(userId);
     if (!hasCome(userId)) return found->second;
     farms_.erase(found);
@@ -184,6 +189,28 @@ void FarmService::saveChanges() {
         if (const auto found = farms_.find(userId); found != farms_.end()) touched.push_back(&found->second);
     }
     store_.save(touched, ids_.last());
+    touched_.clear();
+}
+
+void FarmService::settled() {
+    before_.clear();
+}
+
+void FarmService::rolledBack() {
+    for (auto& [userId, before] : std::exchange(before_, {})) {
+        // What was written was rolled back too, so the next save compares with nothing and writes again.
+        store_.forget(userId);
+        if (before.farm) {
+            farms_.insert_or_assign(userId, std::move(*before.farm));
+        } else {
+            farms_.erase(userId);
+        }
+        if (before.stranger) {
+            strangers_.insert(userId);
+        } else {
+            strangers_.erase(userId);
+        }
+    }
     touched_.clear();
 }
 

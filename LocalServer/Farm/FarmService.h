@@ -28,9 +28,13 @@ public:
 
     // Read on first sight, or made: a newcomer's farm.
     farm::Farm& farmOf(int userId);
-    // Writes the farms that were asked for since the last call, where they changed. The server calls it once each
-    // request or timer is done.
+    // Writes the farms that were asked for since the last call, where they changed. The server calls it at the end
+    // of each request or timer, inside the transaction that holds the rest of its changes.
     void saveChanges();
+    // The farms as they are now are the ones to go back to: before each request or timer, and after its commit.
+    void settled();
+    // The transaction was rolled back: every farm asked for since the last commit is again as it was then.
+    void rolledBack();
     // Hears of each farm that was read from the database, so that its waits are timed again.
     void whenLoaded(std::function<void(const farm::Farm&)> resume) { loaded_.push_back(std::move(resume)); }
     // The horses that guard a farm's buildings, which its record carries; the battles know them.
@@ -95,9 +99,16 @@ private:
     // The notices that a loaded farm's growing fields and digesting foals are due.
     void resumeNotices(const farm::Farm& farm);
 
+    // A farm as it was before the first change since the last commit; none when it was not yet held.
+    struct Before {
+        std::optional<farm::Farm> farm;
+        bool stranger = false;
+    };
+
     farm::FarmStore store_;
     farm::IdSource ids_;
     std::set<int> touched_;
+    std::unordered_map<int, Before> before_;
     // The players whose farm has been sent since its land price last was.
     std::set<int> landPriceOwed_;
     std::vector<std::function<void(const farm::Farm&)>> loaded_;

@@ -30,6 +30,10 @@ public:
     // Writes each of these farms that is kept and differs from its stored document, and with them the last id, all
     // together.
     void save(const std::vector<const Farm*>& farms, std::int64_t lastId);
+    // Its document is no longer known to be the stored one, since the transaction that wrote it was rolled back.
+    void forget(int userId) {
+        if (const auto known = stored_.find(userId); known != stored_.end()) known->second.clear();
+    }
     // No stored farm holds a greater id.
     std::int64_t lastId() { return rows_.lastId(); }
 

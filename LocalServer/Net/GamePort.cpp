@@ -75,6 +75,8 @@ private:
         if (!frameDue_.isPending()) frameDue_ = game_.hub().timers.after(kFrameTimeLimit, [this] { end(); });
     }
 
+    // The game server hands a request's messages over only once its changes are committed, so nothing is written
+    // here that a crash could still undo.
     void send(const Message& message) {
         if (!socket_.is_open()) return;
         const Bytes frame = message.exportData(frames_.cipher());

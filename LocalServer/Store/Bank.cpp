@@ -23,6 +23,7 @@ bool Bank::transfer(int payer, int payee, Ken amount, std::string_view reason, c
         database_.run("INSERT INTO ledger (time, payer, payee, amount, reason) VALUES (?, ?, ?, ?, ?)",
                       wallTimeIn<std::chrono::seconds>(), payer, payee, amount, reason);
     });
+    if (afterPayment_ && amount > 0) afterPayment_();
 
     for (const int userId : {payer, payee}) {
         if (userId != kHouse && amount > 0) listener_(userId, balance(userId));

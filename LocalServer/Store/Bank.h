@@ -23,6 +23,10 @@ public:
     // Takes no more than the payer has, and returns what it took.
     Ken transferUpTo(int payer, int payee, Ken amount, std::string_view reason);
 
+    // Called after each payment's ledger row is written and its own savepoint released, while the transaction of the
+    // request or timer that made it is still open. The kill test stops the server there.
+    void afterEachPayment(std::function<void()> hook) { afterPayment_ = std::move(hook); }
+
     // The KEN of all accounts together.
     Ken total();
     // Whether every balance is what its ledger rows add up to.
@@ -33,6 +37,7 @@ private:
 
     Database& database_;
     Listener listener_;
+    std::function<void()> afterPayment_;
 };
 
 }  // namespace tovin::server

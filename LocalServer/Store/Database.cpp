@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Base/Clock.h"
 #include "LocalServer/Store/Schema.h"
@@ -34,6 +37,66 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+// SQLite would copy the log into the file in the commit that finds it long, and wait for the disk there. This does it
+// on its own connection instead, without blocking the server's writes, once a commit reports that the log has grown.
+class Database::Checkpointer {
+public:
+    Checkpointer(const std::filesystem::path& file, sqlite3* main) : main_(main) {
+        sqlite3* connection = nullptr;
+        const int status = sqlite3_open(file.c_str(), &connection);
+        connection_.reset(connection);
+        if (status != SQLITE_OK) return;
+        sqlite3_wal_autocheckpoint(main, 0);
+        sqlite3_wal_hook(main, &Checkpointer::committed, this);
+        thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    }
+    ~Checkpointer() {
+        if (!thread_.joinable()) return;
+        sqlite3_wal_hook(main_, nullptr, nullptr);
+        thread_.request_stop();
+        due_.notify_all();
+        thread_.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+private:
+    // The pages at which SQLite itself would copy the log.
+    static constexpr int kLongLog = 1000;
+
+    static int committed(void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kLongLog) {
+            auto& checkpointer = *static_cast<Checkpointer*>(self);
+            {
+                const std::scoped_lock lock(checkpointer.mutex_);
+                checkpointer.requested_ = true;
+            }
+            checkpointer.due_.notify_all();
+        }
+        return SQLITE_OK;
+    }
+
+    void run(const std::stop_token& stop) {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                due_.wait(lock, stop, [this] { return requested_; });
+                if (stop.stop_requested()) return;
+                requested_ = false;
+            }
+            // Passive: it copies what no reader needs, and leaves the rest for the next time.
+            sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+
+    sqlite3* main_;
+    std::unique_ptr<sqlite3, Close> connection_;
+    std::mutex mutex_;
+    std::condition_variable_any due_;
+    bool requested_ = false;
+    std::jthread thread_;
+};
+
 Database::Database(const std::filesystem::path& folder) : file_(folder / "server.db") {
     lockFolder(folder);
     try {
@@ -43,7 +106,10 @@ Database::Database(const std::filesystem::path& folder) : file_(folder / "server
         moveAside();
         open();
     }
+    checkpointer_ = std::make_unique<Checkpointer>(file_, connection_.get());
 }
+
+Database::~Database() = default;
 
 void Database::open() {
     sqlite3* connection = nullptr;

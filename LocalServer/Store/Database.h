@@ -35,6 +35,9 @@ public:
     // Makes the folder and the tables when they are missing. A folder serves one server at a time. A file that SQLite
     // finds damaged is set aside under a dated name, and a new one begun.
     explicit Database(const std::filesystem::path& folder);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     // Where this start put a damaged file; empty when there was none.
     const std::filesystem::path& setAside() const { return setAside_; }
@@ -90,6 +93,9 @@ private:
         using std::runtime_error::runtime_error;
     };
 
+    // Copies the write-ahead log into the file on a thread of its own, so that its syncs never hold up a reply.
+    class Checkpointer;
+
     void lockFolder(const std::filesystem::path& folder);
     void open();
     void close();
@@ -106,6 +112,8 @@ private:
     std::unique_ptr<std::FILE, Close> lock_;
     std::unique_ptr<sqlite3, Close> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> statements_;
+    // Last, so that it stops before the connection closes.
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace tovin::server
