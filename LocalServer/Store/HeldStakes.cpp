@@ -20,6 +20,10 @@ void HeldStakes::release(std::string_view game, std::int64_t tag) {
     database_.run("DELETE FROM held_stakes WHERE game = ? AND tag = ?", game, tag);
 }
 
+void HeldStakes::release(std::string_view game, std::int64_t tag, int userId) {
+    database_.run("DELETE FROM held_stakes WHERE game = ? AND tag = ? AND user = ?", game, tag, userId);
+}
+
 Ken HeldStakes::heldFor(std::string_view game, std::int64_t tag) {
     return database_
         .first(&Row::nextLong, "SELECT coalesce(sum(amount), 0) FROM held_stakes WHERE game = ? AND tag = ?", game, tag)

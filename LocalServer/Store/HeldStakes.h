@@ -16,6 +16,8 @@ public:
               const std::function<void()>& deliver = {});
     // The game has ended and paid out, or paid back, in the transaction that is open: the house keeps nothing for it.
     void release(std::string_view game, std::int64_t tag);
+    // The same for one player's stakes only.
+    void release(std::string_view game, std::int64_t tag, int userId);
     // What the house holds for the game.
     Ken heldFor(std::string_view game, std::int64_t tag);
 

@@ -4,17 +4,15 @@
 #include "LocalServer/SideGames/AuctionService.h"
 #include "LocalServer/SideGames/LuckyBallService.h"
 #include "LocalServer/Tables/LotoRoom.h"
-#include "tests/LocalServer/TestClient.h"
+#include "tests/LocalServer/RoomTest.h"
 
 namespace tovin::server {
 namespace {
 
-using namespace std::chrono_literals;
-
-class Restart : public ServerTest {
+class Restart : public RoomTest {
 protected:
     void TearDown() override {
-        ServerTest::TearDown();
+        RoomTest::TearDown();
         if (!after_) return;
         EXPECT_TRUE(after().hub().bank.agreesWithLedger());
         EXPECT_EQ(heldAfter(), 0) << "a stake is still with the house after the start";
@@ -40,8 +38,6 @@ protected:
             .database.first(&Row::nextLong, "SELECT coalesce(sum(amount), 0) FROM held_stakes")
             .value_or(-1);
     }
-
-    TestClient lan{server(), "lan"};
 
 private:
     TempFolder copy_;
@@ -221,6 +217,17 @@ TEST_F(Restart, ATableGameCutOffGivesBackWhatTheHouseHeldForIt) {
         wait(30s);
         lan.takeAll();
     }
+}
+
+TEST_F(Restart, ASideBetRoundCutOffIsPaidBack) {
+    startRace(2);
+    race.scriptDice(lan.userId, std::vector<race::Dice>(9, {1, 2}));
+    waitUntil([&] { return count(lan, RaceCode::SideBetOpen) > 0; });
+    const Ken before = hub().bank.balance(lan.userId);
+    request(lan, RaceCode::SideBet, true, 700);
+    ASSERT_TRUE(lan.take(Command::Room, RaceCode::SideBet).readBool());
+    ASSERT_EQ(hub().bank.balance(lan.userId), before - 700);
+    EXPECT_EQ(killAndStart().hub().bank.balance(lan.userId), before);
 }
 
 }  // namespace
