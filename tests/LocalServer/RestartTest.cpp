@@ -219,6 +219,29 @@ TEST_F(Restart, ATableGameCutOffGivesBackWhatTheHouseHeldForIt) {
     }
 }
 
+// A disk that fails while a Ngau Rua pot is paid out stands for a kill at that instant: the losers' stakes did not go
+// to the house without the winner's share.
+TEST_F(Restart, ADiceGameThatFailsAsItPaysOutMovesNoKen) {
+    lan.send(Command::System, SystemCode::GameType, 4);
+    lan.send(Command::Hall, HallCode::CreateRoom, kGroupId, kChannelId, "Ours", "", 4, 1'000);
+    wait(10s);
+    Room& room = *server().service<RoomService>()->rooms().roomOf(lan.userId);
+    ASSERT_TRUE(room.isReadyToStart()) << lan.takeAll();
+    hub().database.run(
+        "CREATE TEMP TRIGGER full_disk BEFORE INSERT ON ledger WHEN NEW.reason = 'ngau rua pot'"
+        " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    lan.send(Command::Room, RoomCode::Start, kGroupId, kChannelId, room.id());
+    // Taken after the start, at which the house tops up computer players who run low.
+    std::map<int, Ken> before;
+    for (const Member* player : room.players()) before[player->userId] = hub().bank.balance(player->userId);
+    wait(30s);
+    ASSERT_EQ(hub().database.first(&Row::nextInt, "SELECT count(*) FROM ledger WHERE reason LIKE 'ngau rua%'"), 0);
+
+    GameServer& restarted = killAndStart();
+    for (const auto& [userId, ken] : before) EXPECT_EQ(restarted.hub().bank.balance(userId), ken) << userId;
+    hub().database.run("DROP TRIGGER full_disk");
+}
+
 TEST_F(Restart, ASideBetRoundCutOffIsPaidBack) {
     startRace(2);
     race.scriptDice(lan.userId, std::vector<race::Dice>(9, {1, 2}));
