@@ -1,4 +1,4 @@
-// The KEN that the house holds for a game under way (Loto tickets, auction bids) until the game pays out. The
+// The KEN that the house holds for a game under way (Loto tickets, auction bids, side bets) until it pays out. The
 // server starts by paying back whatever a shutdown or a crash left here, since those games cannot go on.
 #pragma once
 
