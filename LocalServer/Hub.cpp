@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Base/Log.h"
 #include "LocalServer/Newcomers.h"
 #include "LocalServer/Records.h"
 
@@ -13,6 +14,9 @@ Hub::Hub(const std::filesystem::path& dataFolder, std::uint64_t seed)
       bank(database, [this](int userId, Ken ken) { clients.send(userId, Command::Profile, ProfileCode::Ken, ken); }),
       avatars(database, dataFolder) {
     computerPlayers = enrolComputerPlayers(*this);
+    if (const Ken paidBack = stakes.refundCutOff(); paidBack > 0) {
+        Log::write("server: paid back {} KEN held for games that the last run cut off", paidBack);
+    }
 }
 
 bool Hub::isComputer(int userId) const {

@@ -8,8 +8,10 @@
 #include "LocalServer/Store/Avatars.h"
 #include "LocalServer/Store/Bank.h"
 #include "LocalServer/Store/Friends.h"
+#include "LocalServer/Store/HeldStakes.h"
 #include "LocalServer/Store/Horses.h"
 #include "LocalServer/Store/Items.h"
+#include "LocalServer/Store/Redeemed.h"
 #include "LocalServer/Store/Results.h"
 
 namespace tovin::server {
@@ -38,6 +40,9 @@ struct Hub {
     Accounts accounts{database};
     // Pushes each new balance to its owner.
     Bank bank;
+    // What the house holds for games under way; the hub pays back at its start what the last run cut off.
+    HeldStakes stakes{database, bank};
+    Redeemed redeemed{database};
     Horses horses{database};
     Items items{database};
     Friends friends{database};

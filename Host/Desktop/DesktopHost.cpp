@@ -16,7 +16,10 @@
 namespace tovin {
 namespace {
 
+// One line for each purchase that waits to be consumed: its product id, a space and its token.
 constexpr const char* kPendingPurchases = "desktop.pendingpurchases";
+// How many purchases were made, so that each has a token of its own.
+constexpr const char* kPurchasesMade = "desktop.purchasesmade";
 constexpr float kNewGuestNoticeSeconds = 20;
 constexpr const char* kFriendListStamp = "desktop";
 constexpr const char* kLastCursor = "end";
@@ -36,6 +39,10 @@ void answerCommand(int type, const std::string& text) {
 
 std::vector<std::string> pendingPurchases() {
     return split(UserDefault::getString(kPendingPurchases), "\n", false);
+}
+
+std::string productOf(const std::string& purchase) {
+    return purchase.substr(0, purchase.find(' '));
 }
 
 void storePendingPurchases(const std::vector<std::string>& products) {
@@ -101,20 +108,25 @@ void DesktopHost::loginAppota() {
     answer([token = tokenFor("appota")](PlatformHelper& platform) { platform.loginAppotaToken(token); });
 }
 
+// As a store does, a product that waits to be consumed is not bought again: its purchase is reported once more.
 void DesktopHost::buyProduct(Text productId) {
     auto pending = pendingPurchases();
-    if (std::ranges::count(pending, productId) == 0) pending.push_back(productId);
+    const auto waiting = std::ranges::find(pending, productId, productOf);
+    if (waiting != pending.end()) return reportPurchase(*waiting);
+    const int made = UserDefault::getInt(kPurchasesMade) + 1;
+    UserDefault::setInt(kPurchasesMade, made);
+    pending.push_back(fmt::format("{} {}", productId, tokenFor(fmt::format("purchase {} {}", productId, made))));
     storePendingPurchases(pending);
-    reportPurchase(productId);
+    reportPurchase(pending.back());
 }
 
 void DesktopHost::syncPurchases(int /*userId*/) {
-    for (const std::string& productId : pendingPurchases()) reportPurchase(productId);
+    for (const std::string& purchase : pendingPurchases()) reportPurchase(purchase);
 }
 
 void DesktopHost::consumeProduct(Text productId) {
     auto pending = pendingPurchases();
-    std::erase(pending, productId);
+    std::erase_if(pending, [&](const std::string& purchase) { return productOf(purchase) == productId; });
     storePendingPurchases(pending);
 }
 
@@ -141,10 +153,12 @@ std::string DesktopHost::tokenFor(const std::string& purpose) const {
     return codec::md5Hex(guest_.value() + purpose);
 }
 
-void DesktopHost::reportPurchase(const std::string& productId) const {
-    answer([productId, token = tokenFor("purchase " + productId)](PlatformHelper& platform) {
-        platform.verifyToken("tovin", productId, token, "");
-    });
+// A line of an older version holds only the product id, whose token was made from it alone.
+void DesktopHost::reportPurchase(const std::string& purchase) const {
+    const std::string productId = productOf(purchase);
+    const std::string token =
+        purchase.size() > productId.size() ? purchase.substr(productId.size() + 1) : tokenFor("purchase " + productId);
+    answer([productId, token](PlatformHelper& platform) { platform.verifyToken("tovin", productId, token, ""); });
 }
 
 }  // namespace tovin

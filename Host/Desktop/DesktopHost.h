@@ -49,7 +49,8 @@ public:
 private:
     // The same for one purpose on every run, and no clue to the serial.
     std::string tokenFor(const std::string& purpose) const;
-    void reportPurchase(const std::string& productId) const;
+    // A line of the pending purchases.
+    void reportPurchase(const std::string& purchase) const;
 
     std::filesystem::path dataFolder_;
     bool startsPrograms_;

@@ -183,6 +183,7 @@ farm::Farm& FarmService::firstSight(int userId) {
 }
 
 void FarmService::saveChanges() {
+    forgetStrangers();
     if (touched_.empty()) return;
     std::vector<const farm::Farm*> touched;
     for (const int userId : touched_) {
@@ -212,6 +213,13 @@ void FarmService::rolledBack() {
         }
     }
     touched_.clear();
+}
+
+// The farm of an id that no player has is made afresh for each request that asks, so that asking for ever more of them
+// holds no memory.
+void FarmService::forgetStrangers() {
+    for (const int userId : strangers_) farms_.erase(userId);
+    strangers_.clear();
 }
 
 void FarmService::resumeNotices(const farm::Farm& farm) {

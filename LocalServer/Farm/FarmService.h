@@ -28,13 +28,16 @@ public:
 
     // Read on first sight, or made: a newcomer's farm.
     farm::Farm& farmOf(int userId);
-    // Writes the farms that were asked for since the last call, where they changed. The server calls it at the end
-    // of each request or timer, inside the transaction that holds the rest of its changes.
+    // Writes the farms that were asked for since the last call, where they changed, and lets go of those of ids that
+    // no player has. The server calls it at the end of each request or timer, inside the transaction that holds the
+    // rest of its changes.
     void saveChanges();
     // The farms as they are now are the ones to go back to: before each request or timer, and after its commit.
     void settled();
     // The transaction was rolled back: every farm asked for since the last commit is again as it was then.
     void rolledBack();
+    // The farms held in memory; for tests.
+    std::size_t farmsHeld() const { return farms_.size(); }
     // Hears of each farm that was read from the database, so that its waits are timed again.
     void whenLoaded(std::function<void(const farm::Farm&)> resume) { loaded_.push_back(std::move(resume)); }
     // The horses that guard a farm's buildings, which its record carries; the battles know them.
@@ -96,6 +99,7 @@ private:
     // Made, or read from the database.
     farm::Farm& firstSight(int userId);
     bool hasCome(int userId);
+    void forgetStrangers();
     // The notices that a loaded farm's growing fields and digesting foals are due.
     void resumeNotices(const farm::Farm& farm);
 
@@ -116,7 +120,7 @@ private:
     std::map<std::int64_t, Timer> ripeTimers_;
     std::map<std::int64_t, Timer> hungryTimers_;
     std::unordered_map<int, farm::Farm> farms_;
-    // The farms of ids that no player has; the computer players' farms are not kept either.
+    // The ids that no player has whose farms this request made; the computer players' farms are not stored either.
     std::set<int> strangers_;
 };
 

@@ -18,6 +18,8 @@ constexpr auto kClosed = 1s;
 constexpr auto kResultShown = 8s;
 constexpr Ken kHighestBet = 1'000'000;
 constexpr int kHighestSmallSum = 10;
+// A round's stakes are held for the room until the dice are shown, so that a restart pays back a round it cut off.
+constexpr std::string_view kStakes = "side bet";
 
 constexpr Text kBetsClosed{"No more bets this round.", "Lượt này đã hết nhận cược.", "本轮已停止下注。",
                            "In dieser Runde geht nichts mehr."};
@@ -42,7 +44,12 @@ void SideBet::stop() {
 }
 
 void SideBet::refund(int userId) {
-    if (const auto bet = bets_.extract(userId)) hub_.bank.transfer(kHouse, userId, bet.mapped().stake, "side bet back");
+    const auto bet = bets_.extract(userId);
+    if (!bet) return;
+    hub_.database.atomically([&] {
+        hub_.bank.transfer(kHouse, userId, bet.mapped().stake, "side bet back");
+        hub_.stakes.release(kStakes, room_.id(), userId);
+    });
 }
 
 void SideBet::place(Client& client, bool big, int stake) {
@@ -51,7 +58,7 @@ void SideBet::place(Client& client, bool big, int stake) {
     if (!open_ || bets_.contains(userId) || !room_.find(userId)->isSeated()) return refuse(kBetsClosed);
     if (stake < 1 || stake > limitOf(userId)) return refuse(kOverLimit);
 
-    hub_.bank.transfer(userId, kHouse, stake, "side bet");
+    if (!hub_.stakes.take(userId, kStakes, room_.id(), stake, "side bet")) return refuse(kOverLimit);
     bets_[userId] = {big, stake};
     room_.send(userId, RaceCode::SideBet, true, big, stake);
     room_.announceKen(userId);
@@ -96,10 +103,11 @@ void SideBet::reveal() {
     });
     // The client adds the payout to the balance it knows, so the new balance must come second.
     room_.broadcast(*result);
-    for (const auto& [userId, bet] : bets) {
-        hub_.bank.transfer(kHouse, userId, payout(bet), "side bet won");
-        room_.announceKen(userId);
-    }
+    hub_.database.atomically([&] {
+        for (const auto& [userId, bet] : bets) hub_.bank.transfer(kHouse, userId, payout(bet), "side bet won");
+        hub_.stakes.release(kStakes, room_.id());
+    });
+    for (const auto& [userId, bet] : bets) room_.announceKen(userId);
 }
 
 void SideBet::then(Clock::Duration delay, void (SideBet::*step)()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LocalServer/Records.h"
+#include "LocalServer/Store/Secrets.h"
 
 namespace tovin::server {
 namespace {
@@ -80,28 +81,44 @@ void TopUpService::sendPackages(Client& client, int /*platform*/) {
     client.send(reply);
 }
 
-void TopUpService::verifyPurchase(Client& client, const std::string& /*store*/, const std::string& productId,
-                                  const std::string& /*token*/, const std::string& /*extra*/) {
+// A purchase pays once, by its token, as soon as it is verified; the store keeps it pending until the client is told
+// to consume it. A token that has paid already, as a pending purchase sent again after a login, is only told to be
+// consumed.
+void TopUpService::verifyPurchase(Client& client, const std::string& store, const std::string& productId,
+                                  const std::string& token, const std::string& /*extra*/) {
     const auto package = std::ranges::find(kPackages, productId, &Package::productId);
     if (package == std::end(kPackages)) return client.refuse(kUnknownPackage);
+    if (token.empty()) return client.refuse(refusal::kBadRequest);
+    const int userId = client.userId();
+    // The token is the purchase's proof, so only its hash is kept.
+    const std::string proof = hashSecret(fmt::format("{}\n{}\n{}", store, productId, token));
+    if (!hub_.redeemed.isRedeemed(Redeemed::Kind::Purchase, proof)) {
+        const auto claim = [&] {
+            hub_.redeemed.claim(Redeemed::Kind::Purchase, proof, userId, wallTimeIn<std::chrono::seconds>());
+        };
+        if (!hub_.bank.transfer(kHouse, userId, package->ken, "store", claim))
+            return client.refuse(refusal::kBadRequest);
+    }
     client.send(Command::Store, StoreCode::Verify);
 
     const auto now = Clock::current().now();
-    auto& slot = nextConsumeSlot_[client.userId()];
+    auto& slot = nextConsumeSlot_[userId];
     const auto delay = std::max(slot - now, Clock::Duration{});
     slot = now + delay + kConsumeSpacing;
     std::erase_if(consumeAnswers_, [](const Timer& timer) { return !timer.isPending(); });
-    consumeAnswers_.push_back(hub_.timers.after(delay, [this, userId = client.userId(), &package = *package] {
+    consumeAnswers_.push_back(hub_.timers.after(delay, [this, userId, &package = *package] {
         hub_.clients.send(userId, Command::Store, StoreCode::Consume, package.productId);
-        hub_.bank.transfer(kHouse, userId, package.ken, "store");
     }));
 }
 
 void TopUpService::verifyCard(Client& client, Code channel, const std::string& serial, const std::string& code) {
     if (!looksLikeCardNumber(serial) || !looksLikeCardNumber(code)) return client.refuse(kBadCard);
-    if (!usedCards_.insert(serial).second) return client.refuse(kUsedCard);
+    if (hub_.redeemed.isRedeemed(Redeemed::Kind::Card, serial)) return client.refuse(kUsedCard);
+    const auto claim = [&] {
+        hub_.redeemed.claim(Redeemed::Kind::Card, serial, client.userId(), wallTimeIn<std::chrono::seconds>());
+    };
+    if (!hub_.bank.transfer(kHouse, client.userId(), kCardKen, "card", claim)) return client.refuse(kBadCard);
     client.send(channel, CardCode::Verify);
-    hub_.bank.transfer(kHouse, client.userId(), kCardKen, "card");
 }
 
 void TopUpService::sendSmsTarget(Client& client, Code channel) {

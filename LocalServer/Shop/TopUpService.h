@@ -1,8 +1,7 @@
 // Topping up with play KEN: store packages, scratch cards and SMS. Nothing real is bought and nothing outside is asked:
-// every purchase is believed, and a card is good when its serial and code look like one.
+// every purchase is believed, and a card is good when its serial and code look like one. Each purchase token and card
+// serial pays once, also across restarts.
 #pragma once
-
-#include <set>
 
 #include "LocalServer/Hub.h"
 
@@ -26,7 +25,6 @@ private:
     // The client keeps one product to consume at a time, so the answers that name one are spaced.
     std::map<int, Clock::Duration> nextConsumeSlot_;
     std::vector<Timer> consumeAnswers_;
-    std::set<std::string> usedCards_;
     // The SMS targets handed out, and whose they are.
     std::map<std::string, int> smsTargets_;
 };

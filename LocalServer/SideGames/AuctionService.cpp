@@ -23,6 +23,9 @@ constexpr int kTicketId = 0;
 constexpr auto kComputerBidsEvery = 25s;
 constexpr int kComputerHighestPrice = 60;
 constexpr int kRankingRows = 20;
+// The bids' KEN is held for the lot until it closes. Lots are put up afresh at each start, so a restart pays back the
+// bids on the lots that it cut off.
+constexpr std::string_view kStakes = "auction";
 
 std::int64_t nowMillis() {
     return wallTimeIn<std::chrono::milliseconds>();
@@ -78,9 +81,13 @@ void AuctionService::schedule() {
 // Computer players bid with the house's money, so their prizes stay with the house too.
 void AuctionService::closeDue() {
     for (const Lot& lot : house_.close(nowMillis())) {
-        for (const Award& award : lot.awards) {
-            if (!hub_.isComputer(award.userId)) hub_.bank.transfer(kHouse, award.userId, award.ken, "auction prize");
-        }
+        hub_.database.atomically([&] {
+            for (const Award& award : lot.awards) {
+                if (!hub_.isComputer(award.userId))
+                    hub_.bank.transfer(kHouse, award.userId, award.ken, "auction prize");
+            }
+            hub_.stakes.release(kStakes, lot.id);
+        });
         if (lot.awards.empty()) continue;
         if (Client* winner = hub_.clients.find(lot.awards.front().userId)) sendMyPrizes(*winner);
     }
@@ -165,7 +172,9 @@ void AuctionService::placeBid(Client& client, Message& request) {
         placed = house_.placeBid(lotId, client.userId(), static_cast<int>(low), static_cast<int>(high), now);
     };
     const Ken cost = AuctionHouse::costOf(static_cast<int>(low), static_cast<int>(high));
-    if (!hub_.bank.transfer(client.userId(), kHouse, cost, "auction bid", place)) return refuse(refusal::kNotEnoughKen);
+    if (!hub_.stakes.take(client.userId(), kStakes, lotId, cost, "auction bid", place)) {
+        return refuse(refusal::kNotEnoughKen);
+    }
 
     const Lot& lot = *house_.find(lotId);
     Message reply(Command::Auction, AuctionCode::Bid);

@@ -59,25 +59,44 @@ Ken payoutOf(int stake, int payoutTenths) {
     return static_cast<Ken>(stake) * payoutTenths / 10;
 }
 
-League::League(Random random, std::int64_t now) : random_(std::move(random)) {
+League::League(Random random, std::int64_t now, const Saved& saved) : random_(std::move(random)) {
     tournaments_.push_back({1, {"Meadow Cup", "Cúp Xanh", "草原杯", "Wiesencup"}, "meadowcup.png", now, {}});
     tournaments_.push_back({2, {"Valley Cup", "Cúp Vàng", "山谷杯", "Talpokal"}, "valleyleague.png", now, {}});
-    // The two competitions take turns, so that a match kicks off every half interval.
+    for (const Match& match : saved.matches) {
+        const auto tournament = std::ranges::find(tournaments_, match.tourId, &Tournament::id);
+        if (tournament == tournaments_.end()) continue;
+        Match restored = buildMatch(match.id, match.tourId, match.teamA % teams().size(), match.teamB % teams().size(),
+                                    match.kickOff);
+        restored.end = match.end;
+        restored.resultA = match.resultA;
+        restored.resultB = match.resultB;
+        tournament->matches.push_back(std::move(restored));
+        nextMatchId_ = std::max(nextMatchId_, match.id + 1);
+    }
+    for (const Bet& bet : saved.bets) {
+        bets_.emplace(bet.id, bet);
+        nextBetId_ = std::max(nextBetId_, bet.id + 1);
+    }
     for (Tournament& tournament : tournaments_) {
-        std::int64_t kickOff = now + kKickOffEvery / 2 * tournament.id;
-        for (int match = 0; match < kComing; ++match, kickOff += kKickOffEvery) {
-            tournament.matches.push_back(makeMatch(tournament.id, kickOff));
-        }
+        std::ranges::sort(tournament.matches, {}, &Match::kickOff);
+        topUp(tournament, now);
     }
 }
 
 Match League::makeMatch(int tourId, std::int64_t kickOff) {
+    const auto teamA = static_cast<std::size_t>(random_.between(0, static_cast<int>(teams().size()) - 1));
+    const auto teamB =
+        (teamA + static_cast<std::size_t>(random_.between(1, static_cast<int>(teams().size()) - 1))) % teams().size();
+    return buildMatch(nextMatchId_++, tourId, teamA, teamB, kickOff);
+}
+
+// The rates follow from the teams and the match's id, so that a saved match needs no more.
+Match League::buildMatch(int id, int tourId, std::size_t teamA, std::size_t teamB, std::int64_t kickOff) {
     Match match;
-    match.id = nextMatchId_++;
+    match.id = id;
     match.tourId = tourId;
-    match.teamA = static_cast<std::size_t>(random_.between(0, static_cast<int>(teams().size()) - 1));
-    match.teamB = (match.teamA + static_cast<std::size_t>(random_.between(1, static_cast<int>(teams().size()) - 1))) %
-                  teams().size();
+    match.teamA = teamA;
+    match.teamB = teamB;
     match.kickOff = kickOff;
     match.end = kickOff + kMatchSeconds;
 
@@ -171,13 +190,14 @@ Settlement League::settle(std::int64_t now) {
                 }
             }
         }
-        topUp(tournament);
+        topUp(tournament, now);
     }
     return settlement;
 }
 
-// Keeps a few played matches on show, and enough to come.
-void League::topUp(Tournament& tournament) {
+// Keeps a few played matches on show, and enough to come. The two competitions take turns, so that a match kicks off
+// every half interval; after a long pause the new ones start from now.
+void League::topUp(Tournament& tournament, std::int64_t now) {
     auto& matches = tournament.matches;
     const auto played = std::ranges::count_if(matches, &Match::isSettled);
     if (played > kPlayedShown) {
@@ -189,7 +209,9 @@ void League::topUp(Tournament& tournament) {
         });
     }
     while (std::ranges::count_if(matches, [](const Match& match) { return !match.isSettled(); }) < kComing) {
-        matches.push_back(makeMatch(tournament.id, matches.back().kickOff + kKickOffEvery));
+        const std::int64_t soonest = now + kKickOffEvery / 2 * tournament.id;
+        const std::int64_t next = matches.empty() ? soonest : matches.back().kickOff + kKickOffEvery;
+        matches.push_back(makeMatch(tournament.id, std::max(next, soonest)));
     }
 }
 

@@ -93,12 +93,20 @@ std::string payoutText(int tenths);
 // A winning stake's pay, rounded down.
 Ken payoutOf(int stake, int payoutTenths);
 
+// What a restart takes over: the listed matches, with their results, and every bet.
+struct Saved {
+    std::vector<Match> matches;
+    std::vector<Bet> bets;
+};
+
 class League {
 public:
-    League(Random random, std::int64_t now);
+    // Carries on with the saved matches and bets, and lists new matches after them.
+    League(Random random, std::int64_t now, const Saved& saved = {});
 
     const std::vector<Tournament>& tournaments() const { return tournaments_; }
     std::vector<Bet> betsOf(int userId) const;
+    const std::map<std::int64_t, Bet>& bets() const { return bets_; }
     const Match* matchOfRate(int rateId) const;
     // The end of the match that is to be settled next.
     std::int64_t nextSettling() const;
@@ -115,8 +123,9 @@ public:
 
 private:
     Match makeMatch(int tourId, std::int64_t kickOff);
+    static Match buildMatch(int id, int tourId, std::size_t teamA, std::size_t teamB, std::int64_t kickOff);
     void playMatch(Match& match);
-    void topUp(Tournament& tournament);
+    void topUp(Tournament& tournament, std::int64_t now);
 
     Random random_;
     std::vector<Tournament> tournaments_;

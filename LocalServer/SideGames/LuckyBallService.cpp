@@ -43,14 +43,47 @@ void writeBet(Message& message, const Bet& bet) {
     message.write(bet.id, bet.rateId, bet.stake, seconds(bet.lastBetTime));
 }
 
+Saved loadLeague(Database& database) {
+    Saved saved;
+    saved.matches = database.all(
+        [](Row& row) {
+            Match match;
+            match.id = row.nextInt();
+            match.tourId = row.nextInt();
+            match.teamA = static_cast<std::size_t>(row.nextLong());
+            match.teamB = static_cast<std::size_t>(row.nextLong());
+            match.kickOff = row.nextLong();
+            match.end = row.nextLong();
+            match.resultA = row.nextInt();
+            match.resultB = row.nextInt();
+            return match;
+        },
+        "SELECT id, tour, team_a, team_b, kick_off, end_time, result_a, result_b FROM lucky_ball_matches");
+    saved.bets = database.all(
+        [](Row& row) {
+            Bet bet{};
+            bet.id = row.nextLong();
+            bet.userId = row.nextInt();
+            bet.rateId = row.nextInt();
+            bet.stake = row.nextInt();
+            bet.lastBetTime = row.nextLong();
+            return bet;
+        },
+        "SELECT id, user, rate, stake, time FROM lucky_ball_bets ORDER BY id");
+    return saved;
+}
+
 }  // namespace
 
-LuckyBallService::LuckyBallService(Hub& hub) : Service(hub), league_(hub.random.fork(), now()) {
+LuckyBallService::LuckyBallService(Hub& hub)
+    : Service(hub), league_(hub.random.fork(), now(), loadLeague(hub.database)) {
     hub.router.add(Command::LuckyBall, LuckyBallCode::Tournaments, this, &LuckyBallService::sendTournaments);
     hub.router.add(Command::LuckyBall, LuckyBallCode::Matches, this, &LuckyBallService::sendMatches);
     hub.router.add(Command::LuckyBall, LuckyBallCode::Rates, this, &LuckyBallService::sendRates);
     hub.router.add(Command::LuckyBall, LuckyBallCode::Bets, this, &LuckyBallService::sendBets);
     hub.router.add(Command::LuckyBall, LuckyBallCode::Bet, this, &LuckyBallService::placeBet);
+    // The bets of the last run stay with their matches; those that ended while the server was down are played now.
+    settleDue();
 }
 
 void LuckyBallService::userArrived(Client& /*client*/) {
@@ -113,7 +146,11 @@ void LuckyBallService::placeBet(Client& client, int rateId, int stake) {
                                                          : refusal::kBadRequest);
     }
     std::optional<Bet> bet;
-    const auto place = [&] { bet = league_.placeBet(userId, rateId, stake, time); };
+    const auto place = [&] {
+        bet = league_.placeBet(userId, rateId, stake, time);
+        hub_.database.run("INSERT OR REPLACE INTO lucky_ball_bets (id, user, rate, stake, time) VALUES (?, ?, ?, ?, ?)",
+                          bet->id, bet->userId, bet->rateId, bet->stake, bet->lastBetTime);
+    };
     if (!hub_.bank.transfer(userId, kHouse, stake, "lucky ball bet", place)) return refuse(refusal::kNotEnoughKen);
     Message reply(Command::LuckyBall, LuckyBallCode::Bet);
     reply.write(true);
@@ -121,11 +158,30 @@ void LuckyBallService::placeBet(Client& client, int rateId, int stake) {
     client.send(reply);
 }
 
+// The results, the payouts and the matches listed next are stored together.
+Settlement LuckyBallService::settleDue() {
+    Settlement settlement;
+    hub_.database.atomically([&] {
+        settlement = league_.settle(now());
+        for (const Payout& payout : settlement.payouts) {
+            hub_.bank.transfer(kHouse, payout.userId, payout.amount, "lucky ball win");
+        }
+        hub_.database.run("DELETE FROM lucky_ball_matches");
+        for (const Tournament& tournament : league_.tournaments()) {
+            for (const Match& match : tournament.matches) {
+                hub_.database.run(
+                    "INSERT INTO lucky_ball_matches (id, tour, team_a, team_b, kick_off, end_time, result_a, result_b)"
+                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    match.id, match.tourId, static_cast<std::int64_t>(match.teamA),
+                    static_cast<std::int64_t>(match.teamB), match.kickOff, match.end, match.resultA, match.resultB);
+            }
+        }
+    });
+    return settlement;
+}
+
 void LuckyBallService::settleNow() {
-    const Settlement settlement = league_.settle(now());
-    for (const Payout& payout : settlement.payouts) {
-        hub_.bank.transfer(kHouse, payout.userId, payout.amount, "lucky ball win");
-    }
+    const Settlement settlement = settleDue();
     // The bettors see their results at once; everybody else the next time they ask.
     std::set<int> bettors;
     for (const int userId : settlement.bettors) bettors.insert(userId);

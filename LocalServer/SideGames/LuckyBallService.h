@@ -1,6 +1,7 @@
 // The lucky ball: betting on the final score of the league's matches, which are played and settled on the server's
 // clock. Those who bet on a match are sent the whole league again when it has been settled. While nobody is
-// signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives.
+// signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives. The matches and
+// bets are stored, so that a restart carries on with them.
 #pragma once
 
 #include "LocalServer/Hub.h"
@@ -27,6 +28,7 @@ private:
     void placeBet(Client& client, int rateId, int stake);
 
     void writeTournaments(Message& message, const Client& client) const;
+    league::Settlement settleDue();
     void scheduleSettling();
 
     league::League league_;

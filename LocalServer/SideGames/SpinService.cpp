@@ -54,11 +54,28 @@ void SpinService::languageChanged(Client& client) {
     if (client.isSignedIn()) sendDefinition(client, kSpinId);
 }
 
+// The day's turns are stored, so that a restart does not give them again.
 SpinService::Day& SpinService::today(int userId) {
     const std::int64_t number = wallTimeIn<std::chrono::seconds>() / kSecondsADay;
-    Day& day = days_[userId];
+    auto [found, fresh] = days_.try_emplace(userId);
+    Day& day = found->second;
+    if (fresh) {
+        const auto read = [](Row& row) {
+            Day stored;
+            stored.number = row.nextLong();
+            stored.used = row.nextInt();
+            stored.won = row.nextInt();
+            return stored;
+        };
+        day = hub_.database.first(read, "SELECT day, used, won FROM spin_days WHERE user = ?", userId).value_or(Day{});
+    }
     if (day.number != number) day = {.number = number};
     return day;
+}
+
+void SpinService::keep(int userId, const Day& day) {
+    hub_.database.run("INSERT OR REPLACE INTO spin_days (user, day, used, won) VALUES (?, ?, ?, ?)", userId, day.number,
+                      day.used, day.won);
 }
 
 int SpinService::freeSpinsLeft(int userId) {
@@ -85,10 +102,18 @@ void SpinService::spin(Client& client, int /*spinId*/, int /*kind*/) {
     const bool allowed = freeSpinsLeft(userId) > 0;
     const wheel::Prize* prize = nullptr;
     if (allowed) {
-        ++day.used;
         prize = &wheel::draw(random_);
-        if (prize->kind == wheel::PrizeKind::Ken) hub_.bank.transfer(kHouse, userId, prize->ken, "lucky cards");
-        if (prize->kind == wheel::PrizeKind::ExtraSpin) ++day.won;
+        Day next = day;
+        ++next.used;
+        if (prize->kind == wheel::PrizeKind::ExtraSpin) ++next.won;
+        // The turn is taken in the same transaction as its prize is paid.
+        const auto take = [&] { keep(userId, next); };
+        if (prize->kind == wheel::PrizeKind::Ken) {
+            hub_.bank.transfer(kHouse, userId, prize->ken, "lucky cards", take);
+        } else {
+            take();
+        }
+        day = next;
     }
 
     // The balance has only 32 bits here, so the full one follows.

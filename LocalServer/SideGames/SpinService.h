@@ -1,4 +1,5 @@
-// The lucky wheel: its definition in the player's language, a few free spins a day, and the draw behind each spin.
+// The lucky wheel: its definition in the player's language, a few free spins a day, which a restart remembers, and
+// the draw behind each spin.
 #pragma once
 
 #include <map>
@@ -30,6 +31,7 @@ private:
     void sendFreeSpins(Client& client, int spinId, int kind);
 
     Day& today(int userId);
+    void keep(int userId, const Day& day);
 
     Random random_;
     std::map<int, Day> days_;

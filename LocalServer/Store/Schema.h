@@ -116,6 +116,44 @@ constexpr std::array kSchemaSteps{
         PRIMARY KEY (owner, place));
     CREATE TABLE farm_horse_hp (horse INTEGER PRIMARY KEY, hp INTEGER NOT NULL, counted_at INTEGER NOT NULL);
     )",
+    R"(
+    -- Scratch-card serials and store purchase tokens (hashed) that have paid once, and never pay again.
+    CREATE TABLE redeemed (
+        kind TEXT NOT NULL,
+        code TEXT NOT NULL,
+        user INTEGER NOT NULL,
+        time INTEGER NOT NULL,
+        PRIMARY KEY (kind, code));
+    -- The free turns of the lucky cards used and won on each player's latest day.
+    CREATE TABLE spin_days (user INTEGER PRIMARY KEY, day INTEGER NOT NULL, used INTEGER NOT NULL, won INTEGER NOT NULL);
+    -- KEN that the house holds for a game under way, until the game pays it out. A start finds here only what a
+    -- shutdown cut off, and pays it back.
+    CREATE TABLE held_stakes (
+        id INTEGER PRIMARY KEY,
+        user INTEGER NOT NULL,
+        game TEXT NOT NULL,
+        tag INTEGER NOT NULL,
+        amount INTEGER NOT NULL CHECK (amount > 0),
+        time INTEGER NOT NULL);
+    CREATE INDEX held_stakes_by_game ON held_stakes (game, tag);
+    -- The lucky ball's listed matches, results -1 until played, and every bet ever placed. A bet whose match is no
+    -- longer listed has been settled.
+    CREATE TABLE lucky_ball_matches (
+        id INTEGER PRIMARY KEY,
+        tour INTEGER NOT NULL,
+        team_a INTEGER NOT NULL,
+        team_b INTEGER NOT NULL,
+        kick_off INTEGER NOT NULL,
+        end_time INTEGER NOT NULL,
+        result_a INTEGER NOT NULL,
+        result_b INTEGER NOT NULL);
+    CREATE TABLE lucky_ball_bets (
+        id INTEGER PRIMARY KEY,
+        user INTEGER NOT NULL,
+        rate INTEGER NOT NULL,
+        stake INTEGER NOT NULL,
+        time INTEGER NOT NULL);
+    )",
 };
 
 }  // namespace tovin::server

@@ -124,7 +124,10 @@ void DiceRoom::endGame() {
     stopTimer();
     settled_ = true;
     then(kDiceShown, [this] {
-        const auto results = settle(hands_);
+        // All of a game's KEN moves in one transaction: a crash midway pays nobody rather than leaving a pot with
+        // the house.
+        std::vector<Result> results;
+        hub_.database.atomically([&] { results = settle(hands_); });
         for (const auto& [userId, hand] : hands_) broadcast(DiceCode::UpdateKen, userId, hub_.bank.balance(userId));
         then(kKenShown, [this, results] {
             settled_ = false;

@@ -28,6 +28,8 @@ constexpr Text kNotALine{"That is no line of called numbers.", "Đó không ph�
                          "那不是一行已叫到的号码。", "Das ist keine Reihe ausgerufener Zahlen."};
 
 const std::vector<loto::Ticket> kNoTicketsHeld;
+// The tickets' KEN is held for the room's game until it pays out, so that a restart pays back a game cut off.
+constexpr std::string_view kStakes = "loto";
 
 }  // namespace
 
@@ -42,7 +44,7 @@ bool LotoRoom::buyTicket(int userId) {
     const Member* member = find(userId);
     auto& held = tickets_[userId];
     if (!member || !member->isSeated() || std::ssize(held) >= loto::kMostTickets) return false;
-    if (!hub_.bank.transfer(userId, kHouse, settings().stake, "loto ticket")) return false;
+    if (!hub_.stakes.take(userId, kStakes, id(), settings().stake, "loto ticket")) return false;
     pot_ += settings().stake;
     paid_[userId] += settings().stake;
     held.push_back(loto::drawTicket(random_));
@@ -184,12 +186,18 @@ void LotoRoom::win(int userId, const loto::Ticket& ticket, const loto::Line& lin
     claimed.write(userId, true, 1);
     writeTicket(claimed, userId, ticket, std::vector<int>(line.begin(), line.end()));
     broadcast(claimed);
-    hub_.bank.transfer(kHouse, userId, pot_, "loto pot");
+    hub_.database.atomically([&] {
+        hub_.bank.transfer(kHouse, userId, pot_, "loto pot");
+        hub_.stakes.release(kStakes, id());
+    });
     then(kResultShown, [this, userId] { endGame(userId); });
 }
 
 void LotoRoom::refund() {
-    for (const auto& [userId, amount] : paid_) hub_.bank.transfer(kHouse, userId, amount, "loto refund");
+    hub_.database.atomically([&] {
+        for (const auto& [userId, amount] : paid_) hub_.bank.transfer(kHouse, userId, amount, "loto refund");
+        hub_.stakes.release(kStakes, id());
+    });
 }
 
 // Nobody's line held: everybody has their tickets paid back.

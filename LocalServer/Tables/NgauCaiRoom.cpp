@@ -5,8 +5,10 @@
 namespace tovin::server {
 namespace {
 
-constexpr Text kBadBet{"You cannot bet that amount.", "Bạn không thể đặt mức cược đó.", "你不能下这个注。",
-                       "Diesen Einsatz kannst du nicht setzen."};
+constexpr Text kBadBet{"A bet is from the room's stake up to 200,000 KEN, and never more than you hold.",
+                       "Mức cược từ mức cược của phòng đến 200.000 KEN, và không quá số KEN bạn có.",
+                       "下注金额须在房间底注到200,000 KEN之间，且不能超过你持有的KEN。",
+                       "Ein Einsatz reicht vom Einsatz des Raums bis 200.000 KEN und nie über dein Guthaben."};
 constexpr Text kOwnerBetsNot{
     "The owner plays against every bet and places none.", "Chủ phòng chơi với mọi cửa cược và không tự đặt cược.",
     "房主与所有下注对赌，自己不下注。", "Der Besitzer hält gegen alle Einsätze und setzt selbst nichts."};
@@ -48,7 +50,8 @@ void NgauCaiRoom::askBet(Client& client, int bet) {
     const Member* member = find(userId);
     if (isPlaying()) return client.refuse(refusal::kGameRunning);
     if (userId == ownerId()) return client.refuse(kOwnerBetsNot);
-    if (!member || !member->isSeated() || bet <= 0 || bet > dice::kMostBet || bet > hub_.bank.balance(userId)) {
+    const bool allowed = bet >= settings().stake && bet <= dice::kMostBet && bet <= hub_.bank.balance(userId);
+    if (!member || !member->isSeated() || !allowed) {
         return client.refuse(kBadBet);
     }
     bets_[userId] = bet;

@@ -93,8 +93,13 @@ TEST_F(Desktop, PurchaseIsPendingUntilConsumed) {
     const auto proof = answersTo([&] { platform.buyProduct("ken.small"); });
     ASSERT_EQ(proof.size(), 1U);
     EXPECT_EQ(answersTo([&] { platform.syncPurchases(1); }), proof);
+    EXPECT_EQ(answersTo([&] { platform.buyProduct("ken.small"); }), proof) << "bought again before it was consumed";
     platform.consumeProduct("ken.small");
     EXPECT_TRUE(answersTo([&] { platform.syncPurchases(1); }).empty());
+    // The server pays each token once, so the next purchase has its own.
+    const auto next = answersTo([&] { platform.buyProduct("ken.small"); });
+    ASSERT_EQ(next.size(), 1U);
+    EXPECT_NE(next, proof);
 }
 
 TEST_F(Desktop, InvitableFriendsFallSilentAfterTheLastPage) {

@@ -220,5 +220,33 @@ TEST_F(AccountReplies, OneThatIsCutShortLeavesTheAccountAsItWas) {
     }
 }
 
+TEST_F(AccountReplies, AReconnectReplyCutShortHasNoResultAndKeepsTheKey) {
+    const auto key = [&] { return QNSystemManager::getInstance()->getReconnectKey(); };
+    struct Case {
+        Record whole;
+        int subcommand;
+    };
+    const Case cases[] = {
+        {Record(10011, 8888, "offered key", true), 8888},
+        {Record(10011, 8889, true), 8889},
+        {Record(10011, 8898, "new key"), 8898},
+    };
+    for (const auto& [whole, subcommand] : cases) {
+        SCOPED_TRACE(subcommand);
+        Record body = whole;
+        const auto before = key();
+        while (body.bytes.size() > 8) {
+            body.bytes.pop_back();
+            const auto caused = feed(body);
+            ASSERT_EQ(caused.size(), 1U) << body;
+            EXPECT_EQ(caused.front().getObject<QNBaseModel>(), nullptr) << body;
+            ASSERT_EQ(key(), before) << body;
+        }
+        ASSERT_EQ(feed(whole).size(), 1U);
+        EXPECT_NE(events.back().getObject<QNBaseModel>(), nullptr);
+    }
+    EXPECT_EQ(key(), "new key");
+}
+
 }  // namespace
 }  // namespace tovin::test

@@ -57,18 +57,26 @@ void processLogout() {
     LuckyBallManager::getInstance()->clearAll();
 }
 
+// These three are read whole before anything is applied, as the login is: a key cut short would never resume a game.
 Ref<QNBaseModel> processNewReconnectKey(Message& message) {
-    const std::string key = message.readStringUTF();
-    if (!message.isCutOff()) QNSystemManager::getInstance()->setReconnectKey(key);
-    return makeRef<QNString>(key);
+    std::string key = message.readStringUTF();
+    if (message.isCutOff()) return nullptr;
+    QNSystemManager::getInstance()->setReconnectKey(key);
+    return makeRef<QNString>(std::move(key));
 }
 
 Ref<QNBaseModel> processReconnectOffer(Message& message) {
-    const std::string key = message.readStringUTF();
-    if (!message.isCutOff()) QNSystemManager::getInstance()->setReconnectKey(key);
+    std::string key = message.readStringUTF();
     const bool observer = message.readBool();
+    if (message.isCutOff()) return nullptr;
+    QNSystemManager::getInstance()->setReconnectKey(std::move(key));
     QNLog::writeLog("reconnect offered, observer = %d", observer);
     return makeRef<QNBool>(observer);
+}
+
+Ref<QNBaseModel> processCheckReconnect(Message& message) {
+    const bool resumed = message.readBool();
+    return message.isCutOff() ? nullptr : makeRef<QNBool>(resumed);
 }
 
 Ref<QNBaseModel> process(Message& message) {
@@ -84,7 +92,7 @@ Ref<QNBaseModel> process(Message& message) {
         case Logout:
         case Disconnected: processLogout(); return nullptr;
         case Reconnect: return processReconnectOffer(message);
-        case CheckReconnect: return makeRef<QNBool>(message.readBool());
+        case CheckReconnect: return processCheckReconnect(message);
         case NewReconnectKey: return processNewReconnectKey(message);
         default: return nullptr;
     }

@@ -1,3 +1,4 @@
+#include "LocalServer/Farm/FarmService.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -53,6 +54,20 @@ TEST_F(FarmService, TheOwnFarmComesWithTheLandPriceAndKeepsItsLayout) {
     TestClient visitor(server(), "other device");
     visitor.ask(10099, 90001, client.userId);
     EXPECT_EQ(visitor.takeAll(), "") << "a visited farm has no land price for the visitor";
+}
+
+TEST_F(FarmService, FarmsOfIdsThatNoPlayerHasAreAnsweredButNotKept) {
+    TestClient client(server(), "device");
+    client.ask(10099, 90001, client.userId);
+    auto& farms = *server().service<server::FarmService>();
+    const std::size_t held = farms.farmsHeld();
+    for (int stranger = 5'000'000; stranger < 5'002'000; ++stranger) {
+        auto farm = client.ask(10099, 90001, stranger);
+        ASSERT_EQ(farm.readInt(), stranger);
+        client.takeAll();
+    }
+    EXPECT_EQ(farms.farmsHeld(), held);
+    EXPECT_FALSE(hub().database.first(&Row::nextInt, "SELECT owner FROM farms WHERE owner >= 5000000"));
 }
 
 // The first plot of a new farm is ripe, the second empty.

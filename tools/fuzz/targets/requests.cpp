@@ -1,6 +1,7 @@
 // Requests of two logged-in clients to the local server, with time passing between them. No KEN may go astray.
 #include "Engine/Base/Clock.h"
 #include "LocalServer/GameServer.h"
+#include "LocalServer/Rooms/RoomService.h"
 #include "tests/Fixtures/TempFolder.h"
 #include "tools/fuzz/Input.h"
 
@@ -24,6 +25,17 @@ struct World {
         send(client, makeMessage(server::Command::System, server::SystemCode::GameType, gameId));
         return client;
     }
+
+    // Every game that has rooms on this server, and one that has none.
+    std::vector<int> gameIds() {
+        constexpr int kHighestTried = 64;
+        std::vector<int> ids{0};
+        const auto& rooms = server.service<server::RoomService>()->rooms();
+        for (int id = 1; id <= kHighestTried; ++id) {
+            if (rooms.findGame(id)) ids.push_back(id);
+        }
+        return ids;
+    }
 };
 
 }  // namespace
@@ -32,8 +44,9 @@ void fuzz(std::string_view input) {
     constexpr int kRunsBetweenAudits = 256;
     static World world;
     static int runs = 0;
+    static const std::vector<int> gameIds = world.gameIds();
 
-    const int gameId = takeByte(input) % 8;
+    const int gameId = gameIds[takeByte(input) % gameIds.size()];
     const std::array clients{&world.logIn("first", gameId), &world.logIn("second", gameId)};
     while (!input.empty()) {
         const std::uint8_t choice = takeByte(input);
