@@ -26,6 +26,7 @@ QNPlayerProfileInformationPanel::QNPlayerProfileInformationPanel()
     addIdentity();
     addFigures();
     addButtons();
+    setBackKeyEnabled(true);
 }
 
 void QNPlayerProfileInformationPanel::setUserId(int userId, bool force) {
