@@ -14,6 +14,7 @@
 #include "Shop/PaymentProvider.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
@@ -65,7 +66,7 @@ Ref<KVGridView> BuyPopup::addGrid(Node& parent, int tag, Size view, Point place)
 }
 
 void BuyPopup::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 void BuyPopup::requestConfiguration() {
@@ -103,6 +104,10 @@ void BuyPopup::onPaymentCheck(const HttpResponse& response) {
 void BuyPopup::onProcessReceive(const SceneEvent& event) {
     if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
         showKen();
+    } else if (event.is(MessageCommand::AndroidIAB, StoreSubcommand::ItemList)) {
+        // A dialog opened before the list came fills itself.
+        storePackages_ = QNGameHallManager::getInstance()->getAndroidIABItemList();
+        storeGrid_->reloadData();
     } else if (event.is(MessageCommand::BaoKim, CardSubcommand::VerifyCard)) {
         sendRequest(LuckySpinMessageFactory::getLuckySpinMessage(kSpinOffer));
     } else if (event.is(MessageCommand::BaoKim, CardSubcommand::SmsTarget) ||
@@ -138,14 +143,17 @@ Ref<TableViewCell> BuyPopup::cellAtIndex(TableView& table, int index) {
             const std::string name = langeString(package.getNameVi(), package.getNameEn());
             item.setItem(name, static_cast<float>(package.getPrice()) / kStorePriceUnit, package.getProductID());
             item.setIndex(index);
+            item.setKen(package.getValue());
             break;
         }
         case kCardGridTag:
+            item.setKen(0);
             item.setItem("", "");
             item.setIndex(-1);
             item.setType(payment_.card.codes[index]);
             break;
         default:
+            item.setKen(0);
             item.setItem("", "");
             item.setIndex(-1);
             item.setType(payment_.operators[index].image);

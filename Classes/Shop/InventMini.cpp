@@ -15,6 +15,7 @@
 #include "Shop/KVItemGift.h"
 #include "Shop/KVItemInvent.h"
 #include "Shop/ShopCatalogue.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 
 namespace tovin {
@@ -165,7 +166,7 @@ void InventMini::tabDecoTouchUpInsideAction() {
 }
 
 void InventMini::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 void InventMini::showCount() {

@@ -1,6 +1,7 @@
 #include "Shop/KVItemShop.h"
 
 #include "Shop/ItemPicture.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLanguageManager.h"
 
@@ -54,9 +55,9 @@ void KVItemShop::setItem(const GameItemMeta* meta) {
 }
 
 void KVItemShop::showPrices(Ken listPrice, Ken price) {
-    priceLabel_->setString(std::to_string(price));
+    priceLabel_->setString(kenText(price));
     const bool onSale = price < listPrice;
-    oldPriceLabel_->setString(std::to_string(listPrice));
+    oldPriceLabel_->setString(kenText(listPrice));
     oldPriceLabel_->setPosition({getContentSize().width - 20, 14});
     const Size oldSize = oldPriceLabel_->getContentSize();
     strikeLine_->setContentSize({oldSize.width, 2});

@@ -9,6 +9,7 @@
 #include "Network/Request/ProfileMessageFactory.h"
 #include "Shop/KVItemGift.h"
 #include "Shop/ShopCatalogue.h"
+#include "Support/KenText.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -76,7 +77,7 @@ int SelectToGive::getAmount() const {
 }
 
 void SelectToGive::showAmount() {
-    if (kenLabel_) kenLabel_->setString(std::to_string(getAmount()));
+    if (kenLabel_) kenLabel_->setString(kenText(getAmount()));
 }
 
 void SelectToGive::giveKenTouchUpInsideAction() {

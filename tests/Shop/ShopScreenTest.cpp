@@ -3,6 +3,7 @@
 #include "LocalServer/GameServer.h"
 #include "Screen/Routes.h"
 #include "Shop/ShopScene.h"
+#include "Support/KenText.h"
 #include "tests/Shop/ShopTest.h"
 
 namespace tovin::test {
@@ -30,7 +31,7 @@ protected:
         openShop();
         driver.tap(driver.key("socap"));
         driver.tap(Target::text("Dapple grey"));
-        driver.waitFor(Target::text("5000"));
+        driver.waitFor(Target::text(kenText(5000)));
         return owned;
     }
 

@@ -10,6 +10,7 @@
 #include "Screen/Routes.h"
 #include "Shop/InventMini.h"
 #include "Shop/SelectToGive.h"
+#include "Support/KenText.h"
 #include "tests/Fixtures/TempFolder.h"
 #include "tests/LocalServer/TestClient.h"
 #include "tests/Shop/ShopTest.h"
@@ -182,7 +183,7 @@ TEST_F(Stable, ThreeBillionKenIsShownWholeAndGiftsFromARoomStayPositive) {
     for (const auto open :
          {+[] { routes::openTopUp(*MainScene::running()); }, +[] { routes::openInventory(*MainScene::running()); }}) {
         open();
-        driver.waitFor(Target::text("3000000000"));
+        driver.waitFor(Target::text(kenText(3000000000)));
         driver.tap(Target::picture("UI/close.png"));
         driver.sleep(1);
     }
