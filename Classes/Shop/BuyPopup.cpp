@@ -101,13 +101,22 @@ void BuyPopup::onPaymentCheck(const HttpResponse& response) {
     if (response.body == "1" && !tabsBuilt_) loadCardUI();
 }
 
+// A dialog opened before the packages came fills itself when they do. It looks at every tick rather than waiting for
+// the list's event, since a dialog takes one event a tick, and one opened among the replies to the login would see
+// the list seconds after it came.
+void BuyPopup::onProcessSchedue(float dt) {
+    DialogLayer::onProcessSchedue(dt);
+    const List<QNAndroidIABItem>& packages = QNGameHallManager::getInstance()->getAndroidIABItemList();
+    // The same packages are the same objects; a new list is made of new ones.
+    if (packages == storePackages_) return;
+    storePackages_ = packages;
+    storeGrid_->reloadData();
+}
+
 void BuyPopup::onProcessReceive(const SceneEvent& event) {
     if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
         showKen();
-    } else if (event.is(MessageCommand::AndroidIAB, StoreSubcommand::ItemList)) {
-        // A dialog opened before the list came fills itself.
-        storePackages_ = QNGameHallManager::getInstance()->getAndroidIABItemList();
-        storeGrid_->reloadData();
+
     } else if (event.is(MessageCommand::BaoKim, CardSubcommand::VerifyCard)) {
         sendRequest(LuckySpinMessageFactory::getLuckySpinMessage(kSpinOffer));
     } else if (event.is(MessageCommand::BaoKim, CardSubcommand::SmsTarget) ||

@@ -80,8 +80,8 @@ TEST_F(TopUp, AGoodCardCreditsOnceAndABadOneIsRefused) {
 // Opened before the packages came, the dialog fills itself when they do, each with the KEN it brings.
 TEST_F(TopUp, ADialogOpenedBeforeThePackagesFillsItselfWhenTheyCome) {
     enter("german");
-    driver.waitUntil([] { return !QNGameHallManager::getInstance()->getAndroidIABItemList().empty(); },
-                     "the store's packages");
+    // Both the login's and the lobby's lists have come.
+    driver.sleep(3);
     QNGameHallManager::getInstance()->getAndroidIABItemList().clear();
     routes::openTopUp(*MainScene::running());
     driver.waitFor(Target::node("BuyPopup"));
