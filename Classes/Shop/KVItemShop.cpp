@@ -91,7 +91,9 @@ void KVItemShop::showIcon(const std::string& path) {
 void KVItemShop::showLevel(int level) {
     if (!levelBadge_) {
         levelBadge_ = add(ui::picture("UI/horselvl.png").anchor(0, 1).at(0, getContentSize().height).z(2));
-        levelLabel_ = add(ui::label("", 25).color(ui::kBodyNavy).at(50, getContentSize().height - 5).z(3));
+        // Hung from its point, so that the figure sits on the badge's plank rather than across its top edge.
+        levelLabel_ =
+            add(ui::label("", 25).color(ui::kBodyNavy).anchor(0.5, 1).at(50, getContentSize().height - 5).z(3));
     }
     levelLabel_->setString(std::to_string(level));
 }
