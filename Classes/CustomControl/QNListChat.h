@@ -13,8 +13,16 @@ public:
     static Ref<QNListChat> create() { return makeRef<QNListChat>(); }
     QNListChat();
 
-    void showChat() override { slideTo(0); }
-    void hideChat() override { slideTo(-500); }
+    // While it is in, the back key closes it.
+    void showChat() override {
+        slideTo(0);
+        setBackKeyEnabled(true);
+    }
+    void hideChat() override {
+        slideTo(-500);
+        setBackKeyEnabled(false);
+    }
+    void onBackKey() override { closeTouchUpInsideAction(); }
     // Reloads the lines and shows the newest.
     void updateChatList() override;
     void hideBG() { background_->setVisible(false); }

@@ -4,6 +4,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "CustomControl/RemotePicture.h"
 #include "Network/Race/QNGameRoomManager.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 
 namespace tovin {
@@ -26,6 +27,7 @@ QNPlayerProfileInformationPanel::QNPlayerProfileInformationPanel()
     addIdentity();
     addFigures();
     addButtons();
+    setBackKeyEnabled(true);
 }
 
 void QNPlayerProfileInformationPanel::setUserId(int userId, bool force) {
@@ -36,7 +38,7 @@ void QNPlayerProfileInformationPanel::setUserId(int userId, bool force) {
     if (hasOwnAvatar(profile->getAvatar())) {
         setAvatar(QNFileCacheManager::getInstance()->getPathFromURL(avatarURL(profile->getAvatar())));
     }
-    kenLabel_->setString(std::to_string(profile->getKen()));
+    kenLabel_->setString(kenText(profile->getKen()));
     nameLabel_->setString(profile->getFullname());
 }
 

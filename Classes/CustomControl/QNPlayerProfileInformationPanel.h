@@ -21,6 +21,9 @@ class QNPlayerProfileInformationPanel : public Node {
 public:
     QNPlayerProfileInformationPanel();
 
+    // While it is shown, the back key puts it away, as its close button does.
+    void onBackKey() override { setVisible(false); }
+
     int getuserId() const { return userId_; }
     void setUserId(int userId, bool force);
     void setAvatar(const std::string& path);

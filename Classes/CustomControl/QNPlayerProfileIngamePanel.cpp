@@ -10,6 +10,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/RoomRoster.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
@@ -139,7 +140,7 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
     userId_ = profile->getUserId();
     if (newcomer || !hasOwnAvatar(profile->getAvatar())) showAvatar(profile->getAvatar());
 
-    kenLabel_->setString(std::to_string(kenShown_));
+    kenLabel_->setString(kenText(kenShown_));
     kenLabel_->setVisible(true);
     nameLabel_->setString(subString(profile->getFullname(), 10));
     nameLabel_->setVisible(true);
@@ -189,7 +190,7 @@ void QNPlayerProfileIngamePanel::showBalance(Ken ken) {
     if (paymentsDue_ == 0 || userId_ == 0) return releaseBalance();
     setUpdateKen();
     showKenChange(ken);
-    kenLabel_->setString(std::to_string(kenShown_));
+    kenLabel_->setString(kenText(kenShown_));
     if (--paymentsDue_ == 0) releaseBalance();
 }
 

@@ -6,6 +6,7 @@
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 
@@ -69,7 +70,7 @@ void Popup::addButonClose() {
 
 void Popup::showWinKen(int amount) {
     add(ui::picture(kenPicture(amount)).anchor(0.45F, 0.4F).at(ui::kCenter.x, ui::kCenter.y + 40));
-    add(ui::label(std::to_string(amount) + " KEN", 40).color(ui::kBodyNavy).at(490, 280));
+    add(ui::label(kenText(amount) + " KEN", 40).color(ui::kBodyNavy).at(490, 280));
 }
 
 void Popup::showItemShop(int metaId) {

@@ -8,6 +8,7 @@
 #include "Network/Farm/PictureName.h"
 #include "Screen/Ui.h"
 #include "Support/Endpoints.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -54,7 +55,8 @@ bool fetchFarmThumb(const std::string& path) {
 ActionEXP::ActionEXP(long long amount, float x, float y, int kind) {
     const bool ken = kind == kKen;
     const Point target = ken ? kKenButton : kLevelBadge;
-    addPictureWithCount(*this, ken ? "UI/ken1.png" : "UI/playerlvl_big.png", "+" + std::to_string(amount), 0.8F);
+    addPictureWithCount(*this, ken ? "UI/ken1.png" : "UI/playerlvl_big.png",
+                        "+" + (ken ? kenText(amount) : std::to_string(amount)), 0.8F);
     setPosition({x, y});
     runAction(act::sequence(act::delay(kWait), flight({x, y}, target),
                             act::call([] { QNSetting::getInstance()->playEffect("farm/sound/mp3/exp.mp3"); }),

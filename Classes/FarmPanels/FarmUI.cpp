@@ -30,6 +30,7 @@
 #include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
@@ -235,7 +236,7 @@ void FarmUI::addTopBar() {
 // Each widget exists in some modes only: attacking there is no KEN, level or experience.
 void FarmUI::showTopBarValues() {
     if (const auto me = QNProfileManager::getInstance()->getMyProfile()) {
-        if (kenLabel_) kenLabel_->setString(std::to_string(me->getKen()));
+        if (kenLabel_) kenLabel_->setString(kenText(me->getKen()));
         if (fameLabel_) fameLabel_->setString(std::to_string(me->getFamePoint()));
     }
     const auto profile = myFarm();

@@ -18,6 +18,7 @@
 #include "Screen/MainScene.h"
 #include "Screen/Routes.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 
 namespace tovin {
@@ -129,7 +130,7 @@ void FarmUI::addSearchButton() {
                           .tag(kAttackButtonTag)
                           .onTap(this, &FarmUI::attackTouchUpInsideAction));
     const Size size = search->getContentSize();
-    searchPriceLabel_ = search->add(ui::bitmapLabel(std::to_string(farm().getKENSearch()), "fonts/minidigit")
+    searchPriceLabel_ = search->add(ui::bitmapLabel(kenText(farm().getKENSearch()), "fonts/minidigit")
                                         .scale(0.8F)
                                         .anchor(0.5F, 0)
                                         .at(70, size.height - 3)
@@ -140,7 +141,7 @@ void FarmUI::addSearchButton() {
 }
 
 void FarmUI::setKENSearch() {
-    if (searchPriceLabel_) searchPriceLabel_->setString(std::to_string(farm().getKENSearch()));
+    if (searchPriceLabel_) searchPriceLabel_->setString(kenText(farm().getKENSearch()));
 }
 
 // A friend's farm turns into the attacker's view at once, and the battle starts with it.

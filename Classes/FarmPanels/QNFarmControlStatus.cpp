@@ -5,6 +5,7 @@
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 
 namespace tovin {
 namespace {
@@ -131,7 +132,7 @@ bool QNFarmControlStatus::showWait(const std::string& title, std::int64_t start,
     timeBar_->setValue(end > start ? static_cast<float>(left) / static_cast<float>(end - start) : 0);
     const int price = QNSettingFarm::getInstance()->convertTimeToKen(left);
     if (cell_) cell_->skipPrice = price;
-    timePriceLabel_->setString(std::to_string(price));
+    timePriceLabel_->setString(kenText(price));
     timeSkip_->setVisible(price >= 1 && userId_ == QNFarmManager::myUserId());
     if (countdown.refresh > 0) {
         schedule("updatetimer", countdown.refresh, [this](float dt) { updatetimer(dt); });
@@ -200,7 +201,7 @@ void QNFarmControlStatus::showExperience(const QNHorseBaby& horse) {
     expLabel_->setVisible(true);
     expBar_->setValue(horse.fullEXP > 0 ? static_cast<float>(horse.exp) / static_cast<float>(horse.fullEXP) : 0);
     expLabel_->setString(std::to_string(horse.exp) + "/" + std::to_string(horse.fullEXP));
-    expPriceLabel_->setString(std::to_string(horse.expSkipPrice));
+    expPriceLabel_->setString(kenText(horse.expSkipPrice));
     expSkip_->setVisible(horse.expSkipPrice >= 1 && userId_ == QNFarmManager::myUserId());
 }
 

@@ -3,6 +3,7 @@
 #include "GameLayer/CurrentRoom.h"
 #include "Rooms/RoomWidgets.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 
 namespace tovin {
@@ -64,8 +65,8 @@ void InfoRoom::setRoom(Ref<GameRoom> room) {
     name_->setText(room_->name);
     password_->setText(room_->password);
     const bool vip = QNSetting::getInstance()->getGameID() == GameId::VipRace;
-    win_->setString(std::to_string(vip ? room_->getMatchMoney() : Ken{room_->betMoney} * rooms::kKicksPerWin));
-    kick_->setString(std::to_string(room_->betMoney));
+    win_->setString(kenText(vip ? room_->getMatchMoney() : Ken{room_->betMoney} * rooms::kKicksPerWin));
+    kick_->setString(kenText(room_->betMoney));
     maxPlayers_->setString(std::to_string(room_->maxPlayers));
 }
 

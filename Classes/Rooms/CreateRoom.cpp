@@ -2,6 +2,7 @@
 
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameHallMessageFactory.h"
+#include "Support/KenText.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -104,8 +105,8 @@ void CreateRoom::addStakeLabels() {
 }
 
 void CreateRoom::showStake() {
-    kickLabel_->setString(intToString(roomStake()));
-    winLabel_->setString(intToString(stake_));
+    kickLabel_->setString(kenText(roomStake()));
+    winLabel_->setString(kenText(stake_));
 }
 
 void CreateRoomVIP::addStakeLabels() {
@@ -113,7 +114,7 @@ void CreateRoomVIP::addStakeLabels() {
 }
 
 void CreateRoomVIP::showStake() {
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 }  // namespace tovin

@@ -10,6 +10,8 @@ namespace tovin {
 class GamePicker : public DialogLayer {
 public:
     bool onTouchBegan(Touch& touch) override;
+    // It has no close button: the back key closes it as a touch beside the pictures does.
+    void onBackKey() override { removeFromParent(); }
 
 protected:
     GamePicker();

@@ -14,6 +14,7 @@
 #include "Rooms/RoomRow.h"
 #include "Screen/MainScene.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -199,7 +200,7 @@ void RoomListLayer::onKenChanged() {
 }
 
 void RoomListLayer::showKen() {
-    kenLabel_->setString(std::to_string(myKen()));
+    kenLabel_->setString(kenText(myKen()));
     quickJoinButton_->setVisible(myKen() >= kKenToQuickJoin);
 }
 

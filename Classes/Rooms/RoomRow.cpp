@@ -3,6 +3,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/Model/GameModel/GameRoom.h"
 #include "Rooms/RoomWidgets.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -78,7 +79,7 @@ void RoomRow::show(const GameRoom& room) {
         playingLamps_[seat]->setVisible(room.playing);
     }
     name_->setString(subString(room.name, kLongestName));
-    stake_->setString(intToString(room.betMoney));
+    stake_->setString(kenText(room.betMoney));
 }
 
 void RoomRow::showSeats(int seats) {
@@ -105,7 +106,7 @@ KVSelectRoomItem::KVSelectRoomItem() {
 void KVSelectRoomItem::setRoom(const GameRoom* room) {
     if (!room) return;
     show(*room);
-    match_->setString(intToString(room->getMatchMoney()));
+    match_->setString(kenText(room->getMatchMoney()));
 }
 
 KVNRSelectRoomItem::KVNRSelectRoomItem() {

@@ -6,6 +6,7 @@
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameHallMessageFactory.h"
 #include "Network/Request/SystemMessageFactory.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 #include "Support/Utilities.h"
 
@@ -38,7 +39,7 @@ int requestRoomLists(int gameId) {
 
 Ref<Label> addStake(Node& parent, const std::string& icon, Point place, float gap, int amount) {
     parent.add(ui::picture(icon).at(place));
-    return parent.add(ui::label(intToString(amount), 25).color(kStakeOrange).anchor(0, 0).at(place + Point{gap, -20}));
+    return parent.add(ui::label(kenText(amount), 25).color(kStakeOrange).anchor(0, 0).at(place + Point{gap, -20}));
 }
 
 ui::Builder<QNControlSlider> stakeSlider() {

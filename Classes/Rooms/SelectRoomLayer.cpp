@@ -2,6 +2,7 @@
 
 #include "Network/MessageCommand.h"
 #include "Rooms/CreateRoom.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
@@ -33,7 +34,7 @@ void SelectRoomLayer::addStakeLabels() {
 
 void SelectRoomLayer::showStake() {
     kickLabel_->setString(intToString(kickThreshold()));
-    winLabel_->setString(intToString(stake_));
+    winLabel_->setString(kenText(stake_));
 }
 
 bool SelectRoomLayer::reachesStake(const GameRoom& room) const {
@@ -62,7 +63,7 @@ void SelectRoomVIPLayer::addStakeLabels() {
 }
 
 void SelectRoomVIPLayer::showStake() {
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 bool SelectRoomVIPLayer::reachesStake(const GameRoom& room) const {

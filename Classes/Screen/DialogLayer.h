@@ -29,6 +29,10 @@ public:
     void onProcessReceive(const SceneEvent& /*event*/) override {}
     void onProcessSchedue(float /*dt*/) override { handleOldestEvent(); }
 
+    // The back key does what the dialog's close button, or else its cancel button, does. A modal dialog without
+    // either keeps the key from the screen beneath, which would ask to leave under it.
+    void onBackKey() override;
+
     bool onTouchBegan(Touch& /*touch*/) override { return !transparent_; }
     bool onWheel(Point /*location*/, float /*notches*/) override { return !transparent_; }
 

@@ -5,6 +5,7 @@
 #include "Network/Model/GameModel/GamePlayerProfile.h"
 #include "Screen/Routes.h"
 #include "Shell/Login.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/Utilities.h"
 
@@ -68,7 +69,7 @@ void KVAvatarProfile::setProfile(const GamePlayerProfile* profile) {
     } else {
         showAvatar(ui::picture(kDefaultAvatar).node());
     }
-    kenLabel_->setString(std::to_string(profile->getKen()));
+    kenLabel_->setString(kenText(profile->getKen()));
     nameLabel_->setString(subString(profile->getFullname(), 10));
     levelBadge_->setTitle(std::to_string(profile->level));
     experience_->setValue(profile->levelProgress());

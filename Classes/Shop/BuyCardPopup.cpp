@@ -1,7 +1,11 @@
 #include "Shop/BuyCardPopup.h"
 
+#include "Network/MessageCommand.h"
 #include "Network/QNSystemManager.h"
+#include "Network/TopUp/TopUpSubcommands.h"
 #include "Shop/PaymentProvider.h"
+#include "Support/QNLanguageManager.h"
+#include "Support/QNSetting.h"
 
 namespace tovin {
 namespace {
@@ -16,10 +20,10 @@ BuyCardPopup::BuyCardPopup(std::string cardName, std::string cardCode, std::stri
 void BuyCardPopup::onEnter() {
     DialogLayer::onEnter();
     add(ui::picture("UI/loginpanel.png").scale(0.8F).at(ui::kCenter));
-    add(ui::label(cardName_, 30).color(ui::kTitleBrown).at(480, 458));
+    add(ui::label(configuredText(cardName_), 30).color(ui::kTitleBrown).at(480, 458));
     add(ui::closeButton().anchor(1, 1).at(680, 470).onTap(this, &BuyCardPopup::closeTouchUpInsideAction));
-    serialBox_ = addBox("Card Serial", 400);
-    codeBox_ = addBox("Card Code", 320);
+    serialBox_ = addBox(ui::text("cardserial"), 400);
+    codeBox_ = addBox(ui::text("cardcode"), 320);
     add(ui::button("UI/newminibtn.png")
             .pressed("UI/newminibtn_tap.png")
             .size({160, 60})
@@ -37,6 +41,18 @@ Ref<EditBox> BuyCardPopup::addBox(const std::string& placeholder, float y) {
     box->setInputFlag(InputFlag::Sensitive);
     box->setReturnKey(ReturnKey::Send);
     return add(ui::place(box).at(480, y));
+}
+
+// The server answers a card it takes, and refuses any other with a message of its own.
+void BuyCardPopup::onProcessReceive(const SceneEvent& event) {
+    if (!event.is(MessageCommand::BaoKim, CardSubcommand::VerifyCard) &&
+        !event.is(MessageCommand::MW, CardSubcommand::VerifyCard)) {
+        return;
+    }
+    serialBox_->setText("");
+    codeBox_->setText("");
+    QNSetting::getInstance()->setContentToast(ui::text("cardaccepted"));
+    QNSetting::getInstance()->setShowToast(true);
 }
 
 void BuyCardPopup::closeTouchUpInsideAction() {

@@ -12,6 +12,8 @@ public:
     BuyCardPopup(std::string cardName, std::string cardCode, std::string refcode);
 
     void onEnter() override;
+    // A card taken empties the two boxes for the next one, and says so.
+    void onProcessReceive(const SceneEvent& event) override;
 
     void closeTouchUpInsideAction();
     // Stays open, so that the player can send another card.

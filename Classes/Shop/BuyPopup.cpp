@@ -14,6 +14,7 @@
 #include "Shop/PaymentProvider.h"
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
@@ -65,7 +66,7 @@ Ref<KVGridView> BuyPopup::addGrid(Node& parent, int tag, Size view, Point place)
 }
 
 void BuyPopup::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 void BuyPopup::requestConfiguration() {
@@ -100,9 +101,22 @@ void BuyPopup::onPaymentCheck(const HttpResponse& response) {
     if (response.body == "1" && !tabsBuilt_) loadCardUI();
 }
 
+// A dialog opened before the packages came fills itself when they do. It looks at every tick rather than waiting for
+// the list's event, since a dialog takes one event a tick, and one opened among the replies to the login would see
+// the list seconds after it came.
+void BuyPopup::onProcessSchedue(float dt) {
+    DialogLayer::onProcessSchedue(dt);
+    const List<QNAndroidIABItem>& packages = QNGameHallManager::getInstance()->getAndroidIABItemList();
+    // The same packages are the same objects; a new list is made of new ones.
+    if (packages == storePackages_) return;
+    storePackages_ = packages;
+    storeGrid_->reloadData();
+}
+
 void BuyPopup::onProcessReceive(const SceneEvent& event) {
     if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) {
         showKen();
+
     } else if (event.is(MessageCommand::BaoKim, CardSubcommand::VerifyCard)) {
         sendRequest(LuckySpinMessageFactory::getLuckySpinMessage(kSpinOffer));
     } else if (event.is(MessageCommand::BaoKim, CardSubcommand::SmsTarget) ||
@@ -138,14 +152,17 @@ Ref<TableViewCell> BuyPopup::cellAtIndex(TableView& table, int index) {
             const std::string name = langeString(package.getNameVi(), package.getNameEn());
             item.setItem(name, static_cast<float>(package.getPrice()) / kStorePriceUnit, package.getProductID());
             item.setIndex(index);
+            item.setKen(package.getValue());
             break;
         }
         case kCardGridTag:
+            item.setKen(0);
             item.setItem("", "");
             item.setIndex(-1);
             item.setType(payment_.card.codes[index]);
             break;
         default:
+            item.setKen(0);
             item.setItem("", "");
             item.setIndex(-1);
             item.setType(payment_.operators[index].image);

@@ -27,6 +27,7 @@ public:
 
     void onEnter() override;
     void onProcessReceive(const SceneEvent& event) override;
+    void onProcessSchedue(float dt) override;
 
     // Builds the card and SMS tabs; the payment configuration decides whether to.
     void loadCardUI();

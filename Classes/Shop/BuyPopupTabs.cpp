@@ -139,7 +139,7 @@ void BuyPopup::chooseDenomination(int index) {
     if (!denomination) return;
     smsSyntax_ = denomination->syntax;
     smsShortNumber_ = denomination->shortNumber;
-    if (denominationLabel_) denominationLabel_->setString(denomination->display);
+    if (denominationLabel_) denominationLabel_->setString(configuredText(denomination->display));
     showInstruction();
 }
 
@@ -159,7 +159,7 @@ void BuyPopup::typeContentTouchUpInsideAction() {
     std::vector<std::string> displays;
     if (selectedOperatorIndex_ < std::ssize(payment_.operators)) {
         for (const auto& denomination : payment_.operators[selectedOperatorIndex_].denominations) {
-            displays.push_back(denomination.display);
+            displays.push_back(configuredText(denomination.display));
         }
     }
     auto chooser = QNSelectCardType::create(std::move(displays), 420, 350);

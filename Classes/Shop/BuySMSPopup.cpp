@@ -5,6 +5,7 @@
 #include "Shop/PaymentProvider.h"
 #include "Support/Host.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNLanguageManager.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -23,7 +24,8 @@ BuySMSPopup::BuySMSPopup(std::string operatorName, std::string smsTarget, std::s
       smsTarget_(std::move(smsTarget)),
       refcode_(std::move(refcode)),
       sms_(std::move(sms)) {
-    for (const ObjectMenhGia& denomination : sms_.denominations) displays_.push_back(denomination.display);
+    for (const ObjectMenhGia& denomination : sms_.denominations)
+        displays_.push_back(configuredText(denomination.display));
 }
 
 void BuySMSPopup::onEnter() {

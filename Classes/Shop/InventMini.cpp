@@ -15,13 +15,16 @@
 #include "Shop/KVItemGift.h"
 #include "Shop/KVItemInvent.h"
 #include "Shop/ShopCatalogue.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 
 namespace tovin {
 namespace {
 
 constexpr int kItemTag = 1;
-constexpr Point kGridPlace{140, 155};
+// Inside the panel's frame, and three whole cards wide, so that none is cut at either edge.
+constexpr Point kGridPlace{154, 155};
+constexpr Size kGridSize{3 * InventMini::kCardWidth, 350};
 constexpr float kTopRow = 530;
 
 Ref<GameHorseProfile> ownedHorse(int key) {
@@ -111,7 +114,7 @@ void InventMini::addPanel() {
 
 void InventMini::addGrids() {
     for (std::size_t tag = 1; tag <= grids_.size(); ++tag) {
-        auto grid = KVGridView::create(this, {650, 350});
+        auto grid = KVGridView::create(this, kGridSize);
         grid->setDirection(ScrollDirection::Horizontal);
         grid->setVerticalFillOrder(FillOrder::TopDown);
         grid->setIsZoonOnTouch(false);
@@ -128,7 +131,8 @@ void InventMini::addTabs() {
         {shop::TabLook{"UI/red_tap.png", "UI/red.png"}, &InventMini::tabGiftTouchUpInsideAction},
         {shop::kBackgroundTab, &InventMini::tabDecoTouchUpInsideAction}};
     // The backgrounds box starts where the horses box ends; by its right edge it would cover that box.
-    const Point places[] = {{120, 46}, {590, 66}, {355, 46}};
+    // The gift box is taller than the other two; it stands on their middle line.
+    const Point places[] = {{120, 46}, {590, 36}, {355, 46}};
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         auto box = add(ui::checkBox(tabs[tab].first.picked, tabs[tab].first.plain).at(places[tab]).z(1));
         box->addHandler(ControlEvent::TouchUpInside, [this, action = tabs[tab].second] { (this->*action)(); });
@@ -165,7 +169,7 @@ void InventMini::tabDecoTouchUpInsideAction() {
 }
 
 void InventMini::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 void InventMini::showCount() {

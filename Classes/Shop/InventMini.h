@@ -11,6 +11,8 @@ namespace tovin {
 class InventMini final : public DialogLayer, public TableViewDataSource, public TableViewDelegate {
 public:
     static constexpr int kTeamSize = 4;
+    // The width of a horse or background card.
+    static constexpr float kCardWidth = 214;
 
     ~InventMini() override;
     void onEnter() override;

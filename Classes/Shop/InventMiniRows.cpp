@@ -42,7 +42,7 @@ int InventMini::numberOfCells(TableView& table) {
 }
 
 Size InventMini::cellSize(TableView& table, int /*index*/) {
-    return {table.getTag() == 2 ? 170.0F : 230.0F, 350};
+    return {table.getTag() == 2 ? 170.0F : kCardWidth, 350};
 }
 
 Ref<TableViewCell> InventMini::cellAtIndex(TableView& table, int index) {
@@ -57,7 +57,7 @@ Ref<TableViewCell> InventMini::cellAtIndex(TableView& table, int index) {
     }
     if (!cell) {
         cell = makeRef<TableViewCell>();
-        cell->add(ui::make<KVItemInvent>().anchor(0, 0).at(15, 84).tag(kItemTag));
+        cell->add(ui::make<KVItemInvent>().anchor(0, 0).at(7, 84).tag(kItemTag));
     }
     if (table.getTag() == 1) {
         fillHorseRow(*cell, index);

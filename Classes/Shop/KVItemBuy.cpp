@@ -4,6 +4,7 @@
 
 #include "Support/Endpoints.h"
 #include "Support/HttpDowndload.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
@@ -36,11 +37,18 @@ KVItemBuy::KVItemBuy() {
     setContentSize(size);
     const Point middle{size.width / 2, size.height / 2};
     add(ui::place(circle_).at(middle));
+    // A little above the middle, clear of the amount at the circle's foot.
+    const Point pileAt = middle + Point{0, 8};
     for (int pile = 1; pile <= kPiles; ++pile) {
-        piles_.push_back(add(ui::picture(fmt::format("UI/ken{}.png", pile)).scale(0.7F).at(middle).z(2).hidden()));
+        piles_.push_back(add(ui::picture(fmt::format("UI/ken{}.png", pile)).scale(0.65F).at(pileAt).z(2).hidden()));
     }
     name_ = add(ui::label("", 20).color(ui::kBodyNavy).anchor(0.5, 0).at(size.width / 2, size.height + 2));
     price_ = add(ui::label("", 25).color(ui::kBodyNavy).anchor(0.5, 1).at(size.width / 2, -2));
+    ken_ = add(ui::label("", 17).color(ui::kTitleBrown).outline(kWhite, 2).anchor(0.5, 0).at(size.width / 2, 4).z(3));
+}
+
+void KVItemBuy::setKen(std::int64_t ken) {
+    ken_->setString(ken > 0 ? kenText(ken) + " KEN" : "");
 }
 
 void KVItemBuy::setItem(const std::string& name, float price, const std::string& productID) {

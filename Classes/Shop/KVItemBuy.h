@@ -18,6 +18,8 @@ public:
     void setItem(const std::string& name, const std::string& priceText);
     // Piles 1 to 5 for 0 to 4; any other index shows a bare cell, without pile, price or circle.
     void setIndex(int index);
+    // The KEN that the offer brings, written across the foot of the circle; 0 writes nothing.
+    void setKen(std::int64_t ken);
     // The icon of a card network or operator, fetched from the resource server unless it is cached. A code that is
     // not a plain name is ignored, since it comes from the server.
     void setType(const std::string& code);
@@ -33,6 +35,7 @@ private:
     std::vector<Ref<Sprite>> piles_;
     Ref<Label> name_;
     Ref<Label> price_;
+    Ref<Label> ken_;
     std::string iconURL_;
     std::string productID_;
 };

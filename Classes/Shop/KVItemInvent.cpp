@@ -15,7 +15,8 @@
 namespace tovin {
 namespace {
 
-constexpr Color kResting{88, 88, 88};
+// A spare pony while the team is full rests: paler, but not darkened as if it were locked away.
+constexpr Color kResting{190, 190, 190};
 constexpr Color kNoTint{255, 255, 255};
 
 // A level without a span shows an empty bar rather than none.
@@ -35,7 +36,7 @@ KVItemInvent::KVItemInvent() {
     readyMark_ = add(ui::picture("UI/ready.png").at(size.width - 20, 40).z(3).hidden());
     nameLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(0.5F, 0).at(size.width / 2, size.height + 4));
     descriptionLabel_ =
-        add(ui::label("", 15).color(ui::kBodyNavy).box(220, 80).anchor(0.5F, 1).at(size.width / 2, -32));
+        add(ui::label("", 15).color(ui::kBodyNavy).box(200, 80).anchor(0.5F, 1).at(size.width / 2, -32));
     progressBar_ =
         add(ui::place(KVControlProgressBar::create("UI/Hexpbase.png", "UI/Hexpwide.png")).at(size.width / 2, -20));
     giftButton_ =

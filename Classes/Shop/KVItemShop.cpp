@@ -1,6 +1,7 @@
 #include "Shop/KVItemShop.h"
 
 #include "Shop/ItemPicture.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLanguageManager.h"
 
@@ -54,9 +55,9 @@ void KVItemShop::setItem(const GameItemMeta* meta) {
 }
 
 void KVItemShop::showPrices(Ken listPrice, Ken price) {
-    priceLabel_->setString(std::to_string(price));
+    priceLabel_->setString(kenText(price));
     const bool onSale = price < listPrice;
-    oldPriceLabel_->setString(std::to_string(listPrice));
+    oldPriceLabel_->setString(kenText(listPrice));
     oldPriceLabel_->setPosition({getContentSize().width - 20, 14});
     const Size oldSize = oldPriceLabel_->getContentSize();
     strikeLine_->setContentSize({oldSize.width, 2});
@@ -90,7 +91,9 @@ void KVItemShop::showIcon(const std::string& path) {
 void KVItemShop::showLevel(int level) {
     if (!levelBadge_) {
         levelBadge_ = add(ui::picture("UI/horselvl.png").anchor(0, 1).at(0, getContentSize().height).z(2));
-        levelLabel_ = add(ui::label("", 25).color(ui::kBodyNavy).at(50, getContentSize().height - 5).z(3));
+        // Hung from its point, so that the figure sits on the badge's plank rather than across its top edge.
+        levelLabel_ =
+            add(ui::label("", 25).color(ui::kBodyNavy).anchor(0.5, 1).at(50, getContentSize().height - 5).z(3));
     }
     levelLabel_->setString(std::to_string(level));
 }

@@ -1,5 +1,7 @@
 #include "Shop/QNInfoNapKEN.h"
 
+#include "Support/QNLanguageManager.h"
+
 namespace tovin {
 
 Ref<QNInfoNapKEN> QNInfoNapKEN::create(std::vector<std::string> items) {
@@ -24,7 +26,7 @@ Ref<TableViewCell> QNInfoNapKEN::cellAtIndex(TableView& table, int index) {
     Ref<TableViewCell> cell = table.dequeueCell();
     if (!cell) cell = makeRef<TableViewCell>();
     cell->removeAllChildren();
-    cell->add(ui::label(items_[index], 20).color(ui::kTitleBrown).anchor(0, 0).at(0, 4));
+    cell->add(ui::label(configuredText(items_[index]), 20).color(ui::kTitleBrown).anchor(0, 0).at(0, 4));
     return cell;
 }
 

@@ -9,6 +9,7 @@
 #include "Network/Request/ProfileMessageFactory.h"
 #include "Shop/KVItemGift.h"
 #include "Shop/ShopCatalogue.h"
+#include "Support/KenText.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -34,12 +35,13 @@ void SelectToGive::onEnter() {
         tabs_[tab] = add(ui::checkBox(tabs[tab].picked, tabs[tab].plain).hidden());
         tabs_[tab]->setEnabled(false);
     }
-    grid_ = KVGridView::create(this, {650, 200});
+    // Inside the panel's frame, so that a horse scrolled to either edge is cut there and not over the wood.
+    grid_ = KVGridView::create(this, {640, 200});
     grid_->setDirection(ScrollDirection::Horizontal);
     grid_->setVerticalFillOrder(FillOrder::TopDown);
     grid_->setDelegate(this);
     grid_->setTag(1);
-    add(ui::place(grid_).at(140, 290));
+    add(ui::place(grid_).at(155, 290));
     add(ui::picture("UI/ken.png").at(230, 210));
     kenLabel_ = add(ui::label("0", 30).color(ui::kBodyNavy).anchor(0, 0.5F).at(255, 210));
     slider_ = add(ui::place(QNControlSlider::create("UI/slide_ray.png", "UI/slide_ray.png", "UI/newredminibtn.png"))
@@ -76,7 +78,7 @@ int SelectToGive::getAmount() const {
 }
 
 void SelectToGive::showAmount() {
-    if (kenLabel_) kenLabel_->setString(std::to_string(getAmount()));
+    if (kenLabel_) kenLabel_->setString(kenText(getAmount()));
 }
 
 void SelectToGive::giveKenTouchUpInsideAction() {

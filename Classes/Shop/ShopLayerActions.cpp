@@ -8,6 +8,7 @@
 #include "Screen/Routes.h"
 #include "Shop/KVItemShop.h"
 #include "Shop/ShopScene.h"
+#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
 
@@ -82,7 +83,7 @@ void ShopLayer::describeBackground() {
 }
 
 void ShopLayer::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 int ShopLayer::numberOfCells(TableView& table) {

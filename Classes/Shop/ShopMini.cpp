@@ -8,6 +8,7 @@
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
 #include "Shop/KVItemShop.h"
+#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
@@ -119,7 +120,7 @@ void ShopMini::describe() {
 }
 
 void ShopMini::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 int ShopMini::numberOfCells(TableView& table) {

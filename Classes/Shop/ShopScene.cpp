@@ -26,11 +26,12 @@ struct ClassLook {
     Point place;
 };
 
+// In one row: the boxes are ribbons of one size, and a ribbon five points higher than its neighbour looks dropped.
 constexpr ClassLook kClassLooks[ShopLayer::kClasses] = {
-    {"socap", "UI/fresher1.png", "UI/fresher.png", {772, 95}},
+    {"socap", "UI/fresher1.png", "UI/fresher.png", {772, 100}},
     {"trungcap", "UI/junior1.png", "UI/junior.png", {590, 100}},
     {"caocap", "UI/senior1.png", "UI/senior.png", {390, 100}},
-    {"thuongcap", "UI/superior1.png", "UI/superior.png", {185, 105}},
+    {"thuongcap", "UI/superior1.png", "UI/superior.png", {185, 100}},
     {"sieucap", "UI/premier1.png", "UI/premier.png", {0, 100}},
 };
 

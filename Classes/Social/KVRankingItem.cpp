@@ -6,6 +6,7 @@
 #include "Network/Request/FriendMessageFactory.h"
 #include "Screen/Routes.h"
 #include "Social/AvatarFetch.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/Utilities.h"
 
@@ -108,7 +109,7 @@ void KVRankingKenItem::setIndex(int number) {
 
 void KVRankingKenItem::setProfile(const QNRankingProfile* entry) {
     KVRankingItem::setProfile(entry);
-    if (entry && entry->getPlayerProfile()) score_->setString(fmt::format("{}", entry->getPlayerProfile()->getKen()));
+    if (entry && entry->getPlayerProfile()) score_->setString(kenText(entry->getPlayerProfile()->getKen()));
 }
 
 KVRankingPlayerItem::KVRankingPlayerItem() {

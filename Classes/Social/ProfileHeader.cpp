@@ -3,6 +3,7 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
@@ -44,7 +45,7 @@ void ProfileHeader::addTo(Node& layer) {
         routes::openTopUp(layer);
     }));
     ken_ = layer.add(ui::label("", 40).anchor(0, 0.5).at(rightOf(*addKen), addKen->getBoundingBox().center().y).z(4));
-    ken_->setString(fmt::format("{}", me.getKen()));
+    ken_->setString(kenText(me.getKen()));
 
     const auto badge = layer.add(ui::button("UI/playerlvl_big.png")
                                      .title(ui::label(intToString(me.level), 30))
@@ -62,7 +63,7 @@ void ProfileHeader::addTo(Node& layer) {
 
 void ProfileHeader::refreshKen() const {
     QNSetting::getInstance()->playEffectKEN();
-    if (ken_) ken_->setString(fmt::format("{}", QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    if (ken_) ken_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 }  // namespace tovin

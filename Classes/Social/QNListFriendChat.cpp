@@ -84,6 +84,7 @@ void QNListFriendChat::addBoxes() {
 
 void QNListFriendChat::showChat() {
     shown_ = true;
+    setBackKeyEnabled(true);
     if (!loaded_) load();
     setPosition(hiddenAt_);
     slideTo(shownAt_, 0.5F);
@@ -96,6 +97,7 @@ void QNListFriendChat::showChat() {
 
 void QNListFriendChat::hideChat() {
     shown_ = false;
+    setBackKeyEnabled(false);
     slideTo(hiddenAt_, 0.5F);
     if (getDelegate()) getDelegate()->onClose();
 }
@@ -267,6 +269,7 @@ void QNListFriendChat::emoticonTouchUpInsideAction() {
 }
 
 void QNListFriendChat::closeTouchUpInsideAction() {
+    setBackKeyEnabled(false);
     stopAllActions();
     runAction(act::moveTo(0.5F, hiddenAt_));
     if (getDelegate()) getDelegate()->onClose();

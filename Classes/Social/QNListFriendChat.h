@@ -20,8 +20,10 @@ public:
     QNListFriendChat();
 
     void setPosShowAndHide(Point shown, Point hidden);
+    // While it is in, the back key closes it.
     void showChat() override;
     void hideChat() override;
+    void onBackKey() override { closeTouchUpInsideAction(); }
     // Reloads the talk with the chosen friend and brings friends with unread lines to the top.
     void updateChatList() override;
     void hideBG() { background_->setVisible(false); }

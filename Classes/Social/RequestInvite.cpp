@@ -5,6 +5,7 @@
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Social/AvatarFetch.h"
+#include "Support/KenText.h"
 
 namespace tovin {
 namespace {
@@ -31,18 +32,18 @@ struct Stakes {
 };
 
 Stakes stakesOf(const GamePlayerProfile& inviter) {
-    const auto first = std::to_string(inviter.inviteStake);
+    const auto first = kenText(inviter.inviteStake);
     switch (inviter.getGameId()) {
         case GameId::ClassicRace:
         case GameId::CrazyRace:
-        case GameId::VipRace: return {true, true, first, std::to_string(inviter.inviteAmount)};
+        case GameId::VipRace: return {true, true, first, kenText(inviter.inviteAmount)};
         case GameId::TienLen:
         case GameId::MauBinh:
         case GameId::Loto:
         case GameId::TienLenCounting: return {false, true, "", first};
         case GameId::NgauRua:
         case GameId::NgauCai: return {false, false, "", ""};
-        default: return {true, true, first, std::to_string(Ken{inviter.inviteStake} * 10)};
+        default: return {true, true, first, kenText(Ken{inviter.inviteStake} * 10)};
     }
 }
 

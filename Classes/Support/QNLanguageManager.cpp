@@ -44,6 +44,11 @@ std::string QNLanguageManager::getString(const std::string& key) const {
     return table->getString(key);
 }
 
+bool QNLanguageManager::hasString(const std::string& key) const {
+    const auto& table = code_ == "en" ? english_ : second_;
+    return table && table->contains(key);
+}
+
 void QNLanguageManager::loadLanguage() {
     use(UserDefault::getString("lang", defaultCode()));
     sendRequest(SystemMessageFactory::setLocalLanguageMessage(numberForServer(code_)));
@@ -62,6 +67,11 @@ void QNLanguageManager::use(const std::string& code) {
 void QNLanguageManager::loadSecondTable() {
     secondFile_ = secondTableFile(code_);
     second_ = Plist::load(secondFile_);
+}
+
+std::string configuredText(const std::string& text) {
+    const QNLanguageManager* language = QNLanguageManager::getInstance();
+    return language->hasString(text) ? language->getString(text) : text;
 }
 
 // A text sent in two languages has no Chinese or German one, so those players read the English.

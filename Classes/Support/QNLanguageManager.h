@@ -19,6 +19,7 @@ public:
 
     // "" for a key that the current table lacks; no other table stands in for it.
     std::string getString(const std::string& key) const;
+    bool hasString(const std::string& key) const;
     // "en", "vi", "china" or "german".
     std::string getSettingLanguage() const { return code_; }
 
@@ -49,6 +50,10 @@ std::string langText(const std::string& key, const Args&... args) {
     if constexpr (sizeof...(args) > 0) text = formatText(text, args...);
     return text;
 }
+
+// A text of a downloaded configuration: where it names a text key, that key's text in the current language, so that
+// our own files speak every language; any other text as it came.
+std::string configuredText(const std::string& text);
 
 // Picks among the versions of a text that the server sent.
 std::string langeString(const std::string& vietnamese, const std::string& english);

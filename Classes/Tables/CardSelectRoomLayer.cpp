@@ -4,6 +4,7 @@
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
 #include "Network/MiniGames/NgauRua/QNNRGameRoomManager.h"
 #include "Network/Model/GameModel/GameRoom.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -61,7 +62,7 @@ int CardCreateRoom::stakeCapOf(int ownKen) const {
 }
 
 void CardCreateRoom::showStake() {
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 void CardSelectRoomLayer::onEnter() {
@@ -105,7 +106,7 @@ void CardSelectRoomLayer::addStakeLabels() {
 }
 
 void CardSelectRoomLayer::showStake() {
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 // A room is open to a player whose KEN, or a third of it, is above its stake.

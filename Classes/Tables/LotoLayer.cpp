@@ -9,6 +9,7 @@
 #include "Network/MiniGames/Bingo/LotoSubcommand.h"
 #include "Network/QNSystemManager.h"
 #include "Network/RoomSubcommand.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
@@ -132,7 +133,7 @@ void LotoLayer::addGameArea() {
         add(ui::button("loto/add.png").at(kAddTicket).z(1).onTap(this, &LotoLayer::addTicketTouchUpInsideAction));
     addTicketPanel_ = addTicket_->add(ui::picture("loto/panel.png").at(47, 47).z(-1));
     addTicket_->add(ui::picture("UI/ken.png").anchor(0, 1).at(0, -10));
-    price_ = addTicket_->add(ui::label(intToString(stake()), 40).outline(kPriceOutline, 3).at(80, -35));
+    price_ = addTicket_->add(ui::label(kenText(stake()), 40).outline(kPriceOutline, 3).at(80, -35));
     addStrip();
     addHistory();
     bag_ = add(ui::animation("loto/bag.json", "loto/bag.atlas").at(750, 0).z(3).looping("normal"));
@@ -345,7 +346,7 @@ bool LotoLayer::onGameEvent(const SceneEvent& event) {
         return false;
     }
     if (event.is(MessageCommand::GameRoom, RoomSubcommand::SET_ROOM_BET_MONEY)) {
-        price_->setString(intToString(stake()));
+        price_->setString(kenText(stake()));
         return true;
     }
     switch (static_cast<LotoSubcommand>(event.getSubcommand())) {
@@ -360,7 +361,7 @@ bool LotoLayer::onGameEvent(const SceneEvent& event) {
             if (list && list->size() >= 4) onMark(*list);
             return true;
         case LotoSubcommand::VALUES:
-            if (const auto* box = event.getObject<QNInteger>()) pot_->setString(intToString(box->getValue()));
+            if (const auto* box = event.getObject<QNInteger>()) pot_->setString(kenText(box->getValue()));
             return true;
         case LotoSubcommand::UPDATE_KEN:
             if (const auto* box = event.getObject<QNInteger>()) onKenUpdate(box->getValue());

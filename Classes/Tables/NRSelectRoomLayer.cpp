@@ -2,6 +2,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/NgauCai/QNNCGameRoomManager.h"
 #include "Network/MiniGames/NgauRua/QNNRGameRoomManager.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 #include "Tables/NRSelectRoomScene.h"
@@ -28,7 +29,7 @@ void NRCreateRoom::addStakeLabels() {
 }
 
 void NRCreateRoom::showStake() {
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 void NRSelectRoomLayer::onEnter() {
@@ -56,7 +57,7 @@ void NRSelectRoomLayer::addStakeLabels() {
 }
 
 void NRSelectRoomLayer::showStake() {
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 }  // namespace tovin

@@ -7,6 +7,7 @@
 #include "Network/QNSystemManager.h"
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/RoomSubcommand.h"
+#include "Support/KenText.h"
 #include "Support/Utilities.h"
 #include "Tables/NgauCaiScene.h"
 
@@ -56,7 +57,7 @@ void NgauCaiLayer::betKEN(int userId, int amount) {
     const int drawn = getSeatWithUserID(userId);
     if (drawn < 0) return;
     const auto index = static_cast<std::size_t>(drawn);
-    betLabels_[index]->show(intToString(amount));
+    betLabels_[index]->show(kenText(amount));
     if (const auto profile = room().getPlayerProfile(userId)) chips_[index]->setKEN(profile->getAuthor() ? 0 : amount);
     if (QNProfileManager::getInstance()->isMe(userId)) bet_.set(amount);
 }
@@ -64,14 +65,14 @@ void NgauCaiLayer::betKEN(int userId, int amount) {
 void NgauCaiLayer::setBet(int amount) {
     if (!bet_.add(amount, ownKen())) return;
     chips_[0]->setKEN(bet_.bet());
-    betLabels_[0]->show(intToString(bet_.bet()));
+    betLabels_[0]->show(kenText(bet_.bet()));
     sendRequest(QNNCGameMessageFactory::setBetMessage(bet_.bet()));
 }
 
 void NgauCaiLayer::resetBet() {
     if (!bet_.reset(stake(), ownKen())) return;
     chips_[0]->setKEN(bet_.bet());
-    betLabels_[0]->show(intToString(bet_.bet()));
+    betLabels_[0]->show(kenText(bet_.bet()));
     sendRequest(QNNCGameMessageFactory::setBetMessage(bet_.bet()));
 }
 

@@ -5,6 +5,7 @@
 #include "Network/MiniGames/NgauRua/QNNRGameRoomManager.h"
 #include "Network/QNSystemManager.h"
 #include "Network/RoomSubcommand.h"
+#include "Support/KenText.h"
 #include "Support/Utilities.h"
 #include "Tables/NgauRuaScene.h"
 
@@ -63,7 +64,7 @@ void NgauRuaLayer::addGameArea() {
 void NgauRuaLayer::showStake(int stake) {
     stakeChips_->setKEN(stake);
     centreChips(*stakeChips_, kCenter);
-    stakeLabel_->show(intToString(stake));
+    stakeLabel_->show(kenText(stake));
 }
 
 void NgauRuaLayer::setBet(int amount) {

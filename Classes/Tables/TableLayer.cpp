@@ -10,6 +10,7 @@
 #include "Network/Request/GameRoomMessageFactory.h"
 #include "Network/Request/SystemMessageFactory.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNLog.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -136,7 +137,7 @@ void TableLayer::addStakeTool() {
     const auto boxed = [](const std::string& text) {
         return ui::label(text, 40).box(150, 40, HAlign::Left, VAlign::Center).anchor(0, 0.5);
     };
-    stakeLabel_ = add(boxed(intToString(stake())).at(280, kHeight - 37));
+    stakeLabel_ = add(boxed(kenText(stake())).at(280, kHeight - 37));
     const int roomNumber = room_.getGameRoom() ? room_.getGameRoom()->roomId : 0;
     roomNumber_ = add(boxed(intToString(roomNumber)).at(kWidth - 100, kHeight - 37).hidden());
     add(ui::button("UI/kenwin.png")
@@ -154,8 +155,7 @@ void TableLayer::addStakeTool() {
                              .at(panel.width / 2, panel.height + 20));
     stakeSlider_->setMinimumValue(1);
     stakeSlider_->setMaximumValue(10);
-    stakeSlider_->addHandler(ControlEvent::ValueChanged,
-                             [this] { stakeValue_->setString(intToString(stakeOnSlider())); });
+    stakeSlider_->addHandler(ControlEvent::ValueChanged, [this] { stakeValue_->setString(kenText(stakeOnSlider())); });
     stakePanel_->add(
         ui::button("UI/okbtn.png").at(panel.width / 2, -20).onTap(this, &TableLayer::stakeOkTouchUpInsideAction));
 }
@@ -236,7 +236,7 @@ void TableLayer::placeOwnKen(Point button, Point label) {
 
 void TableLayer::renewOwnKen() {
     ownKen_ = saturate(me()->getKen());
-    ownKenLabel_->setString(intToString(ownKen_));
+    ownKenLabel_->setString(kenText(ownKen_));
     if (stakeSlider_) stakeSlider_->setMaximumValue(static_cast<float>(calculatorMaxSlider(ownKen_ / 2)));
 }
 
@@ -356,7 +356,7 @@ void TableLayer::stakeOkTouchUpInsideAction() {
 }
 
 void TableLayer::setBet(int newStake) {
-    if (stakeLabel_) stakeLabel_->setString(intToString(newStake));
+    if (stakeLabel_) stakeLabel_->setString(kenText(newStake));
     if (const auto room = room_.getGameRoom()) {
         sendRequest(GameRoomMessageFactory::setBetMoneyMessage(room->groupId, room->channelId, room->roomId, newStake));
     }

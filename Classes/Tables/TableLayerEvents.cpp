@@ -12,6 +12,7 @@
 #include "Network/RoomSubcommand.h"
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
@@ -110,7 +111,7 @@ void TableLayer::onRoomEvent(const SceneEvent& event) {
             setReadyBtn();
             break;
         case RoomSubcommand::SET_ROOM_BET_MONEY:
-            if (stakeLabel_) stakeLabel_->setString(intToString(stake()));
+            if (stakeLabel_) stakeLabel_->setString(kenText(stake()));
             break;
         default: break;
     }
@@ -276,7 +277,7 @@ void TableLayer::showAnimKen(const TLMNKenResult* result) {
         const int after = iWon ? result->getWinnerAKen() : result->getLoserAKen();
         me()->setKen(after);
         ownKen_ = after;
-        ownKenLabel_->setString(intToString(after));
+        ownKenLabel_->setString(kenText(after));
     }
     Seat* winning = seatOf(result->getWinnerId());
     Seat* losing = seatOf(result->getLoserId());

@@ -55,7 +55,8 @@ void addTabs(const Output& out) {
 void addBadges(const Output& out) {
     out.picture("UI/horselvl.png", {70, 44}, [](Canvas& canvas) {
         canvas.shape(roundRect(canvas.box().inset(2), 14), shaded(kYellow, 0.25), kDarkWood, 2);
-        sticker(canvas, "⭐", {18, 22}, 26, kInk);
+        // At the left end, clear of the level figure that the cells put on the plank's middle.
+        sticker(canvas, "⭐", {15, 22}, 22, kInk);
     });
     out.picture("UI/sale.png", {64, 64}, [](Canvas& canvas) {
         sunburst(canvas, canvas.center(), 30, kRed, 12);

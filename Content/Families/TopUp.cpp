@@ -5,18 +5,19 @@
 namespace tovin::content {
 namespace {
 
-// The local server credits each short number with its own amount, so the two lists must agree.
+// The local server credits each short number with its own amount, so the two lists must agree. The help lines and the
+// denominations are text keys, so that the dialog shows them in the player's language.
 constexpr const char* kConfiguration = R"({
-    "cards": ["Sunny Card,Fair Card", "SUNNY,FAIR",
-              "Scratch the silver strip to find the code.,Serial and code have 10 to 15 digits.,Every card brings 50 000 KEN."],
+    "cards": ["cardsunny,cardfair", "SUNNY,FAIR",
+              "cardhelp1,cardhelp2,cardhelp3"],
     "sms": [
         {"ten": "Lotus Mobile", "image": "LOTUS", "menhgia": [
-            {"hienthi": "10 000 KEN=$1", "cuphap": "TOVIN KEN ", "dauso": 8185},
-            {"hienthi": "20 000 KEN=$2", "cuphap": "TOVIN KEN ", "dauso": 8285},
-            {"hienthi": "50 000 KEN=$5", "cuphap": "TOVIN KEN ", "dauso": 8585}]},
+            {"hienthi": "smsken1", "cuphap": "TOVIN KEN ", "dauso": 8185},
+            {"hienthi": "smsken2", "cuphap": "TOVIN KEN ", "dauso": 8285},
+            {"hienthi": "smsken5", "cuphap": "TOVIN KEN ", "dauso": 8585}]},
         {"ten": "Bamboo Telecom", "image": "BAMBOO", "menhgia": [
-            {"hienthi": "10 000 KEN=$1", "cuphap": "TV KEN ", "dauso": 8185},
-            {"hienthi": "50 000 KEN=$5", "cuphap": "TV KEN ", "dauso": 8585}]}
+            {"hienthi": "smsken1", "cuphap": "TV KEN ", "dauso": 8185},
+            {"hienthi": "smsken5", "cuphap": "TV KEN ", "dauso": 8585}]}
     ],
     "flag": 1,
     "version": 71

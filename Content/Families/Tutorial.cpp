@@ -149,9 +149,11 @@ void quarter(Canvas& canvas, int seat) {
     racer(canvas, place(4.7, 4.7) + Point{0, 58}, 124, seat, HorseStance::Standing);
 }
 
+// Words, or pictograms where the page must speak no language.
 struct Legend {
     const char* title;
     std::array<const char*, 4> entries;
+    bool pictograms = false;
 };
 
 void cover(Canvas& canvas, const Legend& legend) {
@@ -160,9 +162,13 @@ void cover(Canvas& canvas, const Legend& legend) {
         for (int seat = 0; seat < 4; ++seat) quarter(canvas, seat);
         canvas.emoji("🏆", {}, 28);
     });
-    TextStyle title = goldStyle(54);
-    title.maxWidth = 280;
-    canvas.text(legend.title, {690, 100}, title);
+    if (legend.pictograms) {
+        canvas.emoji(legend.title, {690, 100}, 72);
+    } else {
+        TextStyle title = goldStyle(54);
+        title.maxWidth = 280;
+        canvas.text(legend.title, {690, 100}, title);
+    }
 
     const auto row = [](int index) { return Point{596, 200 + index * 80}; };
     card(canvas, Box::around(row(0), {52, 52}), kRed.lighter(0.35));
@@ -172,16 +178,19 @@ void cover(Canvas& canvas, const Legend& legend) {
     canvas.shape(roundRect(Box::around(row(3), {42, 42}), 9), shaded(kRed), kInk, 1.5);
     canvas.text("6", row(3), captionStyle(28, kRed));
     for (int i = 0; i < 4; ++i) {
-        canvas.text(legend.entries[i], row(i) + Point{44, 0}, {.size = 32, .maxWidth = 190, .align = 0});
+        if (legend.pictograms) {
+            canvas.emoji(legend.entries[i], row(i) + Point{74, 0}, 40);
+        } else {
+            canvas.text(legend.entries[i], row(i) + Point{44, 0}, {.size = 32, .maxWidth = 190, .align = 0});
+        }
     }
 }
 
 void build(const Site& site) {
     const Output package = site.package();
     package.picture("tuto/BG.jpg", kSheet, chalkboard);
-    package.picture("tuto/0_en.jpg", kSheet, [](Canvas& canvas) {
-        cover(canvas, {"How to play", {"Stable", "Start", "Track", "Ladder home"}});
-    });
+    // Every language but Vietnamese is shown this one, so it tells its legend without words.
+    package.picture("tuto/0_en.jpg", kSheet, [](Canvas& canvas) { cover(canvas, {"🏇", {"🐴", "🎲", "👣", "🏆"}, true}); });
     package.picture("tuto/0_vn.jpg", kSheet, [](Canvas& canvas) {
         cover(canvas, {"Luật chơi", {"Chuồng", "Ô xuất phát", "Đường đua", "Bậc về đích"}});
     });

@@ -9,6 +9,7 @@
 #include "Engine/Services/Files.h"
 #include "LocalServer/GameServer.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Support/KenText.h"
 #include "tests/Fixtures/TempFolder.h"
 #include "tools/player/GameDriver.h"
 
@@ -67,7 +68,7 @@ void checkAccount(GameDriver& driver) {
     if (fs::exists(Files::getWritablePath() / kNamedMark)) {
         EXPECT_EQ(me->getUsername(), "Lan");
     }
-    EXPECT_TRUE(driver.find(Target::text(std::to_string(bank.balance(me->getUserId())))));
+    EXPECT_TRUE(driver.find(Target::text(kenText(bank.balance(me->getUserId())))));
     EXPECT_TRUE(bank.agreesWithLedger());
 }
 

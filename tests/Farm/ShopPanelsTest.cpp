@@ -8,6 +8,7 @@
 #include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Farm/FarmBuildings.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -243,7 +244,7 @@ TEST_F(ShopPanels, ARefilledRowShowsOnlyItsNewThing) {
     EXPECT_EQ(row->getPicture(), nullptr) << "the barn's picture is gone";
     const Sight sight;
     EXPECT_FALSE(sight.find(Target::text("Cart shed")).empty());
-    EXPECT_FALSE(sight.find(Target::text("1234")).empty());
+    EXPECT_FALSE(sight.find(Target::text(kenText(1234))).empty());
     row->removeFromParent();
 }
 

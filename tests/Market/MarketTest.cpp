@@ -10,6 +10,7 @@
 #include "Screen/Routes.h"
 #include "Shop/Market/AddGoods.h"
 #include "Shop/Market/MarketLayer.h"
+#include "Support/KenText.h"
 #include "tests/Market/MarketScreen.h"
 #include "tests/Shop/ShopTest.h"
 
@@ -75,7 +76,7 @@ TEST_F(Market, FamePutOnSaleIsBoughtByAComputerAndPaidWhenCollected) {
                      "the fame points");
     chooseFirstGoods(driver);
     // The slider starts in the middle of 1 to 5000.
-    driver.waitFor(Target::text("2500"));
+    driver.waitFor(Target::text(kenText(2500)));
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntil([&] { return myShop().size() == 1; }, "the offer");
     EXPECT_EQ(myStock(kFame), 0);
@@ -134,7 +135,7 @@ TEST_F(Market, ThePriceSliderMovesInStepsThatGrowWithTheLeastPrice) {
     // The slider runs from 15 to 2000 and starts at 1007.5.
     EXPECT_EQ(dialog->getDeta(), 10);
     EXPECT_EQ(dialog->getPrice(), 10'070);
-    driver.waitFor(Target::text("10070"));
+    driver.waitFor(Target::text(kenText(10070)));
 }
 
 // The question was about one offer: if it sells to somebody else meanwhile, Yes must not buy what took its slot.

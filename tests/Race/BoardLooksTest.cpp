@@ -4,6 +4,7 @@
 #include "GameLayer/GameLayerUI.h"
 #include "GameLayer/GetPointLayer.h"
 #include "Network/RoomSubcommand.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "tests/Race/Board.h"
 #include "tools/driver/Sight.h"
@@ -142,8 +143,8 @@ TEST_F(Board, EachPaymentOfADoubleKickShowsWhenItsCoinsFly) {
     });
     driver.sleep(2);
     note();
-    EXPECT_EQ(shown[kMe], (std::vector<std::string>{"1000", "1100", "1200"}));
-    EXPECT_EQ(shown[kRival], (std::vector<std::string>{"1000", "900", "800"}));
+    EXPECT_EQ(shown[kMe], (std::vector<std::string>{kenText(1000), kenText(1100), kenText(1200)}));
+    EXPECT_EQ(shown[kRival], (std::vector<std::string>{kenText(1000), "900", "800"}));
 }
 
 TEST_F(Board, BackupReplayPlaysOnlyTheFirstLeg) {

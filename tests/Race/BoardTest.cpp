@@ -191,6 +191,10 @@ TEST_F(Board, LeavingARaceAsksFirstButAWaitingRoomDoesNot) {
     driver.back();
     driver.waitFor(Target::text(ui::text("warningexit")));
     EXPECT_TRUE(sent.empty());
+    // Asked again, the key takes the question back.
+    driver.back();
+    driver.waitUntilGone(Target::text(ui::text("warningexit")));
+    EXPECT_TRUE(sent.empty());
 
     room.getGameRoom()->playing = false;
     driver.back();

@@ -6,6 +6,7 @@
 #include "LocalServer/Rooms/RoomService.h"
 #include "Network/Request/GameHallMessageFactory.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -41,7 +42,7 @@ protected:
 
     void waitForKen(Ken ken) {
         driver.waitUntil([&] { return race().balance(myId()) == ken; }, "the server's balance");
-        driver.waitFor(Target::text(std::to_string(ken)));
+        driver.waitFor(Target::text(kenText(ken)));
     }
 
     // Stakes the least that the slider offers, and returns it.
@@ -136,7 +137,7 @@ TEST_F(RaceDisplay, ChatGoesBothWays) {
 
 TEST_F(RaceDisplay, RoomInfoRenamesOnlyBetweenRacesAndHidesTheSideBet) {
     editRoom(" 2");
-    EXPECT_TRUE(driver.find(Target::text(std::to_string(10 * kStake))));
+    EXPECT_TRUE(driver.find(Target::text(kenText(10 * kStake))));
     closeRoomInfo();
     EXPECT_EQ(room().settings().name, "Paddock 2");
     EXPECT_EQ(room().settings().password, "oats");
@@ -170,7 +171,7 @@ TEST_F(RaceDisplay, FortuneSurvivesAKickAndASideBet) {
     waitForKen(kFortune - stake + kStake);
     waitForKen(kFortune + stake + kStake);
     driver.sleep(4);
-    EXPECT_TRUE(driver.find(Target::text(std::to_string(kFortune + stake + kStake))));
+    EXPECT_TRUE(driver.find(Target::text(kenText(kFortune + stake + kStake))));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Network/Request/SystemMessageFactory.h"
 #include "Rooms/RoomRow.h"
 #include "Rooms/SelectRoomScene.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tests/Fixtures/LogCapture.h"
@@ -70,8 +71,8 @@ TEST_F(RoomList, NoticeScrollsClearOfTheBalanceTheHelpAndTheTitle) {
         const Rect both = one.intersected(other);
         return both.width * both.height > 0;
     };
-    for (const Target& target : {Target::text("100000"), Target::picture("UI/greenflag.png"), driver.key("classic"),
-                                 Target::picture("UI/panel_title.png")}) {
+    for (const Target& target : {Target::text(kenText(100000)), Target::picture("UI/greenflag.png"),
+                                 driver.key("classic"), Target::picture("UI/panel_title.png")}) {
         const Rect box = driver.find(target)->getWorldBox();
         EXPECT_FALSE(meets(box, band) || meets(box, button)) << box.x << "," << box.y;
     }
@@ -209,7 +210,7 @@ TEST_F(RoomList, TooLittleKenBarsPlayingButNotWatching) {
 TEST_F(RoomList, SliderFiltersOnReleaseEvenForAFortune) {
     setKen(Ken{1} << 33);
     openList("classic");
-    driver.waitFor(Target::text("8589934592"));
+    driver.waitFor(Target::text(kenText(8589934592)));
     driver.drag({335, 475}, {700, 475});
     EXPECT_FALSE(driver.find(Target::text("Pony Meadow")));
     EXPECT_TRUE(driver.find(Target::text("Sunday Derby"))) << "a running race is listed at any stake";

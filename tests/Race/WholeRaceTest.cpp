@@ -5,6 +5,7 @@
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tests/Race/DrawnBoard.h"
 
@@ -117,7 +118,7 @@ TEST_P(RaceMode, IsPlayedToTheResultAndIntoASecondGame) {
 
     driver.sleep(3);
     for (const auto& [uid, positions] : race().positions()) {
-        EXPECT_TRUE(seatShows(uid, std::to_string(race().balance(uid)))) << "KEN of seat " << race().seatOf(uid);
+        EXPECT_TRUE(seatShows(uid, kenText(race().balance(uid)))) << "KEN of seat " << race().seatOf(uid);
     }
 
     driver.tap(driver.key("new"));

@@ -10,6 +10,7 @@
 #include "Shell/LogoScene.h"
 #include "Shell/Select_Server.h"
 #include "Support/Endpoints.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
@@ -81,7 +82,7 @@ TEST_F(Shell, StripFollowsTheBalanceAlsoWhenTheSpinIsSwitchedOff) {
     EXPECT_FALSE(driver.find(Target::picture("luckywheel/turnleft.png")));
     me()->setKen(3'000'000'000);
     postSceneEvent(13001, 911);
-    driver.waitFor(Target::text("3000000000"));
+    driver.waitFor(Target::text(kenText(3000000000)));
 }
 
 TEST_F(Shell, FirstVisitOfADayOffersTheInviteTask) {

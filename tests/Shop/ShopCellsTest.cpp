@@ -37,7 +37,7 @@ TEST_F(ShopCells, TheFirstFiveStoreRowsShowAPileAndAPriceAndLaterOnesNeither) {
             if (part->shownPicture().starts_with("UI/ken")) piles.push_back(part->shownPicture());
         }
         for (const Label* label : partsOf<Label>(*item)) {
-            if (label->getString().starts_with("$") || label->getString().empty()) price = label->getString();
+            if (label->getString().starts_with("$")) price = label->getString();
         }
         const bool shown = index >= 0 && index < 5;
         EXPECT_EQ(piles, shown ? std::vector{fmt::format("UI/ken{}.png", index + 1)} : std::vector<std::string>{});

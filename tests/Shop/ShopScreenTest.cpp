@@ -1,8 +1,11 @@
 // Buying from the catalogue, on the shop screen and in the race's shop popup.
+#include "CustomControl/KVControlCheckBox.h"
 #include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
 #include "Screen/Routes.h"
+#include "Shop/KVItemShop.h"
 #include "Shop/ShopScene.h"
+#include "Support/KenText.h"
 #include "tests/Shop/ShopTest.h"
 
 namespace tovin::test {
@@ -10,6 +13,12 @@ namespace {
 
 class Shop : public ShopTest {
 protected:
+    template <class T>
+    static void collect(Node* root, std::vector<T*>& found) {
+        if (auto* match = dynamic_cast<T*>(root)) found.push_back(match);
+        for (const Ref<Node>& child : root->getChildren()) collect(child.get(), found);
+    }
+
     void openShop() {
         routes::showShop();
         driver.waitFor(Target::node("ShopLayer"));
@@ -30,7 +39,7 @@ protected:
         openShop();
         driver.tap(driver.key("socap"));
         driver.tap(Target::text("Dapple grey"));
-        driver.waitFor(Target::text("5000"));
+        driver.waitFor(Target::text(kenText(5000)));
         return owned;
     }
 
@@ -64,6 +73,43 @@ TEST_F(Shop, OpensOnTheTopClassAndEveryClassHasHorses) {
 }
 
 // What is charged is what must be at hand.
+// Each level figure stands on its badge, and the five class ribbons stand in one row.
+TEST_F(Shop, LevelsSitOnTheirBadgesAndTheClassesInOneRow) {
+    enter("en");
+    openShop();
+    std::vector<KVItemShop*> cells;
+    collect(findNode<ShopLayer>(), cells);
+    int levels = 0;
+    for (KVItemShop* cell : cells) {
+        std::vector<Sprite*> sprites;
+        collect(cell, sprites);
+        const auto badge = std::ranges::find_if(sprites, [](const Sprite* sprite) {
+            return sprite->isShown() && sprite->shownPicture() == "UI/horselvl.png";
+        });
+        if (badge == sprites.end()) continue;
+        const Rect plank = (*badge)->getWorldBox();
+        std::vector<Label*> labels;
+        collect(cell, labels);
+        for (const Label* label : labels) {
+            const Rect figure = label->getWorldBox();
+            if (!label->isShown() || label->getString().empty() || figure.center().x < plank.x ||
+                figure.center().x > plank.right() || figure.y > plank.top() + 40) {
+                continue;
+            }
+            EXPECT_GE(figure.y, plank.y) << label->getString();
+            EXPECT_LE(figure.top(), plank.top()) << label->getString();
+            ++levels;
+        }
+    }
+    EXPECT_GT(levels, 0);
+
+    std::set<float> rows;
+    for (const char* key : {"socap", "trungcap", "caocap", "thuongcap", "sieucap"}) {
+        rows.insert(driver.find(driver.key(key))->getParent()->getWorldBox().y);
+    }
+    EXPECT_EQ(rows.size(), 1U);
+}
+
 TEST_F(Shop, AHorseOnSaleIsBoughtWithItsSellingPrice) {
     const auto owned = pickDappleGreyWith(4'500);
     buy("confirmbuy");

@@ -9,7 +9,9 @@
 #include "Network/Request/GameHorseMessageFactory.h"
 #include "Screen/Routes.h"
 #include "Shop/InventMini.h"
+#include "Shop/KVItemInvent.h"
 #include "Shop/SelectToGive.h"
+#include "Support/KenText.h"
 #include "tests/Fixtures/TempFolder.h"
 #include "tests/LocalServer/TestClient.h"
 #include "tests/Shop/ShopTest.h"
@@ -93,6 +95,43 @@ TEST_F(Stable, FourHorsesRaceAndAFifthWaitsForAFreeSlot) {
     driver.enterRace();
     const auto team = QNGameRoomManager::getInstance()->getUserHorses(myId());
     EXPECT_TRUE(std::ranges::any_of(team, [](const auto& horse) { return horse->metaId == 5; }));
+}
+
+// The cards stand inside the panel's wooden frame, three of them whole, and the gift tab stands in the tabs' row.
+TEST_F(Stable, CardsStandWholeInsideTheFrameAndTheTabsInOneRow) {
+    enter("german");
+    give(5);
+    InventMini& stable = open();
+    const Rect panel = driver.find(Target::picture("UI/popup.png"))->getWorldBox();
+    std::vector<KVGridView*> grids;
+    collect(&stable, grids);
+    for (const KVGridView* grid : grids) {
+        const Rect box = grid->getWorldBox();
+        EXPECT_GE(box.x, panel.x + 12) << "over the frame's left side";
+        EXPECT_LE(box.right(), panel.right() - 12) << "over the frame's right side";
+    }
+    const auto wholeCards = [&] {
+        const Rect view = driver.find(Target::node("KVGridView"))->getWorldBox();
+        std::vector<KVItemInvent*> cards;
+        collect(&stable, cards);
+        int whole = 0;
+        for (const KVItemInvent* card : cards) {
+            const Rect box = card->getWorldBox();
+            const Rect shown = box.intersected(view);
+            if (!card->isShown() || shown.width <= 0) continue;
+            EXPECT_EQ(shown.width, box.width) << "a card cut at the edge";
+            ++whole;
+        }
+        return whole;
+    };
+    EXPECT_EQ(wholeCards(), 3);
+    driver.drag({700, 350}, {486, 350});
+    driver.sleep(1);
+    EXPECT_EQ(wholeCards(), 3) << "after a card's width of scrolling";
+
+    const Rect horses = driver.find(Target::picture("UI/horse_tap.png"))->getWorldBox();
+    const Rect gifts = driver.find(Target::picture("UI/red.png"))->getWorldBox();
+    EXPECT_EQ(gifts.center().y, horses.center().y);
 }
 
 TEST_F(Stable, ABoughtBoardIsEquippedFromTheStable) {
@@ -182,7 +221,7 @@ TEST_F(Stable, ThreeBillionKenIsShownWholeAndGiftsFromARoomStayPositive) {
     for (const auto open :
          {+[] { routes::openTopUp(*MainScene::running()); }, +[] { routes::openInventory(*MainScene::running()); }}) {
         open();
-        driver.waitFor(Target::text("3000000000"));
+        driver.waitFor(Target::text(kenText(3000000000)));
         driver.tap(Target::picture("UI/close.png"));
         driver.sleep(1);
     }

@@ -2,10 +2,14 @@
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNGameHallManager.h"
 #include "Network/QNSystemManager.h"
+#include "Network/TopUp/TopUpMessageFactories.h"
 #include "Screen/Routes.h"
+#include "Shop/BuyCardPopup.h"
 #include "Shop/BuyPopup.h"
 #include "Shop/KVItemBuy.h"
 #include "Support/Endpoints.h"
+#include "Support/KenText.h"
+#include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
 #include "tests/Shop/ShopTest.h"
 
@@ -40,7 +44,7 @@ TEST_F(TopUp, AStorePackageIsBoughtAndConsumed) {
     driver.waitFor(Target::text("$0.99"));
     driver.tap(Point{365, 440});
     driver.waitUntil([&] { return myKen() == before + 50'000; }, "the package's KEN");
-    driver.waitFor(Target::text(std::to_string(before + 50'000)));
+    driver.waitFor(Target::text(kenText(before + 50'000)));
     EXPECT_EQ(QNSetting::getInstance()->getPID(), "tovin.ken.small");
     // Consumed, so that the next login does not buy it again.
     EXPECT_EQ(UserDefault::getString("desktop.pendingpurchases"), "");
@@ -53,8 +57,8 @@ TEST_F(TopUp, AGoodCardCreditsOnceAndABadOneIsRefused) {
     const auto payByCard = [&](const std::string& serial, const std::string& code) {
         // The first card network's cell; cards show only their icon.
         driver.tap(Point{285, 440});
-        typeInto("Card Serial", serial);
-        typeInto("Card Code", code);
+        typeInto(ui::text("cardserial"), serial);
+        typeInto(ui::text("cardcode"), code);
         driver.tap(driver.key("pay"));
         driver.sleep(2);
         driver.tap(Target::picture("UI/close.png"));
@@ -71,6 +75,74 @@ TEST_F(TopUp, AGoodCardCreditsOnceAndABadOneIsRefused) {
         EXPECT_EQ(myKen(), before + 50'000);
     }
     EXPECT_EQ(serverKen(), before + 50'000);
+}
+
+// Opened before the packages came, the dialog fills itself when they do, each with the KEN it brings.
+TEST_F(TopUp, ADialogOpenedBeforeThePackagesFillsItselfWhenTheyCome) {
+    enter("german");
+    // Both the login's and the lobby's lists have come.
+    driver.sleep(3);
+    QNGameHallManager::getInstance()->getAndroidIABItemList().clear();
+    routes::openTopUp(*MainScene::running());
+    driver.waitFor(Target::node("BuyPopup"));
+    driver.tap(Target::picture("UI/credit.png"));
+    driver.sleep(1);
+    EXPECT_FALSE(driver.find(Target::text("$0.99")));
+
+    sendRequest(AndroidIABMessageFactory::getIABItemListMessage(2));
+    driver.waitFor(Target::text("$0.99"));
+    driver.waitFor(Target::text("50.000 KEN"));
+    driver.waitFor(Target::text("2.000.000 KEN"));
+}
+
+// A card taken empties both boxes for the next one and says so; a card refused keeps what was typed.
+TEST_F(TopUp, ACardTakenIsAnnouncedAndItsNumbersCleared) {
+    enter();
+    open();
+    driver.tap(Point{285, 440});
+    const auto boxes = [&] {
+        std::vector<EditBox*> found;
+        collect(findNode<BuyCardPopup>(), found);
+        return found;
+    };
+    typeInto(ui::text("cardserial"), "123");
+    typeInto(ui::text("cardcode"), "456");
+    driver.tap(driver.key("pay"));
+    driver.sleep(2);
+    EXPECT_FALSE(driver.find(driver.key("cardaccepted")));
+    for (const EditBox* box : boxes()) EXPECT_NE(box->getText(), "");
+
+    for (EditBox* box : boxes()) box->setText("");
+    typeInto(ui::text("cardserial"), "2468024680");
+    typeInto(ui::text("cardcode"), "1357913579");
+    driver.tap(driver.key("pay"));
+    driver.waitFor(driver.key("cardaccepted"));
+    for (const EditBox* box : boxes()) EXPECT_EQ(box->getText(), "");
+}
+
+// The card tab's help, the card's name and its boxes speak the player's language.
+TEST_F(TopUp, TheCardTabSpeaksEveryLanguage) {
+    enter();
+    QNSetting::getInstance()->setShowPayment(true);
+    const std::pair<void (QNLanguageManager::*)(), const char*> languages[] = {
+        {&QNLanguageManager::setLanguageVN, "Cào lớp bạc"},
+        {&QNLanguageManager::setLanguageEN, "Scratch the silver strip"},
+        {&QNLanguageManager::setLanguageGerman, "Silberstreifen"},
+        {&QNLanguageManager::setLanguageChina, "刮开银色涂层"},
+    };
+    for (const auto& [choose, help] : languages) {
+        SCOPED_TRACE(help);
+        (QNLanguageManager::getInstance()->*choose)();
+        BuyPopup& popup = open();
+        driver.waitFor(Target::text(help));
+        driver.waitFor(driver.key("cardhelp3"));
+        driver.tap(Point{285, 440});
+        driver.waitFor(driver.key("cardsunny"));
+        driver.waitFor(driver.key("cardserial"));
+        driver.waitFor(driver.key("cardcode"));
+        popup.closeTouchUpInsideAction();
+        driver.sleep(1);
+    }
 }
 
 TEST_F(TopUp, AnSmsToAShortNumberBringsItsKenOnce) {
@@ -124,8 +196,8 @@ TEST_F(TopUp, TheOwnChannelProviderOpensOnCardsAndTakesThem) {
     EXPECT_EQ(tabs[1]->getPosition(), (Point{120, 80}));
     EXPECT_TRUE(tabs[1]->getIsChecked());
     driver.tap(Point{285, 440});
-    typeInto("Card Serial", "5555555555");
-    typeInto("Card Code", "5555555555");
+    typeInto(ui::text("cardserial"), "5555555555");
+    typeInto(ui::text("cardcode"), "5555555555");
     driver.tap(driver.key("pay"));
     driver.waitUntil([&] { return myKen() == before + 50'000; }, "the card's KEN");
 }

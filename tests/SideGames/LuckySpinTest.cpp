@@ -7,6 +7,7 @@
 #include "Screen/Routes.h"
 #include "Social/LuckySpin/LuckyCircle.h"
 #include "Social/LuckySpin/LuckyWheel.h"
+#include "Support/KenText.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -62,7 +63,7 @@ TEST_F(LuckySpin, ShowsTheWonRewardOnTheTouchedCardAndTheBalanceAfterwards) {
         EXPECT_FALSE(wheel.isSpinning());
         EXPECT_EQ(LSSpin::getInstance()->getFreeSpin(), spins().freeSpinsLeft(me));
         driver.waitUntil([&] { return ownKen() == serverKen(); }, "the balance");
-        driver.waitFor(Target::text(std::to_string(serverKen())));
+        driver.waitFor(Target::text(kenText(serverKen())));
         driver.waitUntil([&] { return !wheel.getBoard().isOpened(); }, "the cards to turn back");
     }
 

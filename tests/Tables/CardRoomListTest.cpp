@@ -45,7 +45,9 @@ protected:
         int shown = -1;
         std::function<void(const Node&)> walk = [&](const Node& node) {
             if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getPosition() == at) {
-                shown = std::stoi(label->getString());
+                std::string digits = label->getString();
+                std::erase_if(digits, [](char c) { return c == ',' || c == '.'; });
+                shown = std::stoi(digits);
             }
             for (const auto& child : node.getChildren()) walk(*child);
         };

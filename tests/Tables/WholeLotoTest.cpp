@@ -9,6 +9,7 @@
 #include "Network/MiniGames/Bingo/BingoGameRoomManager.h"
 #include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Tables/LotoScene.h"
 #include "tests/Fixtures/GameTest.h"
 
@@ -112,7 +113,7 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
     driver.waitFor(driver.key("new"));
     driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                      "the new balance");
-    driver.waitFor(Target::text(std::to_string(balance())));
+    driver.waitFor(Target::text(kenText(balance())));
 
     driver.tap(driver.key("new"));
     EXPECT_FALSE(table().tickets()[0]->isVisible()) << "last game's tickets are put away";
@@ -133,7 +134,7 @@ TEST_F(Loto, AWatcherHasNoKenAtStakeOnTheToolbar) {
     driver.waitForScene("LotoScene");
     driver.waitFor(driver.key("isviewer"));
     EXPECT_FALSE(driver.find(Target::picture("UI/Ken_add_big.png")));
-    EXPECT_FALSE(driver.find(Target::text(std::to_string(balance()))));
+    EXPECT_FALSE(driver.find(Target::text(kenText(balance()))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "LocalServer/Tables/MauBinhRoom.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Tables/MBMyCards.h"
 #include "Tables/MauBinhScene.h"
 #include "tests/Fixtures/GameTest.h"
@@ -106,7 +107,7 @@ TEST_F(MauBinh, RowsAreMovedSavedUndoneAndTheHandShownIsTheOneFinished) {
     waitForTheResult();
     driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                      "the new balance");
-    driver.waitFor(Target::text(std::to_string(balance())));
+    driver.waitFor(Target::text(kenText(balance())));
 
     driver.tap(driver.key("new"));
     getReady();

@@ -13,6 +13,7 @@
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
 #include "Shell/MainMenuScene.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
@@ -88,7 +89,7 @@ TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
         driver.waitFor(driver.key("new"));
         driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                          "the new balance");
-        driver.waitFor(Target::text(std::to_string(balance())));
+        driver.waitFor(Target::text(kenText(balance())));
         driver.tap(driver.key("new"));
     }
 }
@@ -98,12 +99,12 @@ TEST_F(NgauCai, TheChipsRaiseTheBetAndTheResetPutsItBackToTheStake) {
     ASSERT_NE(room()->ownerId(), me) << "the quick join seats a player, not the owner";
     const int stake = QNNCGameRoomManager::getInstance()->getGameRoom()->betMoney;
     driver.waitUntil([&] { return chipBarShown(); }, "the chip bar");
-    driver.waitFor(Target::text(std::to_string(stake)));
+    driver.waitFor(Target::text(kenText(stake)));
 
     driver.tap(kChipK3);
     driver.tap(kChipK3);
     driver.waitUntil([&] { return room()->betOf(me) == stake + 2000; }, "the raised bet at the server");
-    EXPECT_TRUE(driver.find(Target::text(std::to_string(stake + 2000)))) << "the own bet label";
+    EXPECT_TRUE(driver.find(Target::text(kenText(stake + 2000)))) << "the own bet label";
 
     driver.tap(kReset);
     driver.waitUntil([&] { return room()->betOf(me) == stake; }, "the bet back at the stake");

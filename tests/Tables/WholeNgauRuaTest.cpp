@@ -7,6 +7,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 #include "Tables/NRSelectRoomScene.h"
@@ -71,7 +72,7 @@ protected:
         driver.waitFor(driver.key("new"));
         driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                          "the new balance");
-        driver.waitFor(Target::text(std::to_string(balance())));
+        driver.waitFor(Target::text(kenText(balance())));
         expectNothingUnserved();
     }
 
@@ -101,7 +102,7 @@ TEST_F(NgauRua, TheOwnersChipsSetTheStakeForEverybody) {
 
     const auto stakeIs = [&](int stake) {
         driver.waitUntil([&] { return room()->settings().stake == stake; }, "the server's stake");
-        driver.waitUntil([&] { return table().stakeLabel().getText() == std::to_string(stake); }, "the stake shown");
+        driver.waitUntil([&] { return table().stakeLabel().getText() == kenText(stake); }, "the stake shown");
         EXPECT_EQ(table().stakeValue(), stake);
     };
     driver.tap(Target::picture("minigame/mig.png"));

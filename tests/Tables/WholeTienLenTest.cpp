@@ -9,6 +9,7 @@
 #include "Network/MessageCommand.h"
 #include "Network/MiniGames/TLMN/TLMNGameRoomManager.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Tables/BoardCards.h"
 #include "Tables/MyCards.h"
 #include "Tables/TienLenScene.h"
@@ -82,7 +83,7 @@ protected:
     void expectKenShown() {
         driver.waitUntil([&] { return QNProfileManager::getInstance()->getMyProfile()->getKen() == balance(); },
                          "the new balance");
-        driver.waitFor(Target::text(std::to_string(balance())));
+        driver.waitFor(Target::text(kenText(balance())));
     }
 
     // The counts of cards left, with their signs, at the middle of the table.

@@ -1,13 +1,37 @@
 #include "tools/player/GameDriver.h"
 
-#include "Engine/Services/UserDefault.h"
 #include "Host/Desktop/DesktopHost.h"
 #include "Screen/Routes.h"
+#include "Shell/Language_Popup.h"
 #include "Support/QNLanguageManager.h"
 #include "tools/player/Monkey.h"
 
 namespace tovin {
 namespace {
+
+struct LanguageChoice {
+    std::vector<std::string_view> codes;
+    std::string stored;
+    std::string flag;
+};
+
+const LanguageChoice& languageChoice(const std::string& code) {
+    static const std::array kChoices{
+        LanguageChoice{{"en", "english"}, "en", "UI/en.png"},
+        LanguageChoice{{"vi", "vn", "vietnamese"}, "vi", "UI/vn.png"},
+        LanguageChoice{{"de", "german"}, "german", "UI/Germany.png"},
+        LanguageChoice{{"zh", "china", "chinese"}, "china", "UI/chinese.png"},
+    };
+    for (const LanguageChoice& choice : kChoices) {
+        if (std::ranges::find(choice.codes, code) != choice.codes.end()) return choice;
+    }
+    throw DriveFailure("no language " + code + "; expected en, vi, de or zh");
+}
+
+bool isRunning(const std::string& sceneClass) {
+    const Scene* scene = Stage::getInstance()->getRunningScene();
+    return scene && classNameOf(*scene) == sceneClass;
+}
 
 GameOptions headless(GameOptions options) {
     options.headless = true;
@@ -77,6 +101,29 @@ void GameDriver::playCards() {
     }
 }
 
+void GameDriver::chooseLanguage(const std::string& code) {
+    const LanguageChoice& choice = languageChoice(code);
+    waitUntil([] { return isRunning("LoginLayerScene") || isRunning("MainMenuScene"); },
+              "the login screen or the main menu, where a language is chosen");
+    const bool fromSettings = isRunning("MainMenuScene");
+    if (fromSettings) {
+        tap(Target::picture("UI/setting.png"));
+        tap(Target::picture("UI/lan.png"));
+    } else {
+        tap(Target::picture(Language_Popup::currentFlag()));
+    }
+    waitFor(Target::node("Language_Popup"));
+    if (QNLanguageManager::getInstance()->getSettingLanguage() != choice.stored) tap(Target::picture(choice.flag));
+    waitUntil([&] { return QNLanguageManager::getInstance()->getSettingLanguage() == choice.stored; },
+              "the language " + choice.stored);
+    tap(Target::picture("UI/close.png"));
+    waitUntilGone(Target::node("Language_Popup"));
+    if (fromSettings) {
+        tap(Target::picture("UI/close.png"));
+        waitUntilGone(Target::node("Setting"));
+    }
+}
+
 // A field lies to the right of its caption.
 void GameDriver::fillIn(const std::string& caption, const std::string& text) {
     const Rect box = waitFor(key(caption))->getWorldBox();
@@ -90,8 +137,11 @@ void GameDriver::addSteps(Script& script) {
     script.addStep("guest", [this](Words& words) { return [this, name = words.take()] { enterAsGuest(name); }; });
     script.addStep("race", [this](Words& words) { return [this, mode = words.take()] { enterRace(mode); }; });
     script.addStep("cards", [this](Words&) { return [this] { playCards(); }; });
-    script.addStep("language",
-                   [](Words& words) { return [code = words.take()] { UserDefault::setString("lang", code); }; });
+    script.addStep("language", [this](Words& words) {
+        const std::string code = words.take();
+        languageChoice(code);  // a wrong code fails as the script is read
+        return [this, code] { chooseLanguage(code); };
+    });
     script.addStep("drop", [](Words& words) {
         return [file = words.take()] { dynamic_cast<DesktopHost&>(Host::current()).getAvatarPicker().offer(file); };
     });

@@ -20,6 +20,9 @@ public:
     // From a first launch, as a guest and through the name form, to the main menu.
     void enterAsGuest(const std::string& name = "Lan");
     void fillInNameForm(const std::string& name);
+    // Through the language popup, as a player chooses: on the login screen by its flag, in the main menu through the
+    // settings; before either is up, it waits for one. A code is en, vi, de or zh (or the stored china, german).
+    void chooseLanguage(const std::string& code);
     // From the main menu, by a quick join, to the start of a race. A mode is "classic", "crazy" or "degree".
     void enterRace(const std::string& mode = "classic");
     // At a card table, from the deal to the result: plays the own turns with the pick button, or passes.
@@ -30,7 +33,7 @@ public:
     //     guest NAME                 enterAsGuest
     //     race MODE                  enterRace
     //     cards                      playCards
-    //     language CODE              stores en, vi, china or german; for the start of a script
+    //     language CODE              chooseLanguage
     //     server stop|start|drop     `drop` cuts the connections only
     //     web PATH BODY              replaces a web file; `web PATH missing` takes it away
     //     drop FILE                  on the window

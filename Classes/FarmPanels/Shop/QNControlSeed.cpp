@@ -4,6 +4,7 @@
 #include "FarmPanels/FarmThumb.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 
@@ -111,7 +112,7 @@ void QNControlSeed::buy(int pack) {
         auto pop = add(ui::place(QNAnimationBase::createWithData(kenPop_)).anchor(1, 0).at(150, 80).z(3));
         pop->setAction(kPacks[pack].kenAction, false);
     }
-    const std::string paid = "-" + std::to_string(static_cast<Ken>(count) * meta_->getDPrice());
+    const std::string paid = "-" + kenText(static_cast<Ken>(count) * meta_->getDPrice());
     auto label = add(ui::bitmapLabel(paid, "fonts/bluefont.fnt").anchor(0, 0).at(150, 50).z(4));
     label->runAction(act::sequence(act::moveTo(1, {150, 200}), act::fadeOut(0.5F), act::removeSelf()));
 }

@@ -2,6 +2,7 @@
 
 #include "Network/Farm/QNFarmManager.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 
 namespace tovin {
@@ -64,7 +65,7 @@ void QNFarmShopItem::loaditem() {
     removeChildByTag(kDragHintTag);
     if (!meta_) return;
     priceLabel_->setPosition({122, 0});
-    priceLabel_->setString(std::to_string(meta_->getDPrice()));
+    priceLabel_->setString(kenText(meta_->getDPrice()));
     nameLabel_->setString(langeString(meta_->getNameVI(), meta_->getNameEN()));
     infoLabel_->setString(meta_->getIsUnlock() ? langeString(meta_->getDescVI(), meta_->getDescEN()) : lockText());
     if (meta_->getMetaType() == FarmMetaType::Horse) {

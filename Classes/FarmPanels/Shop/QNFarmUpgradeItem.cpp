@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Action.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 
 namespace tovin {
@@ -44,7 +45,7 @@ void QNFarmUpgradeItem::loaditem() {
     if (picture_) picture_->removeFromParent();
     picture_ = nullptr;
     if (!meta_) return;
-    priceLabel_->setString(std::to_string(meta_->getDPrice()));
+    priceLabel_->setString(kenText(meta_->getDPrice()));
     levelLabel_->setString(std::to_string(meta_->getMetaLevel()));
     if (meta_->getIsUnlock() && unlocked_) {
         infoLabel_->setString(langeString(meta_->getDescVI(), meta_->getDescEN()));

@@ -1,6 +1,7 @@
 #include "GameLayer/Controls/QNTaiCiuIngamePanel.h"
 
 #include "GameLayer/CurrentRoom.h"
+#include "Support/KenText.h"
 #include "Support/Utilities.h"
 
 namespace tovin {
@@ -147,7 +148,7 @@ void QNTaiCiuIngamePanel::offerSides() {
 
 void QNTaiCiuIngamePanel::onStakeChanged() {
     ken_ = std::min(calculatorBetKenWithSlider(static_cast<int>(kenSlider_->getValue())), maxKEN_);
-    stakeLabel_->setString(std::to_string(ken_));
+    stakeLabel_->setString(kenText(ken_));
 }
 
 void QNTaiCiuIngamePanel::okTouchUpInsideAction() {

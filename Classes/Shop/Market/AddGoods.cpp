@@ -8,6 +8,7 @@
 #include "Shop/KVItemGift.h"
 #include "Shop/Market/KVItemFarmSelect.h"
 #include "Shop/Market/MarketPictures.h"
+#include "Support/KenText.h"
 
 namespace tovin {
 namespace {
@@ -66,7 +67,7 @@ void PricingDialog::setRange(int minimum, int maximum, int position) {
 
 void PricingDialog::kenSliderValueChangedAction() {
     price_ = std::clamp(static_cast<int>(slider_->getValue()) * step_, minimum_, maximum_);
-    priceLabel_->setString(std::to_string(price_));
+    priceLabel_->setString(kenText(price_));
 }
 
 void PricingDialog::createTouchUpInsideAction() {

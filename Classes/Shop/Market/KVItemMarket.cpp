@@ -3,6 +3,7 @@
 #include "Network/Farm/Model/QNFarmMeta.h"
 #include "Network/Manager/QNHorseManager.h"
 #include "Shop/Market/MarketPictures.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/Utilities.h"
@@ -114,7 +115,7 @@ void KVItemMarket::showOffer(const MarketOffer& offer, const std::string& name) 
     lock_->setVisible(false);
     plus_->setVisible(false);
     nameLabel_->setString(subString(name, kShownName));
-    priceLabel_->setString(std::to_string(offer.getPrice()));
+    priceLabel_->setString(kenText(offer.getPrice()));
 }
 
 void KVItemMarket::setHorseItem(HorseInShop* offer) {

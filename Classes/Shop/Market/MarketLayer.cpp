@@ -14,6 +14,7 @@
 #include "Screen/Routes.h"
 #include "Shop/Market/KVItemMarket.h"
 #include "Shop/Market/MarketPictures.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
@@ -128,7 +129,7 @@ void MarketLayer::showOwner(int avatar, const std::string& name) {
 }
 
 void MarketLayer::showKen() {
-    kenLabel_->setString(std::to_string(me().getKen()));
+    kenLabel_->setString(kenText(me().getKen()));
 }
 
 void MarketLayer::selectTab(bool market) {

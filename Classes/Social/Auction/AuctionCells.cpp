@@ -8,6 +8,7 @@
 #include "Network/QNSystemManager.h"
 #include "Screen/Ui.h"
 #include "Social/LuckyBall/DeviceClock.h"
+#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
@@ -176,7 +177,7 @@ void KVRankingPrize::setPrize(const QNAuctionSecondaryPrize* prize, int position
     position_ = position;
     show(prize->getRank(), prize->getAvatar(), subString(prize->getUserName(), 30));
     amount_->setString(std::to_string(prize->getAmount()));
-    ken_->setString(std::to_string(prize->getKen()));
+    ken_->setString(kenText(prize->getKen()));
 }
 
 // The bid log.
@@ -197,7 +198,7 @@ void BidLogItem::setAuctionAction(const QNUserAuctionAction* bid) {
     amount_ = static_cast<double>(bid->getAmount());
     createDate_ = bid->getCreateDate();
     productid_ = bid->getProductid();
-    price_->setString(std::to_string(bid->getAmount()));
+    price_->setString(kenText(bid->getAmount()));
     date_->setString(auctionDate(bid->getCreateDate() / 1000));
     const bool known = bid->getRank() >= 1;
     rankButton_->setVisible(!known);
@@ -225,7 +226,7 @@ KVPlaceResultItem::KVPlaceResultItem() {
 
 void KVPlaceResultItem::setAuctionAction(const QNAuctionActionDetail* bid) {
     if (!bid) return;
-    price_->setString(std::to_string(bid->getAmount()));
+    price_->setString(kenText(bid->getAmount()));
     same_->setString(intToString(bid->getTimerAuction()));
     rank_->setString(intToString(bid->getPosition()));
     for (std::size_t place = 0; place < medals_.size(); ++place) {

@@ -8,6 +8,7 @@
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
 #include "Social/Auction/SelectProduct.h"
+#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNSetting.h"
 
@@ -38,8 +39,7 @@ void AuctionPopup::addFrame(Point kenButton) {
     add(ui::picture("UI/popup.png").at(ui::kCenter));
     add(ui::closeButton().anchor(1, 1).at(790, 583).z(1).onTap(this, &AuctionPopup::closeTouchUpInsideAction));
     add(ui::button("UI/Ken_add.png").at(kenButton).z(1).onTap(this, &AuctionPopup::kenTouchUpInsideAction));
-    kenLabel_ =
-        add(ui::label(std::to_string(ownKen()), 30).color(ui::kBodyNavy).anchor(0, 0.5).at(kenButton + Point{30, 0}));
+    kenLabel_ = add(ui::label(kenText(ownKen()), 30).color(ui::kBodyNavy).anchor(0, 0.5).at(kenButton + Point{30, 0}));
 }
 
 Ref<KVGridView> AuctionPopup::addTable(Size size, Point at) {
@@ -66,8 +66,7 @@ void AuctionPopup::kenTouchUpInsideAction() {
 }
 
 void AuctionPopup::onProcessReceive(const SceneEvent& event) {
-    if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged))
-        kenLabel_->setString(std::to_string(ownKen()));
+    if (event.is(MessageCommand::Profile, ProfileSubcommand::KenChanged)) kenLabel_->setString(kenText(ownKen()));
 }
 
 // The bid log and the bid result.

@@ -5,6 +5,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/QNSystemManager.h"
 #include "Screen/Ui.h"
+#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
 #include "Support/Utilities.h"
@@ -56,7 +57,7 @@ void BetRate::onEnter() {
 
 void BetRate::sliderValueChangedAction() {
     stake_ = stakeFor(slider_->getValue(), ken_);
-    stakeLabel_->setString(intToString(stake_));
+    stakeLabel_->setString(kenText(stake_));
 }
 
 void BetRate::okTouchUpInsideAction() {

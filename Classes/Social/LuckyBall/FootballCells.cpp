@@ -4,6 +4,7 @@
 #include "Screen/Ui.h"
 #include "Social/LuckyBall/DeviceClock.h"
 #include "Support/Endpoints.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
@@ -155,7 +156,7 @@ void KVRateBetLog::setBet(const LBBet* bet) {
     if (!bet) return;
     const auto rate =
         LuckyBallManager::getInstance()->getRateInfo(bet->getTourID(), bet->getmatchID(), bet->getRateID());
-    label_->setString(intToString(bet->getBet()) + (rate ? " " + rate->getRateStr() : ""));
+    label_->setString(kenText(bet->getBet()) + (rate ? " " + rate->getRateStr() : ""));
     goalsA_->setString(rate ? intToString(rate->getRateA()) : "");
     goalsB_->setString(rate ? intToString(rate->getRateB()) : "");
 }

@@ -4,6 +4,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/Subcommands.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 
 namespace tovin {
@@ -45,7 +46,7 @@ void SideGameLayer::addChats() {
 }
 
 void SideGameLayer::showKen() {
-    kenLabel_->setString(std::to_string(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+    kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
 }
 
 void SideGameLayer::kenTouchUpInsideAction() {

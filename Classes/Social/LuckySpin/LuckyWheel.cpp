@@ -9,6 +9,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/QNSystemManager.h"
 #include "Screen/Routes.h"
+#include "Support/KenText.h"
 #include "Support/QNSetting.h"
 #include "Support/Utilities.h"
 
@@ -104,7 +105,7 @@ void LuckyWheel::addTopBar() {
 }
 
 void LuckyWheel::showKen(Ken ken) {
-    kenLabel_->setString(std::to_string(ken));
+    kenLabel_->setString(kenText(ken));
 }
 
 void LuckyWheel::showFreeSpins() {
