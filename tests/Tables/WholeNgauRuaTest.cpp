@@ -56,9 +56,9 @@ protected:
         if (tryToLeave) {
             // Leaving a game under way is asked about first; staying keeps the seat.
             driver.tap(Target::picture("UI/close.png"));
-            driver.waitFor(driver.key("warningexit"));
+            driver.waitFor(driver.key("warningexitdice"));
             driver.tap(Target::picture("UI/cancelbtn.png"));
-            driver.waitUntilGone(driver.key("warningexit"));
+            driver.waitUntilGone(driver.key("warningexitdice"));
             EXPECT_TRUE(room() && room()->find(me)->isSeated());
         }
         EXPECT_FALSE(table().chipBarShown());
