@@ -25,4 +25,17 @@ inline bool overlaps(const Rect& a, const Rect& b, float margin = 2) {
     return common.width > margin && common.height > margin;
 }
 
+// Every node of that class under the root, hidden or not.
+template <class T>
+void collect(Node& root, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(&root)) found.push_back(match);
+    for (const Ref<Node>& child : root.getChildren()) collect(*child, found);
+}
+template <class T>
+std::vector<T*> allOf(Node& root) {
+    std::vector<T*> found;
+    collect(root, found);
+    return found;
+}
+
 }  // namespace tovin::test
