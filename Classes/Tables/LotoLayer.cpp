@@ -27,7 +27,10 @@ constexpr Point kAddTicketAside{720, 320};
 constexpr Point kFirstTicket{170, 175};
 constexpr Point kSecondTicket{500, 175};
 constexpr Point kLoneTicket{270, 175};
-constexpr float kLoneScale = 1.3F;
+// A lone ticket is shown larger, but not so large that it covers the KEN of the seats above it.
+constexpr float kLoneScale = 1.15F;
+// The pot stands just right of its cup, clear of the ready mark of the seat beside it.
+constexpr Point kPotAt{212, kHeight - 37};
 constexpr int kCellTag = 123;
 // The called numbers on the toolbar, the newest on the right.
 constexpr std::array<float, 6> kSlots{600, 542, 484, 426, 368, 310};
@@ -100,7 +103,7 @@ void LotoLayer::addSeats() {
 // The value of the last pot report stands where the stake stands at the other tables.
 void LotoLayer::addStakeTool() {
     add(ui::picture("UI/kenwin.png").anchor(0.5, 0).at(180, kHeight - 70).z(2));
-    pot_ = add(ui::label("0", 40).box(150, 40, HAlign::Left, VAlign::Center).anchor(0, 0.5).at(285, kHeight - 37));
+    pot_ = add(ui::label("0", 40).box(105, 40, HAlign::Left, VAlign::Center).anchor(0, 0.5).at(kPotAt));
 }
 
 // Players fill the free panels in order, whatever their seats at the server.
@@ -308,6 +311,8 @@ void LotoLayer::resetTickets(bool keepNew) {
 
 void LotoLayer::onStart() {
     resetTickets(true);
+    // Tickets are bought before a game, never during one.
+    addTicket_->setVisible(false);
     result_->setVisible(false);
     for (const auto& ball : strip_) ball->setNum(-1);
     for (const auto& seat : minis_) {
@@ -374,9 +379,15 @@ bool LotoLayer::onGameEvent(const SceneEvent& event) {
     }
 }
 
-void LotoLayer::onNewGame() {
+// Tickets can be bought for the next game as soon as one is over; those the player buys before "new" are kept.
+void LotoLayer::onStopGame() {
     for (const auto& ticket : tickets_) ticket->setNew(false);
-    resetTickets(false);
+    addTicket_->setVisible(true);
+}
+
+void LotoLayer::onNewGame() {
+    resetTickets(true);
+    for (const auto& ball : strip_) ball->setNum(-1);
     pot_->setString("0");
     bag_->setAction("normal", true);
     result_->setVisible(false);

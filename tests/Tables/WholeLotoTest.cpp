@@ -11,6 +11,7 @@
 #include "Screen/Routes.h"
 #include "Tables/LotoScene.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
 
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying() && !room()->called().empty(); }, "the first call");
+    EXPECT_FALSE(driver.find(Target::picture("loto/add.png"))) << "no tickets are sold during a game";
 
     // A claim before any line is refused, and the table stays as it was.
     sendRequest(BingoGameMessageFactory::bingoCardMessage({0}, {table().tickets()[0]->balls()[0]->getNum()}));
@@ -114,8 +116,10 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
                      "the new balance");
     driver.waitFor(Target::text(std::to_string(balance())));
 
+    EXPECT_TRUE(driver.find(Target::picture("loto/add.png"))) << "tickets for the next game";
     driver.tap(driver.key("new"));
     EXPECT_FALSE(table().tickets()[0]->isVisible()) << "last game's tickets are put away";
+    for (const auto& ball : table().strip()) EXPECT_EQ(ball->getNum(), -1) << "and its calls";
     buyTicket();
     // The last game's calls mark nothing on a new ticket before the start.
     for (const auto& ball : table().tickets()[0]->balls()) {
@@ -124,6 +128,21 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
     EXPECT_TRUE(std::ranges::none_of(table().tickets()[0]->balls(), &Bi::getSelect));
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying(); }, "the second game");
+}
+
+// A lone ticket is shown larger, but leaves every seat in sight, and the pot is not under a ready mark.
+TEST_F(Loto, ALoneTicketAndThePotLeaveTheSeatsInSight) {
+    sitDown();
+    buyTicket();
+    driver.sleep(1);
+    const Rect ticket = table().tickets()[0]->getWorldBox();
+    const Rect pot = driver.find(Target::text("0"))->getWorldBox();
+    driver.waitUntil([&] { return allOf<QNPlayerProfileIngamePanel>(table()).size() >= 7; }, "the seats");
+    for (const auto* seat : allOf<QNPlayerProfileIngamePanel>(table())) {
+        if (!seat->isShown()) continue;
+        EXPECT_FALSE(overlaps(ticket, drawnBox(*seat))) << seat->getPosition().x << "," << seat->getPosition().y;
+        EXPECT_FALSE(overlaps(pot, drawnBox(*seat))) << seat->getPosition().x << "," << seat->getPosition().y;
+    }
 }
 
 TEST_F(Loto, AWatcherHasNoKenAtStakeOnTheToolbar) {
