@@ -105,6 +105,8 @@ int DiceTableLayer::drawnSeatFor(int userId, int /*seatNumber*/) const {
     for (int drawn = 1; drawn < kSeats; ++drawn) {
         if (seatList()[static_cast<std::size_t>(drawn)]->getuserId() == 0) return drawn;
     }
+    // A watcher of a full table sees all six: the bottom seat, which is nobody's while the own player only watches.
+    if (me()->observer && seatList()[0]->getuserId() == 0) return 0;
     return -1;
 }
 

@@ -218,8 +218,14 @@ void TableLayer::showWhetherWatching() {
         emoticons_->hide();
         showToast(ui::text("isviewer"));
     } else {
+        // A player shown on the bottom seat while the own player watched moves to a free one.
+        const int shownThere = seats_[0]->getuserId();
         seats_[0]->setUserId(me()->getUserId(), true);
         reloadPlayerList();
+        if (shownThere != 0 && !QNProfileManager::getInstance()->isMe(shownThere)) {
+            if (const auto profile = room_.getCopyPlayerProfile(shownThere))
+                addPlayer(shownThere, profile->getSeatNumber());
+        }
     }
     onWatching(watching);
 }
