@@ -154,7 +154,7 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
 void QNPlayerProfileIngamePanel::setVisiblePlayer(bool occupied) {
     hasUser_ = occupied;
     emptyMark_->setVisible(!occupied);
-    setVisible(occupied || (amOwner() && !playing_));
+    setVisible(occupied || (inRoom_ && amOwner() && !playing_));
     if (occupied) {
         setStatusTuto(false);
         return;
@@ -167,6 +167,15 @@ void QNPlayerProfileIngamePanel::setVisiblePlayer(bool occupied) {
                                       readyMark_.get(), hostMark_.get(), rankAnimation_.get()}) {
         part->setVisible(false);
     }
+}
+
+void QNPlayerProfileIngamePanel::setShowOnly() {
+    avatarButton_->setTouchEnabled(false);
+}
+
+void QNPlayerProfileIngamePanel::setInRoom(bool inRoom) {
+    inRoom_ = inRoom;
+    if (!hasUser_) setVisiblePlayer(false);
 }
 
 bool QNPlayerProfileIngamePanel::isMine() const {

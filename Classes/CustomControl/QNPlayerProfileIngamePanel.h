@@ -46,6 +46,11 @@ public:
     void setHasUser(bool hasUser) { hasUser_ = hasUser; }
     // An empty seat stays in view only for the room's owner, and only between games.
     void setVisiblePlayer(bool occupied);
+    // A panel that only shows a player (the Loto winner) takes no taps: its avatar opens neither the player's actions
+    // nor, as an empty seat's would, the invitation of friends.
+    void setShowOnly();
+    // A seat beyond the room's number of players is never shown empty, not even to the owner.
+    void setInRoom(bool inRoom);
 
     static Ref<GamePlayerProfile> getProfile(int userId);
     static int getcountPlayer();
@@ -126,6 +131,7 @@ private:
     int userId_ = 0;
     bool hasUser_ = false;
     bool playing_ = false;
+    bool inRoom_ = true;
     bool kenUpdateArmed_ = false;
     Ken kenShown_ = 0;
     int paymentsDue_ = 0;
