@@ -408,6 +408,8 @@ void ResultLoto::build() {
     setFill(kBlack.withAlpha(220));
     add(ui::closeButton().anchor(1, 1).at(kWidth, kHeight).z(1).onTap([this] { setVisible(false); }));
     winner_ = add(ui::make<QNPlayerProfileIngamePanel>().at(200, 250));
+    // Players still tapping their balls when the line is won tap here too.
+    winner_->setShowOnly();
     ticket_ = add(ui::place(Ticket::create()).anchor(0, 0).at(335, 120));
     ticket_->setTouchable(false);
     ticket_->addBiWin();

@@ -1,5 +1,6 @@
 // Whole Loto games through the real screens, socket and server: two tickets, every called number marked by a tap,
 // a claim refused and one that may win.
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -8,6 +9,7 @@
 #include "Network/MiniGames/Bingo/BingoGameMessageFactory.h"
 #include "Network/MiniGames/Bingo/BingoGameRoomManager.h"
 #include "Network/QNSystemManager.h"
+#include "Rooms/InvitePlayPopup.h"
 #include "Screen/Routes.h"
 #include "Tables/LotoScene.h"
 #include "tests/Fixtures/GameTest.h"
@@ -128,6 +130,35 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
     EXPECT_TRUE(std::ranges::none_of(table().tickets()[0]->balls(), &Bi::getSelect));
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying(); }, "the second game");
+}
+
+// Taps meant for the own balls that land on the winner shown over the table, as the line is won, open nothing: no
+// invitation of friends comes to stay over the next game's tickets.
+TEST_F(Loto, TapsOnTheWinnersPictureOpenNothing) {
+    sitDown();
+    buyTicket();
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying(); }, "the game");
+    const auto& result = *findNode<ResultLoto>();
+    for (int steps = 0; !result.isVisible() && steps < 4000; ++steps) driver.sleep(0.5F);
+    ASSERT_TRUE(result.isVisible()) << "a computer's line won";
+    const auto winner = allOf<QNPlayerProfileIngamePanel>(*findNode<ResultLoto>());
+    ASSERT_EQ(winner.size(), 1U);
+    driver.tap(winner[0]->getWorldBox().center());
+    driver.sleep(1);
+    EXPECT_EQ(findNode<InvitePlayPopup>(), nullptr);
+
+    driver.tap(Target::picture("UI/close.png"));
+    driver.tap(driver.key("new"));
+    buyTicket();
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying() && !room()->called().empty(); }, "the next game's first call");
+    const auto& ticket = *table().tickets()[0];
+    for (int steps = 0; std::ranges::none_of(ticket.balls(), &Bi::getSelect) && steps < 400; ++steps) {
+        markWhatIsCalled();
+        driver.sleep(0.5F);
+    }
+    EXPECT_TRUE(std::ranges::any_of(ticket.balls(), &Bi::getSelect)) << "the balls take their taps";
 }
 
 // A lone ticket is shown larger, but leaves every seat in sight, and the pot is not under a ready mark.
