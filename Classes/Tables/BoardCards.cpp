@@ -71,7 +71,8 @@ Point BoardCards::openedRowAt(int seat, float row) {
         // Above the own seat, which shows again when the own hand is over.
         case 0: return {(kWidth - row) / 2, kOwnOpenedRow};
         case 1: return {kWidth - row - 160, 300};
-        case 2: return {(kWidth - row) / 2, 430};
+        // Low enough that the cards leave the top seat's KEN in sight.
+        case 2: return {(kWidth - row) / 2, 405};
         default: return {120, 180};
     }
 }

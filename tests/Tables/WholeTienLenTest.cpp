@@ -1,4 +1,5 @@
 // Whole Tien Len games by taps, through the real screens, socket and server.
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
@@ -163,6 +164,15 @@ TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
         EXPECT_FALSE(overlaps(card->getWorldBox(), ownSeat)) << "the own name stays in sight";
     }
     for (const int card : left) EXPECT_EQ(std::ranges::count(opened, Card::getName(card)), 1) << card;
+    // The hands opened at the bottom and the top leave every seat's name and KEN in sight.
+    for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+        const auto* card = dynamic_cast<const Sprite*>(child.get());
+        const float row = card ? card->getPosition().y : -1;
+        if (row != BoardCards::openedAt(0, 1).y && row != BoardCards::openedAt(2, 1).y) continue;
+        for (const auto* seat : allOf<QNPlayerProfileIngamePanel>(*findNode<TienLenLayer>())) {
+            EXPECT_FALSE(overlaps(card->getWorldBox(), drawnBox(*seat))) << card->shownPicture() << " at " << row;
+        }
+    }
     const Rect bigButton = drawnBox(*driver.find(driver.key("new")));
     for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
         if (const auto* count = dynamic_cast<const BitmapLabel*>(child.get())) {
