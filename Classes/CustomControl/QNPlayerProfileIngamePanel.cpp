@@ -140,11 +140,11 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
     if (newcomer || !hasOwnAvatar(profile->getAvatar())) showAvatar(profile->getAvatar());
 
     kenLabel_->setString(std::to_string(kenShown_));
-    kenLabel_->setVisible(true);
+    kenLabel_->setVisible(!isMine() || ownKen_);
     nameLabel_->setString(subString(profile->getFullname(), 10));
     nameLabel_->setVisible(true);
 
-    addKenButton_->setVisible(isMine());
+    addKenButton_->setVisible(isMine() && ownKen_);
     kenIcon_->setVisible(!isMine());
     if (isMine()) showAdditionalPanel(false);
     hostMark_->setVisible(profile->getAuthor());
@@ -171,6 +171,13 @@ void QNPlayerProfileIngamePanel::setVisiblePlayer(bool occupied) {
 
 void QNPlayerProfileIngamePanel::setShowOnly() {
     avatarButton_->setTouchEnabled(false);
+}
+
+void QNPlayerProfileIngamePanel::setOwnKen(bool shown) {
+    ownKen_ = shown;
+    if (shown || !isMine()) return;
+    kenLabel_->setVisible(false);
+    addKenButton_->setVisible(false);
 }
 
 void QNPlayerProfileIngamePanel::setInRoom(bool inRoom) {

@@ -49,6 +49,9 @@ public:
     // A panel that only shows a player (the Loto winner) takes no taps: its avatar opens neither the player's actions
     // nor, as an empty seat's would, the invitation of friends.
     void setShowOnly();
+    // The own seat's KEN and small top-up coin, left out where the table shows both beside the seat (on the Loto
+    // toolbar, where they would also stand off the window's edge).
+    void setOwnKen(bool shown);
     // A seat beyond the room's number of players is never shown empty, not even to the owner.
     void setInRoom(bool inRoom);
 
@@ -132,6 +135,7 @@ private:
     bool hasUser_ = false;
     bool playing_ = false;
     bool inRoom_ = true;
+    bool ownKen_ = true;
     bool kenUpdateArmed_ = false;
     Ken kenShown_ = 0;
     int paymentsDue_ = 0;

@@ -48,7 +48,8 @@ struct SeatPlace {
 
 const std::array<SeatPlace, LotoLayer::kSeats>& seatPlaces() {
     static const std::array<SeatPlace, LotoLayer::kSeats> kPlaces{{
-        {{0, 0}, {30, 0}, 0, {}},
+        // Far enough from the corner that the avatar's frame and the owner's crown stay inside the window.
+        {{0, 0}, {36, 5}, 0, {}},
         {{0, 0}, {50, 220}, 3, {{{0, 140}, {80, 140}}}},
         {{0, 0}, {50, 410}, 3, {{{0, 330}, {80, 330}}}},
         {{0.5F, 1}, {390, kHeight - 30}, 2, {{{430, kHeight - 120}, {510, kHeight - 120}}}},
@@ -92,7 +93,10 @@ void LotoLayer::addSeats() {
         seat = add(ui::make<Seat>().anchor(place.anchor.x, place.anchor.y).at(place.at).z(drawn == 0 ? 3 : 0));
         seat->setcallback(this);
         seat->setSeat(place.side);
-        if (drawn == 0) continue;
+        if (drawn == 0) {
+            seat->setOwnKen(false);
+            continue;
+        }
         for (std::size_t ticket = 0; ticket < 2; ++ticket) {
             minis_[drawn][ticket] = add(ui::place(YourTicket::create()).anchor(0, 0).at(place.minis[ticket]).z(4));
         }

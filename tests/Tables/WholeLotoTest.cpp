@@ -161,7 +161,8 @@ TEST_F(Loto, TapsOnTheWinnersPictureOpenNothing) {
     EXPECT_TRUE(std::ranges::any_of(ticket.balls(), &Bi::getSelect)) << "the balls take their taps";
 }
 
-// A lone ticket is shown larger, but leaves every seat in sight, and the pot is not under a ready mark.
+// A lone ticket is shown larger, but leaves every seat in sight, and the pot is not under a ready mark. Every seat,
+// the own one on the toolbar too, stays inside the window.
 TEST_F(Loto, ALoneTicketAndThePotLeaveTheSeatsInSight) {
     sitDown();
     buyTicket();
@@ -169,10 +170,13 @@ TEST_F(Loto, ALoneTicketAndThePotLeaveTheSeatsInSight) {
     const Rect ticket = table().tickets()[0]->getWorldBox();
     const Rect pot = driver.find(Target::text("0"))->getWorldBox();
     driver.waitUntil([&] { return allOf<QNPlayerProfileIngamePanel>(table()).size() >= 7; }, "the seats");
+    constexpr Rect window{0, 0, 960, 640};
     for (const auto* seat : allOf<QNPlayerProfileIngamePanel>(table())) {
         if (!seat->isShown()) continue;
         EXPECT_FALSE(overlaps(ticket, drawnBox(*seat))) << seat->getPosition().x << "," << seat->getPosition().y;
         EXPECT_FALSE(overlaps(pot, drawnBox(*seat))) << seat->getPosition().x << "," << seat->getPosition().y;
+        const Rect box = drawnBox(*seat);
+        EXPECT_TRUE(window.intersected(box) == box) << "inside the window: " << box.x << "," << box.y;
     }
 }
 
