@@ -100,7 +100,8 @@ void MBBoardCards::addCards(int position, const std::vector<CardId>& cards) {
             case 1: return {{0, 1}, {650.0F + 50 * row, columnStart - along * kGap}};
             case 2: {
                 const int back = (row == 0 ? 2 : row == 1 ? 4 : 4) - along;
-                return {{0, 1}, {rowStart + back * kGap, 410.0F + 60 * row}};
+                // Low enough that the last row leaves the top seat's KEN in sight.
+                return {{0, 1}, {rowStart + back * kGap, 398.0F + 60 * row}};
             }
             default: {
                 const int back = (row == 0 ? 2 : 4) - along;
