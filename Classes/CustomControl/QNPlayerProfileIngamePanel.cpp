@@ -141,11 +141,11 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
     if (newcomer || !hasOwnAvatar(profile->getAvatar())) showAvatar(profile->getAvatar());
 
     kenLabel_->setString(kenText(kenShown_));
-    kenLabel_->setVisible(true);
+    kenLabel_->setVisible(!isMine() || ownKen_);
     nameLabel_->setString(subString(profile->getFullname(), 10));
     nameLabel_->setVisible(true);
 
-    addKenButton_->setVisible(isMine());
+    addKenButton_->setVisible(isMine() && ownKen_);
     kenIcon_->setVisible(!isMine());
     if (isMine()) showAdditionalPanel(false);
     hostMark_->setVisible(profile->getAuthor());
@@ -155,7 +155,7 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
 void QNPlayerProfileIngamePanel::setVisiblePlayer(bool occupied) {
     hasUser_ = occupied;
     emptyMark_->setVisible(!occupied);
-    setVisible(occupied || (amOwner() && !playing_));
+    setVisible(occupied || (inRoom_ && amOwner() && !playing_));
     if (occupied) {
         setStatusTuto(false);
         return;
@@ -168,6 +168,22 @@ void QNPlayerProfileIngamePanel::setVisiblePlayer(bool occupied) {
                                       readyMark_.get(), hostMark_.get(), rankAnimation_.get()}) {
         part->setVisible(false);
     }
+}
+
+void QNPlayerProfileIngamePanel::setShowOnly() {
+    avatarButton_->setTouchEnabled(false);
+}
+
+void QNPlayerProfileIngamePanel::setOwnKen(bool shown) {
+    ownKen_ = shown;
+    if (shown || !isMine()) return;
+    kenLabel_->setVisible(false);
+    addKenButton_->setVisible(false);
+}
+
+void QNPlayerProfileIngamePanel::setInRoom(bool inRoom) {
+    inRoom_ = inRoom;
+    if (!hasUser_) setVisiblePlayer(false);
 }
 
 bool QNPlayerProfileIngamePanel::isMine() const {

@@ -46,6 +46,14 @@ public:
     void setHasUser(bool hasUser) { hasUser_ = hasUser; }
     // An empty seat stays in view only for the room's owner, and only between games.
     void setVisiblePlayer(bool occupied);
+    // A panel that only shows a player (the Loto winner) takes no taps: its avatar opens neither the player's actions
+    // nor, as an empty seat's would, the invitation of friends.
+    void setShowOnly();
+    // The own seat's KEN and small top-up coin, left out where the table shows both beside the seat (on the Loto
+    // toolbar, where they would also stand off the window's edge).
+    void setOwnKen(bool shown);
+    // A seat beyond the room's number of players is never shown empty, not even to the owner.
+    void setInRoom(bool inRoom);
 
     static Ref<GamePlayerProfile> getProfile(int userId);
     static int getcountPlayer();
@@ -126,6 +134,8 @@ private:
     int userId_ = 0;
     bool hasUser_ = false;
     bool playing_ = false;
+    bool inRoom_ = true;
+    bool ownKen_ = true;
     bool kenUpdateArmed_ = false;
     Ken kenShown_ = 0;
     int paymentsDue_ = 0;

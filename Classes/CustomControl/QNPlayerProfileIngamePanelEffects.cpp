@@ -17,7 +17,7 @@ bool isPlace(int rank) {
 
 void QNPlayerProfileIngamePanel::setStartGame(bool playing) {
     setStatus(playing);
-    if (!hasUser_) setVisible(!playing);
+    if (!hasUser_) setVisible(inRoom_ && !playing);
     if (!playing) return;
     hideCardEffects();
     rankAnimation_->setVisible(false);

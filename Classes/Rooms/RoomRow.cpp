@@ -1,5 +1,7 @@
 #include "Rooms/RoomRow.h"
 
+#include <algorithm>
+
 #include "Network/MessageCommand.h"
 #include "Network/Model/GameModel/GameRoom.h"
 #include "Rooms/RoomWidgets.h"
@@ -124,6 +126,8 @@ void KVNRSelectRoomItem::setRoom(const GameRoom* room) {
     if (!room) return;
     QNLog::writeLog("room %s %d", room->name.c_str(), room->playerCount);
     show(*room);
+    // A room for fewer players shows only its own seats.
+    showSeats(room->maxPlayers > 0 ? std::min(room->maxPlayers, kDiceTableSeats) : kDiceTableSeats);
 }
 
 }  // namespace tovin

@@ -10,6 +10,7 @@ namespace tovin {
 namespace {
 
 constexpr float kWidth = 960;
+constexpr float kOwnOpenedRow = 130;
 constexpr float kTableScale = 0.8F;
 constexpr Color kPlayedBefore{190, 190, 190};
 constexpr Color kMarked{10, 10, 10};
@@ -67,9 +68,11 @@ Point BoardCards::openedAt(int seat, int n) {
 
 Point BoardCards::openedRowAt(int seat, float row) {
     switch (seat) {
-        case 0: return {(kWidth - row) / 2, 60};
+        // Above the own seat, which shows again when the own hand is over.
+        case 0: return {(kWidth - row) / 2, kOwnOpenedRow};
         case 1: return {kWidth - row - 160, 300};
-        case 2: return {(kWidth - row) / 2, 430};
+        // Low enough that the cards leave the top seat's KEN in sight.
+        case 2: return {(kWidth - row) / 2, 405};
         default: return {120, 180};
     }
 }

@@ -63,14 +63,20 @@ void DiceTableLayer::addDice() {
     dice_[0]->addHandler(ControlEvent::TouchUpInside, [this] { openOwnDice(); });
 }
 
+// Players take the drawn seats in order, so a room for fewer than six uses the first ones; the others are not
+// offered as free seats.
 void DiceTableLayer::addSeatPanels() {
     const auto& places = dice::seatPlaces();
+    const auto gameRoom = room().getGameRoom();
+    const std::size_t inRoom =
+        gameRoom && gameRoom->maxPlayers > 0 ? static_cast<std::size_t>(gameRoom->maxPlayers) : places.size();
     for (std::size_t drawn = 0; drawn < places.size(); ++drawn) {
         const dice::SeatPlace& place = places[drawn];
         auto& seat = seatList()[drawn];
         seat = add(ui::make<Seat>().anchor(place.anchor.x, place.anchor.y).at(place.at));
         seat->setcallback(this);
         seat->setSeat(place.side);
+        seat->setInRoom(drawn < inRoom);
     }
     reloadPlayerList();
 }
@@ -105,6 +111,8 @@ int DiceTableLayer::drawnSeatFor(int userId, int /*seatNumber*/) const {
     for (int drawn = 1; drawn < kSeats; ++drawn) {
         if (seatList()[static_cast<std::size_t>(drawn)]->getuserId() == 0) return drawn;
     }
+    // A watcher of a full table sees all six: the bottom seat, which is nobody's while the own player only watches.
+    if (me()->observer && seatList()[0]->getuserId() == 0) return 0;
     return -1;
 }
 

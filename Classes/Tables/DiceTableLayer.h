@@ -38,6 +38,7 @@ protected:
     void showDice(const DicePlayer& player);
     // A new game's dice come on the seats that are taken.
     void startDice();
+    std::string leaveWarningKey() const override { return "warningexitdice"; }
     void hideAllDice();
     // The five chips hand their amounts to `onChip`; the reset button beside them calls `onReset`. Hidden at first.
     void addChipBar(Point resetAt, const std::function<void(int amount)>& onChip, const std::function<void()>& onReset);

@@ -28,7 +28,10 @@ constexpr Point kAddTicketAside{720, 320};
 constexpr Point kFirstTicket{170, 175};
 constexpr Point kSecondTicket{500, 175};
 constexpr Point kLoneTicket{270, 175};
-constexpr float kLoneScale = 1.3F;
+// A lone ticket is shown larger, but not so large that it covers the KEN of the seats above it.
+constexpr float kLoneScale = 1.15F;
+// The pot stands just right of its cup, clear of the ready mark of the seat beside it.
+constexpr Point kPotAt{212, kHeight - 37};
 constexpr int kCellTag = 123;
 // The called numbers on the toolbar, the newest on the right.
 constexpr std::array<float, 6> kSlots{600, 542, 484, 426, 368, 310};
@@ -46,7 +49,8 @@ struct SeatPlace {
 
 const std::array<SeatPlace, LotoLayer::kSeats>& seatPlaces() {
     static const std::array<SeatPlace, LotoLayer::kSeats> kPlaces{{
-        {{0, 0}, {30, 0}, 0, {}},
+        // Far enough from the corner that the avatar's frame and the owner's crown stay inside the window.
+        {{0, 0}, {36, 5}, 0, {}},
         {{0, 0}, {50, 220}, 3, {{{0, 140}, {80, 140}}}},
         {{0, 0}, {50, 410}, 3, {{{0, 330}, {80, 330}}}},
         {{0.5F, 1}, {390, kHeight - 30}, 2, {{{430, kHeight - 120}, {510, kHeight - 120}}}},
@@ -90,7 +94,10 @@ void LotoLayer::addSeats() {
         seat = add(ui::make<Seat>().anchor(place.anchor.x, place.anchor.y).at(place.at).z(drawn == 0 ? 3 : 0));
         seat->setcallback(this);
         seat->setSeat(place.side);
-        if (drawn == 0) continue;
+        if (drawn == 0) {
+            seat->setOwnKen(false);
+            continue;
+        }
         for (std::size_t ticket = 0; ticket < 2; ++ticket) {
             minis_[drawn][ticket] = add(ui::place(YourTicket::create()).anchor(0, 0).at(place.minis[ticket]).z(4));
         }
@@ -101,7 +108,7 @@ void LotoLayer::addSeats() {
 // The value of the last pot report stands where the stake stands at the other tables.
 void LotoLayer::addStakeTool() {
     add(ui::picture("UI/kenwin.png").anchor(0.5, 0).at(180, kHeight - 70).z(2));
-    pot_ = add(ui::label("0", 40).box(150, 40, HAlign::Left, VAlign::Center).anchor(0, 0.5).at(285, kHeight - 37));
+    pot_ = add(ui::label("0", 40).box(105, 40, HAlign::Left, VAlign::Center).anchor(0, 0.5).at(kPotAt));
 }
 
 // Players fill the free panels in order, whatever their seats at the server.
@@ -309,6 +316,8 @@ void LotoLayer::resetTickets(bool keepNew) {
 
 void LotoLayer::onStart() {
     resetTickets(true);
+    // Tickets are bought before a game, never during one.
+    addTicket_->setVisible(false);
     result_->setVisible(false);
     for (const auto& ball : strip_) ball->setNum(-1);
     for (const auto& seat : minis_) {
@@ -375,9 +384,15 @@ bool LotoLayer::onGameEvent(const SceneEvent& event) {
     }
 }
 
-void LotoLayer::onNewGame() {
+// Tickets can be bought for the next game as soon as one is over; those the player buys before "new" are kept.
+void LotoLayer::onStopGame() {
     for (const auto& ticket : tickets_) ticket->setNew(false);
-    resetTickets(false);
+    addTicket_->setVisible(true);
+}
+
+void LotoLayer::onNewGame() {
+    resetTickets(true);
+    for (const auto& ball : strip_) ball->setNum(-1);
     pot_->setString("0");
     bag_->setAction("normal", true);
     result_->setVisible(false);
@@ -398,6 +413,8 @@ void ResultLoto::build() {
     setFill(kBlack.withAlpha(220));
     add(ui::closeButton().anchor(1, 1).at(kWidth, kHeight).z(1).onTap([this] { setVisible(false); }));
     winner_ = add(ui::make<QNPlayerProfileIngamePanel>().at(200, 250));
+    // Players still tapping their balls when the line is won tap here too.
+    winner_->setShowOnly();
     ticket_ = add(ui::place(Ticket::create()).anchor(0, 0).at(335, 120));
     ticket_->setTouchable(false);
     ticket_->addBiWin();

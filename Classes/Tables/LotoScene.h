@@ -58,6 +58,7 @@ private:
     bool dealFromBoard(bool animate) override;
     bool onGameEvent(const SceneEvent& event) override;
     void onNewGame() override;
+    void onStopGame() override;
     void requestKen() override;
     bool showsRanks() const override { return false; }
     bool pointsAtBigButton() const override { return false; }

@@ -13,6 +13,9 @@
 namespace tovin {
 namespace {
 
+// Light words on the dark notice.
+constexpr Color kLabelColor{255, 255, 255};
+
 constexpr float kWidth = 960;
 constexpr float kHeight = 640;
 constexpr float kScale = 0.7F;
@@ -44,16 +47,20 @@ Ref<MBBoardCards> MBBoardCards::create() {
     auto board = makeRef<MBBoardCards>();
     board->setContentSize({kWidth, kHeight});
     board->cards_ = board->add(ui::make<Node>());
+    // Each hand's words stand beside it, clear of every hand, also of a card grown to show that it counts, and of
+    // every seat: the own under the own hand, the side hands' under their columns, the top hand's to its right,
+    // above the right-hand column.
     const std::array<std::pair<Point, Point>, 4> labels{{
-        {{0.5F, 0.5F}, {480, 100}},
-        {{1, 0.5F}, {760, 200}},
-        {{0.5F, 0.5F}, {480, 370}},
-        {{0, 0.5F}, {200, 200}},
+        {{0.5F, 0.5F}, {480, 30}},
+        {{0.5F, 1}, {733, 180}},
+        {{0, 0.5F}, {605, 508}},
+        {{0.5F, 1}, {233, 180}},
     }};
     for (std::size_t position = 0; position < labels.size(); ++position) {
         const auto& [anchor, place] = labels[position];
         board->labels_[position] =
             board->add(ui::place(QNLabelBG::create("UI/chatbox.png")).anchor(anchor.x, anchor.y).at(place).z(20));
+        board->labels_[position]->setTextColor(kLabelColor);
         board->labels_[position]->setAutoHide(true);
     }
     return board;
@@ -93,7 +100,8 @@ void MBBoardCards::addCards(int position, const std::vector<CardId>& cards) {
             case 1: return {{0, 1}, {650.0F + 50 * row, columnStart - along * kGap}};
             case 2: {
                 const int back = (row == 0 ? 2 : row == 1 ? 4 : 4) - along;
-                return {{0, 1}, {rowStart + back * kGap, 410.0F + 60 * row}};
+                // Low enough that the last row leaves the top seat's KEN in sight.
+                return {{0, 1}, {rowStart + back * kGap, 398.0F + 60 * row}};
             }
             default: {
                 const int back = (row == 0 ? 2 : 4) - along;

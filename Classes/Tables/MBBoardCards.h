@@ -23,6 +23,9 @@ public:
 
     bool onTouchBegan(Touch& /*touch*/) override { return false; }
 
+    // Whether the hands of the last comparison still lie on the table.
+    bool showsHands() const { return !cards_->getChildren().empty(); }
+
 private:
     void addCards(int position, const std::vector<CardId>& cards);
     void compareChi(const MBCardComboResult& result);

@@ -13,7 +13,17 @@ constexpr int kFirstRow = 3;
 constexpr int kLastRow = 8;
 constexpr float kLift = 100;
 constexpr float kPartnerLift = 20;
-constexpr std::array<Point, 3> kRowNames{{{100, 200}, {430, 200}, {800, 200}}};
+// A row's name stands over the middle of its row, low enough to keep clear of the seats beside the hand.
+constexpr float kRowNameFoot = 142;
+constexpr Size kRowNameSize{150, 36};
+constexpr std::array<std::pair<int, int>, 3> kRows{{{0, 2}, {3, 7}, {8, 12}}};
+constexpr Color kRowNameColor{255, 255, 255};
+
+// The step from one card to the next: the gaps before the middle and the last row count as cards, and the last card
+// ends at the hand's right edge.
+int stepFor(int count, float width) {
+    return static_cast<int>(std::trunc((width - Card::kSize.width) / static_cast<float>(count + 1)));
+}
 
 int rowOf(int place) {
     return place < kFirstRow ? 0 : place < kLastRow ? 1 : 2;
@@ -21,25 +31,32 @@ int rowOf(int place) {
 
 }  // namespace
 
-Ref<MBMyCards> MBMyCards::create() {
+Ref<MBMyCards> MBMyCards::create(float width) {
     auto hand = makeRef<MBMyCards>();
-    hand->setContentSize(kSize);
+    const Size size{width, kSize.height};
+    hand->setContentSize(size);
     hand->setTouchEnabled(true);
-    hand->container_ = hand->add(ui::make<Node>().anchor(0, 0).size(kSize));
-    for (std::size_t row = 0; row < kRowNames.size(); ++row) {
-        hand->rowNames_[row] = hand->add(ui::place(QNLabelBG::create("UI/chatbox.png")).at(kRowNames[row]).z(200));
-        hand->rowNames_[row]->setAutoHide(true);
+    hand->container_ = hand->add(ui::make<Node>().anchor(0, 0).size(size));
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const auto [first, last] = kRows[row];
+        const float middle = (xAt(first, 13, width) + xAt(last, 13, width) + Card::kSize.width) / 2;
+        auto& name = hand->rowNames_[row];
+        name =
+            hand->add(ui::place(QNLabelBG::create("UI/chatbox.png")).anchor(0.5F, 0).at(middle, kRowNameFoot).z(200));
+        name->setSize(kRowNameSize);
+        name->setTextColor(kRowNameColor);
+        name->setAutoHide(true);
     }
     return hand;
 }
 
 // One empty slot stands before the middle row and one before the last.
-float MBMyCards::xAt(int place, int count) {
-    int step = static_cast<int>(kSize.width) / (count + 2);
+float MBMyCards::xAt(int place, int count, float width) {
+    int step = stepFor(count, width);
     float x = 0;
     if (step > static_cast<int>(Card::kSize.width)) {
         step = static_cast<int>(Card::kSize.width);
-        x = std::trunc((kSize.width - Card::kSize.width * static_cast<float>(count + 2)) / 2);
+        x = std::trunc((width - Card::kSize.width * static_cast<float>(count + 2)) / 2);
     }
     const int gaps = (place >= kFirstRow ? 1 : 0) + (place >= kLastRow ? 1 : 0);
     return x + static_cast<float>((place + gaps) * step);
@@ -58,7 +75,7 @@ void MBMyCards::addCards(const List<MBCard>* cards, bool animate) {
         const CardId id = cards_[static_cast<std::size_t>(i)]->getCardId();
         const auto view = container_->add(ui::place(MBCardUI::create(id, true)).anchor(0, 0).tag(id).z(i + 1));
         views_.push_back(view);
-        const Point place{xAt(i, n), 0};
+        const Point place{xOf(i, n), 0};
         if (!animate) {
             view->setPosition(place);
             continue;
@@ -104,7 +121,7 @@ void MBMyCards::refreshPositionCards() {
     for (int i = 0; i < n; ++i) {
         if (MBCardUI* view = viewOf(cards_[static_cast<std::size_t>(i)]->getCardId())) {
             view->stopAllActions();
-            view->setPosition({xAt(i, n), 0});
+            view->setPosition({xOf(i, n), 0});
             view->setZOrder(i + 1);
         }
     }
@@ -129,7 +146,7 @@ int MBMyCards::placeOf(CardId card) const {
 }
 
 CardId MBMyCards::getCardidWithPos(float x) const {
-    const float step = std::trunc(kSize.width / static_cast<float>(cards_.size() + 2));
+    const auto step = static_cast<float>(stepFor(static_cast<int>(cards_.size()), getContentSize().width));
     for (const auto& card : cards_) {
         const MBCardUI* view = viewOf(card->getCardId());
         if (!view || x < view->getPosition().x || x > view->getPosition().x + step) continue;
@@ -217,7 +234,7 @@ void MBMyCards::processSelectCard(float x) {
         if (!view) continue;
         const float left = view->getPosition().x;
         const bool lastOfRow = i == n - 1 || rowOf(i) != rowOf(i + 1);
-        const float right = lastOfRow ? left + Card::kSize.width : xAt(i + 1, n);
+        const float right = lastOfRow ? left + Card::kSize.width : xOf(i + 1, n);
         if (left <= high && right >= low) {
             view->highLightCard();
         } else {
@@ -234,13 +251,13 @@ void MBMyCards::moveSelectCards(Point offset) {
 
 void MBMyCards::onTouchMoved(Touch& touch) {
     const Point at = inParent(touch);
-    if (selecting_ && at.y < kBand) return processSelectCard(at.x);
+    if (selecting_ && at.y < bandTop()) return processSelectCard(at.x);
     if (selecting_) {
         start_ = at;
         selecting_ = false;
     }
     const Point lifted{at.x - start_.x, at.y - start_.y + kLift};
-    if (at.y > kBand) return moveSelectCards(lifted);
+    if (at.y > bandTop()) return moveSelectCards(lifted);
     const CardId target = getCardidWithPos(at.x - getPosition().x);
     const CardId single = multiSelect();
     if (target == -1 || (single != -1 && !cungchi(single, target))) {
@@ -261,11 +278,15 @@ void MBMyCards::onTouchMoved(Touch& touch) {
 void MBMyCards::onTouchEnded(Touch& touch) {
     const Point at = inParent(touch);
     if (!selecting_) {
-        if (at.y <= kBand) {
+        if (at.y <= bandTop()) {
             const CardId target = getCardidWithPos(at.x - getPosition().x);
             const CardId single = multiSelect();
             if (target == -1 || (single != -1 && !cungchi(single, target))) {
-                hoanvi(target, single);
+                // A swap changes the rows as a reorder does, and the player must be able to save it.
+                if (target != -1 && single != -1) {
+                    hoanvi(target, single);
+                    sendEvent(ControlEvent::ValueChanged);
+                }
             } else {
                 sortCards(target, at.x > start_.x);
             }

@@ -13,9 +13,11 @@ namespace tovin {
 class MBMyCards : public Control {
 public:
     static constexpr Size kSize{960, 500};
-    static constexpr float kBand = 200;
+    // Above this height over the hand's foot the finger has left the hand.
+    static constexpr float kBand = 160;
 
-    static Ref<MBMyCards> create();
+    // A table that keeps part of the bottom for its own controls gives the hand a narrower width.
+    static Ref<MBMyCards> create(float width = kSize.width);
 
     // The arrangement: places 0 to 2 the first row, 3 to 7 the middle, 8 to 12 the last. Each card's position is
     // its place.
@@ -35,8 +37,8 @@ public:
     bool cungchi(CardId a, CardId b) const;
     void sortCards(CardId target, bool after);
     void hoanvi(CardId a, CardId b);
-    // Where the card at that place lies.
-    static float xAt(int place, int count);
+    // Where the card at that place lies on a hand of that width.
+    static float xAt(int place, int count, float width = kSize.width);
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
@@ -45,6 +47,8 @@ public:
 
 private:
     Point inParent(const Touch& touch) const;
+    float bandTop() const { return getPosition().y + kBand; }
+    float xOf(int place, int count) const { return xAt(place, count, getContentSize().width); }
     MBCardUI* viewOf(CardId card) const;
     int placeOf(CardId card) const;
     void processSelectCard(float x);

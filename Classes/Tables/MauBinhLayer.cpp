@@ -25,6 +25,11 @@ List<MBCard> cardsOf(const ResultList& rows, std::size_t first) {
     return cards;
 }
 
+// The hand stands on the toolbar, right of the own coin, whose tall canvas would otherwise take the cards' touches.
+constexpr Point kHandAt{160, 72};
+// Beside the own hand of the comparison, which lies where the own seat stands between games.
+constexpr Point kSeatBesideTheHands{200, 35};
+
 }  // namespace
 
 MauBinhLayer::MauBinhLayer()
@@ -33,7 +38,7 @@ MauBinhLayer::MauBinhLayer()
 void MauBinhLayer::addGameArea() {
     board_ = add(ui::place(MBBoardCards::create()).anchor(0, 0).at(0, 0));
     board_->addHandler(ControlEvent::ValueChanged, [this] { onReplayEnded(); });
-    hand_ = add(ui::place(MBMyCards::create()).anchor(0, 0).at(0, 40).z(1));
+    hand_ = add(ui::place(MBMyCards::create(ui::kWidth - kHandAt.x)).anchor(0, 0).at(kHandAt).z(1));
     hand_->addHandler(ControlEvent::ValueChanged, [this] { onHandChanged(); });
 }
 
@@ -220,6 +225,12 @@ void MauBinhLayer::doneTouchUpInsideAction() {
 void MauBinhLayer::onNewGame() {
     hand_->removeAllCards();
     board_->removeCards();
+    holdCards(false);
+}
+
+void MauBinhLayer::holdCards(bool holding) {
+    TableLayer::holdCards(holding);
+    if (!holding && board_->showsHands()) seat(0).setPosition(kSeatBesideTheHands);
 }
 
 void MauBinhLayer::requestKen() {

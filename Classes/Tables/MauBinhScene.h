@@ -21,6 +21,7 @@ private:
     bool dealFromBoard(bool animate) override;
     bool onGameEvent(const SceneEvent& event) override;
     void onNewGame() override;
+    void holdCards(bool holding) override;
     void requestKen() override;
     bool holdsBigButton() const override { return finished_; }
     bool showsRanks() const override { return false; }

@@ -18,20 +18,22 @@ constexpr float kFingerLift = 100;
 
 }  // namespace
 
-Ref<MyCards> MyCards::create() {
+Ref<MyCards> MyCards::create(float width) {
     auto hand = makeRef<MyCards>();
-    hand->setContentSize(kSize);
+    hand->setContentSize({width, kSize.height});
     hand->setTouchMode(TouchMode::Single);
     return hand;
 }
 
-// A hand of n cards fills the width, but no card is more than a card's width from the next.
+// A hand of n cards fills the width, the last card whole within it, but no card is more than a card's width from the
+// next; a short hand lies centred.
 MyCards::Layout MyCards::layout() const {
-    const auto n = static_cast<float>(cards_.size());
     if (cards_.empty()) return {};
-    const float step = std::floor(kSize.width / n);
+    const float width = getContentSize().width;
+    const auto n = static_cast<float>(cards_.size());
+    const float step = n > 1 ? std::floor((width - Card::kSize.width) / (n - 1)) : width;
     if (step <= Card::kSize.width) return {0, step};
-    return {std::floor((kSize.width - Card::kSize.width * n) / 2), Card::kSize.width};
+    return {std::floor((width - Card::kSize.width * n) / 2), Card::kSize.width};
 }
 
 std::pair<float, float> MyCards::visibleSpan(std::size_t index) const {
@@ -142,8 +144,9 @@ void MyCards::fire() {
 }
 
 void MyCards::processSelectCard(float x) {
-    const float low = std::min(start_.x, x);
-    const float high = std::max(start_.x, x);
+    const float from = start_.x - getPosition().x;
+    const float low = std::min(from, x);
+    const float high = std::max(from, x);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const auto [left, right] = visibleSpan(i);
         if (right > low && left <= high) {
@@ -198,12 +201,12 @@ bool MyCards::onTouchBegan(Touch& touch) {
 
 void MyCards::onTouchMoved(Touch& touch) {
     const Point at = inParent(touch);
-    if (touchingCard_ && at.y < kBand) return processSelectCard(at.x);
+    if (touchingCard_ && at.y < bandTop()) return processSelectCard(at.x - getPosition().x);
     if (touchingCard_) {
         start_ = at;
         touchingCard_ = false;
     }
-    if (at.y > kBand) return moveSelectCards({at.x - start_.x, at.y - start_.y + kFingerLift});
+    if (at.y > bandTop()) return moveSelectCards({at.x - start_.x, at.y - start_.y + kFingerLift});
     if (const CardId target = getCardidWithPos(at.x - getPosition().x); target >= 0) {
         sortCards(target, at.x > start_.x);
         refreshPositionCards();
@@ -222,7 +225,7 @@ void MyCards::onTouchEnded(Touch& touch) {
             card->setSelectCard(!card->getSelectCard(), true);
         }
     } else {
-        if (at.y > kBand) {
+        if (at.y > bandTop()) {
             fire();
         } else if (const CardId target = getCardidWithPos(at.x - getPosition().x); target >= 0) {
             sortCards(target, at.x > start_.x);

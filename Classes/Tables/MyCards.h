@@ -16,10 +16,11 @@ public:
 class MyCards : public Node {
 public:
     static constexpr Size kSize{960, 500};
-    // Above this line a released drag plays the cards; below it reorders them.
-    static constexpr float kBand = 200;
+    // Above this height over the hand's foot a released drag plays the cards; below it reorders them.
+    static constexpr float kBand = 160;
 
-    static Ref<MyCards> create();
+    // A table that keeps part of the bottom for its own controls gives the hand a narrower width.
+    static Ref<MyCards> create(float width = kSize.width);
 
     const List<TLMNCard>& getCardIDs() const { return cardIds_; }
     // Orders the shown cards as the list says, without dealing them again.
@@ -39,6 +40,7 @@ public:
     CardId getCardidWithPos(float x) const;
     // Hands the picked and raised cards to the delegate, also when there are none.
     void fire();
+    // Picks the cards between where the touch began and x, both in the hand's own space.
     void processSelectCard(float x);
     void moveSelectCards(Point point);
     // Puts the picked cards, in hand order, just before or after the target.
@@ -61,6 +63,8 @@ private:
     // From a card's left edge to the next card's, or its own right edge for the last.
     std::pair<float, float> visibleSpan(std::size_t index) const;
     Point inParent(const Touch& touch) const;
+    // The line in the parent's space above which a released drag plays.
+    float bandTop() const { return getPosition().y + kBand; }
     void releasePicked(bool restore);
 
     List<TLMNCard> cardIds_;

@@ -26,6 +26,9 @@ public:
     void setKenTool();
 
     int ownBet() const { return bet_.bet(); }
+    // A drawn seat's bet label and chips.
+    const QNLabelBG& betLabel(std::size_t drawn) const { return *betLabels_.at(drawn); }
+    const QNBetKEN& chips(std::size_t drawn) const { return *chips_.at(drawn); }
 
 private:
     void addSeats() override;

@@ -15,6 +15,7 @@ public:
     void hide() { setVisible(false); }
     void setSize(Size size) { label_->setDimensions(size); }
     void setTextColor(Color color) { label_->setTextColor(color); }
+    Color textColor() const { return label_->getTextColor(); }
     bool getAutoHide() const { return autoHide_; }
     void setAutoHide(bool autoHide) { autoHide_ = autoHide; }
     const std::string& getText() const { return label_->getString(); }

@@ -218,8 +218,14 @@ void TableLayer::showWhetherWatching() {
         emoticons_->hide();
         showToast(ui::text("isviewer"));
     } else {
+        // A player shown on the bottom seat while the own player watched moves to a free one.
+        const int shownThere = seats_[0]->getuserId();
         seats_[0]->setUserId(me()->getUserId(), true);
         reloadPlayerList();
+        if (shownThere != 0 && !QNProfileManager::getInstance()->isMe(shownThere)) {
+            if (const auto profile = room_.getCopyPlayerProfile(shownThere))
+                addPlayer(shownThere, profile->getSeatNumber());
+        }
     }
     onWatching(watching);
 }
@@ -281,10 +287,24 @@ Ref<KVControlProgressBar> TableLayer::addTimerBar() {
 void TableLayer::labelBigButton(const std::string& key, float size) {
     bigButton_->removeChildByTag(1);
     const Size face = bigButton_->getContentSize();
+    const float room = kBigButtonLabelShare * face.width;
     const auto label = bigButton_->add(
         ui::label(ui::text(key), size).anchor(0.5, 0.3F).at(face.center()).outline(kOwnKenColor, 2).tag(1));
-    // Some languages' words are wider than the button: they shrink to stay on it.
-    label->setScale(std::min(1.0F, kBigButtonLabelShare * face.width / label->getContentSize().width));
+    // Words wider than the round button go on lines of their own, set small enough for the widest word, and only a
+    // single word too wide shrinks.
+    const std::string& text = label->getString();
+    if (label->getContentSize().width > room && text.find(' ') != std::string::npos) {
+        float widest = 0;
+        for (std::size_t from = 0; from <= text.size();) {
+            const std::size_t to = std::min(text.find(' ', from), text.size());
+            widest = std::max(widest, ui::label(text.substr(from, to - from), size).node()->getContentSize().width);
+            from = to + 1;
+        }
+        label->setFontSize(size * std::min(1.0F, room / widest));
+        label->setDimensions({room, 0});
+        label->setAnchorPoint({0.5F, 0.45F});
+    }
+    label->setScale(std::min(1.0F, room / label->getContentSize().width));
     bigButton_->setVisible(true);
     if (tutorial_ && arrow_) {
         arrow_->setPosition(bigButton_->getPosition() + controlPlaces().hintArrow);

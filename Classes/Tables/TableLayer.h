@@ -136,7 +136,8 @@ protected:
     virtual bool showsRanks() const { return true; }
     // Whether the tutorial's arrow points at the big button.
     virtual bool pointsAtBigButton() const { return true; }
-    virtual std::string leaveWarningKey() const { return "warningexit"; }
+    // The race has a warning of its own; a table says what leaving costs at cards.
+    virtual std::string leaveWarningKey() const { return "warningexitcards"; }
     // After the own player has come to watch, or to play.
     virtual void onWatching(bool /*watching*/) {}
     // The own KEN on the toolbar, and the button that adds to it.

@@ -15,6 +15,8 @@ namespace {
 
 // Announces that a new round begins; the table centre is cleared by the next play.
 constexpr int kNewRound = 41;
+// The hand stands on the toolbar, right of the own coin, whose tall canvas would otherwise take the cards' clicks.
+constexpr Point kHandAt{160, 72};
 
 List<TLMNCard> cardsIn(const ResultList* list) {
     List<TLMNCard> cards;
@@ -33,10 +35,11 @@ TienLenLayer::TienLenLayer()
 
 void TienLenLayer::addGameArea() {
     board_ = add(ui::place(BoardCards::create()).at(0, 0));
-    hand_ = add(ui::place(MyCards::create()).at(0, 40).z(1));
+    hand_ = add(ui::place(MyCards::create(ui::kWidth - kHandAt.x)).at(kHandAt).z(1));
     hand_->setDelegate(this);
+    // Behind the table centre, so that the bell never hides the cards played.
     turnBell_ = add(
-        ui::animation("GameAnimation/dingdongj.json", "GameAnimation/dingdongj.atlas").at(ui::kCenter).z(5).hidden());
+        ui::animation("GameAnimation/dingdongj.json", "GameAnimation/dingdongj.atlas").at(ui::kCenter).z(-1).hidden());
 }
 
 bool TienLenLayer::dealFromBoard(bool animate) {

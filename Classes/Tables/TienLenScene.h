@@ -17,6 +17,10 @@ public:
     void onFireCards(const List<TLMNCard>& cards) override;
     void yourFireCards(const ResultList& result);
 
+    // Only for tests.
+    const Node& turnBell() const { return *turnBell_; }
+    const Node& tableCentre() const { return *board_; }
+
 private:
     void addGameArea() override;
     void clearGameArea() override { board_->removeCards(); }

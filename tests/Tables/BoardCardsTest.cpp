@@ -84,7 +84,7 @@ TEST_F(TableCentre, ALosersCountStandsByTheSeatAsAWinnersDoes) {
     } cases[] = {
         {3, 1, {770, 250}, "+3"},
         {-3, 1, {770, 250}, "-3"},
-        {-3, 0, {557, 60}, "-3"},
+        {-3, 0, {557, 130}, "-3"},
         {-3, 3, {170, 335}, "-3"},
     };
     for (const auto& each : cases) {

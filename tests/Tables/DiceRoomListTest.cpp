@@ -1,6 +1,7 @@
 // The dice room list through the real screens, socket and server: reached from the picker, titled by its game, and
 // its create dialog opening a room with the seats that its boxes choose; and every table game reached from the lobby.
 #include "CustomControl/KVControlCheckBox.h"
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -11,6 +12,7 @@
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -79,8 +81,11 @@ TEST_F(DiceRoomList, TheCreateDialogOpensARoomWithTheSeatsItsBoxesChoose) {
         driver.waitUntil([&] { return room() && room()->id() != before; }, "the new room");
         EXPECT_EQ(room()->settings().seats, each.seats) << each.name;
         EXPECT_EQ(room()->kind().gameId, GameId::NgauCai) << each.name;
-        // The new room opens its table; leaving it frees the player for the next room.
+        // The new room opens its table with the room's seats, the free ones for the owner to fill; leaving it frees
+        // the player for the next room.
         driver.waitForScene("NgauCaiScene");
+        const auto seats = allOf<QNPlayerProfileIngamePanel>(*findNode<NgauCaiLayer>());
+        EXPECT_EQ(std::ranges::count_if(seats, [](auto* seat) { return seat->isShown(); }), each.seats) << each.name;
         findNode<NgauCaiLayer>()->leaveTable(false);
         driver.waitUntil([&] { return !room(); }, "the room left");
         routes::showMainMenu();

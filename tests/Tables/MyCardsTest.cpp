@@ -68,15 +68,15 @@ protected:
 };
 
 TEST_F(Hand, ACardIsPickedByItsVisiblePartAndPutBackByASecondTap) {
-    ASSERT_EQ(leftOf(5) - leftOf(4), 73) << "13 cards share the width";
+    ASSERT_EQ(leftOf(5) - leftOf(4), 72) << "13 cards share the width";
     const struct {
         const char* name;
         float x;
         int card;
     } cases[] = {
-        {"the left edge of a card picks it, not the one beneath", 5 * 73 + 2, 5 * 4},
-        {"the middle of a covered card", 4 * 73 + 40, 4 * 4},
-        {"the whole of the last card shows", 12 * 73 + 90, 12 * 4},
+        {"the left edge of a card picks it, not the one beneath", 5 * 72 + 2, 5 * 4},
+        {"the middle of a covered card", 4 * 72 + 40, 4 * 4},
+        {"the whole of the last card shows", 12 * 72 + 90, 12 * 4},
         {"the first card's edge", 1, 0},
     };
     for (const auto& each : cases) {
@@ -88,14 +88,14 @@ TEST_F(Hand, ACardIsPickedByItsVisiblePartAndPutBackByASecondTap) {
 }
 
 TEST_F(Hand, ASlideAlongTheHandTogglesWhatItCovers) {
-    tap(2 * 73 + 10);
-    gesture({{73 + 10, 100}, {3 * 73 + 10, 100}, {4 * 73 + 5, 100}});
+    tap(2 * 72 + 10);
+    gesture({{72 + 10, 100}, {3 * 72 + 10, 100}, {4 * 72 + 5, 100}});
     EXPECT_EQ(selected(), (std::vector{4, 12, 16})) << "the card picked before is put back";
 }
 
 TEST_F(Hand, TheCardUnderTheFingerMovesSidewaysWithinTheHand) {
-    tap(73 + 10);
-    gesture({{10, 100}, {10, 300}, {6 * 73 + 40, 150}, {6 * 73 + 40, 120}});
+    tap(72 + 10);
+    gesture({{10, 100}, {10, 300}, {6 * 72 + 40, 150}, {6 * 72 + 40, 120}});
     EXPECT_EQ(order(), (std::vector{4, 8, 12, 16, 20, 24, 0, 28, 32, 36, 40, 44, 48}));
     EXPECT_EQ(selected(), std::vector{4}) << "a card that was only raised stays where it was";
     EXPECT_EQ(leftOf(0), 0) << "the hand is laid out again";
@@ -106,10 +106,26 @@ TEST_F(Hand, DraggingUpPlaysThePickedCardsAndAPlayWithNothingPickedIsEmpty) {
     EXPECT_EQ(delegate->calls, 1);
     EXPECT_TRUE(delegate->fired.empty());
 
-    tap(3 * 73 + 10);
-    gesture({{5 * 73 + 10, 100}, {5 * 73 + 10, 400}});
+    tap(3 * 72 + 10);
+    gesture({{5 * 72 + 10, 100}, {5 * 72 + 10, 400}});
     EXPECT_EQ(delegate->fired, (std::vector{20, 12})) << "from the last card to the first";
     EXPECT_EQ(order().size(), 13U) << "the server takes them out once it accepts";
+}
+
+// The table stands the hand right of the own coin and above the toolbar: its cards stay within its width, and a
+// touch is read where the hand stands.
+TEST_F(Hand, AHandBesideTheCoinKeepsItsCardsWithinItAndReadsTouchesWhereItStands) {
+    hand->setContentSize({800, MyCards::kSize.height});
+    hand->setPosition({160, 72});
+    deal(13);
+    EXPECT_EQ(leftOf(1) - leftOf(0), 58);
+    EXPECT_LE(leftOf(12) + Card::kSize.width, 800) << "the 2 is whole";
+    gesture({{160 + 58 + 10, 130}, {160 + 3 * 58 + 10, 130}});
+    EXPECT_EQ(selected(), (std::vector{4, 8, 12})) << "a slide picks the cards it covers";
+    gesture({{160 + 5 * 58 + 10, 130}, {160 + 5 * 58 + 10, 220}});
+    EXPECT_EQ(delegate->calls, 0) << "within the band over the hand's foot a drag does not play";
+    gesture({{160 + 5 * 58 + 10, 130}, {160 + 5 * 58 + 10, 260}});
+    EXPECT_EQ(delegate->calls, 1);
 }
 
 TEST_F(Hand, TheHandClosesUpAsCardsLeave) {
@@ -117,7 +133,7 @@ TEST_F(Hand, TheHandClosesUpAsCardsLeave) {
     gone.push_back(makeRef<TLMNCard>());
     gone.back()->setCardId(0);
     hand->removeCards(gone);
-    EXPECT_EQ(leftOf(1) - leftOf(0), 80) << "12 cards";
+    EXPECT_EQ(leftOf(1) - leftOf(0), 78) << "12 cards";
     deal(10);
     EXPECT_EQ(leftOf(0), 10);
     EXPECT_EQ(leftOf(1) - leftOf(0), 94) << "10 cards lie side by side";

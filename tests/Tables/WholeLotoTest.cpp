@@ -1,5 +1,6 @@
 // Whole Loto games through the real screens, socket and server: two tickets, every called number marked by a tap,
 // a claim refused and one that may win.
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -8,10 +9,12 @@
 #include "Network/MiniGames/Bingo/BingoGameMessageFactory.h"
 #include "Network/MiniGames/Bingo/BingoGameRoomManager.h"
 #include "Network/QNSystemManager.h"
+#include "Rooms/InvitePlayPopup.h"
 #include "Screen/Routes.h"
 #include "Support/KenText.h"
 #include "Tables/LotoScene.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -86,6 +89,7 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
 
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying() && !room()->called().empty(); }, "the first call");
+    EXPECT_FALSE(driver.find(Target::picture("loto/add.png"))) << "no tickets are sold during a game";
 
     // A claim before any line is refused, and the table stays as it was.
     sendRequest(BingoGameMessageFactory::bingoCardMessage({0}, {table().tickets()[0]->balls()[0]->getNum()}));
@@ -115,8 +119,10 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
                      "the new balance");
     driver.waitFor(Target::text(kenText(balance())));
 
+    EXPECT_TRUE(driver.find(Target::picture("loto/add.png"))) << "tickets for the next game";
     driver.tap(driver.key("new"));
     EXPECT_FALSE(table().tickets()[0]->isVisible()) << "last game's tickets are put away";
+    for (const auto& ball : table().strip()) EXPECT_EQ(ball->getNum(), -1) << "and its calls";
     buyTicket();
     // The last game's calls mark nothing on a new ticket before the start.
     for (const auto& ball : table().tickets()[0]->balls()) {
@@ -125,6 +131,54 @@ TEST_F(Loto, TwoTicketsAreMarkedByTapsAndTheGameIsPaidAndPlayedAgain) {
     EXPECT_TRUE(std::ranges::none_of(table().tickets()[0]->balls(), &Bi::getSelect));
     driver.tap(driver.key("ready"));
     driver.waitUntil([&] { return isPlaying(); }, "the second game");
+}
+
+// Taps meant for the own balls that land on the winner shown over the table, as the line is won, open nothing: no
+// invitation of friends comes to stay over the next game's tickets.
+TEST_F(Loto, TapsOnTheWinnersPictureOpenNothing) {
+    sitDown();
+    buyTicket();
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying(); }, "the game");
+    const auto& result = *findNode<ResultLoto>();
+    for (int steps = 0; !result.isVisible() && steps < 4000; ++steps) driver.sleep(0.5F);
+    ASSERT_TRUE(result.isVisible()) << "a computer's line won";
+    const auto winner = allOf<QNPlayerProfileIngamePanel>(*findNode<ResultLoto>());
+    ASSERT_EQ(winner.size(), 1U);
+    driver.tap(winner[0]->getWorldBox().center());
+    driver.sleep(1);
+    EXPECT_EQ(findNode<InvitePlayPopup>(), nullptr);
+
+    driver.tap(Target::picture("UI/close.png"));
+    driver.tap(driver.key("new"));
+    buyTicket();
+    driver.tap(driver.key("ready"));
+    driver.waitUntil([&] { return isPlaying() && !room()->called().empty(); }, "the next game's first call");
+    const auto& ticket = *table().tickets()[0];
+    for (int steps = 0; std::ranges::none_of(ticket.balls(), &Bi::getSelect) && steps < 400; ++steps) {
+        markWhatIsCalled();
+        driver.sleep(0.5F);
+    }
+    EXPECT_TRUE(std::ranges::any_of(ticket.balls(), &Bi::getSelect)) << "the balls take their taps";
+}
+
+// A lone ticket is shown larger, but leaves every seat in sight, and the pot is not under a ready mark. Every seat,
+// the own one on the toolbar too, stays inside the window.
+TEST_F(Loto, ALoneTicketAndThePotLeaveTheSeatsInSight) {
+    sitDown();
+    buyTicket();
+    driver.sleep(1);
+    const Rect ticket = table().tickets()[0]->getWorldBox();
+    const Rect pot = driver.find(Target::text("0"))->getWorldBox();
+    driver.waitUntil([&] { return allOf<QNPlayerProfileIngamePanel>(table()).size() >= 7; }, "the seats");
+    constexpr Rect window{0, 0, 960, 640};
+    for (const auto* seat : allOf<QNPlayerProfileIngamePanel>(table())) {
+        if (!seat->isShown()) continue;
+        EXPECT_FALSE(overlaps(ticket, drawnBox(*seat))) << seat->getPosition().x << "," << seat->getPosition().y;
+        EXPECT_FALSE(overlaps(pot, drawnBox(*seat))) << seat->getPosition().x << "," << seat->getPosition().y;
+        const Rect box = drawnBox(*seat);
+        EXPECT_TRUE(window.intersected(box) == box) << "inside the window: " << box.x << "," << box.y;
+    }
 }
 
 TEST_F(Loto, AWatcherHasNoKenAtStakeOnTheToolbar) {

@@ -9,6 +9,7 @@
 #include "Tables/MBMyCards.h"
 #include "Tables/MauBinhScene.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -52,7 +53,11 @@ protected:
 
     // A finger that goes up out of the hand and comes down again over another card, in the hand's space.
     void drag(int fromPlace, int toPlace, float overX = 30) {
-        const auto at = [](int place, float dx, float y) { return Point{MBMyCards::xAt(place, 13) + dx, 40 + y}; };
+        const Point foot = hand().getPosition();
+        const float width = hand().getContentSize().width;
+        const auto at = [&](int place, float dx, float y) {
+            return Point{foot.x + MBMyCards::xAt(place, 13, width) + dx, foot.y + y};
+        };
         Touch touch(1, at(fromPlace, 10, 70));
         ASSERT_TRUE(hand().onTouchBegan(touch));
         for (const Point point : {at(fromPlace, 10, 300), at(toPlace, overX, 120), at(toPlace, overX, 100)}) {
@@ -91,13 +96,19 @@ TEST_F(MauBinh, RowsAreMovedSavedUndoneAndTheHandShownIsTheOneFinished) {
     driver.tap(driver.key("undo"));
     EXPECT_EQ(shown(), saved);
 
-    // A swap between rows right after the undo must leave what was saved as it was.
+    // A swap between rows right after the undo must leave what was saved as it was, and offers Save as a reorder
+    // does.
     drag(0, 10, 20);
     EXPECT_NE(shown(), saved);
     auto& layer = *findNode<MauBinhLayer>();
     std::vector<int> kept;
     for (const auto& card : layer.savedArrangement()) kept.push_back(card->getCardId());
     EXPECT_EQ(kept, saved);
+    driver.waitFor(driver.key("save"));
+    const auto swapped = shown();
+    driver.tap(driver.key("save"));
+    driver.waitFor(driver.key("done"));
+    driver.waitUntil([&] { return room()->arrangementOf(me) == swapped; }, "the server to keep the swapped rows");
 
     const auto finished = shown();
     driver.tap(driver.key("done"));
@@ -111,6 +122,59 @@ TEST_F(MauBinh, RowsAreMovedSavedUndoneAndTheHandShownIsTheOneFinished) {
 
     driver.tap(driver.key("new"));
     getReady();
+}
+
+// The own hand lies whole in the window, above the bar and clear of the own coin; the rows' names and the comparison's
+// words are light on their dark plates and lie over no seat and no card; and at the end the own seat keeps clear of
+// the own hand on the table.
+TEST_F(MauBinh, HandRowNamesAndComparisonStayInSight) {
+    sitDownAndGetReady();
+    const Rect bar = driver.find(Target::picture("card/Toolbar.png"))->getWorldBox();
+    const Rect coin = driver.find(Target::picture("UI/Ken_add_big.png"))->getWorldBox();
+    for (const auto* card : allOf<MBCardUI>(hand())) {
+        const Rect box = card->getWorldBox();
+        EXPECT_GE(box.x, 0);
+        EXPECT_LE(box.right(), ui::kWidth) << "the last card whole";
+        EXPECT_GE(box.y, bar.top());
+        EXPECT_FALSE(overlaps(box, coin));
+    }
+    auto& layer = *findNode<MauBinhLayer>();
+    const auto seats = allOf<QNPlayerProfileIngamePanel>(layer);
+    // Words on the table: over no seat, and, on the board, over no card.
+    const auto expectClear = [&](const std::string& when) {
+        const auto* board = findNode<MBBoardCards>();
+        for (auto* words : allOf<QNLabelBG>(layer)) {
+            if (!words->isShown() || words->getText().empty()) continue;
+            const Rect box = words->getWorldBox();
+            for (const auto* seat : seats) {
+                EXPECT_FALSE(overlaps(box, drawnBox(*seat))) << when << ": " << words->getText();
+            }
+            if (words->getParent() != board) continue;
+            for (const auto& card : board->getChildren().front()->getChildren()) {
+                EXPECT_FALSE(overlaps(box, card->getWorldBox())) << when << ": " << words->getText();
+            }
+        }
+    };
+    expectClear("the deal");
+    for (auto* words : allOf<QNLabelBG>(layer)) EXPECT_EQ(words->textColor(), (Color{255, 255, 255}));
+
+    driver.tap(driver.key("done"));
+    driver.waitUntil([&] { return findNode<MBBoardCards>()->showsHands(); }, "the comparison");
+    for (int step = 0; step < 40 && !driver.find(driver.key("new")); ++step) {
+        driver.sleep(0.5F);
+        expectClear("the replay");
+    }
+    waitForTheResult();
+    // Every seat, the own one too, stands beside the hands, its name and KEN in sight.
+    for (const auto* seat : seats) {
+        const Rect box = drawnBox(*seat);
+        for (const auto& card : findNode<MBBoardCards>()->getChildren().front()->getChildren()) {
+            EXPECT_FALSE(overlaps(box, card->getWorldBox())) << "the seat at " << box.x << "," << box.y;
+        }
+    }
+    driver.tap(driver.key("new"));
+    driver.waitUntil([&] { return !findNode<MBBoardCards>()->showsHands(); }, "the table cleared");
+    EXPECT_EQ(ownSeat0.getPosition().x, ui::kWidth / 2) << "between games the own seat is back in the middle";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Whole Ngau Cai games by taps, through the real screens, socket and server.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
+#include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -14,11 +16,13 @@
 #include "Screen/Routes.h"
 #include "Shell/MainMenuScene.h"
 #include "Support/KenText.h"
+#include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauCaiScene.h"
 #include "Tables/TutoDice.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -94,6 +98,61 @@ TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
     }
 }
 
+// Every bet, the own raised one and the owner's stake too, stands by the seat that placed it: clear of the other
+// seats' panels, bowls and sums, and nearer to its own seat's panel or bowl than to any other's.
+TEST_F(NgauCai, EveryBetStandsByItsOwnSeat) {
+    sitDown();
+    auto& table = *findNode<NgauCaiLayer>();
+    driver.waitUntil([&] { return allOf<QNPlayerProfileIngamePanel>(table).size() == 6; }, "six seats");
+    const auto seats = allOf<QNPlayerProfileIngamePanel>(table);
+    driver.waitUntil([&] { return std::ranges::all_of(seats, [](auto* seat) { return seat->getuserId() != 0; }); },
+                     "a full table");
+    driver.waitUntil([&] { return chipBarShown(); }, "the chip bar");
+    driver.tap(kChipK3);
+    driver.tap(driver.key("ready"));
+    const auto& dice = table.ownDice();
+    driver.waitUntil([&] { return dice.isEnabled(); }, "the own dice");
+    driver.tap(dice.getWorldBox().center());
+    const auto bowls = allOf<QNMiniDiceButton>(table);
+    ASSERT_EQ(bowls.size(), 6U);
+    // All dice are open when the game ends.
+    driver.waitFor(driver.key("new"));
+
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const auto nearestSeat = [&](Point at) {
+        std::size_t nearest = 0;
+        float best = 1e9F;
+        for (std::size_t seat = 0; seat < 6; ++seat) {
+            for (const Point mark : {seats[seat]->getWorldBox().center(), bowls[seat]->getWorldBox().center()}) {
+                if (distance(at, mark) < best) best = distance(at, mark), nearest = seat;
+            }
+        }
+        return nearest;
+    };
+    std::size_t owners = 0;
+    for (std::size_t seat = 0; seat < 6; ++seat) {
+        const QNLabelBG& label = table.betLabel(seat);
+        const bool owner = room()->ownerId() == seats[seat]->getuserId();
+        owners += owner ? 1 : 0;
+        ASSERT_TRUE(label.isShown()) << "seat " << seat;
+        std::vector<Rect> bet{drawnBox(label)};
+        if (!owner) bet.push_back(drawnBox(table.chips(seat)));
+        ASSERT_GT(bet.back().width, 0) << "the chips of seat " << seat;
+        for (const Rect& box : bet) {
+            EXPECT_EQ(nearestSeat(box.center()), seat) << "seat " << seat << "'s bet at " << box.x << "," << box.y;
+            for (std::size_t other = 0; other < 6; ++other) {
+                if (other == seat) continue;
+                for (const Rect& theirs :
+                     {drawnBox(*seats[other]), bowls[other]->getWorldBox(), drawnBox(bowls[other]->sumBubble())}) {
+                    EXPECT_FALSE(overlaps(box, theirs)) << "seat " << seat << "'s bet over seat " << other;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(owners, 1U);
+    EXPECT_TRUE(driver.find(Target::text(std::to_string(findNode<NgauCaiLayer>()->ownBet()))));
+}
+
 TEST_F(NgauCai, TheChipsRaiseTheBetAndTheResetPutsItBackToTheStake) {
     sitDown();
     ASSERT_NE(room()->ownerId(), me) << "the quick join seats a player, not the owner";
@@ -141,6 +200,30 @@ TEST_F(NgauCai, AWatcherTakesASeatAfterTheGameAndBets) {
     driver.waitUntil([&] { return chipBarShown(); }, "the chip bar of a seated player");
     const auto ownName = driver.waitFor(Target::text(QNProfileManager::getInstance()->getMyProfile()->getFullname()));
     EXPECT_LT(ownName->getWorldBox().y, 150) << "at the own seat";
+}
+
+// The round button's words stand whole on it in every language, on two lines where they need them, and no smaller
+// than a word that can be read.
+TEST_F(NgauCai, TheWatchersSitDownFitsItsRoundButtonInEveryLanguage) {
+    for (const char* language : {"vn", "en", "china", "german"}) {
+        SCOPED_TRACE(language);
+        UserDefault::setString("lang", language);
+        QNLanguageManager::getInstance()->loadLanguage();
+        openRoomList();
+        driver.tap(Target::text("Rolling Hills"));
+        driver.waitForScene("NgauCaiScene");
+        for (int waited = 0; isPlaying() && waited < 4000; ++waited) driver.sleep(0.1F);
+        driver.tap(driver.key("new"));
+        const auto words = driver.waitFor(driver.key("join"));
+        const Rect button = words->getParent()->getWorldBox();
+        const Rect drawn = drawnBox(*words);
+        EXPECT_TRUE(button.intersected(drawn) == drawn) << "the words on the button";
+        EXPECT_GE(dynamic_cast<const Label&>(*words).getFontSize() * words->getScaleX(), 16);
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitForScene("NRSelectRoomScene");
+        driver.back();
+        driver.waitForScene("MainMenuScene");
+    }
 }
 
 TEST_F(NgauCai, TheOwnerLeavingMovesTheMarkAndLeavingReturnsToTheRooms) {

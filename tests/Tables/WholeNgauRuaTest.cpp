@@ -6,6 +6,7 @@
 #include "LocalServer/Tables/NgauRuaRoom.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
+#include "Network/MiniGames/NgauRua/QNNRGameRoomManager.h"
 #include "Screen/Routes.h"
 #include "Support/KenText.h"
 #include "Support/QNSetting.h"
@@ -57,9 +58,9 @@ protected:
         if (tryToLeave) {
             // Leaving a game under way is asked about first; staying keeps the seat.
             driver.tap(Target::picture("UI/close.png"));
-            driver.waitFor(driver.key("warningexit"));
+            driver.waitFor(driver.key("warningexitdice"));
             driver.tap(Target::picture("UI/cancelbtn.png"));
-            driver.waitUntilGone(driver.key("warningexit"));
+            driver.waitUntilGone(driver.key("warningexitdice"));
             EXPECT_TRUE(room() && room()->find(me)->isSeated());
         }
         EXPECT_FALSE(table().chipBarShown());
@@ -163,6 +164,23 @@ TEST_F(NgauRua, AWatcherSitsDownAfterTheGame) {
     driver.tap(driver.key("join"));
     driver.waitUntil([&] { return room()->find(me)->isSeated(); }, "a seat");
     playOneGame();
+}
+
+// A watcher of a full table sees every player, the one drawn on the bottom seat too.
+TEST_F(NgauRua, AWatcherOfAFullTableSeesAllSix) {
+    auto& full = rooms().open(*rooms().findGame(GameId::NgauRua), {"Full Table", 6, 1000});
+    for (int seated = 0; seated < 6; ++seated) full.computers().seatOne();
+    full.startUnseen();
+    openList();
+    driver.tap(Target::text("Full Table"));
+    driver.waitForScene("NgauRuaScene");
+    driver.waitUntil([&] { return room() && !room()->find(me)->isSeated(); }, "a place among the watchers");
+    const auto& watched = *QNNRGameRoomManager::getInstance();
+    for (const int userId : watched.getProfileKeys()) {
+        const auto profile = watched.getPlayerProfile(userId);
+        if (!profile || profile->observer) continue;
+        driver.waitFor(Target::text(profile->getFullname()));
+    }
 }
 
 TEST_F(NgauRua, ARoomAboveTheOwnKenCannotBeEntered) {

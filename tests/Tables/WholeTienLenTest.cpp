@@ -1,4 +1,5 @@
 // Whole Tien Len games by taps, through the real screens, socket and server.
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
@@ -14,6 +15,7 @@
 #include "Tables/MyCards.h"
 #include "Tables/TienLenScene.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -155,11 +157,56 @@ TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
     }
     ASSERT_FALSE(left.empty()) << "the own hand left at the end of a game";
     std::vector<std::string> opened;
+    const Rect ownSeat = drawnBox(*driver.find(Target::text("Lan"))->getParent());
     for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
         const auto* card = dynamic_cast<const Sprite*>(child.get());
-        if (card && card->getPosition().y < 120) opened.push_back(card->shownPicture());
+        if (!card || card->getPosition().y != BoardCards::openedAt(0, 1).y) continue;
+        opened.push_back(card->shownPicture());
+        EXPECT_FALSE(overlaps(card->getWorldBox(), ownSeat)) << "the own name stays in sight";
     }
     for (const int card : left) EXPECT_EQ(std::ranges::count(opened, Card::getName(card)), 1) << card;
+    // The hands opened at the bottom and the top leave every seat's name and KEN in sight.
+    for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+        const auto* card = dynamic_cast<const Sprite*>(child.get());
+        const float row = card ? card->getPosition().y : -1;
+        if (row != BoardCards::openedAt(0, 1).y && row != BoardCards::openedAt(2, 1).y) continue;
+        for (const auto* seat : allOf<QNPlayerProfileIngamePanel>(*findNode<TienLenLayer>())) {
+            EXPECT_FALSE(overlaps(card->getWorldBox(), drawnBox(*seat))) << card->shownPicture() << " at " << row;
+        }
+    }
+    const Rect bigButton = drawnBox(*driver.find(driver.key("new")));
+    for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+        if (const auto* count = dynamic_cast<const BitmapLabel*>(child.get())) {
+            EXPECT_FALSE(overlaps(count->getWorldBox(), bigButton)) << count->getString() << " is not under \"new\"";
+        }
+    }
+}
+
+// The whole hand lies inside the window and above the toolbar, and a tap on any card's visible part picks that card:
+// no button of the toolbar lies over a card and takes its taps. The turn bell stays behind the cards played.
+TEST_F(TienLen, EveryCardIsInSightAndTakesItsOwnTaps) {
+    sitDown("tlmn");
+    getReady();
+    driver.sleep(3);  // the deal
+    MyCards& hand = *findNode<MyCards>();
+    const Rect bar = driver.find(Target::picture("card/Toolbar.png"))->getWorldBox();
+    const Rect coin = driver.find(Target::picture("UI/Ken_add_big.png"))->getWorldBox();
+    for (std::size_t i = 0; i < hand.getCards().size(); ++i) {
+        const Card& card = *hand.getCards()[i];
+        const Rect box = card.getWorldBox();
+        EXPECT_GE(box.x, 0) << i;
+        EXPECT_LE(box.right(), ui::kWidth) << i;
+        EXPECT_GE(box.y, bar.top()) << i;
+        EXPECT_FALSE(overlaps(box, coin)) << i;
+        // The face just above the card's foot, where the coin's canvas used to reach.
+        driver.tap(Point{box.x + 5, box.y + 45});
+        EXPECT_TRUE(card.getSelectCard()) << i;
+        driver.tap(Point{box.x + 5, box.y + 45});
+        EXPECT_FALSE(card.getSelectCard()) << i;
+    }
+    EXPECT_FALSE(driver.find(Target::node("BuyPopup")));
+    const auto& table = *findNode<TienLenLayer>();
+    EXPECT_LT(table.turnBell().getZOrder(), table.tableCentre().getZOrder());
 }
 
 // Entering a running game, the own hand is dealt again before the player's eyes.
