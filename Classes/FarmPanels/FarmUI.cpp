@@ -491,6 +491,10 @@ void FarmUI::reloadHistoryBattle() {
 void FarmUI::reloadShop() {
     farm_panels::levelUp(*this, lastLevel_);
 }
+void FarmUI::buildingChanged(const QNCell& building) {
+    farm_panels::refreshBuilding(*this, building);
+}
+
 void FarmUI::reloadDataHouse() {
     farm_panels::reloadHouse(*this);
 }

@@ -92,6 +92,8 @@ public:
     void reloadHistoryBattle();
     void reloadShop();
     void reloadDataHouse();
+    // The server sent the building anew: its open panel shows it as it now is.
+    void buildingChanged(const QNCell& building);
     void reloadRecips();
     void closeRecips();
     void reduceRecips(long long metaId, int type);

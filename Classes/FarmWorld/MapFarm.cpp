@@ -536,6 +536,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (const auto* item = list ? list->at<QNFarmItem>(0) : nullptr; item && item->getUserId() == userId_) {
                 const Point at = grid_->updateItem(*item);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(1), at.x, at.y);
+                if (const auto* cell = grid_->cellOf(*item); farmUI_ && cell) farmUI_->buildingChanged(*cell);
             }
             break;
         case BUY_FARM_ITEM:
@@ -606,6 +607,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
                 QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));
                 grid_->upgrade(*item);
+                if (const auto* cell = grid_->cellOf(*item); farmUI_ && cell) farmUI_->buildingChanged(*cell);
                 QNSetting::getInstance()->playEffect("farm/sound/mp3/building.mp3");
             }
             break;

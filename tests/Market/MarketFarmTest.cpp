@@ -80,6 +80,8 @@ TEST_F(MarketFromTheFarm, CropsOnSaleLeaveTheStorehouseAndAComputerBuysThem) {
     driver.sleep(std::chrono::duration<float>(server::MarketService::kComputerPatience).count() * 2 + 1);
     ASSERT_TRUE(store().find(offer.id)->isSold());
     const Ken before = hub().bank.balance(me());
+    driver.sleep(10);
+    EXPECT_NE(driver.find(Target::picture("market/soldout.png")), nullptr) << "the open shop shows the sale";
     driver.tap(Target::picture("market/home.png"));
     driver.waitFor(Target::picture("market/soldout.png"));
     driver.sleep(2);
@@ -116,8 +118,10 @@ TEST_F(MarketFromTheFarm, AnOfferBoughtFromAnotherShopLandsInTheOwnStorehouse) {
     driver.sleep(3);
     driver.tap(cellAt(0));
     driver.waitFor(Target::node("Popup"));
+    EXPECT_NE(driver.find(driver.key("confirmbuygoods")), nullptr) << "crops are no horse";
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntil([&] { return store().find(id)->isSold(); }, "the purchase");
+    driver.waitFor(driver.key("buysuccessgoods"));
 
     EXPECT_EQ(store().find(id)->buyer, me());
     EXPECT_EQ(hub().bank.balance(me()), before - 300);

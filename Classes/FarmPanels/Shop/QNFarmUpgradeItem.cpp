@@ -30,12 +30,14 @@ QNFarmUpgradeItem::QNFarmUpgradeItem() {
     add(ui::picture("UI/ken.png").anchor(1, 0).at(182, 40).tag(kKenTag).z(1));
 }
 
-void QNFarmUpgradeItem::setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked) {
+void QNFarmUpgradeItem::setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked, bool levelReached) {
     meta_ = meta;
     unlocked_ = unlocked;
+    levelReached_ = levelReached;
+    quiet_ = false;
     if (!meta_) return;
     meta_->setIsUnlock(unlocked);
-    thumb_.fetch(meta_->getImage() + "thumb" + (unlocked ? "" : "unlock") + ".png", meta_->getMetaType());
+    thumb_.fetch(meta_->getImage() + "thumb" + (levelReached ? "" : "unlock") + ".png", meta_->getMetaType());
     loaditem();
 }
 
@@ -46,7 +48,9 @@ void QNFarmUpgradeItem::loaditem() {
     if (!meta_) return;
     priceLabel_->setString(std::to_string(meta_->getDPrice()));
     levelLabel_->setString(std::to_string(meta_->getMetaLevel()));
-    if (meta_->getIsUnlock() && unlocked_) {
+    if (quiet_) {
+        setEmptyText();
+    } else if ((meta_->getIsUnlock() && unlocked_) || levelReached_) {
         infoLabel_->setString(langeString(meta_->getDescVI(), meta_->getDescEN()));
         lockLabel_->setString("");
     } else {
@@ -87,6 +91,7 @@ void QNFarmUpgradeItem::next(bool shown) {
 }
 
 void QNFarmUpgradeItem::setEmptyText() {
+    quiet_ = true;
     infoLabel_->setString("");
     lockLabel_->setString("");
 }
