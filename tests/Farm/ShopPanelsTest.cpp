@@ -10,6 +10,7 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Farm/FarmBuildings.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tools/driver/Sight.h"
@@ -265,6 +266,12 @@ TEST_F(ShopPanels, AnAchievementPastItsRequirementIsClaimedOnceFromTheHouse) {
     EXPECT_FALSE(shop.isShown()) << "the house closes the shop";
     driver.waitFor(Target::text("25/20"));
     driver.sleep(0.5F);
+    farmShot(driver, "house-claim");
+    auto* first = findNode<QNFarmHouse>()->getQuestList().getCell(0);
+    ASSERT_NE(first, nullptr);
+    auto* firstRow = dynamic_cast<QNFarmAchievementItem*>(first->getChildByTag(1));
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_TRUE(firstRow->getClaimButton().isVisible()) << "the reward to claim stands first";
 
     QNFarmAchievementItem* row = nullptr;
     for (const auto& cell : findNode<QNFarmHouse>()->getQuestList().getContainer().getChildren()) {
@@ -358,6 +365,7 @@ TEST_F(ShopPanels, ALevelUpShowsWhatTheReachedLevelPutInTheShop) {
     for (const auto& meta : unlock->getMetas()) EXPECT_EQ(meta->getShopLevel(), 2) << meta->getNameEN();
     const auto shown = unlock->getMetas();
     driver.sleep(1);
+    farmShot(driver, "levelup");
     unlock->show({});
     EXPECT_EQ(unlock->getMetas(), shown) << "an open dialog keeps its list";
     unlock->exitTouchUpInsideAction();

@@ -11,6 +11,7 @@ constexpr int kKenTag = 1;
 constexpr Color kInfoBrown{133, 70, 44};
 // A small picture is shown larger.
 constexpr float kSmallPicture = 100;
+constexpr float kCompactScale = 0.6F;
 
 }  // namespace
 
@@ -60,6 +61,12 @@ void QNFarmUpgradeItem::loaditem() {
     auto picture = thumb_.sprite();
     if (!picture) return;
     pictureScale_ = picture->getContentSize().width <= kSmallPicture ? 1.5F : 1;
+    if (compact_) {
+        // The current level's card: its panel writes the level and the room in the card's lower part.
+        pictureScale_ *= kCompactScale;
+        picture_ = add(ui::place(picture).anchor(0.5F, 0).at(91, 105).scale(pictureScale_));
+        return;
+    }
     picture_ = add(ui::place(picture).anchor(0.5F, 0).at(85, 80).scale(pictureScale_));
 }
 
@@ -79,6 +86,7 @@ void QNFarmUpgradeItem::unselect() {
 }
 
 void QNFarmUpgradeItem::hideInfo() {
+    compact_ = true;
     priceLabel_->setVisible(false);
     levelLabel_->setVisible(false);
     infoLabel_->setVisible(false);

@@ -47,6 +47,8 @@ private:
     float pictureScale_ = 1;
     bool unlocked_ = false;
     bool levelReached_ = false;
+    // Without its texts, for a panel's current level: the picture is smaller and higher.
+    bool compact_ = false;
     // Without its texts, also once its picture arrives.
     bool quiet_ = false;
 };
