@@ -149,6 +149,8 @@ public:
     void checkAndShowTuto();
     void onClose(int id) override;
     void showtutoTouchUpInsideAction();
+    // Where the guide's bubble stands on the screen once it has slid in, in world space; empty while it is away.
+    Rect guideBubble() const;
 
     // From the attack bar and the weapon tray.
     void onEvent(long long id, int kind) override;

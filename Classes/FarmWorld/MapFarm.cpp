@@ -1,5 +1,6 @@
 #include "FarmWorld/MapFarm.h"
 
+#include <optional>
 #include <sstream>
 
 #include "Animation/QNAnimationBase.h"
@@ -354,6 +355,35 @@ void MapFarm::clampMap() {
     at.x = std::clamp(at.x, std::min(0.0F, ui::kWidth - size.width * scale), 0.0F);
     at.y = std::clamp(at.y, std::min(0.0F, ui::kHeight - size.height * scale), 0.0F);
     mapNode_->setPosition(at);
+}
+
+void MapFarm::keepClearOf(const Rect& target, const Rect& covered) {
+    constexpr float kMargin = 10;
+    const auto local = [this](const Rect& world) {
+        const Point low = convertToNodeSpace({world.x, world.y});
+        const Point high = convertToNodeSpace({world.right(), world.top()});
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    const Rect thing = local(target);
+    const Rect over = local(covered);
+    const auto meets = [&](Point shift) {
+        return thing.x + shift.x < over.right() + kMargin && thing.right() + shift.x > over.x - kMargin &&
+               thing.y + shift.y < over.top() + kMargin && thing.top() + shift.y > over.y - kMargin;
+    };
+    if (over.width <= 0 || !meets({})) return;
+    const Point from = mapNode_->getPosition();
+    std::optional<Point> best;
+    for (const Point want : {Point{over.x - kMargin - thing.right(), 0}, Point{over.right() + kMargin - thing.x, 0},
+                             Point{0, over.y - kMargin - thing.top()}, Point{0, over.top() + kMargin - thing.y}}) {
+        mapNode_->setPosition(from + want);
+        clampMap();
+        const Point shift = mapNode_->getPosition() - from;
+        const bool onScreen = thing.x + shift.x >= 0 && thing.right() + shift.x <= ui::kWidth &&
+                              thing.y + shift.y >= 0 && thing.top() + shift.y <= ui::kHeight;
+        if (!meets(shift) && onScreen && (!best || shift.distanceTo({}) < best->distanceTo({}))) best = shift;
+    }
+    mapNode_->setPosition(from + best.value_or(Point{}));
+    updateVisiale();
 }
 
 void MapFarm::onTouchesBegan(const Touches& touches) {
