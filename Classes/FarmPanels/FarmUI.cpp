@@ -53,12 +53,16 @@ constexpr int kNameLength = 15;
 constexpr int kShareToFacebook = 2;
 // Over the panels.
 constexpr int kFlightDepth = 10;
+// The storehouse's badge stands where the scarecrow speaks: it is drawn below the scarecrow, whose words come first.
+constexpr int kBadgeDepth = 0;
 // The timer of the battle's countdown.
 constexpr std::string_view kBattleClock = "updatetimer";
 
 Ref<QNFarmProfile> myFarm() {
     return QNFarmManager::getInstance()->getMyFarmProfile();
 }
+
+constexpr float kAttackTrayY = 172;
 
 }  // namespace
 
@@ -72,8 +76,9 @@ FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attac
     status_->setPosition({300, 200});
     status_->setUserID(userId);
     addChild(status_, 5);
-    // The tray's button peeks out at the left edge; an open chat there draws over it.
-    recips_ = add(ui::make<QNUseRecips>(attacker).at(-300, 150).z(1));
+    // The tray's button peeks out at the left edge; an open chat there draws over it. In an attack it stands above the
+    // heads of the horses that wait to be set down.
+    recips_ = add(ui::make<QNUseRecips>(attacker).at(-300, attacker ? kAttackTrayY : 150).z(1));
     recips_->setListenerRecips(this);
     social_ = add(ui::make<QNFarmSocial>().at(0, 300).z(1));
 }
@@ -297,14 +302,14 @@ void FarmUI::showAnimItemToInvent(float x, float y, int count, const std::string
     if (!storehouse) return;
     if (!inventBadge_) {
         inventBadge_ =
-            add(ui::make<ActionInvent>(storehouse->getImage()).at(ActionItemAnim::kStorehouse).z(kFlightDepth));
+            add(ui::make<ActionInvent>(storehouse->getImage()).at(ActionItemAnim::kStorehouse).z(kBadgeDepth));
     }
     inventBadge_->show(farm->getCurrentCapacityInvent(userId_), storehouse->getCapacity());
     flyItem(x, y, static_cast<float>(count), picture, type);
 }
 
 void FarmUI::showAnimItemToInventTovin(float x, float y, int count, const std::string& picture, int type) {
-    if (!horseBadge_) horseBadge_ = add(ui::make<ActionInvent>("").at(ActionItemAnim::kStorehouse).z(kFlightDepth));
+    if (!horseBadge_) horseBadge_ = add(ui::make<ActionInvent>("").at(ActionItemAnim::kStorehouse).z(kBadgeDepth));
     horseBadge_->show(0, 0);
     flyItem(x, y, static_cast<float>(count), picture, type);
 }
@@ -492,6 +497,10 @@ void FarmUI::reloadHistoryBattle() {
 void FarmUI::reloadShop() {
     farm_panels::levelUp(*this, lastLevel_);
 }
+void FarmUI::buildingChanged(const QNCell& building) {
+    farm_panels::refreshBuilding(*this, building);
+}
+
 void FarmUI::reloadDataHouse() {
     farm_panels::reloadHouse(*this);
 }

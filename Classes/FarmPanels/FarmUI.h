@@ -92,6 +92,8 @@ public:
     void reloadHistoryBattle();
     void reloadShop();
     void reloadDataHouse();
+    // The server sent the building anew: its open panel shows it as it now is.
+    void buildingChanged(const QNCell& building);
     void reloadRecips();
     void closeRecips();
     void reduceRecips(long long metaId, int type);
@@ -147,6 +149,8 @@ public:
     void checkAndShowTuto();
     void onClose(int id) override;
     void showtutoTouchUpInsideAction();
+    // Where the guide's bubble stands on the screen once it has slid in, in world space; empty while it is away.
+    Rect guideBubble() const;
 
     // From the attack bar and the weapon tray.
     void onEvent(long long id, int kind) override;

@@ -104,6 +104,15 @@ QNFarmScareCrow& FarmUI::scareCrow(std::function<void()> action) {
     return *scareCrow_;
 }
 
+Rect FarmUI::guideBubble() const {
+    if (!scareCrow_) return {};
+    const Rect bubble = scareCrow_->shownBubble();
+    if (bubble.width <= 0) return {};
+    const Point low = convertToWorldSpace({bubble.x, bubble.y});
+    const Point high = convertToWorldSpace({bubble.right(), bubble.top()});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void FarmUI::showAttackHint() {
     if (attacker_) {
         hand_->setPosition(kAttackBar);

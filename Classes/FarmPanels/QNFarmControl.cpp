@@ -39,6 +39,17 @@ QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
 }
 
+// The cache keeps the entries in the order they last changed, so the wheel would shuffle after every sowing: what the
+// player holds comes first, each part in the catalogue's order.
+List<QNFarmVegeItem> heldFirst(List<QNFarmVegeItem> entries) {
+    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) {
+        const bool aHeld = a->getNum() > 0;
+        const bool bHeld = b->getNum() > 0;
+        return aHeld != bHeld ? aHeld : a->getMetaId() < b->getMetaId();
+    });
+    return entries;
+}
+
 }  // namespace
 
 QNItemControl::QNItemControl(QNItemObject item) : item_(std::move(item)) {
@@ -181,7 +192,7 @@ void QNFarmControl::fillFor(const QNCell& cell) {
                     add(ItemObjectType::Sickle, -1, 0, "", false);
                 }
             } else if (userId_ == QNFarmManager::myUserId()) {
-                for (const auto& seed : farm().getFarmVegeItems(FarmMetaType::Seed)) {
+                for (const auto& seed : heldFirst(farm().getFarmVegeItems(FarmMetaType::Seed))) {
                     const auto meta = farm().getSeedMeta(seed->getMetaId());
                     add(ItemObjectType::Seed, seed->getNum(), seed->getMetaId(), meta ? meta->getImage() : "", false);
                 }
@@ -193,7 +204,7 @@ void QNFarmControl::fillFor(const QNCell& cell) {
         case FarmMetaType::Water: addTools(ItemObjectType::Shovel); break;
         case FarmMetaType::Horse:
             addTools(ItemObjectType::Dumbbell);
-            for (const auto& crop : farm().getFarmVegeItems(FarmMetaType::Crop)) {
+            for (const auto& crop : heldFirst(farm().getFarmVegeItems(FarmMetaType::Crop))) {
                 const auto meta = farm().getHarvestMeta(crop->getMetaId());
                 add(ItemObjectType::Crop, crop->getNum(), crop->getMetaId(), meta ? meta->getImage() : "", false);
             }

@@ -354,6 +354,13 @@ Point FarmMatrix::getPosUIItemReward(int kind, std::int64_t id) const {
     return {480, 320};
 }
 
+const QNCell* FarmMatrix::cellOf(const QNFarmItem& item) const {
+    const auto drawn = std::ranges::find_if(items_, [&](const Ref<FarmItem>& each) {
+        return each->getCellInfo().id == low32(item.getItemID()) && each->getCellInfo().type == item.getMetaType();
+    });
+    return drawn == items_.end() ? nullptr : &(*drawn)->getCellInfo();
+}
+
 Point FarmMatrix::updateItem(const QNFarmItem& item) {
     layout_->updateItem(item);
     const auto drawn = std::ranges::find_if(items_, [&](const Ref<FarmItem>& each) {

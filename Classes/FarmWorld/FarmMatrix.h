@@ -110,6 +110,8 @@ public:
     Point getPosUIItemReward(int kind, std::int64_t id) const;
     // The purchase of the new object standing on that cell was granted, with that item, or refused.
     Point buyItemSuccess(bool ok, const QNFarmItem* item, int pos);
+    // The cell of the drawn object that the server's item is; null when none is drawn.
+    const QNCell* cellOf(const QNFarmItem& item) const;
     // The foal bought into that barn's slot (its key) was granted, with that horse, or refused.
     Point buyHorseSuccess(bool ok, const QNFarmHorse* horse, int slot, std::int64_t barnId);
     // Merges the server's horse and redraws its barn; without one, the request of that kind (7 a meal, 30 a

@@ -4,6 +4,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/HouseItem.h"
+#include "FarmWorld/MapFarm.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
 #include "Support/QNFileCacheManager.h"
@@ -62,7 +63,16 @@ void FarmMatrix::onTuto(int step) {
             break;
         default: break;
     }
-    if (found) tutoHand_->setVisible(true);
+    if (!found) return;
+    tutoHand_->setVisible(true);
+    // The guide's bubble is fixed on the screen while the farm moves under it: the map brings what the lesson points
+    // at, and the hand, out from under it.
+    const FarmItem* item = step == kBarnStep ? firstOfType(FarmMetaType::Barn) : firstOfType(FarmMetaType::Plot);
+    auto* map = getParent() ? dynamic_cast<MapFarm*>(getParent()->getParent()) : nullptr;
+    if (!item || !map || !farmUI_ || step == kDropStep) return;
+    const Point hand = convertToWorldSpace(tutoHand_->getPosition());
+    const Rect target = item->getWorldBox().united({hand.x, hand.y, 1, 1});
+    map->keepClearOf(target, farmUI_->guideBubble());
 }
 
 void FarmMatrix::onFinishTuto(int /*step*/) {

@@ -1,5 +1,6 @@
 #include "FarmWorld/MapFarm.h"
 
+#include <optional>
 #include <sstream>
 
 #include "Animation/QNAnimationBase.h"
@@ -356,6 +357,35 @@ void MapFarm::clampMap() {
     mapNode_->setPosition(at);
 }
 
+void MapFarm::keepClearOf(const Rect& target, const Rect& covered) {
+    constexpr float kMargin = 10;
+    const auto local = [this](const Rect& world) {
+        const Point low = convertToNodeSpace({world.x, world.y});
+        const Point high = convertToNodeSpace({world.right(), world.top()});
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    const Rect thing = local(target);
+    const Rect over = local(covered);
+    const auto meets = [&](Point shift) {
+        return thing.x + shift.x < over.right() + kMargin && thing.right() + shift.x > over.x - kMargin &&
+               thing.y + shift.y < over.top() + kMargin && thing.top() + shift.y > over.y - kMargin;
+    };
+    if (over.width <= 0 || !meets({})) return;
+    const Point from = mapNode_->getPosition();
+    std::optional<Point> best;
+    for (const Point want : {Point{over.x - kMargin - thing.right(), 0}, Point{over.right() + kMargin - thing.x, 0},
+                             Point{0, over.y - kMargin - thing.top()}, Point{0, over.top() + kMargin - thing.y}}) {
+        mapNode_->setPosition(from + want);
+        clampMap();
+        const Point shift = mapNode_->getPosition() - from;
+        const bool onScreen = thing.x + shift.x >= 0 && thing.right() + shift.x <= ui::kWidth &&
+                              thing.y + shift.y >= 0 && thing.top() + shift.y <= ui::kHeight;
+        if (!meets(shift) && onScreen && (!best || shift.distanceTo({}) < best->distanceTo({}))) best = shift;
+    }
+    mapNode_->setPosition(from + best.value_or(Point{}));
+    updateVisiale();
+}
+
 void MapFarm::onTouchesBegan(const Touches& touches) {
     QNLog::writeLog("Touch gameLayer\n");
     touchManager_.addTouches(touches);
@@ -536,6 +566,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (const auto* item = list ? list->at<QNFarmItem>(0) : nullptr; item && item->getUserId() == userId_) {
                 const Point at = grid_->updateItem(*item);
                 if (farmUI_ && at.x >= 0) farmUI_->animAddEXP(list->valueAt<QNInteger>(1), at.x, at.y);
+                if (const auto* cell = grid_->cellOf(*item); farmUI_ && cell) farmUI_->buildingChanged(*cell);
             }
             break;
         case BUY_FARM_ITEM:
@@ -606,6 +637,7 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
             if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
                 QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));
                 grid_->upgrade(*item);
+                if (const auto* cell = grid_->cellOf(*item); farmUI_ && cell) farmUI_->buildingChanged(*cell);
                 QNSetting::getInstance()->playEffect("farm/sound/mp3/building.mp3");
             }
             break;

@@ -36,6 +36,9 @@ public:
     bool getAttacker() const { return attacker_; }
     void setAttacker(bool attacker) { attacker_ = attacker; }
     float getZoom() const { return mapNode_->getScaleX(); }
+    // Pans the map the shortest way that brings a target out from under something fixed on the screen, both in
+    // world space, as far as the map's edges allow.
+    void keepClearOf(const Rect& target, const Rect& covered);
 
     void onProcessReceive(const SceneEvent& event) override;
     void showChat(const SceneEvent& event);

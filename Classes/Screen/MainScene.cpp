@@ -9,6 +9,7 @@
 #include "Network/Request/SystemMessageFactory.h"
 #include "Screen/Ui.h"
 #include "Support/PlatformHelper.h"
+#include "Support/QNFileCacheManager.h"
 #include "Support/QNSetting.h"
 
 namespace tovin {
@@ -106,6 +107,7 @@ void MainScene::onEnter() {
 
 void MainScene::onProcessSchedue(float dt) {
     SceneEventReceiver::onProcessSchedue(dt);
+    QNFileCacheManager::getInstance()->downloadControler->retryDue();
 
     QNSetting* settings = QNSetting::getInstance();
     if (settings->getShowToast()) {

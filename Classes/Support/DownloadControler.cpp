@@ -38,9 +38,19 @@ void DownloadControler::shutdown() {
     failures_.clear();
 }
 
+void DownloadControler::retryDue() {
+    const auto now = Clock::current().now();
+    std::vector<Ref<MessageDownload>> due;
+    for (auto& [url, failure] : failures_) {
+        if (failure.retry && now >= failure.retryAt) due.push_back(std::exchange(failure.retry, nullptr));
+    }
+    for (auto& entry : due) download(std::move(entry));
+}
+
 bool DownloadControler::isWaitingAfterFailure(const std::string& url) const {
     const auto failure = failures_.find(url);
-    return failure != failures_.end() && Clock::current().now() < failure->second.retryAt;
+    return DownloadResource::isPackage(url) && failure != failures_.end() &&
+           Clock::current().now() < failure->second.retryAt;
 }
 
 void DownloadControler::registerCallback(const callbackMessageDownload* callback) {
@@ -125,17 +135,19 @@ void DownloadControler::onSuccess() {
 void DownloadControler::dropHead() {
     if (!queue_.empty()) {
         forgetVersion(*queue_.front());
-        if (DownloadResource::isPackage(queue_.front()->url)) restPackage(queue_.front()->url);
+        rest(queue_.front());
     }
     advance();
 }
 
-// Asked for again at once, it would fail again as often as it is needed: a horse's whenever one is drawn.
-void DownloadControler::restPackage(const std::string& url) {
+// The web server may be back later. Asked for again at once, a package would fail again as often as it is needed: a
+// horse's whenever one is drawn.
+void DownloadControler::rest(const Ref<MessageDownload>& entry) {
+    const std::string& url = entry->url;
     const auto earlier = failures_.find(url);
     const Clock::Duration delay =
         earlier == failures_.end() ? kFirstRetryDelay : std::min(earlier->second.delay * 2, kLongestRetryDelay);
-    failures_[url] = {delay, Clock::current().now() + delay};
+    failures_[url] = {delay, Clock::current().now() + delay, entry};
     QNLog::writeLog("%s is tried again in %d s", url.c_str(),
                     static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(delay).count()));
 }

@@ -17,8 +17,9 @@ namespace tovin {
 class DownloadControler : public RefCounted, public DownloadResourceDelegateProtocol {
 public:
     static constexpr int kPackageAttempts = 3;
-    // A package that failed is not fetched again before this has passed, and each further failure in a row doubles
-    // the wait, up to the longest. A plain file is small, and asked for again whenever it is needed.
+    // What failed is queued again once this has passed, and each further failure in a row doubles the wait, up to the
+    // longest: whoever waits for it hears of it when it comes, as of any other download. Meanwhile a package is not
+    // fetched however often it is asked for; a plain file is small, and is also fetched whenever it is asked for.
     static constexpr Clock::Duration kFirstRetryDelay = std::chrono::seconds(30);
     static constexpr Clock::Duration kLongestRetryDelay = std::chrono::minutes(30);
 
@@ -27,6 +28,8 @@ public:
     void download(Ref<MessageDownload> entry);
     // Breaks off the running package, and forgets the queue and the failures.
     void shutdown();
+    // Queues again what failed and whose wait is over. The running screen calls it on its tick.
+    void retryDue();
 
     void registerCallback(const callbackMessageDownload* callback);
     void unregisterCallback(const callbackMessageDownload* callback);
@@ -46,11 +49,13 @@ private:
     void advance();
     void tellListeners(const std::function<void(const callbackMessageDownload&)>& tell);
     bool isWaitingAfterFailure(const std::string& url) const;
-    void restPackage(const std::string& url);
+    void rest(const Ref<MessageDownload>& entry);
 
     struct Failure {
         Clock::Duration delay;
         Clock::Duration retryAt;
+        // Until it is queued again.
+        Ref<MessageDownload> retry;
     };
 
     std::map<std::string, Failure> failures_;

@@ -237,10 +237,18 @@ void workshop(Canvas& canvas) {
     canvas.emoji("💨", {52, -166}, 26);
 }
 
+// A round bed of flowers that fills its one cell, drawn at the scale of a small building.
+void flowerBed(Canvas& canvas) {
+    canvas.shape(ellipse({0, -8}, 112, 52), vertical(kSoil.lighter(0.3), kSoil), kDarkWood, 4);
+    canvas.shape(ellipse({0, -14}, 96, 40), vertical(kLeaf.lighter(0.15), kLeaf.darker(0.1)), kLeaf.darker(0.3), 2);
+    flowers(canvas, Box{-84, -70, 168, 64}, 12, 11);
+}
+
 constexpr Building kBuildings[] = {
     {"house1", 4, 4, 60, house, 1.7},        {"house2", 4, 4, 80, house, 1.9},
     {"storage1", 3, 3, 40, storehouse, 1.3}, {"storage2", 3, 3, 50, storehouse, 1.45},
     {"market1", 3, 3, 40, marketStall, 1.2}, {"workshop1", 3, 3, 50, workshop, 1.3},
+    {"flowerbed", 1, 1, 20, flowerBed, 0.6},
 };
 
 // The skeleton stands with the middle of the footprint's front corner at its origin, as the items anchor it.
@@ -259,6 +267,8 @@ void writeBuilding(const Site& site, const Building& building) {
     skeleton.animation("hide").scale("body", {{0, 1}, {0.3, 0.01}});
     skeleton.animation("hit").rotate("body", {{0, 0}, {0.08, -3}, {0.16, 3}, {0.24, 0}});
     skeleton.animation("fall").scale("body", {{0, 1}, {0.5, 0.05}}).fade("body", {{0, 1}, {0.5, 0}});
+    // A decoration nods when it is tapped.
+    skeleton.animation("touch").scale("body", {{0, 1}, {0.1, 1.1}, {0.25, 0.95}, {0.35, 1}});
     site.zip(fmt::format("resource/tovin/farm/{{}}{}.zip", building.image), [&](const Output& zip) {
         skeleton.write(zip, building.image);
         zip.file(std::string(building.image) + ".txt", "1");

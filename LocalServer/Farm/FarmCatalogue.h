@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "LocalServer/Core/Text.h"
+
 namespace tovin::server::farm {
 
 // The farm's kinds of thing, as the client numbers them.
@@ -25,11 +27,10 @@ inline constexpr int Dumbbell = 30;
 inline constexpr int Defender = 31;
 }  // namespace kind
 
+// A thing's name and what the shop says of it, in the four languages.
 struct Names {
-    const char* english;
-    const char* englishDescription;
-    const char* vietnamese;
-    const char* vietnameseDescription;
+    Text name;
+    Text description;
 };
 
 // A building, a plot or a decoration. Sizes are in cells; the depth is how far its picture rises, in pixels.

@@ -53,6 +53,8 @@ public:
     void noticeProduced(int userId, int type, int metaId);
 
 private:
+    // The catalogue's names are sent in the client's language, so a client that changes it is sent them anew.
+    void languageChanged(Client& client) override;
     void sendItemMetas(Client& client);
     void sendToolMetas(Client& client);
     void sendSeedMetas(Client& client);

@@ -106,6 +106,10 @@ void FarmShopService::userArrived(Client& client) {
     farmWithQuests(client.userId());
 }
 
+void FarmShopService::languageChanged(Client& client) {
+    if (client.isSignedIn()) sendQuestMetas(client);
+}
+
 farm::Farm& FarmShopService::farmWithQuests(int userId) {
     auto& farm = farms_.farmOf(userId);
     farm::openQuests(farm, farms_.ids());
@@ -253,8 +257,9 @@ void FarmShopService::sendQuestMetas(Client& client) {
     const int noQuestBefore = 0;
     const int noQuestAfter = 0;
     writeList(reply, farm::questMetas(), [&](Message& out, const farm::QuestMeta& meta) {
-        out.write(meta.metaId, kQuestType, meta.names.english, meta.names.englishDescription, meta.names.vietnamese,
-                  meta.names.vietnameseDescription, kPictureType, "quest");
+        out.write(meta.metaId, kQuestType);
+        farm::writeNames(out, client, meta.names);
+        out.write(kPictureType, "quest");
         out.write(meta.requiredType, meta.requiredMetaId, meta.requirement, noQuestBefore, noQuestAfter, meta.ken,
                   meta.exp);
         writeRewards(out, meta.seeds);

@@ -15,6 +15,7 @@ public:
 
 private:
     void userArrived(Client& client) override;
+    void languageChanged(Client& client) override;
     void buySeeds(Client& client, int metaId, int type, int count);
     void buyTools(Client& client, int metaId, int type, int count);
     void buyBuilding(Client& client, int metaId, int type, int cell, int y, int z);

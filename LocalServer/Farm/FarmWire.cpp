@@ -9,8 +9,9 @@ namespace {
 constexpr int kPictureType = 1;
 constexpr int kOnShop = 1;
 
-void writeNames(Message& message, std::int64_t price, const Names& names) {
-    message.write(price, price, names.english, names.englishDescription, names.vietnamese, names.vietnameseDescription);
+void writePriceAndNames(Message& message, const Client& client, std::int64_t price, const Names& names) {
+    message.write(price, price);
+    writeNames(message, client, names);
 }
 
 void writeListing(Message& message, const char* image, bool onShop, int shopLevel) {
@@ -19,20 +20,25 @@ void writeListing(Message& message, const char* image, bool onShop, int shopLeve
 
 }  // namespace
 
-void writeCatalogue(Message& message, std::span<const BuildingMeta> metas) {
-    writeList(message, metas, [](Message& out, const BuildingMeta& meta) {
+void writeNames(Message& message, const Client& client, const Names& names) {
+    message.write(client.englishField(names.name), client.englishField(names.description));
+    message.write(Client::vietnameseField(names.name), Client::vietnameseField(names.description));
+}
+
+void writeCatalogue(Message& message, const Client& client, std::span<const BuildingMeta> metas) {
+    writeList(message, metas, [&](Message& out, const BuildingMeta& meta) {
         out.write(meta.metaId, meta.type, meta.level);
-        writeNames(out, meta.price, meta.names);
+        writePriceAndNames(out, client, meta.price, meta.names);
         out.write(meta.width, meta.height, meta.depth, meta.capacity, meta.hp, meta.type, meta.upgradeMetaId,
                   meta.upgradeSeconds, meta.upgradeCost);
         writeListing(out, meta.image, meta.onShop, meta.shopLevel);
     });
 }
 
-void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type) {
-    writeList(message, metas, [type](Message& out, const SeedMeta& meta) {
+void writeCatalogue(Message& message, const Client& client, std::span<const SeedMeta> metas, int type) {
+    writeList(message, metas, [&](Message& out, const SeedMeta& meta) {
         out.writeInt(meta.metaId);
-        writeNames(out, meta.price, meta.names);
+        writePriceAndNames(out, client, meta.price, meta.names);
         if (type == kind::Seed) {
             out.write(meta.growSeconds, meta.metaId, meta.illSeconds, meta.harvest, meta.illHarvest);
         } else {
@@ -43,19 +49,19 @@ void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type)
     });
 }
 
-void writeCatalogue(Message& message, std::span<const ToolMeta> metas) {
-    writeList(message, metas, [](Message& out, const ToolMeta& meta) {
+void writeCatalogue(Message& message, const Client& client, std::span<const ToolMeta> metas) {
+    writeList(message, metas, [&](Message& out, const ToolMeta& meta) {
         out.write(meta.metaId, meta.type);
-        writeNames(out, meta.price, meta.names);
+        writePriceAndNames(out, client, meta.price, meta.names);
         out.write(meta.usedSeconds, meta.usedExp);
         writeListing(out, meta.image, true, meta.shopLevel);
     });
 }
 
-void writeCatalogue(Message& message, std::span<const FoalMeta> metas) {
-    writeList(message, metas, [](Message& out, const FoalMeta& meta) {
+void writeCatalogue(Message& message, const Client& client, std::span<const FoalMeta> metas) {
+    writeList(message, metas, [&](Message& out, const FoalMeta& meta) {
         out.writeInt(meta.metaId);
-        writeNames(out, meta.price, meta.names);
+        writePriceAndNames(out, client, meta.price, meta.names);
         out.write(meta.fullExp, meta.expAtBuy);
         writeListing(out, meta.image, true, meta.shopLevel);
     });
@@ -104,7 +110,7 @@ void writeFoal(Message& message, int userId, const Foal& foal) {
     const auto* meta = findFoal(foal.metaId);
     const int state = 0;
     // It may leave for the stable from the second it grew up.
-    message.write(userId, foal.id, std::string(meta ? meta->names.english : ""), foal.metaId, foal.bornTime,
+    message.write(userId, foal.id, std::string(meta ? meta->names.name.english : ""), foal.metaId, foal.bornTime,
                   foal.barnId, foal.exp, foal.grownTime, foal.lastEat, foal.digestedAt, foal.cropMetaId);
     message.write(foal.lastTrain, foal.toolMetaId, foal.trainedAt, foal.lastSleep, foal.awakeAt, state);
 }

@@ -50,14 +50,14 @@ const Text& reasonFor(WorkRefusal refusal) {
     }
 }
 
-void writeRecipe(Message& out, const farm::Recipe& recipe) {
+void writeRecipe(Message& out, const Client& client, const farm::Recipe& recipe) {
     out.write(recipe.metaId, recipe.metaType, kMadeAtOnce);
     writeList(out, recipe.ingredients, [](Message& message, const farm::Ingredient& ingredient) {
         message.write(ingredient.metaId, ingredient.metaType, ingredient.count);
     });
     const std::int64_t notSold = 0;
-    const auto& names = recipe.names;
-    out.write(notSold, notSold, names.english, names.englishDescription, names.vietnamese, names.vietnameseDescription);
+    out.write(notSold, notSold);
+    farm::writeNames(out, client, recipe.names);
     out.write(recipe.effectSeconds, recipe.hp, recipe.damage, recipe.range, recipe.productSeconds);
     out.write(kPictureType, recipe.image, kOnShop, recipe.shopLevel);
 }
@@ -99,9 +99,14 @@ std::int64_t FarmWorkService::now() const {
     return wallTimeIn<std::chrono::seconds>();
 }
 
+void FarmWorkService::languageChanged(Client& client) {
+    if (client.isSignedIn()) sendRecipes(client);
+}
+
 void FarmWorkService::sendRecipes(Client& client) {
     Message reply(Command::Hall, WorkCode::Recipes);
-    writeList(reply, farm::recipes(), writeRecipe);
+    writeList(reply, farm::recipes(),
+              [&](Message& out, const farm::Recipe& recipe) { writeRecipe(out, client, recipe); });
     client.send(reply);
 }
 

@@ -32,6 +32,7 @@ public:
     FarmWorkService(Hub& hub, FarmService& farms);
 
 private:
+    void languageChanged(Client& client) override;
     void sendRecipes(Client& client);
     void sendTasks(Client& client, int userId);
     void sendProducts(Client& client);

@@ -69,6 +69,37 @@ TEST_F(FarmOptionBar, NineSeedsTurnOverTwoPagesOfSeven) {
     EXPECT_FALSE(buttonShown("farm/previos.png"));
 }
 
+// The inventory reorders its entries as they change; the wheel does not follow it.
+TEST_F(FarmOptionBar, TheSeedWheelKeepsItsOrderWithTheHeldSeedsFirst) {
+    auto& farm = *QNFarmManager::getInstance();
+    const auto hold = [&](int metaId, int count) {
+        auto seed = makeRef<QNFarmVegeItem>();
+        seed->setMetaType(FarmMetaType::Seed);
+        seed->setMetaId(metaId);
+        seed->setNum(count);
+        farm.addFarmVegeItem(seed);
+    };
+    for (const auto& [metaId, count] : {std::pair{703, 2}, std::pair{701, 0}, std::pair{702, 4}}) hold(metaId, count);
+    const auto wheel = [&] {
+        QNDirt plot;
+        bar->show(plot, 400, 300);
+        std::vector<std::pair<int, int>> seeds;
+        for (const auto& item : bar->getItems()) {
+            if (item.metaId >= 701 && item.metaId <= 703) seeds.emplace_back(item.metaId, item.count);
+        }
+        return seeds;
+    };
+    using Seeds = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(wheel(), (Seeds{{702, 4}, {703, 2}, {701, 0}}));
+    // The server's word after a sowing: the entry is replaced, and goes to the inventory's end.
+    auto sown = makeRef<QNFarmVegeItem>();
+    sown->setMetaType(FarmMetaType::Seed);
+    sown->setMetaId(702);
+    sown->setNum(3);
+    farm.resetFarmVegeItem(sown);
+    EXPECT_EQ(wheel(), (Seeds{{702, 3}, {703, 2}, {701, 0}}));
+}
+
 // A full ring reaches above and right of the bar's own box; near any edge it still shows whole, under the top row.
 TEST_F(FarmOptionBar, AFullRingOfSeedsStaysOnTheScreenBesideEveryEdge) {
     holdNineSeeds();

@@ -224,5 +224,43 @@ TEST_F(FarmTutorial, TheLessonPanelStandsClearOfTheOpenShop) {
     EXPECT_EQ(panel->getPosition(), QNFarmTuto::kShownAt);
 }
 
+// The guide's bubble stays on the screen while the farm moves under it: the map brings what each lesson points at,
+// the new foal's yard or the field, out from under the bubble.
+TEST_F(FarmTutorial, WhatALessonPointsAtIsNotUnderTheGuidesBubble) {
+    useFarmLanguage();
+    driver.enterAsGuest();
+    struct Case {
+        int step;
+        std::vector<const char*> learnt;
+        int type;
+    };
+    const Case cases[] = {
+        {Step::Harvesting, {FarmFlag::IntroSeen}, FarmMetaType::Plot},
+        {Step::Feeding,
+         {FarmFlag::IntroSeen, "key_harvesting", "key_seeding", "key_GROWUP", "key_shop"},
+         FarmMetaType::Barn},
+    };
+    for (const auto& [step, learnt, type] : cases) {
+        SCOPED_TRACE(step);
+        for (const char* key : learnt) QNSettingFarm::getInstance()->checkFlag(key, true);
+        enterFarm();
+        driver.waitUntil([&] { return findNode<QNFarmTuto>() && findNode<QNFarmTuto>()->getStep() == step; },
+                         "the lesson");
+        driver.sleep(1);
+        shot("guide-clear-" + std::to_string(step));
+        const Rect bubble = findNode<FarmUI>()->guideBubble();
+        ASSERT_GT(bubble.width, 0) << "the guide speaks";
+        const FarmItem* target = nullptr;
+        for (const auto& item : findNode<MapFarm>()->getFarmMaxtrix()->getItems()) {
+            if (!target && item->getCellInfo().type == type) target = item.get();
+        }
+        ASSERT_NE(target, nullptr);
+        EXPECT_FALSE(meet(target->getWorldBox(), bubble)) << "the lesson's object is in sight";
+        const Rect screen{0, 0, ui::kWidth, ui::kHeight};
+        EXPECT_EQ(target->getWorldBox().intersected(screen), target->getWorldBox()) << "and on the screen";
+        play("back\nwait scene MainMenuScene");
+    }
+}
+
 }  // namespace
 }  // namespace tovin::test

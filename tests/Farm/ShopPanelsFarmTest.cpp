@@ -105,6 +105,33 @@ TEST_F(ShopPanelsOnTheFarm, ABarnDraggedOutUnderOneFingerIsBoughtOnceWhereItIsLe
     EXPECT_FALSE(shop->isShown());
 }
 
+// Its figure comes from the web server, like a building's.
+TEST_F(ShopPanelsOnTheFarm, AFlowerBedFollowsTheFingerOutOfTheShopAndStaysDrawnOnceBought) {
+    enterFarm("DirtItem");
+    auto* shop = findNode<QNFarmShop>();
+    ASSERT_NE(shop, nullptr);
+    driver.tap(Target::picture("farm/button_shop.png"));
+    driver.sleep(0.5F);
+    shop->setTab(QNFarmShop::kDecoTab);
+    driver.sleep(0.5F);
+    const Point start = middleOf(*driver.waitFor(Target::text("Flower bed")));
+    Stage::getInstance()->beginTouch(kFinger, start);
+    driver.frame();
+    for (const float x : {start.x + 60, start.x + 200, 500.0F}) moveTo({x, start.y});
+    driver.sleep(0.5F);
+    const Ref<FarmItem> bed = grid->getSelectedItem();
+    ASSERT_TRUE(bed && bed->isNew());
+    EXPECT_FALSE(bed->getChildren().empty()) << "something follows the finger";
+    const int target = freeCellInView(bed->getCellInfo());
+    moveTo(overCell(target + 1));
+    moveTo(overCell(target));
+    Stage::getInstance()->endTouch(kFinger, overCell(target));
+    driver.waitUntil([&] { return !bed->isNew(); }, "the flower bed bought");
+    driver.sleep(1);
+    EXPECT_FALSE(bed->getChildren().empty()) << "and it is drawn where it was let go";
+    farmShot(driver, "flowerbed");
+}
+
 // The watchtower is sold beside the foals; placed on the farm, a tap on it opens its own panel.
 TEST_F(ShopPanelsOnTheFarm, AWatchtowerBoughtFromTheHorseTabOpensTheDefenderPanel) {
     enterFarm("DirtItem");

@@ -1,6 +1,7 @@
 // Every panel of the shop and the buildings, opened in each language. With TOVIN_SHOP_SHOTS naming a folder, each is
 // also saved there as a picture to be looked at.
 #include <filesystem>
+#include <map>
 
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Shop/QNFarmBarn.h"
@@ -9,6 +10,8 @@
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Shop/QNFarmUnlock.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/QNSystemManager.h"
+#include "Network/Request/SystemMessageFactory.h"
 #include "Support/QNLanguageManager.h"
 #include "tests/Farm/FarmBuildings.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -44,7 +47,10 @@ protected:
         }
         shop->setTab(QNFarmShop::kItemTab);
         driver.sleep(0.5F);
-        driver.tap(Target::text(language == "vi" ? "Lúa mì" : "Wheat"));
+        // The server names its goods in the player's language.
+        const std::map<std::string, std::string> wheat{
+            {"en", "Wheat"}, {"vi", "Lúa mì"}, {"zh", "小麦"}, {"de", "Weizen"}};
+        driver.tap(Target::text(wheat.at(language)));
         shot(language, "shop-packs");
         EXPECT_NE(shop->getSeedChooser(), nullptr);
 
@@ -89,15 +95,17 @@ protected:
 TEST_F(ShopPanelsLooks, EveryPanelOpensInEachLanguage) {
     driver.enterAsGuest();
     finishFarmTutorial();
-    const std::pair<std::string, void (QNLanguageManager::*)()> languages[] = {
-        {"en", &QNLanguageManager::setLanguageEN},
-        {"vi", &QNLanguageManager::setLanguageVN},
-        {"zh", &QNLanguageManager::setLanguageChina},
-        {"de", &QNLanguageManager::setLanguageGerman},
+    const std::tuple<std::string, void (QNLanguageManager::*)(), int> languages[] = {
+        {"en", &QNLanguageManager::setLanguageEN, 1},
+        {"vi", &QNLanguageManager::setLanguageVN, 2},
+        {"zh", &QNLanguageManager::setLanguageChina, 3},
+        {"de", &QNLanguageManager::setLanguageGerman, 4},
     };
-    for (const auto& [language, choose] : languages) {
+    for (const auto& [language, choose, onServer] : languages) {
         SCOPED_TRACE(language);
         (QNLanguageManager::getInstance()->*choose)();
+        // As the language chooser does: the server then names the farm's goods in it.
+        sendRequest(SystemMessageFactory::setLocalLanguageMessage(onServer));
         enterFarm();
         showEveryPanel(language);
         driver.waitForScene("MainMenuScene");

@@ -11,6 +11,7 @@
 #include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Farm/FarmBuildings.h"
+#include "tests/Farm/FarmShots.h"
 #include "tests/Farm/FarmTutorialDone.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tools/driver/Sight.h"
@@ -266,6 +267,12 @@ TEST_F(ShopPanels, AnAchievementPastItsRequirementIsClaimedOnceFromTheHouse) {
     EXPECT_FALSE(shop.isShown()) << "the house closes the shop";
     driver.waitFor(Target::text("25/20"));
     driver.sleep(0.5F);
+    farmShot(driver, "house-claim");
+    auto* first = findNode<QNFarmHouse>()->getQuestList().getCell(0);
+    ASSERT_NE(first, nullptr);
+    auto* firstRow = dynamic_cast<QNFarmAchievementItem*>(first->getChildByTag(1));
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_TRUE(firstRow->getClaimButton().isVisible()) << "the reward to claim stands first";
 
     QNFarmAchievementItem* row = nullptr;
     for (const auto& cell : findNode<QNFarmHouse>()->getQuestList().getContainer().getChildren()) {
@@ -283,6 +290,39 @@ TEST_F(ShopPanels, AnAchievementPastItsRequirementIsClaimedOnceFromTheHouse) {
     hud->showHouse(*house);
     driver.sleep(1);
     EXPECT_TRUE(Sight().find(Target::text("25/20")).empty()) << "a claimed achievement leaves the list";
+}
+
+// The panel copies the building when it opens; what the server says of it later must reach it while it is open.
+TEST_F(ShopPanels, AnOpenStorehousePanelFollowsItsUpgradeAndItsNextLevelWaitsWithoutALock) {
+    openShop();
+    auto* hud = findNode<FarmUI>();
+    const QNCell* storage = buildingOf(FarmMetaType::Storage);
+    ASSERT_NE(storage, nullptr);
+    const std::int64_t storageId = storage->id;
+    hud->showInvent(*storage);
+    auto* invent = findNode<QNFarmInvent>();
+    ASSERT_NE(invent, nullptr);
+    driver.sleep(0.5F);
+    invent->tabUpgradeTouchUpInsideAction();
+    driver.sleep(0.5F);
+    auto* row = invent->getUpgradeList().getCell(0);
+    ASSERT_NE(row, nullptr);
+    driver.tap(centreOf(*row->getChildByTag(1)));
+    driver.waitUntil([&] { return !invent->isShown(); }, "the upgrade started");
+    driver.sleep(1);
+
+    hud->showInvent(*storage);
+    driver.sleep(1);
+    const std::string opensAt = driver.key("unblocklevel").value + "1";
+    EXPECT_EQ(driver.find(Target::text(opensAt)), nullptr) << "a level-1 farm has reached the next storehouse";
+    EXPECT_EQ(driver.find(Target::picture(FarmThumb::cachePath("storage2thumbunlock.png"))), nullptr);
+    EXPECT_NE(driver.find(Target::picture(FarmThumb::cachePath("storage2thumb.png"))), nullptr);
+
+    QNFarmManager::getInstance()->quickUpgradeFarmItem(storageId);
+    driver.waitFor(Target::text(driver.key("level").value + " 2"));
+    driver.waitFor(Target::text(driver.key("capacity").value + "10/100"));
+    EXPECT_TRUE(invent->isShown());
+    EXPECT_EQ(invent->getScaleX(), 1) << "filled anew where it stands";
 }
 
 TEST_F(ShopPanels, TheStorehouseCountsWhatItHoldsAndItsSwitchLetsHelpersIn) {
@@ -326,6 +366,7 @@ TEST_F(ShopPanels, ALevelUpShowsWhatTheReachedLevelPutInTheShop) {
     for (const auto& meta : unlock->getMetas()) EXPECT_EQ(meta->getShopLevel(), 2) << meta->getNameEN();
     const auto shown = unlock->getMetas();
     driver.sleep(1);
+    farmShot(driver, "levelup");
     unlock->show({});
     EXPECT_EQ(unlock->getMetas(), shown) << "an open dialog keeps its list";
     unlock->exitTouchUpInsideAction();

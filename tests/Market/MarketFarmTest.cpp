@@ -3,8 +3,11 @@
 #include "LocalServer/Market/MarketService.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Screen/Ui.h"
+#include "Shop/Market/KVItemFarmSelect.h"
 #include "Shop/Market/KVItemMarket.h"
 #include "Shop/Market/MarketLayer.h"
+#include "Shop/Market/SelectToMarket.h"
 #include "tests/Farm/FarmScreen.h"
 #include "tests/Market/MarketScreen.h"
 
@@ -80,6 +83,8 @@ TEST_F(MarketFromTheFarm, CropsOnSaleLeaveTheStorehouseAndAComputerBuysThem) {
     driver.sleep(std::chrono::duration<float>(server::MarketService::kComputerPatience).count() * 2 + 1);
     ASSERT_TRUE(store().find(offer.id)->isSold());
     const Ken before = hub().bank.balance(me());
+    driver.sleep(10);
+    EXPECT_NE(driver.find(Target::picture("market/soldout.png")), nullptr) << "the open shop shows the sale";
     driver.tap(Target::picture("market/home.png"));
     driver.waitFor(Target::picture("market/soldout.png"));
     driver.sleep(2);
@@ -87,6 +92,25 @@ TEST_F(MarketFromTheFarm, CropsOnSaleLeaveTheStorehouseAndAComputerBuysThem) {
     driver.waitUntil([&] { return store().shopOf(me()).empty(); }, "the sale collected");
     EXPECT_EQ(hub().bank.balance(me()), before + offer.price);
     EXPECT_EQ(serverFarm(me()).crops[wheat], 2);
+}
+
+// Crops go on sale ten at a time: with fewer the chooser lists none and says so.
+TEST_F(MarketFromTheFarm, TheChooserListsCropsFromTenOnAndSaysWhyFewerAreNot) {
+    openMarket();
+    for (const auto& [held, listed] : {std::pair{9, false}, std::pair{10, true}}) {
+        SCOPED_TRACE(held);
+        serverFarm(me()).crops[wheat] = held;
+        QNFarmManager::getInstance()->pullMyFarmVegeItemList();
+        driver.waitUntil([&] { return shownCrops(wheat) == held; }, "the wheat in the storehouse");
+        driver.tap(cellAt(0));
+        driver.waitFor(Target::node("SelectToMarket"));
+        driver.tap(Target::picture("UI/item.png"));
+        driver.sleep(0.5);
+        EXPECT_EQ(driver.find(Target::text(ui::text("emptysalegoods"))) != nullptr, !listed);
+        EXPECT_EQ(findNode<KVItemFarmSelect>() != nullptr, listed);
+        findNode<SelectToMarket>()->closeTouchUpInsideAction();
+        driver.waitUntilGone(Target::node("SelectToMarket"));
+    }
 }
 
 TEST_F(MarketFromTheFarm, AnOfferBoughtFromAnotherShopLandsInTheOwnStorehouse) {
@@ -116,8 +140,10 @@ TEST_F(MarketFromTheFarm, AnOfferBoughtFromAnotherShopLandsInTheOwnStorehouse) {
     driver.sleep(3);
     driver.tap(cellAt(0));
     driver.waitFor(Target::node("Popup"));
+    EXPECT_NE(driver.find(driver.key("confirmbuygoods")), nullptr) << "crops are no horse";
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntil([&] { return store().find(id)->isSold(); }, "the purchase");
+    driver.waitFor(driver.key("buysuccessgoods"));
 
     EXPECT_EQ(store().find(id)->buyer, me());
     EXPECT_EQ(hub().bank.balance(me()), before - 300);

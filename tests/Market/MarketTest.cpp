@@ -106,7 +106,7 @@ TEST_F(Market, AnAdvertisedOfferIsBoughtFromItsShopAtExactlyThePlayersKen) {
     const int heldBefore = held(lot);
     setKen(price);
     driver.tap(cellAt(0));
-    driver.waitFor(Target::text("Buy this horse?"));
+    driver.waitFor(driver.key(offer->kind == MarketEntry::Kind::Horse ? "confirmbuy" : "confirmbuygoods"));
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntil([&] { return serverKen() == 0; }, "the purchase");
     const auto sold = store().find(offer->offer().getMarketId());
@@ -145,7 +145,7 @@ TEST_F(Market, YesBuysTheOfferThatWasAskedAboutAndNoOther) {
     const auto asked = market.offerAt(0, true);
     ASSERT_TRUE(asked);
     driver.tap(cellAt(0));
-    driver.waitFor(Target::text("Buy this horse?"));
+    driver.waitFor(driver.key(asked->kind == MarketEntry::Kind::Horse ? "confirmbuy" : "confirmbuygoods"));
 
     const int seller = market.getOwnerId();
     auto shops = store();

@@ -151,6 +151,28 @@ TEST_F(Downloads, AHorseWhosePackageFailedIsAskedForAgainAfterAGrowingWait) {
     EXPECT_THAT(widget->finished, ElementsAre(7));
 }
 
+// Nobody asks again: whoever waits is told when the file comes.
+TEST_F(Downloads, WhatFailedIsQueuedAgainWhenItsWaitIsOverAndReportedWhenItComes) {
+    using namespace std::chrono_literals;
+    SteppedClock clock;
+    const auto requestsAfter = [&](Clock::Duration wait) {
+        clock.advance(wait);
+        cache->downloadControler->retryDue();
+        finishTransfers();
+        return web.takeRequests().size();
+    };
+    queue(web.url("/farm/house1.zip"), "", 1);
+    queue(web.url("/farm/tower1.png"), "tower1.png", 2);
+    EXPECT_EQ(requestsAfter({}), DownloadControler::kPackageAttempts + 1U);
+    EXPECT_EQ(requestsAfter(DownloadControler::kFirstRetryDelay - 1s), 0U);
+
+    web.serve("/farm/house1.zip", zipOf({{"house1.txt", "1"}}));
+    web.serve("/farm/tower1.png", "tower");
+    EXPECT_EQ(requestsAfter(1s), 2U);
+    EXPECT_THAT(widget->finished, ElementsAre(1, 2));
+    EXPECT_EQ(requestsAfter(DownloadControler::kLongestRetryDelay), 0U) << "what came is not asked for again";
+}
+
 TEST_F(Downloads, AFailureIsSilentLeavesNothingAndForgetsItsVersion) {
     data.write(".tovins/folder/file", "");
     const std::vector<std::tuple<std::string, std::string, std::size_t>> failures{

@@ -29,7 +29,8 @@ QNFarmBattleItem::QNFarmBattleItem() {
     avatar_ = add(ui::make<QNAvatarFriend>().anchor(0, 0).at(14, 62).scale(0.8F));
     add(ui::picture("UI/playerlvl_big.png").anchor(0.5F, 0.5F).at(115, 140).z(1));
     level_ = add(ui::label("", 30).color(ui::kTitleBrown).anchor(0.5F, 0.5F).at(115, 140).scale(0.6F).z(2));
-    name_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt").anchor(0, 0.5F).at(140, 140).scale(0.6F));
+    // Clear of the level badge's right edge (145).
+    name_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt").anchor(0, 0.5F).at(152, 140).scale(0.6F));
     horsesNode_ = add(ui::make<Node>().at(110, 40).scale(0.5F).z(1));
     // The farm's thumbnails are larger than a reward's place: the rows show them smaller.
     horseRewardsNode_ = add(ui::make<Node>().at(310, 0).scale(0.8F).z(1));
@@ -93,9 +94,9 @@ QNFarmHistoryAttacker::QNFarmHistoryAttacker() {
     setTag(kTag);
     setTouchEnabled(true);
     add(ui::ninePatch("farm/bgpopup.png").anchor(0, 0).at(0, 0).size({600, 450}));
-    add(ui::bitmapLabel(ui::text("attackreport"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(300, 420).z(2));
-    // The rows scroll above the frame's bottom edge, not over it.
-    list_ = add(ui::place(KVGridView::create(this, {640, 385})).at(-20, 20).tag(kListTag));
+    // The title stands inside the frame's top edge, and the rows scroll between it and the bottom edge.
+    add(ui::bitmapLabel(ui::text("attackreport"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(300, 402).z(2));
+    list_ = add(ui::place(KVGridView::create(this, {640, 360})).at(-20, 20).tag(kListTag));
     list_->setDirection(ScrollDirection::Vertical);
     list_->setVerticalFillOrder(FillOrder::TopDown);
     list_->setIsZoonOnTouch(false);

@@ -63,8 +63,17 @@ void FarmBuildingPanel::takeCell(const QNCell& cell) {
     currentRow_->setItem(QNFarmManager::getInstance()->getItemMeta(cell.metaid), true);
 }
 
+void FarmBuildingPanel::refresh(const QNCell& cell) {
+    if (!shown_ || !cell_ || cell_->id != cell.id || cell_->type != cell.type) return;
+    refreshing_ = true;
+    shown_ = false;
+    show(cell);
+    refreshing_ = false;
+}
+
 void FarmBuildingPanel::popIn() {
     shown_ = true;
+    if (refreshing_) return;
     stopAllActions();
     setVisible(true);
     setScale(0);
@@ -119,7 +128,7 @@ void FarmBuildingPanel::fillUpgradeRow(QNFarmUpgradeItem& row, int index) {
     const auto& meta = upgradeMetas_[index];
     const std::int64_t now = QNSettingFarm::getInstance()->timenow();
     const bool unlocked = cell_ && upgrade_rules::isRowUnlocked(index, farmLevel_, meta->getShopLevel(), *cell_, now);
-    row.setItem(meta, unlocked);
+    row.setItem(meta, unlocked, farmLevel_ >= meta->getShopLevel());
     row.next(index + 1 < std::ssize(upgradeMetas_));
     if (look_.quietWhileUpgrading && cell_ && upgrade_rules::isUpgrading(*cell_, now)) row.setEmptyText();
 }

@@ -17,6 +17,9 @@ public:
     static constexpr int kUpgradeList = 1;
 
     bool isShown() const { return shown_; }
+    // Fills the panel anew for the building as it now is, when it is the one on show, without popping it in again.
+    void refresh(const QNCell& cell);
+    virtual void show(const QNCell& cell) = 0;
     virtual void hide();
     void exitTouchUpInsideAction();
     const QNCell* getCell() const { return cell_.get(); }
@@ -74,6 +77,7 @@ private:
 
     Look look_;
     ControlOptionListener* listener_ = nullptr;
+    bool refreshing_ = false;
 };
 
 }  // namespace tovin

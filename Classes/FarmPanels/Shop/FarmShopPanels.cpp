@@ -75,6 +75,13 @@ void openBarn(FarmUI& hud, const QNCell& building, ControlStatusListener* status
     }
 }
 
+void refreshBuilding(FarmUI& hud, const QNCell& building) {
+    if (auto* panel = find<QNFarmInvent>(hud)) panel->refresh(building);
+    if (auto* panel = find<QNFarmHouse>(hud)) panel->refresh(building);
+    if (auto* panel = find<QNFarmBarn>(hud)) panel->refresh(building);
+    if (auto* panel = find<QNFarmDefender>(hud)) panel->refresh(building);
+}
+
 void reloadHouse(FarmUI& hud) {
     if (auto* house = find<QNFarmHouse>(hud)) house->reloaddata();
 }

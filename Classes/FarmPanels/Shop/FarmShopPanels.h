@@ -20,6 +20,8 @@ void openInvent(FarmUI& hud, const QNCell& storage, ControlStatusListener* statu
 void openHouse(FarmUI& hud, const QNCell& house, ControlStatusListener* status);
 // A barn, or a defence.
 void openBarn(FarmUI& hud, const QNCell& building, ControlStatusListener* status);
+// The building changed on the server (a level, a hurried or finished upgrade): its open panel shows it as it is.
+void refreshBuilding(FarmUI& hud, const QNCell& building);
 // After a claim: the house's lists again.
 void reloadHouse(FarmUI& hud);
 // The farm has left `oldLevel` behind: the shop's lists again, and what the new level unlocks, if anything.

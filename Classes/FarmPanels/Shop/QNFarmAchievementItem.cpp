@@ -46,7 +46,7 @@ QNFarmAchievementItem::QNFarmAchievementItem() {
     nameLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(80, 118).scale(0.7F).z(2));
     doneButton_ = add(ui::button("farm/done.png")
                           .anchor(0.5F, 0)
-                          .at(440, 0)
+                          .at(418, 0)
                           .z(3)
                           .onTap(this, &QNFarmAchievementItem::doneTouchUpInsideAction));
     descriptionLabel_ = add(ui::label("", 20).color(kInfoBrown).centeredIn(175, 50).anchor(0, 0).at(80, 45).z(2));

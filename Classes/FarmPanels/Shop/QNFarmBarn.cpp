@@ -12,9 +12,10 @@ FarmHoldingPanel::FarmHoldingPanel(int buildingType) : FarmBuildingPanel({{480, 
     titleLabel_->setString(ui::text("upgrade"));
     addMaxLevelLabel(150);
     addCurrentRow({-50, 200});
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 300).scale(0.6F).z(2));
-    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 285).scale(0.6F).z(2));
-    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 270).scale(0.6F).z(2));
+    // In the card's lower part, under the current level's picture.
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 287).scale(0.6F).z(2));
+    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 277).scale(0.6F).z(2));
+    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 268).scale(0.6F).z(2));
     setVisible(false);
 }
 

@@ -9,7 +9,7 @@ namespace tovin {
 class FarmHoldingPanel : public FarmBuildingPanel {
 public:
     // Pops in again each time.
-    void show(const QNCell& cell);
+    void show(const QNCell& cell) override;
 
 protected:
     explicit FarmHoldingPanel(int buildingType);

@@ -1,5 +1,7 @@
 #include "FarmPanels/Shop/QNFarmHouse.h"
 
+#include <algorithm>
+
 #include "FarmPanels/Shop/PanelRows.h"
 #include "FarmPanels/Shop/QNFarmAchievementItem.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -46,6 +48,9 @@ void QNFarmHouse::show(const QNCell& cell) {
 
 void QNFarmHouse::reloaddata() {
     quests_ = QNFarmManager::getInstance()->getFarmQuests(QNFarmManager::myUserId());
+    // A reward waiting to be claimed stands at the top, where the panel opens.
+    std::ranges::stable_partition(
+        quests_, [](const auto& quest) { return quest && quest->getDoneTime() > 0 && quest->getCheckedTime() == 0; });
     questList_->reloadData();
     reloadUpgrades();
 }

@@ -15,7 +15,7 @@ public:
     QNFarmHouse();
 
     // Always pops in again and reads both lists anew.
-    void show(const QNCell& cell);
+    void show(const QNCell& cell) override;
     // The quests and the chain again, as after a claim.
     void reloaddata();
     void tabUpgradeTouchUpInsideAction();

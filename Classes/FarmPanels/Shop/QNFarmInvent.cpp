@@ -13,6 +13,8 @@ constexpr int kHandTag = 99;
 // The goods scroll inside the frame's wooden edge, not over it.
 constexpr Point kItemListAt{15, 50};
 constexpr Size kItemListSize{450, 220};
+// Five whole columns fill the list, so none is cut at its edge with its count halved.
+constexpr Size kStoredCell{kItemListSize.width / 5, QNFarmInventItem::kSize.height};
 // At the title plate's right end, clear of the longest title.
 constexpr Point kHelperLockAt{345, 300};
 constexpr const char* kHelperHint = "key_unlock_invent";
@@ -39,8 +41,9 @@ QNFarmInvent::QNFarmInvent() : FarmBuildingPanel({{480, 350}, FarmMetaType::Stor
     add(ui::place(itemList_).at(kItemListAt).z(1));
     titleLabel_->setString(ui::text("storehouse"));
     titleLabel_->setScale(0.75F);
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 307).scale(0.6F).z(2));
-    capacityLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 300).scale(0.55F).z(2));
+    // In the card's lower part, under the current level's picture.
+    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 282).scale(0.6F).z(2));
+    capacityLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 280).scale(0.55F).z(2));
     addMaxLevelLabel(150);
     helperLock_ = add(ui::checkBox("farm/helperlock.png", "farm/helperunlock.png").z(3));
     panel_rows::standBy(*helperLock_, kHelperLockAt, {0.5F, 0.5F});
@@ -119,7 +122,7 @@ int QNFarmInvent::numberOfCells(TableView& table) {
 }
 
 Size QNFarmInvent::cellSize(TableView& table, int index) {
-    return isTag(table, kItemList) ? QNFarmInventItem::kSize : FarmBuildingPanel::cellSize(table, index);
+    return isTag(table, kItemList) ? kStoredCell : FarmBuildingPanel::cellSize(table, index);
 }
 
 Ref<TableViewCell> QNFarmInvent::cellAtIndex(TableView& table, int index) {
@@ -144,7 +147,7 @@ void QNFarmInvent::tableCellHighlight(TableView& table, TableViewCell& cell) {
     const Point at = cell.getPosition();
     info_->setAnchorPoint({0.5F, 0});
     const Size card = info_->getContentSize();
-    info_->setPosition({at.x + table.getContentOffset().x + 50 - card.width / 2, at.y + 100});
+    info_->setPosition({at.x + table.getContentOffset().x + kStoredCell.width / 2 - card.width / 2, at.y + 100});
     info_->setVisible(true);
     info_->setInfo(icon->getNameText(), icon->getDescriptionText());
 }

@@ -17,7 +17,7 @@ public:
     QNFarmInvent();
 
     // Does nothing while it is shown: the counts are those of the moment it opened.
-    void show(const QNCell& cell);
+    void show(const QNCell& cell) override;
     void hide() override;
     void tabUpgradeTouchUpInsideAction();
     void helperlockTouchUpInsideAction();

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kHandTag = 99;
 constexpr float kHiddenX = -500;
-constexpr float kButtonShownX = 290;
+// Right of the lists, so that the last row's picture is not under the cart.
+constexpr float kButtonShownX = 300;
 constexpr float kButtonHiddenX = 500;
 constexpr float kTabX = 290;
 constexpr int kBuyHorseStep = 11;

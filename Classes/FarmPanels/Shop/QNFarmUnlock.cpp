@@ -63,8 +63,9 @@ QNFarmUnlock::QNFarmUnlock() {
     add(ui::place(list_).at(0, 20).z(1));
     stars_ = add(ui::animation("luckywheel/stars.json", "luckywheel/stars.atlas").at(240, 175).z(3));
     info_ = add(ui::make<QNFarmInventInfo>().z(4).hidden());
-    add(ui::bitmapLabel(ui::text("farmlevelup"), "fonts/bluefont.fnt", 400).anchor(0.5F, 0).at(240, 320).z(2));
-    add(ui::bitmapLabel(ui::text("unlocked"), "fonts/bluefont.fnt", 250).anchor(0, 0).at(20, 270).z(2));
+    // Inside the frame's top edge.
+    add(ui::bitmapLabel(ui::text("farmlevelup"), "fonts/bluefont.fnt", 400).anchor(0.5F, 1).at(240, 330).z(2));
+    add(ui::bitmapLabel(ui::text("unlocked"), "fonts/bluefont.fnt", 250).anchor(0, 0).at(20, 262).z(2));
     add(ui::button("farm/exit.png")
             .anchor(0.5F, 0.5F)
             .at(480, 350)

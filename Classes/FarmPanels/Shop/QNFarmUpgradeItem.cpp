@@ -12,6 +12,7 @@ constexpr int kKenTag = 1;
 constexpr Color kInfoBrown{133, 70, 44};
 // A small picture is shown larger.
 constexpr float kSmallPicture = 100;
+constexpr float kCompactScale = 0.6F;
 
 }  // namespace
 
@@ -31,12 +32,14 @@ QNFarmUpgradeItem::QNFarmUpgradeItem() {
     add(ui::picture("UI/ken.png").anchor(1, 0).at(182, 40).tag(kKenTag).z(1));
 }
 
-void QNFarmUpgradeItem::setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked) {
+void QNFarmUpgradeItem::setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked, bool levelReached) {
     meta_ = meta;
     unlocked_ = unlocked;
+    levelReached_ = levelReached;
+    quiet_ = false;
     if (!meta_) return;
     meta_->setIsUnlock(unlocked);
-    thumb_.fetch(meta_->getImage() + "thumb" + (unlocked ? "" : "unlock") + ".png", meta_->getMetaType());
+    thumb_.fetch(meta_->getImage() + "thumb" + (levelReached ? "" : "unlock") + ".png", meta_->getMetaType());
     loaditem();
 }
 
@@ -47,7 +50,9 @@ void QNFarmUpgradeItem::loaditem() {
     if (!meta_) return;
     priceLabel_->setString(kenText(meta_->getDPrice()));
     levelLabel_->setString(std::to_string(meta_->getMetaLevel()));
-    if (meta_->getIsUnlock() && unlocked_) {
+    if (quiet_) {
+        setEmptyText();
+    } else if ((meta_->getIsUnlock() && unlocked_) || levelReached_) {
         infoLabel_->setString(langeString(meta_->getDescVI(), meta_->getDescEN()));
         lockLabel_->setString("");
     } else {
@@ -57,6 +62,12 @@ void QNFarmUpgradeItem::loaditem() {
     auto picture = thumb_.sprite();
     if (!picture) return;
     pictureScale_ = picture->getContentSize().width <= kSmallPicture ? 1.5F : 1;
+    if (compact_) {
+        // The current level's card: its panel writes the level and the room in the card's lower part.
+        pictureScale_ *= kCompactScale;
+        picture_ = add(ui::place(picture).anchor(0.5F, 0).at(91, 105).scale(pictureScale_));
+        return;
+    }
     picture_ = add(ui::place(picture).anchor(0.5F, 0).at(85, 80).scale(pictureScale_));
 }
 
@@ -76,6 +87,7 @@ void QNFarmUpgradeItem::unselect() {
 }
 
 void QNFarmUpgradeItem::hideInfo() {
+    compact_ = true;
     priceLabel_->setVisible(false);
     levelLabel_->setVisible(false);
     infoLabel_->setVisible(false);
@@ -88,6 +100,7 @@ void QNFarmUpgradeItem::next(bool shown) {
 }
 
 void QNFarmUpgradeItem::setEmptyText() {
+    quiet_ = true;
     infoLabel_->setString("");
     lockLabel_->setString("");
 }

@@ -16,7 +16,10 @@ public:
 
     QNFarmUpgradeItem();
 
-    void setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked);
+    // A level the farm has reached looks open even when it may not start yet, because another upgrade runs or it is
+    // not the next one; only one the farm has not reached shows its lock and the level that opens it.
+    void setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked, bool levelReached);
+    void setItem(const Ref<QNFarmItemMeta>& meta, bool unlocked) { setItem(meta, unlocked, unlocked); }
     const Ref<QNFarmItemMeta>& getMeta() const { return meta_; }
     void loaditem();
     void select();
@@ -43,6 +46,11 @@ private:
     FarmThumb thumb_;
     float pictureScale_ = 1;
     bool unlocked_ = false;
+    bool levelReached_ = false;
+    // Without its texts, for a panel's current level: the picture is smaller and higher.
+    bool compact_ = false;
+    // Without its texts, also once its picture arrives.
+    bool quiet_ = false;
 };
 
 }  // namespace tovin

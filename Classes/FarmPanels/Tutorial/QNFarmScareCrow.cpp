@@ -53,12 +53,22 @@ void QNFarmScareCrow::show(const std::string& text, int step) {
         runAction(act::moveTo(kSlide, kShownAt));
     }
     step_ = step;
+    // The hero's guide leaves by itself.
+    gone_ = step == FarmTutorialStep::Hero;
     if (auto* callout = getChildByTag<Node>(kCalloutTag)) callout->setScaleY(isLongText(step) ? 1.6F : 1.0F);
 }
 
 void QNFarmScareCrow::hide() {
     stopAllActions();
+    gone_ = true;
     runAction(act::moveTo(kSlide, kGoneAt));
+}
+
+Rect QNFarmScareCrow::shownBubble() const {
+    const auto* callout = getChildByTag<Node>(kCalloutTag);
+    if (gone_ || !isVisible() || !callout) return {};
+    const Rect box = callout->getBoundingBox();
+    return {box.x + kShownAt.x, box.y + kShownAt.y, box.width, box.height};
 }
 
 }  // namespace tovin

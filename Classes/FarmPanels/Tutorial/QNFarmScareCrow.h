@@ -17,9 +17,12 @@ public:
     void show(const std::string& text, int step);
     void hide();
     int getStep() const { return step_; }
+    // The bubble as it stands once the guide has slid in, in its parent's space; empty once it has gone.
+    Rect shownBubble() const;
 
 private:
     int step_ = 0;
+    bool gone_ = true;
     Ref<Label> text_;
 };
 

@@ -1,5 +1,7 @@
 #include "Shop/Market/MarketLayer.h"
 
+#include <set>
+
 #include "CustomControl/KVControlProgressBar.h"
 #include "Dialog/Popup.h"
 #include "Network/Manager/QNFriendManager.h"
@@ -39,6 +41,17 @@ int append(std::vector<MarketEntry>& entries, const List<Offer>& offers) {
     return static_cast<int>(entries.size());
 }
 
+// A look at the own shop for sales, as often as computer players come by to buy.
+constexpr float kWatchSalesSeconds = 10;
+
+// Where the bought goods went: a horse to the stable, seeds and crops to the farm's storehouse, weapons to the tray.
+const char* boughtKey(int code) {
+    if (code == marketCode(MarketGoodsKind::Farm, MarketSubcommand::Buy)) return "buysuccessgoods";
+    if (code == marketCode(MarketGoodsKind::Weapon, MarketSubcommand::Buy)) return "buysuccessweapon";
+    if (code == marketCode(MarketGoodsKind::Fame, MarketSubcommand::Buy)) return "buysuccessfame";
+    return "buysuccess";
+}
+
 }  // namespace
 
 MarketEntry MarketEntry::of(const Ref<FarmInShop>& offer) {
@@ -73,6 +86,19 @@ void MarketLayer::onEnter() {
     sendRequest(QNMarketMessageFactory::getFarmInAdvertisementMessage(0, kAdvertisedPage));
     sendRequest(QNMarketMessageFactory::getWeaponInAdvertisementMessage(0, kAdvertisedPage));
     showWaiting();
+    schedule("watchSales", kWatchSalesSeconds, [this](float) { watchSales(); });
+}
+
+void MarketLayer::watchSales() {
+    if (ownerId_ != me().getUserId()) return;
+    std::set<Kind> unsold;
+    for (const auto& entry : shopOffers_) {
+        if (!entry.isSold()) unsold.insert(entry.kind);
+    }
+    for (const Kind kind : unsold) {
+        ++watchReplies_;
+        askShopOf(kind);
+    }
 }
 
 void MarketLayer::addHeader() {
@@ -236,11 +262,15 @@ void MarketLayer::onProcessReceive(const SceneEvent& event) {
     if (is(MarketSubcommand::GetShop)) {
         readShop();
         shopGrid_->reloadData();
-        selectTab(true);
-        dismissWaiting();
+        if (watchReplies_ > 0) {
+            --watchReplies_;
+        } else {
+            selectTab(true);
+            dismissWaiting();
+        }
     } else if (bought || is(MarketSubcommand::TakeBack)) {
         const auto* success = event.getObject<QNBool>();
-        if (bought && success && success->getValue()) QNSetting::getInstance()->postToast(ui::text("buysuccess"));
+        if (bought && success && success->getValue()) QNSetting::getInstance()->postToast(ui::text(boughtKey(code)));
         readShop();
         shopGrid_->reloadData();
         readAdvertised();

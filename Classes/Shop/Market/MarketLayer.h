@@ -90,10 +90,14 @@ private:
     void tapShopSlot(int slot);
     void tapOwnSlot(int slot);
     void askToBuy(const MarketEntry& entry);
+    // While the own shop is shown, its unsold offers are asked for again now and then, so a sale shows as it happens.
+    void watchSales();
     void buy(const MarketEntry& entry);
     void show(KVItemMarket& cell, const MarketEntry* entry);
 
     int ownerId_ = 0;
+    // The shop replies still to come for a look by watchSales, which leaves the tab as it is.
+    int watchReplies_ = 0;
     int tappedSlot_ = -1;
     std::vector<int> friendIds_;
     std::vector<MarketEntry> shopOffers_;

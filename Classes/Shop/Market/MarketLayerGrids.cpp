@@ -173,7 +173,8 @@ void MarketLayer::tapShopSlot(int slot) {
 
 // Yes buys the very offer that was asked about, whatever has since come to that slot.
 void MarketLayer::askToBuy(const MarketEntry& entry) {
-    const auto popup = Popup::createMessage(*this, 0, ui::text("confirmbuy"));
+    const auto popup =
+        Popup::createMessage(*this, 0, ui::text(entry.kind == Kind::Horse ? "confirmbuy" : "confirmbuygoods"));
     popup->addButtonYesAndNo([this, kept = entry] {
         ui::playButtonSound();
         buy(kept);
