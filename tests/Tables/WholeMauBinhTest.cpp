@@ -164,10 +164,13 @@ TEST_F(MauBinh, HandRowNamesAndComparisonStayInSight) {
         expectClear("the replay");
     }
     waitForTheResult();
+    // Every seat, the own one too, stands beside the hands, its name and KEN in sight.
     const Node& ownSeat0 = *driver.find(Target::text("Lan"))->getParent();
-    const Rect ownSeat = drawnBox(ownSeat0);
-    for (const auto& card : findNode<MBBoardCards>()->getChildren().front()->getChildren()) {
-        EXPECT_FALSE(overlaps(ownSeat, card->getWorldBox())) << "the own seat beside the hands";
+    for (const auto* seat : seats) {
+        const Rect box = drawnBox(*seat);
+        for (const auto& card : findNode<MBBoardCards>()->getChildren().front()->getChildren()) {
+            EXPECT_FALSE(overlaps(box, card->getWorldBox())) << "the seat at " << box.x << "," << box.y;
+        }
     }
     driver.tap(driver.key("new"));
     driver.waitUntil([&] { return !findNode<MBBoardCards>()->showsHands(); }, "the table cleared");
