@@ -97,7 +97,8 @@ void MBBoardCards::addCards(int position, const std::vector<CardId>& cards) {
         const float columnStart = row == 0 ? (kHeight + 215) / 2 : (kHeight + 315) / 2;
         switch (position) {
             case 0: return {{0, 0}, {rowStart + along * kGap, 180.0F - 60 * row}};
-            case 1: return {{0, 1}, {650.0F + 50 * row, columnStart - along * kGap}};
+            // Far enough left that the last column leaves the right seat's KEN in sight.
+            case 1: return {{0, 1}, {644.0F + 50 * row, columnStart - along * kGap}};
             case 2: {
                 const int back = (row == 0 ? 2 : row == 1 ? 4 : 4) - along;
                 // Low enough that the last row leaves the top seat's KEN in sight.

@@ -166,6 +166,7 @@ TEST_F(MauBinh, HandRowNamesAndComparisonStayInSight) {
     }
     waitForTheResult();
     // Every seat, the own one too, stands beside the hands, its name and KEN in sight.
+    const Node& ownSeat0 = *driver.find(Target::text("Lan"))->getParent();
     for (const auto* seat : seats) {
         const Rect box = drawnBox(*seat);
         for (const auto& card : findNode<MBBoardCards>()->getChildren().front()->getChildren()) {
