@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <set>
-
 #include "LocalServer/Records.h"
 
 namespace tovin::server {
@@ -126,11 +124,10 @@ void LuckyBallService::settleNow() {
     for (const Payout& payout : settlement.payouts) {
         hub_.bank.transfer(kHouse, payout.userId, payout.amount, "lucky ball win");
     }
-    // The bettors see their results at once; everybody else the next time they ask.
-    std::set<int> bettors;
-    for (const int userId : settlement.bettors) bettors.insert(userId);
-    for (const int userId : bettors) {
-        if (Client* client = hub_.clients.find(userId)) sendTournaments(*client, 0, 0, 0, 0, true, true);
+    // Matches came and went: everybody is sent the league again, so that a screen left open keeps something to bet
+    // on and the bettors see their results at once.
+    if (settlement.matches > 0) {
+        for (const auto& [userId, client] : hub_.clients.signedIn()) sendTournaments(*client, 0, 0, 0, 0, true, true);
     }
     scheduleSettling();
 }

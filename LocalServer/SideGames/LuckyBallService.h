@@ -1,6 +1,6 @@
 // The lucky ball: betting on the final score of the league's matches, which are played and settled on the server's
-// clock. Those who bet on a match are sent the whole league again when it has been settled. While nobody is
-// signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives.
+// clock. Whenever matches are settled and new ones listed, every player signed in is sent the whole league again.
+// While nobody is signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives.
 #pragma once
 
 #include "LocalServer/Hub.h"

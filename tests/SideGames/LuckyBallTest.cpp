@@ -101,6 +101,34 @@ TEST_F(LuckyBall, ABetOnTheRightScoreIsPaidAtItsRateWhenTheMatchIsPlayed) {
     EXPECT_TRUE(findNode<KVRateBetLog>()->isWinning());
 }
 
+// The matches listed at login have all closed by then: only a league sent anew leaves something to bet on.
+TEST_F(LuckyBall, AMatchListLeftOpenForFifteenMinutesStillOffersMatchesToBetOn) {
+    driver.tap(Target::picture("UI/mini.png"));
+    driver.tap(Target::picture("luckyball/gl4.png"));
+    driver.waitForScene("SelectTour");
+    tapCell<SelectTourLayer>(2, 0);
+    driver.waitForScene("SelectMatch");
+    // The cells on show of matches that still take bets.
+    const auto open = [] {
+        int count = 0;
+        const std::function<void(Node&)> visit = [&](Node& node) {
+            if (const auto* cell = dynamic_cast<KVMatch*>(&node); cell && cell->isShown() && !cell->isClosed()) ++count;
+            for (const Ref<Node>& child : node.getChildren()) visit(*child);
+        };
+        visit(*Stage::getInstance()->getRunningScene());
+        return count;
+    };
+    EXPECT_GT(open(), 0);
+
+    driver.sleep(15 * 60);
+    EXPECT_GT(open(), 0);
+    const int tourId = LuckyBallManager::getInstance()->getAllKeysTournament().front();
+    const auto& matches = *LuckyBallManager::getInstance()->getMatchList(tourId);
+    EXPECT_TRUE(std::ranges::any_of(matches, [](const Ref<LBMatch>& match) {
+        return deviceSeconds() + SelectRate::kBettingCloses < match->getStartTime();
+    }));
+}
+
 TEST_F(LuckyBall, TheStakeFollowsTheSliderAndNeverPassesTheBalance) {
     const std::tuple<float, Ken, int> cases[] = {
         {1, 100'000, 100},  {1.99F, 100'000, 100}, {4, 3'000, 1'000},           {5, 3'000, 3'000},

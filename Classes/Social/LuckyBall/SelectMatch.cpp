@@ -36,7 +36,7 @@ void SelectMatchLayer::goBack() {
 void SelectMatchLayer::onEnter() {
     SideGameLayer::onEnter();
     schedule("refresh", 1, [this](float dt) { refresh(dt); });
-    if (const List<LBMatch>* matches = LuckyBallManager::getInstance()->getMatchList(tourID_)) matches_ = *matches;
+    takeMatches();
     addBackdrop();
     luckyball::addHeader(*this, [this] { closeTouchUpInsideAction(); });
 
@@ -58,6 +58,17 @@ void SelectMatchLayer::onEnter() {
             .onTap(this, &SelectMatchLayer::betlogTouchUpInsideAction));
     addKen({720, 630});
     addChats();
+}
+
+void SelectMatchLayer::takeMatches() {
+    const List<LBMatch>* matches = LuckyBallManager::getInstance()->getMatchList(tourID_);
+    matches_ = matches ? *matches : List<LBMatch>{};
+}
+
+void SelectMatchLayer::onProcessReceive(const SceneEvent& event) {
+    if (!luckyball::isNewLeague(event)) return SideGameLayer::onProcessReceive(event);
+    takeMatches();
+    grid_->reloadData();
 }
 
 void SelectMatchLayer::refresh(float /*dt*/) {
