@@ -23,7 +23,6 @@ ProfileService::ProfileService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Profile, ProfileCode::Update, this, &ProfileService::update);
     hub.router.add(Command::Profile, ProfileCode::Email, this, &ProfileService::changeEmail);
     hub.router.add(Command::Profile, ProfileCode::Avatar, this, &ProfileService::uploadAvatar);
-    hub.router.add(Command::Profile, ProfileCode::GiveKen, this, &ProfileService::giveKen);
     hub.router.add(Command::Hall, HallCode::GameProfile, this, &ProfileService::sendGameProfile);
 }
 
@@ -72,12 +71,6 @@ void ProfileService::uploadAvatar(Client& client, const std::string& base64) {
         return client.send(Command::Profile, ProfileCode::Avatar, true, *avatar);
     }
     client.refuse(kNotAPicture, Command::Profile, ProfileCode::Avatar);
-}
-
-void ProfileService::giveKen(Client& client, int receiverId, int amount) {
-    if (amount <= 0 || receiverId == client.userId()) return client.refuse(refusal::kBadRequest);
-    if (!hub_.accounts.find(receiverId)) return client.refuse(refusal::kNoSuchPlayer);
-    if (!hub_.bank.transfer(client.userId(), receiverId, amount, "gift")) client.refuse(refusal::kNotEnoughKen);
 }
 
 }  // namespace tovin::server

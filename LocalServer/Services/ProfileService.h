@@ -18,7 +18,6 @@ private:
                 const std::string& phone);
     void changeEmail(Client& client, const std::string& password, const std::string& email);
     void uploadAvatar(Client& client, const std::string& base64);
-    void giveKen(Client& client, int receiverId, int amount);
 };
 
 }  // namespace tovin::server

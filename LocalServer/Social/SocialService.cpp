@@ -24,6 +24,21 @@ constexpr Text kWelcome{
 SocialService::SocialService(Hub& hub, RoomService& rooms) : Service(hub), rooms_(rooms), random_(hub.random.fork()) {
     hub.router.add(Command::Hall, kInvitationsSent, this, &SocialService::acknowledgeInvitations);
     hub.router.add(Command::Chat, ChatCode::Inbox, this, &SocialService::sendInbox);
+    hub.router.add(Command::Profile, ProfileCode::GiveKen, this, &SocialService::giveKen);
+}
+
+// Both balances change on the seats of the rooms the two sit in, since a computer player never asks for its own. A
+// computer player may sit in several rooms, so the giver's room is searched for the receiver.
+void SocialService::giveKen(Client& client, int receiverId, int amount) {
+    const int giverId = client.userId();
+    if (amount <= 0 || receiverId == giverId) return client.refuse(refusal::kBadRequest);
+    if (!hub_.accounts.find(receiverId)) return client.refuse(refusal::kNoSuchPlayer);
+    if (!hub_.bank.transfer(giverId, receiverId, amount, "gift")) return client.refuse(refusal::kNotEnoughKen);
+    const Room* giversRoom = rooms_.rooms().roomOf(giverId);
+    const Room* receiversRoom = rooms_.rooms().roomOf(receiverId);
+    if (giversRoom) giversRoom->announceKen(giverId);
+    if (receiversRoom) receiversRoom->announceKen(receiverId);
+    if (giversRoom && giversRoom != receiversRoom && giversRoom->find(receiverId)) giversRoom->announceKen(receiverId);
 }
 
 // The game's team writes only this one.
