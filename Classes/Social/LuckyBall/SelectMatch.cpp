@@ -49,13 +49,13 @@ void SelectMatchLayer::onEnter() {
     tour->hideName();
     tour->setTour(LuckyBallManager::getInstance()->getTournamentInfo(tourID_).get());
 
-    add(ui::button("UI/blue.png")
-            .pressed("UI/blue_tap.png")
-            .title(ui::label(ui::text("betlog"), 30))
-            .titleAnchor(0.5F, 0.4F)
-            .anchor(0.5, 0)
-            .at(ui::kCenter.x, 0)
-            .onTap(this, &SelectMatchLayer::betlogTouchUpInsideAction));
+    betlog_ = add(ui::button("UI/blue.png")
+                      .pressed("UI/blue_tap.png")
+                      .title(ui::label(ui::text("betlog"), 30))
+                      .titleAnchor(0.5F, 0.4F)
+                      .anchor(0.5, 0)
+                      .at(ui::kCenter.x, 0)
+                      .onTap(this, &SelectMatchLayer::betlogTouchUpInsideAction));
     addKen({720, 630});
     addChats();
 }
@@ -110,7 +110,10 @@ void SelectMatchLayer::tableCellTouched(TableView& /*table*/, TableViewCell& cel
     ui::playButtonSound();
     const LBMatch& match = *matches_[static_cast<std::size_t>(index)];
     if (deviceSeconds() + SelectRate::kBettingCloses >= match.getStartTime()) return;
-    addChild(makeRef<SelectRate>(match.getTourID(), match.getMatchID()), ui::kDialogZ);
+    // The dialog has a button of its own for the bets, right above this one.
+    const auto rates = addChild(makeRef<SelectRate>(match.getTourID(), match.getMatchID()), ui::kDialogZ);
+    betlog_->setVisible(false);
+    rates->whenClosed([button = betlog_] { button->setVisible(true); });
 }
 
 }  // namespace tovin

@@ -56,6 +56,8 @@ void SelectTourLayer::onEnter() {
     grid_->setDirection(ScrollDirection::Horizontal);
     grid_->setDelegate(this);
     grid_->reloadData();
+    // The page says what it is for: the competitions alone are two badges on a meadow.
+    add(ui::label(ui::text("luckyballhint"), 28).color(ui::kBodyNavy).box(700, 70).at(ui::kCenter.x, 170));
     addKen({720, 630});
     addChats();
 }

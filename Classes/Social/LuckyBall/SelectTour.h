@@ -58,6 +58,7 @@ private:
     int tourID_;
     List<LBMatch> matches_;
     Ref<KVGridView> grid_;
+    Ref<Button> betlog_;
 };
 
 class SelectMatch : public MainScene {
