@@ -59,6 +59,10 @@ void LuckyBallService::userLeft(int /*userId*/, Departure /*departure*/) {
     if (hub_.clients.signedIn().empty()) settling_.cancel();
 }
 
+void LuckyBallService::languageChanged(Client& client) {
+    if (client.isSignedIn()) sendTournaments(client, 0, 0, 0, 0, true, true);
+}
+
 void LuckyBallService::writeTournaments(Message& message, const Client& client) const {
     writeList(message, league_.tournaments(), [&](Message& out, const Tournament& tournament) {
         out.write(tournament.id, seconds(tournament.start), seconds(tournament.start + kSeason));

@@ -19,6 +19,8 @@ public:
 private:
     void userArrived(Client& client) override;
     void userLeft(int userId, Departure departure) override;
+    // The competitions' names are in the player's language.
+    void languageChanged(Client& client) override;
 
     void sendTournaments(Client& client, int, int, int, int, bool, bool);
     void sendMatches(Client& client, int tourId, int, int, int, int, bool);

@@ -87,5 +87,15 @@ TEST_F(Languages, EveryKindOfRecordSpeaksThePlayersLanguage) {
     }
 }
 
+// A player who changes language is sent the lucky ball's competitions again, named in the new one.
+TEST_F(Languages, AChangeOfLanguageRenamesTheCompetitions) {
+    TestClient client(server(), "device");
+    client.takeAll();
+    client.send(10011, 333, static_cast<int>(Language::German));
+    Message league = client.take(33333, 1);
+    readLayout(league, "iiii");
+    EXPECT_EQ(league.readStringUTF(), "Wiesencup");
+}
+
 }  // namespace
 }  // namespace tovin::server
