@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "LocalServer/Core/Text.h"
+
 namespace tovin::server::farm {
 
 // The farm's kinds of thing, as the client numbers them.
@@ -26,10 +28,19 @@ inline constexpr int Defender = 31;
 }  // namespace kind
 
 struct Names {
+    Text name() const { return {english, vietnamese, chinese, german}; }
+    Text description() const {
+        return {englishDescription, vietnameseDescription, chineseDescription, germanDescription};
+    }
+
     const char* english;
     const char* englishDescription;
     const char* vietnamese;
     const char* vietnameseDescription;
+    const char* chinese;
+    const char* chineseDescription;
+    const char* german;
+    const char* germanDescription;
 };
 
 // A building, a plot or a decoration. Sizes are in cells; the depth is how far its picture rises, in pixels.

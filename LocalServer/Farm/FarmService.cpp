@@ -200,33 +200,41 @@ std::int64_t FarmService::now() const {
     return wallTimeIn<std::chrono::seconds>();
 }
 
+void FarmService::languageChanged(Client& client) {
+    if (!client.isSignedIn()) return;
+    for (const auto send : {&FarmService::sendItemMetas, &FarmService::sendToolMetas, &FarmService::sendSeedMetas,
+                            &FarmService::sendCropMetas, &FarmService::sendFoalMetas}) {
+        (this->*send)(client);
+    }
+}
+
 void FarmService::sendItemMetas(Client& client) {
     Message reply(Command::Hall, FarmCode::ItemMetas);
-    farm::writeCatalogue(reply, farm::buildings());
+    farm::writeCatalogue(reply, client, farm::buildings());
     client.send(reply);
 }
 
 void FarmService::sendToolMetas(Client& client) {
     Message reply(Command::Hall, FarmCode::ConsumableMetas);
-    farm::writeCatalogue(reply, farm::tools());
+    farm::writeCatalogue(reply, client, farm::tools());
     client.send(reply);
 }
 
 void FarmService::sendSeedMetas(Client& client) {
     Message reply(Command::Hall, FarmCode::SeedMetas);
-    farm::writeCatalogue(reply, farm::seeds(), farm::kind::Seed);
+    farm::writeCatalogue(reply, client, farm::seeds(), farm::kind::Seed);
     client.send(reply);
 }
 
 void FarmService::sendCropMetas(Client& client) {
     Message reply(Command::Hall, FarmCode::HarvestMetas);
-    farm::writeCatalogue(reply, farm::seeds(), farm::kind::Crop);
+    farm::writeCatalogue(reply, client, farm::seeds(), farm::kind::Crop);
     client.send(reply);
 }
 
 void FarmService::sendFoalMetas(Client& client) {
     Message reply(Command::Hall, FarmCode::HorseMetas);
-    farm::writeCatalogue(reply, farm::foals());
+    farm::writeCatalogue(reply, client, farm::foals());
     client.send(reply);
 }
 

@@ -46,6 +46,8 @@ public:
     void noticeProduced(int userId, int type, int metaId);
 
 private:
+    // The catalogues' names are in the player's language, so a client that holds them is sent them again.
+    void languageChanged(Client& client) override;
     void sendItemMetas(Client& client);
     void sendToolMetas(Client& client);
     void sendSeedMetas(Client& client);

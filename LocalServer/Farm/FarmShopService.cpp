@@ -253,8 +253,9 @@ void FarmShopService::sendQuestMetas(Client& client) {
     const int noQuestBefore = 0;
     const int noQuestAfter = 0;
     writeList(reply, farm::questMetas(), [&](Message& out, const farm::QuestMeta& meta) {
-        out.write(meta.metaId, kQuestType, meta.names.english, meta.names.englishDescription, meta.names.vietnamese,
-                  meta.names.vietnameseDescription, kPictureType, "quest");
+        out.write(meta.metaId, kQuestType, client.englishField(meta.names.name()),
+                  client.englishField(meta.names.description()), Client::vietnameseField(meta.names.name()),
+                  Client::vietnameseField(meta.names.description()), kPictureType, "quest");
         out.write(meta.requiredType, meta.requiredMetaId, meta.requirement, noQuestBefore, noQuestAfter, meta.ken,
                   meta.exp);
         writeRewards(out, meta.seeds);

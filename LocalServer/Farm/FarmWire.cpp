@@ -9,30 +9,31 @@ namespace {
 constexpr int kPictureType = 1;
 constexpr int kOnShop = 1;
 
-void writeNames(Message& message, std::int64_t price, const Names& names) {
-    message.write(price, price, names.english, names.englishDescription, names.vietnamese, names.vietnameseDescription);
-}
-
 void writeListing(Message& message, const char* image, bool onShop, int shopLevel) {
     message.write(kPictureType, image, onShop ? kOnShop : 0, shopLevel);
 }
 
 }  // namespace
 
-void writeCatalogue(Message& message, std::span<const BuildingMeta> metas) {
-    writeList(message, metas, [](Message& out, const BuildingMeta& meta) {
+void writeNames(Message& message, std::int64_t price, const Names& names, const Client& reader) {
+    message.write(price, price, reader.englishField(names.name()), reader.englishField(names.description()));
+    message.write(Client::vietnameseField(names.name()), Client::vietnameseField(names.description()));
+}
+
+void writeCatalogue(Message& message, const Client& reader, std::span<const BuildingMeta> metas) {
+    writeList(message, metas, [&](Message& out, const BuildingMeta& meta) {
         out.write(meta.metaId, meta.type, meta.level);
-        writeNames(out, meta.price, meta.names);
+        writeNames(out, meta.price, meta.names, reader);
         out.write(meta.width, meta.height, meta.depth, meta.capacity, meta.hp, meta.type, meta.upgradeMetaId,
                   meta.upgradeSeconds, meta.upgradeCost);
         writeListing(out, meta.image, meta.onShop, meta.shopLevel);
     });
 }
 
-void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type) {
-    writeList(message, metas, [type](Message& out, const SeedMeta& meta) {
+void writeCatalogue(Message& message, const Client& reader, std::span<const SeedMeta> metas, int type) {
+    writeList(message, metas, [&](Message& out, const SeedMeta& meta) {
         out.writeInt(meta.metaId);
-        writeNames(out, meta.price, meta.names);
+        writeNames(out, meta.price, meta.names, reader);
         if (type == kind::Seed) {
             out.write(meta.growSeconds, meta.metaId, meta.illSeconds, meta.harvest, meta.illHarvest);
         } else {
@@ -43,19 +44,19 @@ void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type)
     });
 }
 
-void writeCatalogue(Message& message, std::span<const ToolMeta> metas) {
-    writeList(message, metas, [](Message& out, const ToolMeta& meta) {
+void writeCatalogue(Message& message, const Client& reader, std::span<const ToolMeta> metas) {
+    writeList(message, metas, [&](Message& out, const ToolMeta& meta) {
         out.write(meta.metaId, meta.type);
-        writeNames(out, meta.price, meta.names);
+        writeNames(out, meta.price, meta.names, reader);
         out.write(meta.usedSeconds, meta.usedExp);
         writeListing(out, meta.image, true, meta.shopLevel);
     });
 }
 
-void writeCatalogue(Message& message, std::span<const FoalMeta> metas) {
-    writeList(message, metas, [](Message& out, const FoalMeta& meta) {
+void writeCatalogue(Message& message, const Client& reader, std::span<const FoalMeta> metas) {
+    writeList(message, metas, [&](Message& out, const FoalMeta& meta) {
         out.writeInt(meta.metaId);
-        writeNames(out, meta.price, meta.names);
+        writeNames(out, meta.price, meta.names, reader);
         out.write(meta.fullExp, meta.expAtBuy);
         writeListing(out, meta.image, true, meta.shopLevel);
     });

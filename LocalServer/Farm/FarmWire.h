@@ -1,16 +1,19 @@
 // The farm's records as the client reads them, field by field.
 #pragma once
 
+#include "LocalServer/Core/Client.h"
 #include "LocalServer/Farm/FarmRules.h"
 #include "LocalServer/Store/Horses.h"
 #include "Network/Wire/Message.h"
 
 namespace tovin::server::farm {
 
-void writeCatalogue(Message& message, std::span<const BuildingMeta> metas);
-void writeCatalogue(Message& message, std::span<const SeedMeta> metas, int type);
-void writeCatalogue(Message& message, std::span<const ToolMeta> metas);
-void writeCatalogue(Message& message, std::span<const FoalMeta> metas);
+// The names are in the reader's language, in the two fields of the client's two-text records.
+void writeNames(Message& message, std::int64_t price, const Names& names, const Client& reader);
+void writeCatalogue(Message& message, const Client& reader, std::span<const BuildingMeta> metas);
+void writeCatalogue(Message& message, const Client& reader, std::span<const SeedMeta> metas, int type);
+void writeCatalogue(Message& message, const Client& reader, std::span<const ToolMeta> metas);
+void writeCatalogue(Message& message, const Client& reader, std::span<const FoalMeta> metas);
 
 void writeItem(Message& message, int userId, const Item& item);
 // The slots and protection that follow an item, led by its owner and id.

@@ -50,14 +50,13 @@ const Text& reasonFor(WorkRefusal refusal) {
     }
 }
 
-void writeRecipe(Message& out, const farm::Recipe& recipe) {
+void writeRecipe(Message& out, const farm::Recipe& recipe, const Client& reader) {
     out.write(recipe.metaId, recipe.metaType, kMadeAtOnce);
     writeList(out, recipe.ingredients, [](Message& message, const farm::Ingredient& ingredient) {
         message.write(ingredient.metaId, ingredient.metaType, ingredient.count);
     });
     const std::int64_t notSold = 0;
-    const auto& names = recipe.names;
-    out.write(notSold, notSold, names.english, names.englishDescription, names.vietnamese, names.vietnameseDescription);
+    farm::writeNames(out, notSold, recipe.names, reader);
     out.write(recipe.effectSeconds, recipe.hp, recipe.damage, recipe.range, recipe.productSeconds);
     out.write(kPictureType, recipe.image, kOnShop, recipe.shopLevel);
 }
@@ -101,7 +100,8 @@ std::int64_t FarmWorkService::now() const {
 
 void FarmWorkService::sendRecipes(Client& client) {
     Message reply(Command::Hall, WorkCode::Recipes);
-    writeList(reply, farm::recipes(), writeRecipe);
+    writeList(reply, farm::recipes(),
+              [&](Message& out, const farm::Recipe& recipe) { writeRecipe(out, recipe, client); });
     client.send(reply);
 }
 

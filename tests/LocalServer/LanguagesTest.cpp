@@ -66,6 +66,7 @@ TEST_F(Languages, EveryKindOfRecordSpeaksThePlayersLanguage) {
          "isi",
          1,
          {"Handful", "Một nắm", "一小把", "Handvoll"}},
+        {"farm seed", makeMessage(10099, 90021), {10099, 90021}, "iill", 2, {"Wheat", "Lúa mì", "小麦", "Weizen"}},
         {"shop item",
          makeMessage(10099, 36000),
          {10099, 36000},
