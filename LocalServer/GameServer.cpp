@@ -70,7 +70,6 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, std::uint64_t se
     services_.push_back(std::move(farms));
 
     auto rooms = std::make_unique<RoomService>(hub_);
-    service<ProfileService>()->seeRooms(rooms->rooms());
     for (auto& mode : raceModes()) rooms->rooms().addGame(std::move(mode));
     for (auto& game : tableGames()) rooms->rooms().addGame(std::move(game));
     services_.push_back(std::make_unique<RankingService>(hub_));

@@ -39,6 +39,7 @@ public:
 
     // Who sits here; 0 is nobody.
     int getuserId() const { return userId_; }
+    Ken getKenShown() const { return kenShown_; }
     void setUserId(int userId, bool force);
     void setUserId(const GamePlayerProfile* profile);
     void reload() { setUserId(userId_, true); }

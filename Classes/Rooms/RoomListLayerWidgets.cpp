@@ -124,15 +124,17 @@ void RoomListLayer::addBottomButtons() {
             .onTap(this, &RoomListLayer::inventTouchUpInsideAction));
 }
 
+// The two chat buttons wait on the bottom bar between the invite button and the bag: at the left edge they lay over
+// the first column of rooms.
 void RoomListLayer::addChats() {
     chatButton_ = add(ui::button("UI/Messagebtn.png")
                           .anchor(0, 0.5)
-                          .at(0, 300)
+                          .at(kCenter.x + 140, 40)
                           .onTap(this, &RoomListLayer::chatboxTouchUpInsideAction));
     globalChat_ = add(ui::place(QNListChat::create()).at(0, 120).z(5));
     globalChat_->setDelegate(this);
     globalChat_->hideChat();
-    showChat(0, 220);
+    showChat(kCenter.x + 225, 40);
     newChat();
 }
 

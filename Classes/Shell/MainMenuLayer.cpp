@@ -114,7 +114,7 @@ void MainMenuLayer::addBottomControls() {
 }
 
 void MainMenuLayer::addCornerButtons() {
-    add(ui::button("UI/Ken_add_big.png").at(900, 590).onTap(this, &MainMenuLayer::kenTouchUpInsideAction));
+    kenButton_ = add(ui::button("UI/Ken_add_big.png").at(900, 590).onTap(this, &MainMenuLayer::kenTouchUpInsideAction));
     add(ui::button("UI/contact.png")
             .scale(0.7F)
             .noZoom()
@@ -277,6 +277,8 @@ void MainMenuLayer::onChangeLang() {
 void MainMenuLayer::onSpinClose() {
     wheelOpen_ = false;
     showSpinButton(true);
+    onClose();
+    kenButton_->setVisible(true);
     QNSetting::getInstance()->playEffectKEN();
     refreshPlayer();
 }

@@ -90,6 +90,7 @@ private:
     Ref<QNListChat> globalChat_;
     Ref<Button> chatButton_;
     Ref<Button> spinButton_;
+    Ref<Button> kenButton_;
     Ref<Label> freeSpins_;
     Ref<Button> rankingButton_;
     int lastChatSeen_ = 0;

@@ -85,6 +85,9 @@ void MainMenuLayer::openSpinTouchUpInsideAction() {
     } else if (routes::openLuckyWheel(*this, this)) {
         wheelOpen_ = true;
         showSpinButton(false);
+        // The wheel's balance and close button take the corners where these stand.
+        onOpen();
+        kenButton_->setVisible(false);
     }
 }
 

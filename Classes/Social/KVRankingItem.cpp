@@ -39,8 +39,10 @@ Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag) {
 
 KVRankingItem::KVRankingItem() {
     setContentSize(kRowSize);
-    const auto plate = add(ui::picture("ranking/bgitem.png").at(kRowSize.width / 2, kMiddle));
-    plate->setScaleX(kRowSize.width / plate->getContentSize().width);
+    // Narrower than the row, so that the plank ends inside the window beside the list.
+    constexpr float kPlateWidth = kRowSize.width - 24;
+    const auto plate = add(ui::picture("ranking/bgitem.png").at(kPlateWidth / 2, kMiddle));
+    plate->setScaleX(kPlateWidth / plate->getContentSize().width);
     plate->setScaleY(78 / plate->getContentSize().height);
     for (int place = 0; place < 3; ++place) {
         medals_[place] = add(ui::picture(kMedals[place]).at(150, kMiddle).z(5).hidden());

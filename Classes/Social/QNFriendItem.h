@@ -13,6 +13,7 @@ public:
 
     // Null leaves the row as it is.
     void setUserInfo(const Ref<QNFriend>& person);
+    bool offersInvite() const { return inviteButton_->isShown(); }
     virtual void setOnline(bool online) { onlineMark_->setIsChecked(online); }
     // The default picture when the file does not exist.
     void setAvatar(const std::string& path);

@@ -90,6 +90,10 @@ void QNListFriendChat::showChat() {
     slideTo(shownAt_, 0.5F);
     if (friends_.empty()) {
         friends_ = QNFriendManager::getInstance()->getFriendList();
+        knowEveryFriend();
+        reloadNotify();
+        friendTable_->reloadData();
+    } else if (const std::size_t listed = friends_.size(); takeCurrentFriends(), friends_.size() != listed) {
         reloadNotify();
         friendTable_->reloadData();
     }
@@ -122,13 +126,23 @@ void QNListFriendChat::updateChatList() {
     friendTable_->reloadData();
 }
 
-// A new friend list from the server replaces every friend object, and the new ones carry the unread marks.
+// A new friend list from the server replaces every friend object, and the new ones carry the unread marks. Friends
+// made since the panel was filled come after the others, so that a line from one of them has a row to mark; those that
+// a search left out stay out.
 void QNListFriendChat::takeCurrentFriends() {
     List<QNFriend> current;
     for (const auto& person : friends_) {
         if (auto now = QNFriendManager::getInstance()->getFriend(person->getFriendID())) current.push_back(now);
     }
+    for (const auto& person : QNFriendManager::getInstance()->getFriendList()) {
+        if (known_.insert(person->getFriendID()).second) current.push_back(person);
+    }
     friends_ = std::move(current);
+}
+
+void QNListFriendChat::knowEveryFriend() {
+    known_.clear();
+    for (const auto& person : QNFriendManager::getInstance()->getFriendList()) known_.insert(person->getFriendID());
 }
 
 // Every row in view, not only the first four: the order has changed under all of them.
@@ -162,6 +176,7 @@ void QNListFriendChat::sort(List<QNFriend>& friends) {
 void QNListFriendChat::onProcessSchedue(float /*dt*/) {
     sendRequest(FriendMessageFactory::syncFriendListOnlineStatusMessage());
     friends_ = QNFriendManager::getInstance()->getFriendOnlineList();
+    knowEveryFriend();
     if (friendTable_) friendTable_->reloadData();
 }
 
@@ -237,6 +252,7 @@ void QNListFriendChat::editBoxReturn(EditBox& box) {
 
 void QNListFriendChat::search(const std::string& query) {
     friends_ = QNFriendManager::getInstance()->getFriendList();
+    knowEveryFriend();
     const std::string wanted = lowerCase(query);
     if (!wanted.empty()) {
         std::erase_if(friends_, [&](const Ref<QNFriend>& person) {

@@ -1,6 +1,8 @@
 // The private chat: the friends in a column on the right, the talk with the chosen one on the left.
 #pragma once
 
+#include <set>
+
 #include "CustomControl/KVGridView.h"
 #include "CustomControl/QNEmoticon.h"
 #include "Engine/Controls/EditBox.h"
@@ -52,6 +54,7 @@ private:
     void addBoxes();
     void slideTo(Point target, float seconds);
     void takeCurrentFriends();
+    void knowEveryFriend();
     void refreshVisibleFriends();
     void selectFriend(int index);
     void send(const std::string& text);
@@ -71,6 +74,8 @@ private:
     Ref<QNEmoticon> picker_;
     List<QNUserChatMessage> lines_;
     List<QNFriend> friends_;
+    // Every friend that the list was last filled from, shown or searched away.
+    std::set<int> known_;
     int selectedIndex_ = 0;
     int selectedFriend_ = -1;
 };

@@ -171,6 +171,12 @@ void RankingLayer::addGrids() {
     ownRows_[HorseGrid] = makeRef<KVRankingHorseItem>();
     ownRows_[KenGrid] = makeRef<KVRankingKenItem>();
     ownRows_[PlayerGrid] = makeRef<KVRankingPlayerItem>();
+    emptyNotice_ = add(ui::label(ui::text("norank"), 30)
+                           .color(ui::kBodyNavy)
+                           .box(600, 120, HAlign::Center, VAlign::Center)
+                           .at(285 + 340, 110 + 185)
+                           .z(3)
+                           .hidden());
     for (const auto& row : ownRows_) {
         row->setIndex(0);
         add(ui::place(row).at(285, -20).z(2).hidden());
@@ -197,6 +203,7 @@ void RankingLayer::setStatus(int state) {
         periodWords_[index]->setVisible(players);
     }
     showOwnRows();
+    showEmptyNotice();
     applyGameCardFlags();
 }
 
@@ -206,6 +213,13 @@ void RankingLayer::showOwnRows() {
     ownRows_[KenGrid]->setVisible(state_ == Ken && ownRowReady_[KenGrid]);
     ownRows_[HorseGrid]->setVisible(state_ == Horses && ownRowReady_[HorseGrid]);
     ownRows_[PlayerGrid]->setVisible(players && ownRowReady_[PlayerGrid]);
+}
+
+void RankingLayer::showEmptyNotice() {
+    const bool players = state_ == Riders || state_ >= NgauCai;
+    const int grid = state_ == Ken ? KenGrid : state_ == Horses ? HorseGrid : PlayerGrid;
+    const bool listed = state_ == Ken || state_ == Horses || players;
+    emptyNotice_->setVisible(listed && answered_[grid] && numberOfCells(*grids_[grid]) == 0);
 }
 
 void RankingLayer::applyGameCardFlags() {
@@ -247,6 +261,8 @@ int RankingLayer::visibleGame() const {
 
 void RankingLayer::askForPlayers(int state, Period period) {
     showWaiting();
+    answered_[PlayerGrid] = false;
+    showEmptyNotice();
     if (state == LuckyBall) {
         switch (period) {
             case Period::Week: return sendRequest(LuckyBallMessageFactory::getTopListWeek(1, kRows));
@@ -267,9 +283,11 @@ void RankingLayer::onProcessReceive(const SceneEvent& event) {
         header_.refreshKen();
     } else if (event.is(MessageCommand::GameHall, HallSubcommand::TopKen)) {
         grids_[KenGrid]->reloadData();
+        answered_[KenGrid] = true;
         fillOwnRow(KenGrid, Ken);
     } else if (event.is(MessageCommand::GameHall, HallSubcommand::TopHorses)) {
         grids_[HorseGrid]->reloadData();
+        answered_[HorseGrid] = true;
         QNLog::writeLog("count n top horse = %d\n", static_cast<int>(listOf(2).size()));
         fillOwnRow(HorseGrid, Horses);
     } else if (event.is(MessageCommand::GameHall, HallSubcommand::TopPlayersOfWeek) ||
@@ -298,12 +316,14 @@ void RankingLayer::onPlayers(bool replaceGrid) {
     } else {
         grids_[PlayerGrid]->reloadData();
     }
+    answered_[PlayerGrid] = true;
     fillOwnRow(PlayerGrid, Riders);
     dismissWaiting();
 }
 
 void RankingLayer::fillOwnRow(Grid grid, State /*shownIn*/) {
     const auto& list = listOf(grid + 1);
+    showEmptyNotice();
     if (list.empty()) return;
     const auto& mine = list.back();
     ownRowReady_[grid] = mine->getRank() != -1;

@@ -57,6 +57,8 @@ private:
     void onPlayers(bool replaceGrid);
     void fillOwnRow(Grid grid, State shownIn);
     void showOwnRows();
+    // A list that has come and holds nobody says so.
+    void showEmptyNotice();
     void shareTouchUpInsideAction();
     void closeTouchUpInsideAction();
 
@@ -67,6 +69,9 @@ private:
     std::array<Ref<KVRankingItem>, 3> ownRows_;
     // Filled with a ranked entry, and so worth showing.
     std::array<bool, 3> ownRowReady_{};
+    // Its answer has come since it was last asked for.
+    std::array<bool, 3> answered_{};
+    Ref<Label> emptyNotice_;
     std::array<Ref<KVControlCheckBox>, 4> categories_;
     std::array<Ref<KVControlCheckBox>, 3> periods_;
     std::array<Ref<Button>, 3> periodWords_;

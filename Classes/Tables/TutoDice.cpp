@@ -102,9 +102,22 @@ void TutoDice::addTriples() {
     add(ui::picture("minigame/tuto/trip5.png").anchor(1, 0.5).at(kW - 250, 0.71F * kH).tag(kPageTag));
 }
 
+// The rules lie on a panel of their own, beneath the pictures: the room list or the table beneath would show through
+// the letters.
 void TutoDice::addText(const std::string& key, float size, float widthDivisor, Point at) {
+    constexpr float kMargin = 16;
+    constexpr float kBoxHeight = 200;
+    // As tall as the lines, so that it leaves the seats around it in sight.
+    const auto measure = ui::label(ui::text(key), size).box(kW / widthDivisor, 0, HAlign::Left, VAlign::Center);
+    const float lines = std::min(kBoxHeight, measure.node()->getContentSize().height);
+    add(ui::ninePatch("UI/chatbox.png")
+            .size({kW / widthDivisor + 2 * kMargin, lines + 2 * kMargin})
+            .anchor(0.5, 0.5)
+            .at(at)
+            .z(-1)
+            .tag(kPageTag));
     add(ui::label(ui::text(key), size)
-            .box(kW / widthDivisor, 200, HAlign::Left, VAlign::Center)
+            .box(kW / widthDivisor, kBoxHeight, HAlign::Left, VAlign::Center)
             .outline(kTextEdge, 2)
             .anchor(0.5, 0.5)
             .at(at)

@@ -17,7 +17,9 @@ public:
 protected:
     // The rule of who wins, and the picture of where the KEN goes.
     TutoDice(std::string winnerKey, std::string payoutPicture)
-        : winnerKey_(std::move(winnerKey)), payoutPicture_(std::move(payoutPicture)) {}
+        : winnerKey_(std::move(winnerKey)), payoutPicture_(std::move(payoutPicture)) {
+        setFill(kBlack.withAlpha(150));
+    }
 
 private:
     void addTuto();

@@ -70,6 +70,9 @@ void FriendService::add(Client& client, int otherId) {
     if (!hub_.friends.add(client.userId(), otherId)) return client.send(Command::Friend, FriendCode::Add, false);
     notify(client.userId(), FriendCode::Add, otherId);
     notify(otherId, FriendCode::Add, client.userId());
+    // A notice holds no online mark, and a new friend would show as away until the list is asked for again.
+    sendOnline(client, {otherId});
+    if (Client* other = hub_.clients.find(otherId)) sendOnline(*other, {client.userId()});
 }
 
 void FriendService::remove(Client& client, int otherId) {

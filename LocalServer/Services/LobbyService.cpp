@@ -15,8 +15,13 @@ struct Event {
     Text description;
 };
 
-// The id 1 is kept for the daily task of inviting friends, which the menu opens by itself.
+// The menu opens the daily task of inviting friends by itself, once a day, while an event of id 1 runs.
 constexpr Event kEvents[] = {
+    {1,
+     {"Today's task: invite your friends to a race. Press OK to choose them.",
+      "Nhiệm vụ hôm nay: mời bạn bè vào đua cùng. Bấm OK để chọn bạn.",
+      "今日任务：邀请好友一起赛马。点击确定选择好友。",
+      "Aufgabe des Tages: Lade deine Freunde zu einem Rennen ein. Drücke OK, um sie auszuwählen."}},
     {2,
      {"Every new rider gets 100,000 KEN and four horses.", "Người chơi mới được tặng 100.000 KEN và bốn chú ngựa.",
       "每位新骑手都可获得100,000 KEN和四匹马。", "Wer neu ist, bekommt 100.000 KEN und vier Pferde."}},

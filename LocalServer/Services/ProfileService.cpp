@@ -1,8 +1,6 @@
 #include "LocalServer/Services/ProfileService.h"
 
 #include "LocalServer/Records.h"
-#include "LocalServer/Rooms/RoomDirectory.h"
-#include "LocalServer/Services/GiftRules.h"
 
 namespace tovin::server {
 namespace {
@@ -14,17 +12,6 @@ constexpr std::size_t kMaxDetail = 45;
 constexpr Text kNameMissing{"Please enter a name.", "Vui lòng nhập tên.", "请输入名字。", "Bitte gib einen Namen ein."};
 constexpr Text kEmailMissing{"Please enter an e-mail address.", "Vui lòng nhập địa chỉ e-mail.", "请输入电子邮箱。",
                              "Bitte gib eine E-Mail-Adresse ein."};
-constexpr Text kGiftAmount{"A gift is at least 50,000 KEN, in hundreds.",
-                           "Quà tặng tối thiểu 50.000 KEN, theo bội số 100.", "赠送至少50,000 KEN，且须为100的倍数。",
-                           "Ein Geschenk beträgt mindestens 50.000 KEN, in Hunderterschritten."};
-constexpr Text kGiftNotAFriend{"You can give KEN only to a friend or to a player at your table.",
-                               "Bạn chỉ có thể tặng KEN cho bạn bè hoặc người chơi cùng bàn.",
-                               "你只能把KEN送给好友或同桌的玩家。",
-                               "KEN kannst du nur Freunden oder Mitspielern an deinem Tisch schenken."};
-constexpr Text kGiftOverCap{"At a table you keep ten times the room's stake: that gift is too large.",
-                            "Khi ở bàn chơi, bạn phải giữ lại gấp mười lần mức cược của phòng: món quà này quá lớn.",
-                            "在牌桌上你需保留房间底注的十倍：这份礼物太多了。",
-                            "Am Tisch behältst du das Zehnfache des Einsatzes: Dieses Geschenk ist zu groß."};
 constexpr Text kNotAPicture{"An avatar must be a PNG or JPEG picture.", "Ảnh đại diện phải là ảnh PNG hoặc JPEG.",
                             "头像必须是PNG或JPEG图片。", "Ein Avatar muss ein PNG- oder JPEG-Bild sein."};
 
@@ -36,7 +23,6 @@ ProfileService::ProfileService(Hub& hub) : Service(hub) {
     hub.router.add(Command::Profile, ProfileCode::Update, this, &ProfileService::update);
     hub.router.add(Command::Profile, ProfileCode::Email, this, &ProfileService::changeEmail);
     hub.router.add(Command::Profile, ProfileCode::Avatar, this, &ProfileService::uploadAvatar);
-    hub.router.add(Command::Profile, ProfileCode::GiveKen, this, &ProfileService::giveKen);
     hub.router.add(Command::Hall, HallCode::GameProfile, this, &ProfileService::sendGameProfile);
 }
 
@@ -85,27 +71,6 @@ void ProfileService::uploadAvatar(Client& client, const std::string& base64) {
         return client.send(Command::Profile, ProfileCode::Avatar, true, *avatar);
     }
     client.refuse(kNotAPicture, Command::Profile, ProfileCode::Avatar);
-}
-
-void ProfileService::giveKen(Client& client, int receiverId, int amount) {
-    const int giverId = client.userId();
-    if (receiverId == giverId) return client.refuse(refusal::kBadRequest);
-    if (!hub_.accounts.find(receiverId)) return client.refuse(refusal::kNoSuchPlayer);
-
-    gift::Giving giving{amount, hub_.bank.balance(giverId), false, std::nullopt};
-    const Room* room = rooms_ ? rooms_->roomOf(giverId) : nullptr;
-    if (room && room->find(receiverId)) giving.sharedRoomStake = room->settings().stake;
-    const auto friends = hub_.friends.of(giverId);
-    giving.friends = std::ranges::find(friends, receiverId) != friends.end();
-    if (const auto refusal = gift::check(giving)) {
-        switch (*refusal) {
-            case gift::Refusal::BadAmount: return client.refuse(kGiftAmount);
-            case gift::Refusal::NotAFriend: return client.refuse(kGiftNotAFriend);
-            case gift::Refusal::OverCap:
-                return client.refuse(giving.sharedRoomStake ? kGiftOverCap : refusal::kNotEnoughKen);
-        }
-    }
-    if (!hub_.bank.transfer(giverId, receiverId, amount, "gift")) client.refuse(refusal::kNotEnoughKen);
 }
 
 }  // namespace tovin::server

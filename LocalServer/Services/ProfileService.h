@@ -5,14 +5,9 @@
 
 namespace tovin::server {
 
-class RoomDirectory;
-
 class ProfileService final : public Service {
 public:
     explicit ProfileService(Hub& hub);
-
-    // Where the players sit, for the limits of a gift at a table. The rooms come later than this service.
-    void seeRooms(const RoomDirectory& rooms) { rooms_ = &rooms; }
 
 private:
     void sendProfile(Client& client);
@@ -23,9 +18,6 @@ private:
                 const std::string& phone);
     void changeEmail(Client& client, const std::string& password, const std::string& email);
     void uploadAvatar(Client& client, const std::string& base64);
-    void giveKen(Client& client, int receiverId, int amount);
-
-    const RoomDirectory* rooms_ = nullptr;
 };
 
 }  // namespace tovin::server

@@ -184,7 +184,6 @@ Settlement League::settle(std::int64_t now) {
             ++settlement.matches;
             for (const auto& [id, bet] : bets_) {
                 const auto rate = std::ranges::find(match.rates, bet.rateId, &Rate::id);
-                if (rate != match.rates.end()) settlement.bettors.push_back(bet.userId);
                 if (rate != match.rates.end() && rate->goalsA == match.resultA && rate->goalsB == match.resultB) {
                     settlement.payouts.push_back({bet.userId, payoutOf(bet.stake, rate->payoutTenths), id});
                 }

@@ -82,8 +82,6 @@ struct Payout {
 struct Settlement {
     int matches = 0;
     std::vector<Payout> payouts;
-    // Who bet on the matches played, winning or not.
-    std::vector<int> bettors;
 };
 
 enum class BetRefusal { NoSuchRate, TooLate, BadStake };

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <set>
-
 #include "LocalServer/Records.h"
 
 namespace tovin::server {
@@ -94,6 +92,10 @@ void LuckyBallService::userLeft(int /*userId*/, Departure /*departure*/) {
     if (hub_.clients.signedIn().empty()) settling_.cancel();
 }
 
+void LuckyBallService::languageChanged(Client& client) {
+    if (client.isSignedIn()) sendTournaments(client, 0, 0, 0, 0, true, true);
+}
+
 void LuckyBallService::writeTournaments(Message& message, const Client& client) const {
     writeList(message, league_.tournaments(), [&](Message& out, const Tournament& tournament) {
         out.write(tournament.id, seconds(tournament.start), seconds(tournament.start + kSeason));
@@ -182,11 +184,10 @@ Settlement LuckyBallService::settleDue() {
 
 void LuckyBallService::settleNow() {
     const Settlement settlement = settleDue();
-    // The bettors see their results at once; everybody else the next time they ask.
-    std::set<int> bettors;
-    for (const int userId : settlement.bettors) bettors.insert(userId);
-    for (const int userId : bettors) {
-        if (Client* client = hub_.clients.find(userId)) sendTournaments(*client, 0, 0, 0, 0, true, true);
+    // Matches came and went: everybody is sent the league again, so that a screen left open keeps something to bet
+    // on and the bettors see their results at once.
+    if (settlement.matches > 0) {
+        for (const auto& [userId, client] : hub_.clients.signedIn()) sendTournaments(*client, 0, 0, 0, 0, true, true);
     }
     scheduleSettling();
 }

@@ -1,7 +1,7 @@
 // The lucky ball: betting on the final score of the league's matches, which are played and settled on the server's
-// clock. Those who bet on a match are sent the whole league again when it has been settled. While nobody is
-// signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives. The matches and
-// bets are stored, so that a restart carries on with them.
+// clock. Whenever matches are settled and new ones listed, every player signed in is sent the whole league again.
+// While nobody is signed in no timer runs: the matches that ended meanwhile are settled when the next player arrives.
+// The matches and bets are stored, so that a restart carries on with them.
 #pragma once
 
 #include "LocalServer/Hub.h"
@@ -20,6 +20,8 @@ public:
 private:
     void userArrived(Client& client) override;
     void userLeft(int userId, Departure departure) override;
+    // The competitions' names are in the player's language.
+    void languageChanged(Client& client) override;
 
     void sendTournaments(Client& client, int, int, int, int, bool, bool);
     void sendMatches(Client& client, int tourId, int, int, int, int, bool);

@@ -1,5 +1,6 @@
-// What the server does for friendship beyond the lists: computer players who now and then invite a player who is in
-// no room, the team's messages, and the note that a page of invitations went out on the social network.
+// What the server does for friendship beyond the lists: gifts of KEN, computer players who now and then invite a
+// player who is in no room, the team's messages, and the note that a page of invitations went out on the social
+// network.
 #pragma once
 
 #include "LocalServer/Rooms/RoomService.h"
@@ -17,6 +18,7 @@ private:
     void planInvitation(int userId);
     void acknowledgeInvitations(Client& client);
     void sendInbox(Client& client);
+    void giveKen(Client& client, int receiverId, int amount);
 
     RoomService& rooms_;
     Random random_;

@@ -20,16 +20,21 @@ protected:
         social = &findNode<FarmUI>()->getSocial();
     }
 
-    // A pulsing button is caught between its two sizes.
+    // A pulsing button is caught between its two sizes at one of a few moments: a single look may fall on the
+    // moment it passes its own size.
     bool pulses(const std::string& picture) {
-        driver.sleep(0.45F);
+        driver.sleep(0.25F);
+        const Button* found = nullptr;
         for (const auto& child : social->getChildren()) {
             if (const auto* button = dynamic_cast<const Button*>(child.get());
                 button && button->shownPicture() == picture) {
-                return std::abs(button->getScaleX() - 1) > 0.01F;
+                found = button;
             }
         }
-        ADD_FAILURE() << picture;
+        if (!found) ADD_FAILURE() << picture;
+        for (int look = 0; found && look < 5; ++look, driver.sleep(0.1F)) {
+            if (std::abs(found->getScaleX() - 1) > 0.01F) return true;
+        }
         return false;
     }
 

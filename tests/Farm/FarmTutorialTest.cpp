@@ -85,8 +85,9 @@ TEST_F(FarmTutorial, ANewPlayerIsLedFromTheIntroThroughEachStepToTheEndPage) {
     ASSERT_EQ(plots.size(), 3u);
     driver.waitUntil([&] { return plots[0]->getStage() == DirtStage::Ripe; }, "the ripe field");
     dragIconOnto(*plots[0]);
+    // Watched from the drag on, since the flight may be over by the time the next panel has popped up.
+    driver.waitUntil([&] { return findNode<ActionItemAnim>() != nullptr; }, "the wheat to fly into the storehouse");
     expectPanel(Step::Sowing, "seeding", "seedingaction");
-    EXPECT_NE(findNode<ActionItemAnim>(), nullptr) << "the wheat flies into the storehouse";
     shot("seeding");
     EXPECT_TRUE(flag("key_harvesting")) << "done once the server reaped it";
 

@@ -132,6 +132,43 @@ TEST_F(LuckyBall, PaysTheRightScoreAtItsRateAndTellsTheBettors) {
     for (auto* client : {&winner, &loser}) client->take(Command::LuckyBall, LuckyBallCode::Tournaments);
 }
 
+// The kick-offs of the matches in a list of the whole league.
+std::vector<std::int64_t> kickOffsIn(Message list) {
+    std::vector<std::int64_t> kickOffs;
+    for (int tournament = list.readInt(); tournament > 0; --tournament) {
+        readLayout(list, "iiisss");
+        for (int match = list.readInt(); match > 0; --match) {
+            list.readInt();
+            list.readInt();
+            kickOffs.push_back(list.readInt());
+            readLayout(list, "iiissssss[iiiis]");
+        }
+    }
+    EXPECT_FALSE(list.isCutOff());
+    return kickOffs;
+}
+
+TEST_F(LuckyBall, AnHourOnlineWithoutBettingAlwaysLeavesAMatchToBetOn) {
+    TestClient watcher(server(), "watcher");
+    std::vector<std::int64_t> kickOffs =
+        kickOffsIn(watcher.ask(Command::LuckyBall, LuckyBallCode::Tournaments, 0, 100, 0, 0, true, true));
+    int lists = 0;
+    for (int minute = 1; minute <= 60; ++minute) {
+        wait(1min);
+        for (auto& message : watcher.inbox) {
+            if (message.getCommand() != 33333 || message.getSubcommand() != 1) continue;
+            kickOffs = kickOffsIn(message);
+            ++lists;
+        }
+        watcher.inbox.clear();
+        const auto now = wallTimeIn<std::chrono::seconds>();
+        EXPECT_TRUE(std::ranges::any_of(kickOffs, [&](std::int64_t kickOff) { return now + kBettingCloses < kickOff; }))
+            << "nothing to bet on after " << minute << " minutes";
+    }
+    // A match ends every two minutes.
+    EXPECT_GE(lists, 29);
+}
+
 TEST_F(LuckyBall, RefusesLateBetsAndStakesThatCannotBePaid) {
     TestClient client(server(), "device");
     const auto now = wallTimeIn<std::chrono::seconds>();

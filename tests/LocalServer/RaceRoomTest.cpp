@@ -189,7 +189,8 @@ TEST_F(Racing, ALostLineResumesAtTheChoiceAndTooLateLeadsOutOfTheRoom) {
     loseLine();
     wait(4min);
     reconnect();
-    EXPECT_EQ(lan.takeAll(), "13001/911 10001/10003");
+    // The lucky ball's matches that ended meanwhile are settled as the player comes back.
+    EXPECT_EQ(lan.takeAll(), "33333/1 13001/911 10001/10003");
 }
 
 TEST_F(Racing, TheKeepAliveLineIsNotPassedOn) {

@@ -78,6 +78,37 @@ TEST_F(RoomList, NoticeScrollsClearOfTheBalanceTheHelpAndTheTitle) {
     }
 }
 
+TEST_F(RoomList, TheChatButtonsCoverNoRoomAndNoButton) {
+    for (const auto& modeKey : {"classic", "crazy"}) {
+        openList(modeKey);
+        // The rows as far as the list shows them.
+        const Rect list = driver.find(Target::node("KVGridView"))->getWorldBox();
+        std::vector<Rect> taken;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            if (dynamic_cast<RoomRow*>(&node) && node.isShown()) taken.push_back(node.getWorldBox().intersected(list));
+            for (const Ref<Node>& child : node.getChildren()) collect(*child);
+        };
+        collect(*MainScene::running());
+        ASSERT_GE(taken.size(), 3U);
+        for (const Target& target : {driver.key("autojoin"), driver.key("invite"), Target::picture("UI/miniinvent.png"),
+                                     Target::picture("UI/create.png")}) {
+            taken.push_back(driver.find(target)->getWorldBox());
+        }
+        for (const Target& target : {Target::picture("UI/Messagebtn.png"), Target::picture("UI/Messagebtn1.png")}) {
+            const Ref<Node> button = driver.find(target);
+            ASSERT_TRUE(button) << target.describe();
+            const Rect box = button->getWorldBox();
+            EXPECT_TRUE((Rect{0, 0, 960, 640}).contains(box.center()));
+            for (const Rect& other : taken) {
+                const Rect both = box.intersected(other);
+                EXPECT_EQ(both.width * both.height, 0) << target.describe() << " at " << box.x << "," << box.y;
+            }
+        }
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitForScene("MainMenuScene");
+    }
+}
+
 // A kicked player is told so on a list that has yet to be built.
 TEST_F(RoomList, ToastRisesAboveTheButtonsAlongTheBottomEdge) {
     openList("classic");

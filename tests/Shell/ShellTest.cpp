@@ -85,25 +85,29 @@ TEST_F(Shell, StripFollowsTheBalanceAlsoWhenTheSpinIsSwitchedOff) {
     driver.waitFor(Target::text(kenText(3000000000)));
 }
 
+// The built-in server runs the invite event, so the task opens by itself on the first menu of the day.
 TEST_F(Shell, FirstVisitOfADayOffersTheInviteTask) {
-    driver.enterAsGuest();
-    const int userId = me()->getUserId();
-    QNSetting::getInstance()->setNewEvent(false, userId);
-    UserDefault::remove("newday" + std::to_string(userId));
-    const auto inviteEvent = makeRef<QNGameEvent>();
-    inviteEvent->setEventId(1);
-    QNGameHallManager::getInstance()->getEventList().push_back(inviteEvent);
-
-    routes::showMainMenu();
+    driver.waitForScene("LoginLayerScene");
+    driver.tap(driver.key("notnow"));
+    driver.fillInNameForm("Lan");
+    driver.waitForScene("MainMenuScene");
     driver.waitFor(Target::node("TaskInvite"));
-    driver.tap(Target::picture("UI/cancelbtn.png"));
+    driver.waitFor(Target::text("Today's task: invite your friends to a race. Press OK to choose them."));
+    driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntilGone(Target::node("TaskInvite"));
+    driver.waitFor(Target::node("InvitableFriendPopup"));
 
     routes::showSocial();
     driver.waitForScene("SocialScene");
     routes::showMainMenu();
     driver.sleep(2);
     EXPECT_FALSE(driver.find(Target::node("TaskInvite"))) << "once a day, also after the social screen";
+
+    UserDefault::remove("newday" + std::to_string(me()->getUserId()));
+    routes::showMainMenu();
+    driver.waitFor(Target::node("TaskInvite"));
+    driver.tap(Target::picture("UI/cancelbtn.png"));
+    driver.waitUntilGone(Target::node("TaskInvite"));
 }
 
 TEST_F(Shell, LevelBarIsEmptyBeforeTheGameProfileArrives) {

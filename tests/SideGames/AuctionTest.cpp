@@ -122,6 +122,37 @@ TEST_F(Auction, APriceAndARangeAreBidTheirLogKeptAndTheLowestUniqueWins) {
     EXPECT_EQ(serverKen(), ownKen());
 }
 
+// A bid counts at once among the lot's bidders; back at the lists the rules stay away, and an empty list says so.
+TEST_F(Auction, ABidCountsAtOnceAndTheListsComeBackWithoutTheRules) {
+    openLot();
+    DetailProductLayer& screen = *findNode<DetailProductLayer>();
+    driver.waitFor(Target::text(langText("bidders", 0)));
+    // Nothing of the side's own lies over the lot's panel.
+    const Rect panel{15, 15, 575, 470};
+    for (const Target& target :
+         {Target::picture("UI/Messagebtn.png"), Target::picture("UI/Messagebtn1.png"), Target::picture("UI/red.png")}) {
+        const Rect box = driver.find(target)->getWorldBox();
+        const bool inside = box.x >= panel.x && box.right() <= panel.right() && box.top() <= panel.top();
+        const Rect both = box.intersected(panel);
+        EXPECT_TRUE(inside || both.width * both.height == 0) << target.describe();
+    }
+    fill(screen.priceBox(), "3");
+    driver.tap(driver.key("bid"));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.waitFor(Target::node("PlaceResult"));
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitFor(Target::text(langText("bidders", 1)));
+
+    driver.back();
+    driver.waitForScene("SelectProduct");
+    driver.sleep(2);
+    EXPECT_FALSE(driver.find(Target::text(ui::text("auctionfinal"))));
+    driver.tap(driver.key("winners"));
+    driver.waitFor(driver.key("noauctionwinners"));
+    driver.tap(driver.key("ongoing"));
+    driver.waitUntilGone(driver.key("noauctionwinners"));
+}
+
 TEST_F(Auction, ACardThatShowsAnotherLotForgetsTheCountdownOfTheLast) {
     const auto card = makeRef<KVProduct>();
     const auto lot = [](int id, std::int64_t begin, std::int64_t end) {

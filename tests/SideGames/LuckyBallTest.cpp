@@ -101,6 +101,80 @@ TEST_F(LuckyBall, ABetOnTheRightScoreIsPaidAtItsRateWhenTheMatchIsPlayed) {
     EXPECT_TRUE(findNode<KVRateBetLog>()->isWinning());
 }
 
+// The matches listed at login have all closed by then: only a league sent anew leaves something to bet on.
+TEST_F(LuckyBall, AMatchListLeftOpenForFifteenMinutesStillOffersMatchesToBetOn) {
+    driver.tap(Target::picture("UI/mini.png"));
+    driver.tap(Target::picture("luckyball/gl4.png"));
+    driver.waitForScene("SelectTour");
+    tapCell<SelectTourLayer>(2, 0);
+    driver.waitForScene("SelectMatch");
+    // The cells on show of matches that still take bets.
+    const auto open = [] {
+        int count = 0;
+        const std::function<void(Node&)> visit = [&](Node& node) {
+            if (const auto* cell = dynamic_cast<KVMatch*>(&node); cell && cell->isShown() && !cell->isClosed()) ++count;
+            for (const Ref<Node>& child : node.getChildren()) visit(*child);
+        };
+        visit(*Stage::getInstance()->getRunningScene());
+        return count;
+    };
+    EXPECT_GT(open(), 0);
+
+    driver.sleep(15 * 60);
+    EXPECT_GT(open(), 0);
+    const int tourId = LuckyBallManager::getInstance()->getAllKeysTournament().front();
+    const auto& matches = *LuckyBallManager::getInstance()->getMatchList(tourId);
+    EXPECT_TRUE(std::ranges::any_of(matches, [](const Ref<LBMatch>& match) {
+        return deviceSeconds() + SelectRate::kBettingCloses < match->getStartTime();
+    }));
+}
+
+// The rate dialog brings its own button for the bets, so the list's one beneath it steps aside until it closes; the
+// competitions' names stay on their planks.
+TEST_F(LuckyBall, OneButtonForTheBetsAtATimeAndNamesOnTheirPlanks) {
+    driver.tap(Target::picture("UI/mini.png"));
+    driver.tap(Target::picture("luckyball/gl4.png"));
+    driver.waitForScene("SelectTour");
+    driver.waitFor(driver.key("luckyballhint"));
+    driver.sleep(1);
+    const std::function<void(Node&, std::vector<Node*>&, const std::string&)> gather =
+        [&](Node& node, std::vector<Node*>& found, const std::string& text) {
+            if (node.isShown() && node.shownText() == text) found.push_back(&node);
+            for (const Ref<Node>& child : node.getChildren()) gather(*child, found, text);
+        };
+    std::vector<Node*> names;
+    gather(*MainScene::running(), names, "Meadow Cup");
+    ASSERT_EQ(names.size(), 1U);
+    const Rect name = names.front()->getWorldBox();
+    Rect plank;
+    for (const Ref<Node>& part : names.front()->getParent()->getChildren()) {
+        if (part->shownPicture() == "UI/panel_title.png") plank = part->getWorldBox();
+    }
+    EXPECT_GE(name.x, plank.x);
+    EXPECT_LE(name.right(), plank.right());
+
+    tapCell<SelectTourLayer>(2, 0);
+    driver.waitForScene("SelectMatch");
+    const auto betButtons = [&] {
+        std::vector<Node*> found;
+        gather(*MainScene::running(), found, ui::text("betlog"));
+        return found.size();
+    };
+    EXPECT_EQ(betButtons(), 1U);
+    const int tourId = LuckyBallManager::getInstance()->getAllKeysTournament().front();
+    const List<LBMatch>& matches = *LuckyBallManager::getInstance()->getMatchList(tourId);
+    const auto open = std::ranges::find_if(matches, [](const Ref<LBMatch>& match) {
+        return deviceSeconds() + SelectRate::kBettingCloses < match->getStartTime();
+    });
+    ASSERT_NE(open, matches.end());
+    tapCell<SelectMatchLayer>(2, static_cast<int>(open - matches.begin()));
+    driver.waitFor(Target::node("SelectRate"));
+    EXPECT_EQ(betButtons(), 1U);
+    findNode<SelectRate>()->closeTouchUpInsideAction();
+    driver.waitUntilGone(Target::node("SelectRate"));
+    EXPECT_EQ(betButtons(), 1U);
+}
+
 TEST_F(LuckyBall, TheStakeFollowsTheSliderAndNeverPassesTheBalance) {
     const std::tuple<float, Ken, int> cases[] = {
         {1, 100'000, 100},  {1.99F, 100'000, 100}, {4, 3'000, 1'000},           {5, 3'000, 3'000},

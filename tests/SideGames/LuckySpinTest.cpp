@@ -72,6 +72,38 @@ TEST_F(LuckySpin, ShowsTheWonRewardOnTheTouchedCardAndTheBalanceAfterwards) {
     EXPECT_EQ(MainScene::running()->getSceneID(), SceneId::Ordinary);
 }
 
+// Nothing of the wheel lies over the cards or over the lobby's own buttons, nor past the window's edge, and its panel
+// is never an empty box.
+TEST_F(LuckySpin, TheWheelCoversNoCardAndNoLobbyButton) {
+    LuckyWheel& wheel = openFromMenu();
+    driver.sleep(1);
+    const Rect notice = driver.find(Target::picture("UI/chatbox.png"))->getWorldBox();
+    const Rect ok = driver.find(Target::picture("UI/okbtn.png"))->getWorldBox();
+    for (int card = 0; card < LuckyCard::kCards; ++card) {
+        const Rect back = wheel.getBoard().getChildByTag<Node>(card)->getWorldBox();
+        for (const Rect& part : {notice, ok}) {
+            const Rect both = back.intersected(part);
+            EXPECT_EQ(both.width * both.height, 0) << "card " << card;
+        }
+    }
+    const Rect info = driver.find(Target::picture("UI/path_Info.png"))->getWorldBox();
+    EXPECT_GE(info.x, 0);
+    EXPECT_TRUE(driver.find(Target::text("Every day brings three free turns: pick a card and see what it hides.")));
+    for (const char* lobbyButton : {"UI/Messagebtn.png", "UI/Messagebtn1.png", "UI/Ken_add_big.png"}) {
+        int shown = 0;
+        const std::function<void(Node&)> count = [&](Node& node) {
+            if (node.isShown() && node.shownPicture() == lobbyButton) ++shown;
+            for (const Ref<Node>& child : node.getChildren()) count(*child);
+        };
+        count(*MainScene::running());
+        // The wheel's own balance button is the one left.
+        EXPECT_EQ(shown, std::string(lobbyButton) == "UI/Ken_add_big.png" ? 1 : 0) << lobbyButton;
+    }
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitUntilGone(Target::node("LuckyWheel"));
+    EXPECT_TRUE(driver.find(Target::picture("UI/Messagebtn.png")));
+}
+
 TEST_F(LuckySpin, TheOtherCardsShowTheWheelsOtherRewards) {
     LuckyWheel& wheel = openFromMenu();
     pick(wheel, 0);

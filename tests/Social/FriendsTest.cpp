@@ -1,9 +1,12 @@
 // Friends through the social screen and the private chat, against the local server.
 #include "CustomControl/KVInvitePlay.h"
+#include "CustomControl/QNControlSlider.h"
+#include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Services/UserDefault.h"
 #include "Network/Manager/QNFriendManager.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/ChatMessageFactory.h"
+#include "Shop/SelectToGive.h"
 #include "Social/InvitableFriendPopup.h"
 #include "Social/QNFriendItem.h"
 #include "Social/QNListFriendChat.h"
@@ -36,6 +39,12 @@ TEST_F(Friends, AreAddedFromSuggestionsAndRemovedFromTheirRow) {
     const std::string name = hub().accounts.get(added[0]).name;
     const Ref<Node> label = driver.waitFor(Target::text(name));
     EXPECT_TRUE(QNFriendManager::getInstance()->isExistFriend(added[0]));
+    // A computer player is always online, and can be invited at once.
+    driver.waitUntil([&] { return QNFriendManager::getInstance()->getFriend(added[0])->getOnline(); }, "online");
+    driver.sleep(1);
+    const auto* item = dynamic_cast<QNFriendItem*>(label->getParent());
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->offersInvite());
 
     const Rect rowBox = label->getParent()->getWorldBox();
     driver.tap(Point{rowBox.x + 195, rowBox.y + 90});
@@ -80,6 +89,25 @@ TEST_F(Friends, PrivateLinesGoBothWaysAndTheUnreadFriendComesFirst) {
     driver.sleep(1);
     const Message heard = pal.take(server::Command::Chat, server::ChatCode::Private);
     EXPECT_TRUE(holds(heard, "On my way"));
+}
+
+TEST_F(Friends, ALineFromAFriendMadeWhileThePanelWasFilledBringsThemIntoIt) {
+    openSocial();
+    driver.tap(Target::picture("UI/Messagebtn1.png"));
+    auto* panel = findNode<QNListFriendChat>();
+    ASSERT_NE(panel, nullptr);
+    driver.sleep(1);
+    const std::size_t before = panel->getFriends().size();
+
+    server::TestClient pal(driver.server().game(), "pal");
+    pal.send(server::Command::Friend, server::FriendCode::Add, myId());
+    driver.waitUntil([&] { return QNFriendManager::getInstance()->isExistFriend(pal.userId); }, "the new friend");
+    pal.send(*ChatMessageFactory::sendUserChatMessage(myId(), "Hello, new friend"));
+    driver.sleep(2);
+    ASSERT_EQ(panel->getFriends().size(), before + 1);
+    EXPECT_EQ(panel->getFriends().front()->getFriendID(), pal.userId);
+    EXPECT_TRUE(panel->getFriends().front()->getNotifyChat());
+    EXPECT_TRUE(panel->getFriends().front()->getOnline());
 }
 
 TEST_F(Friends, ChatSearchIgnoresCaseAndKeepsUnreadFriends) {
@@ -153,6 +181,37 @@ TEST_F(Friends, SocialNetworkInvitationsLeaveTheListOnlyOnceTheHostConfirms) {
     EXPECT_TRUE(popup->getFriends().empty());
     EXPECT_FALSE(driver.find(Target::node("KVInviteFBPlay")));
     EXPECT_TRUE(driver.find(Target::picture("UI/okbtn.png"))) << "the popup stays open";
+}
+
+// A computer player never asks for its own balance, so the server shows the gift on its seat by itself.
+TEST_F(Friends, AKenGiftInARaceShowsOnTheReceiversSeat) {
+    driver.enterRace();
+    std::vector<QNPlayerProfileIngamePanel*> seats;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+        if (auto* seat = dynamic_cast<QNPlayerProfileIngamePanel*>(&node)) seats.push_back(seat);
+        for (const Ref<Node>& child : node.getChildren()) collect(*child);
+    };
+    collect(*MainScene::running());
+    QNPlayerProfileIngamePanel* receiver = nullptr;
+    for (QNPlayerProfileIngamePanel* seat : seats) {
+        if (!seat->getHasUser() || receiver || QNProfileManager::getInstance()->isMe(seat->getuserId())) continue;
+        driver.tap(seat->getWorldBox().center());
+        driver.sleep(0.2F);
+        if (!driver.find(Target::picture("UI/gift.png"))) continue;
+        driver.tap(Target::picture("UI/gift.png"));
+        receiver = seat;
+    }
+    ASSERT_TRUE(receiver);
+    auto* dialog = findNode<SelectToGive>();
+    ASSERT_TRUE(dialog);
+    driver.sleep(1);
+    findNode<QNControlSlider>(dialog)->setValue(800);
+    const Ken before = hub().bank.balance(receiver->getuserId());
+    driver.tap(driver.key("giveKEN"));
+    driver.waitUntil([&] { return hub().bank.balance(receiver->getuserId()) >= before + 79'000; }, "the gift");
+    // Kicks in the race move a KEN or two meanwhile.
+    driver.waitUntil([&] { return receiver->getKenShown() == hub().bank.balance(receiver->getuserId()); },
+                     "the seat to show the new balance");
 }
 
 }  // namespace

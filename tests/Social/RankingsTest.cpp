@@ -78,6 +78,40 @@ TEST_F(Rankings, EveryTabShowsItsOwnRowOnlyWhenRanked) {
     EXPECT_EQ(layer.getLoadedKind(), 1);
 }
 
+// On a fresh server only the richest are ranked; every other list says that it is empty, and the rows that there are
+// stay inside the window.
+TEST_F(Rankings, AListWithNobodyInItSaysSoAndRowsStayInTheWindow) {
+    openRankings();
+    const Target nobody = driver.key("norank");
+    driver.waitFor(nobody);
+    for (const char* period : {"month", "topall"}) {
+        driver.tap(driver.key(period));
+        driver.sleep(2);
+        EXPECT_TRUE(driver.find(nobody)) << period;
+    }
+    driver.tap(driver.key("tophorse"));
+    driver.sleep(2);
+    EXPECT_TRUE(driver.find(nobody)) << "horses";
+
+    driver.tap(driver.key("topken"));
+    driver.sleep(2);
+    EXPECT_FALSE(driver.find(nobody)) << "the richest";
+    int rows = 0;
+    const std::function<void(Node&)> check = [&](Node& node) {
+        if (dynamic_cast<KVRankingItem*>(&node) && node.isShown()) {
+            ++rows;
+            for (const Ref<Node>& part : node.getChildren()) {
+                if (part->isShown()) {
+                    EXPECT_LE(part->getWorldBox().right(), 960);
+                }
+            }
+        }
+        for (const Ref<Node>& child : node.getChildren()) check(*child);
+    };
+    check(*MainScene::running());
+    EXPECT_GE(rows, 3);
+}
+
 TEST_F(Rankings, OlderResultsCountForTheMonthButNotTheWeek) {
     recordRaces(std::chrono::seconds(std::chrono::days(10)).count());
     openRankings();

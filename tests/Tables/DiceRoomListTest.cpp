@@ -55,6 +55,23 @@ TEST_F(DiceRoomList, EachDiceGameOpensItsOwnListFromThePicker) {
     }
 }
 
+// The rules are read on a panel of their own, not over the rooms beneath.
+TEST_F(DiceRoomList, TheRulesLieOnAPanelOnEveryPageWithText) {
+    openList("cai");
+    driver.tap(Target::picture("UI/greenflag.png"));
+    driver.waitFor(Target::node("TutoNgauCai"));
+    for (const std::string key : {"minituto1", "minituto2", "minituto3"}) {
+        const Ref<Node> text = driver.waitFor(driver.key(key));
+        const Ref<Node> panel = driver.find(Target::picture("UI/chatbox.png"));
+        ASSERT_TRUE(panel) << key;
+        const Rect around = panel->getWorldBox();
+        const Rect words = text->getWorldBox();
+        EXPECT_TRUE(around.contains(words.center())) << key;
+        EXPECT_GE(around.width, words.width) << key;
+        driver.tap(Target::picture("tuto/next.png"));
+    }
+}
+
 TEST_F(DiceRoomList, TheCreateDialogOpensARoomWithTheSeatsItsBoxesChoose) {
     // The boxes from left to right stand for 6, 5, 4, 3 and 2 players.
     const struct {

@@ -65,6 +65,8 @@ void GameDriver::enterAsGuest(const std::string& name) {
     tap(key("notnow"));
     fillInNameForm(name);
     waitForScene("MainMenuScene");
+    // The first visit of the day brings the daily task, which a player who came to do something else puts away.
+    if (find(Target::node("TaskInvite"))) tap(Target::picture("UI/cancelbtn.png"));
 }
 
 void GameDriver::fillInNameForm(const std::string& name) {

@@ -43,6 +43,9 @@ ui::Builder<Sprite> fitted(const std::string& file, Size size) {
     return picture;
 }
 
+// What a text written on a plank may take of its width.
+constexpr float kPlankText = 170;
+
 void addPlinth(Node& cell, float y) {
     cell.add(fitted("market/item_circle.png", {200, 64}).at(120, y + 10));
     cell.add(fitted("market/plank.png", {190, 40}).at(120, y));
@@ -92,7 +95,8 @@ KVProduct::KVProduct() {
     setContentSize(kSize);
     addPlinth(*this, 10);
     name_ = add(navy(20).at(120, 160));
-    countdown_ = add(ui::label("", 19).at(120, 22).z(2));
+    // On the middle of the plank, and large enough to read on its wood.
+    countdown_ = add(ui::label("", 24).outline(ui::kTitleBrown, 2).at(120, 10).z(2));
 }
 
 // A card that is reused for another lot starts from a blank countdown, since one that has ended keeps its last.
@@ -120,15 +124,18 @@ void KVWinner::setWinnerInfo(const QNAuctionPrize* prize) {
     showProductPicture(*this, picture_, prize->getImagePro(), {120, 60});
 }
 
+// The prize's name is written on its plank, under its picture.
 KVMyWinner::KVMyWinner() {
     setContentSize(kSize);
     addPlinth(*this, -10);
-    name_ = add(navy(20).at(120, 150));
+    name_ = add(ui::label("", 20).outline(ui::kTitleBrown, 2).at(120, -10).z(2));
 }
 
 void KVMyWinner::setWinnerInfo(const QNMyAuctionPrize* prize) {
     if (!prize) return;
     name_->setString(subString(langeString(prize->getNameProVN(), prize->getNamePro()), 25));
+    const float width = name_->getContentSize().width;
+    name_->setScale(width > kPlankText ? kPlankText / width : 1);
     showProductPicture(*this, picture_, prize->getImagePro(), {120, 60});
 }
 

@@ -121,7 +121,8 @@ void DetailProductLayer::addForm() {
             .title(ui::label(ui::text("bid"), 30))
             .titleAnchor(0.5F, 0.4F)
             .scale(0.75F)
-            .at(500, 130)
+            // Its right end stays inside the panel that ends at 590.
+            .at(480, 120)
             .onTap(this, &DetailProductLayer::bidTouchUpInsideAction));
     add(ui::button("UI/blue.png")
             .pressed("UI/blue_tap.png")
@@ -194,6 +195,10 @@ void DetailProductLayer::onProcessReceive(const SceneEvent& event) {
         removeChildByTag(kResultTag);
         const List<QNAuctionActionDetail> bids = copiesOf<QNAuctionActionDetail>(list);
         addChild(makeRef<PlaceResult>(), ui::kDialogZ, kResultTag)->setListItem(bids);
+        // The bid counts among the lot's bidders and may stand among its leaders.
+        const std::int64_t id = product_->getProductID();
+        sendRequest(AuctionMessageFactory::getProductNumbersMessage(id));
+        sendRequest(AuctionMessageFactory::getProductAuctionActionListMessage(id, 0, 20));
         // Only a bid that was taken is worth telling friends about.
         if (!bids.empty() && UserDefault::getInt("sharelogin") == kFacebookLogin) {
             const std::string name = QNProfileManager::getInstance()->getMyProfile()->getFullname();

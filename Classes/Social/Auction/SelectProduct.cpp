@@ -20,6 +20,9 @@ constexpr int kCellTag = 123;
 constexpr float kTabXs[] = {47, 367, 687};
 constexpr const char* kTabKeys[] = {"ongoing", "upcoming", "winners"};
 
+// The rules are shown on the first visit of a run, not each time the lists come back from a lot.
+bool rulesShown = false;
+
 void askForLists() {
     sendRequest(AuctionMessageFactory::getProductListMessage(2));
     sendRequest(AuctionMessageFactory::getAllNewPrizeListMessage());
@@ -61,7 +64,19 @@ void SelectProductLayer::onEnter() {
     selectTab(winnersFirst_ ? Tab::Winners : Tab::Ongoing);
     addChats();
     askForLists();
-    showHelp();
+    emptyNotice_ = add(ui::label("", 26).color(ui::kBodyNavy).box(700, 100).at(ui::kCenter.x, 280).z(1).hidden());
+    showEmptyNotice();
+    if (!std::exchange(rulesShown, true)) showHelp();
+}
+
+// A list with nothing in it says so, and where to look instead.
+void SelectProductLayer::showEmptyNotice() {
+    if (!emptyNotice_) return;
+    const std::size_t shown = tab_ == Tab::Ongoing    ? ongoingList_.size()
+                              : tab_ == Tab::Upcoming ? upcomingList_.size()
+                                                      : winnersList_.size();
+    emptyNotice_->setString(ui::text(tab_ == Tab::Winners ? "noauctionwinners" : "noauctionlots"));
+    emptyNotice_->setVisible(shown == 0);
 }
 
 void SelectProductLayer::takeProducts() {
@@ -103,6 +118,7 @@ void SelectProductLayer::selectTab(Tab tab) {
         tabs_[each]->setIsChecked(chosen);
         views[each]->setVisible(chosen);
     }
+    showEmptyNotice();
 }
 
 // Only the lots under way count down by the second; the others change when their cells are made again.
@@ -139,9 +155,11 @@ void SelectProductLayer::onProcessReceive(const SceneEvent& event) {
         takeProducts();
         ongoingView_->reloadData();
         upcomingView_->reloadData();
+        showEmptyNotice();
     } else if (event.is(MessageCommand::Auction, AuctionSubcommand::AllNewPrizes)) {
         winnersList_ = QNAuctionManager::getInstance()->getAllTopWinners();
         winnersView_->reloadData();
+        showEmptyNotice();
     } else {
         SideGameLayer::onProcessReceive(event);
     }

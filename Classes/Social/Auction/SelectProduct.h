@@ -20,6 +20,7 @@ public:
     void selectTab(Tab tab);
     Tab getTab() const { return tab_; }
     void showHelp();
+    void showEmptyNotice();
     void onUpdateTimer(float dt);
     void closeTouchUpInsideAction();
 
@@ -44,6 +45,7 @@ private:
     Ref<KVGridView> winnersView_;
     std::array<Ref<KVControlCheckBox>, 3> tabs_;
     Tab tab_ = Tab::Ongoing;
+    Ref<Label> emptyNotice_;
     bool winnersFirst_ = false;
 };
 

@@ -69,6 +69,10 @@ KVTour::KVTour() {
 void KVTour::setTour(const LBTournament* tournament) {
     if (!tournament) return;
     name_->setString(subString(tournament->getName(), 10));
+    // A long name is set smaller rather than past the ends of its plank.
+    const float room = plate_->getBoundingBox().width - 24;
+    const float width = name_->getContentSize().width;
+    name_->setScale(width > room ? room / width : 1);
     if (tournament->getIcon().empty()) return;
     picture_.show(*this, getURLIcon(tournament->getIcon()), kTag, [](Sprite& sprite) {
         sprite.setAnchorPoint({0.5F, 0});

@@ -36,7 +36,7 @@ void SelectMatchLayer::goBack() {
 void SelectMatchLayer::onEnter() {
     SideGameLayer::onEnter();
     schedule("refresh", 1, [this](float dt) { refresh(dt); });
-    if (const List<LBMatch>* matches = LuckyBallManager::getInstance()->getMatchList(tourID_)) matches_ = *matches;
+    takeMatches();
     addBackdrop();
     luckyball::addHeader(*this, [this] { closeTouchUpInsideAction(); });
 
@@ -49,15 +49,26 @@ void SelectMatchLayer::onEnter() {
     tour->hideName();
     tour->setTour(LuckyBallManager::getInstance()->getTournamentInfo(tourID_).get());
 
-    add(ui::button("UI/blue.png")
-            .pressed("UI/blue_tap.png")
-            .title(ui::label(ui::text("betlog"), 30))
-            .titleAnchor(0.5F, 0.4F)
-            .anchor(0.5, 0)
-            .at(ui::kCenter.x, 0)
-            .onTap(this, &SelectMatchLayer::betlogTouchUpInsideAction));
+    betlog_ = add(ui::button("UI/blue.png")
+                      .pressed("UI/blue_tap.png")
+                      .title(ui::label(ui::text("betlog"), 30))
+                      .titleAnchor(0.5F, 0.4F)
+                      .anchor(0.5, 0)
+                      .at(ui::kCenter.x, 0)
+                      .onTap(this, &SelectMatchLayer::betlogTouchUpInsideAction));
     addKen({720, 630});
     addChats();
+}
+
+void SelectMatchLayer::takeMatches() {
+    const List<LBMatch>* matches = LuckyBallManager::getInstance()->getMatchList(tourID_);
+    matches_ = matches ? *matches : List<LBMatch>{};
+}
+
+void SelectMatchLayer::onProcessReceive(const SceneEvent& event) {
+    if (!luckyball::isNewLeague(event)) return SideGameLayer::onProcessReceive(event);
+    takeMatches();
+    grid_->reloadData();
 }
 
 void SelectMatchLayer::refresh(float /*dt*/) {
@@ -99,7 +110,10 @@ void SelectMatchLayer::tableCellTouched(TableView& /*table*/, TableViewCell& cel
     ui::playButtonSound();
     const LBMatch& match = *matches_[static_cast<std::size_t>(index)];
     if (deviceSeconds() + SelectRate::kBettingCloses >= match.getStartTime()) return;
-    addChild(makeRef<SelectRate>(match.getTourID(), match.getMatchID()), ui::kDialogZ);
+    // The dialog has a button of its own for the bets, right above this one.
+    const auto rates = addChild(makeRef<SelectRate>(match.getTourID(), match.getMatchID()), ui::kDialogZ);
+    betlog_->setVisible(false);
+    rates->whenClosed([button = betlog_] { button->setVisible(true); });
 }
 
 }  // namespace tovin

@@ -44,6 +44,11 @@ void SelectRate::onEnter() {
             .onTap(this, &SelectRate::betlogTouchUpInsideAction));
 }
 
+void SelectRate::onExit() {
+    DialogLayer::onExit();
+    if (closed_) std::exchange(closed_, nullptr)();
+}
+
 void SelectRate::refresh(float /*dt*/) {
     header_->setMatch(LuckyBallManager::getInstance()->getMatchInfo(tourID_, matchID_).get());
 }

@@ -19,6 +19,9 @@ public:
     ~SelectRate() override;
 
     void onEnter() override;
+    void onExit() override;
+    // Told when the dialog leaves the screen.
+    void whenClosed(std::function<void()> closed) { closed_ = std::move(closed); }
     void notEnoughKenPopup();
     void closeTouchUpInsideAction();
     void betlogTouchUpInsideAction();
@@ -37,6 +40,7 @@ private:
     int selected_ = -1;
     Ref<KVMatchBetLog> header_;
     Ref<KVGridView> grid_;
+    std::function<void()> closed_;
 };
 
 }  // namespace tovin

@@ -1,6 +1,7 @@
 #include "Social/LuckyBall/SelectTour.h"
 
 #include "Network/LuckyBall/LuckyBallManager.h"
+#include "Network/LuckyBall/LuckyBallSubcommand.h"
 #include "Screen/Routes.h"
 #include "Social/LuckyBall/FootballCells.h"
 #include "Support/QNLog.h"
@@ -15,6 +16,10 @@ constexpr Size kTourCell{230, 250};
 }  // namespace
 
 namespace luckyball {
+
+bool isNewLeague(const SceneEvent& event) {
+    return event.is(MessageCommand::LuckyBall, LuckyBallSubcommand::Tournaments);
+}
 
 void addHeader(Node& layer, std::function<void()> close) {
     layer.add(ui::picture("luckyball/banner.png").anchor(0.5, 1).at(ui::kCenter.x, ui::kHeight));
@@ -51,8 +56,16 @@ void SelectTourLayer::onEnter() {
     grid_->setDirection(ScrollDirection::Horizontal);
     grid_->setDelegate(this);
     grid_->reloadData();
+    // The page says what it is for: the competitions alone are two badges on a meadow.
+    add(ui::label(ui::text("luckyballhint"), 28).color(ui::kBodyNavy).box(700, 70).at(ui::kCenter.x, 170));
     addKen({720, 630});
     addChats();
+}
+
+void SelectTourLayer::onProcessReceive(const SceneEvent& event) {
+    if (!luckyball::isNewLeague(event)) return SideGameLayer::onProcessReceive(event);
+    tournaments_ = LuckyBallManager::getInstance()->getAllKeysTournament();
+    grid_->reloadData();
 }
 
 void SelectTourLayer::closeTouchUpInsideAction() {

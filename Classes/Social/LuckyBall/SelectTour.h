@@ -1,5 +1,6 @@
-// The lucky ball's tournaments, and the matches of one of them. Both lists are taken from the cache on entry; the
-// matches' clocks run every second.
+// The lucky ball's tournaments, and the matches of one of them. Both lists are taken from the cache on entry and again
+// whenever the server sends the league anew, as it does while matches come and go; the matches' clocks run every
+// second.
 #pragma once
 
 #include "CustomControl/KVGridView.h"
@@ -14,6 +15,7 @@ public:
     ~SelectTourLayer() override;
 
     void onEnter() override;
+    void onProcessReceive(const SceneEvent& event) override;
     void closeTouchUpInsideAction();
 
     int numberOfCells(TableView& table) override;
@@ -38,6 +40,7 @@ public:
     ~SelectMatchLayer() override;
 
     void onEnter() override;
+    void onProcessReceive(const SceneEvent& event) override;
     void closeTouchUpInsideAction();
     void betlogTouchUpInsideAction();
     // Where the close button and the back key lead.
@@ -50,10 +53,12 @@ public:
 
 private:
     void refresh(float dt);
+    void takeMatches();
 
     int tourID_;
     List<LBMatch> matches_;
     Ref<KVGridView> grid_;
+    Ref<Button> betlog_;
 };
 
 class SelectMatch : public MainScene {
@@ -69,6 +74,8 @@ private:
 
 namespace luckyball {
 
+// Whether the event is a new list of the whole league.
+bool isNewLeague(const SceneEvent& event);
 // The banner and the close button of the lucky ball's full screens.
 void addHeader(Node& layer, std::function<void()> close);
 // Redraws the cells on show.

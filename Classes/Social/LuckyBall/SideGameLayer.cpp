@@ -32,15 +32,17 @@ void SideGameLayer::addKen(Point button) {
     showKen();
 }
 
+// The chat buttons wait in the header's empty left end: on the left edge they lay over the lists and the lot's panel.
 void SideGameLayer::addChats() {
     chatButton_ = add(ui::button("UI/Messagebtn.png")
                           .anchor(0, 0.5)
-                          .at(0, 300)
+                          .at(10, 595)
+                          .z(1)
                           .onTap(this, &SideGameLayer::chatboxTouchUpInsideAction));
     // It starts where hiding puts it, so that it does not slide out over the screen as it opens.
     globalChat_ = add(ui::place(QNListChat::create()).at(-500, 120).z(5));
     globalChat_->setDelegate(this);
-    showChat(0, 220);
+    showChat(95, 595);
     ui::startPulse(*chatButton_);
     lastChatSeen_ = newestChatLine();
 }

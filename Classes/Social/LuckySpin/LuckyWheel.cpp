@@ -64,9 +64,13 @@ void LuckyWheel::onEnter() {
 }
 
 void LuckyWheel::addInfoPanel() {
-    const auto info = add(ui::ninePatch("UI/path_Info.png").size({300, 140}).anchor(0, 0).at(-10, 270));
+    // Inside the window, and telling how the cards are played until a prize takes its place.
+    const auto info = add(ui::ninePatch("UI/path_Info.png").size({300, 140}).anchor(0, 0).at(0, 270));
     // White, as the free turns below it, since the panel is dark wood.
     resultLabel_ = info->add(ui::label("", 20).box(260, 120, HAlign::Left, VAlign::Center).anchor(0, 0.5).at(20, 70));
+    std::string rules = descriptionIn(wheel());
+    rules.erase(0, rules.find_first_not_of('\n'));
+    resultLabel_->setString(rules);
     add(ui::picture("UI/red_tap.png").anchor(0, 0.5).at(0, 170));
     add(ui::picture("luckywheel/turnleft.png").at(100, 175));
     freeSpinLabel_ = add(ui::label("", 40).anchor(0, 0.5).at(35, 175));
