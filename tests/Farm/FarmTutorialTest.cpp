@@ -263,5 +263,28 @@ TEST_F(FarmTutorial, WhatALessonPointsAtIsNotUnderTheGuidesBubble) {
     }
 }
 
+// A panel opened over the guide's bubble would cut its words: the guide waits out of sight until it closes.
+TEST_F(FarmTutorial, TheGuideStepsAsideWhileAPanelCoversItsBubble) {
+    useFarmLanguage();
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting", "key_seeding", "key_GROWUP"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::BuyHorses, "buyhorses", "buyhorsesaction");
+    auto* guide = findNode<QNFarmScareCrow>();
+    ASSERT_NE(guide, nullptr);
+    driver.sleep(1);
+    EXPECT_TRUE(guide->isVisible());
+    auto* display = findNode<FarmUI>();
+    display->showHistoryBattle();
+    driver.sleep(1);
+    shot("guide-aside");
+    EXPECT_FALSE(guide->isVisible()) << "the report covers the bubble";
+    display->hideHistoryBattle();
+    driver.sleep(1);
+    EXPECT_TRUE(guide->isVisible()) << "and the guide is back once it closes";
+}
+
 }  // namespace
 }  // namespace tovin::test

@@ -1,5 +1,7 @@
 #include "FarmPanels/Tutorial/QNFarmScareCrow.h"
 
+#include <algorithm>
+
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/Action.h"
 #include "Network/Farm/QNSettingFarm.h"
@@ -16,6 +18,10 @@ constexpr int kCalloutTag = 3;
 constexpr Color kSpeech{133, 70, 44};
 // The bubble is the intro's, narrowed to leave the guide in sight.
 constexpr float kCalloutWidth = 0.75F;
+// How often the guide looks whether a panel has come over its bubble. Smaller things, buttons and badges, do not
+// count, nor does a veil over the whole screen.
+constexpr float kCoverCheckSeconds = 0.1F;
+constexpr float kLeastPanelSide = 200;
 
 // The bubble stretches for the steps whose words run longer.
 bool isLongText(int step) {
@@ -40,6 +46,30 @@ QNFarmScareCrow::QNFarmScareCrow(std::function<void()> action) {
                     .z(1));
     setPosition(kGoneAt);
     setVisible(false);
+    schedule("stepAside", kCoverCheckSeconds, [this](float) { stepAside(); });
+}
+
+// A panel opened over the bubble would cut its words: the guide waits out of sight until it closes.
+void QNFarmScareCrow::stepAside() {
+    auto* callout = getChildByTag<Node>(kCalloutTag);
+    if (gone_ || !getParent() || !callout) return;
+    const Rect bubble = callout->getWorldBox();
+    // A dialog's veil spans the whole screen; its panel is one of its children.
+    const auto covers = [&](const Node& node, auto& self, bool underVeil) -> bool {
+        if (!node.isVisible()) return false;
+        const Rect box = node.getWorldBox();
+        if (box.width >= ui::kWidth && box.height >= ui::kHeight) {
+            if (underVeil) return false;
+            return std::ranges::any_of(node.getChildren(),
+                                       [&](const Ref<Node>& child) { return self(*child, self, true); });
+        }
+        const Rect both = box.intersected(bubble);
+        return box.width >= kLeastPanelSide && box.height >= kLeastPanelSide && both.width > 0 && both.height > 0;
+    };
+    const bool covered = std::ranges::any_of(getParent()->getChildren(), [&](const Ref<Node>& sibling) {
+        return sibling.get() != this && sibling->getZOrder() > getZOrder() && covers(*sibling, covers, false);
+    });
+    setVisible(!covered);
 }
 
 void QNFarmScareCrow::show(const std::string& text, int step) {
@@ -66,7 +96,7 @@ void QNFarmScareCrow::hide() {
 
 Rect QNFarmScareCrow::shownBubble() const {
     const auto* callout = getChildByTag<Node>(kCalloutTag);
-    if (gone_ || !isVisible() || !callout) return {};
+    if (gone_ || !callout) return {};
     const Rect box = callout->getBoundingBox();
     return {box.x + kShownAt.x, box.y + kShownAt.y, box.width, box.height};
 }

@@ -1,5 +1,5 @@
 // The farm's guide: a figure at the right edge with a speech bubble that says what to do next. A tap on the bubble
-// shows the step's panel again.
+// shows the step's panel again. While a panel covers the bubble, the guide waits out of sight.
 #pragma once
 
 #include "Engine/Graphics/Label.h"
@@ -21,6 +21,8 @@ public:
     Rect shownBubble() const;
 
 private:
+    void stepAside();
+
     int step_ = 0;
     bool gone_ = true;
     Ref<Label> text_;
