@@ -600,8 +600,18 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 grid_->addExtFarm();
             }
             break;
-        case NOTIFY_FARM_QUEST:
-        case CLAIM_FARM_QUEST_REWARD: grid_->notifyAchievement(); break;
+        case NOTIFY_FARM_QUEST: grid_->notifyAchievement(); break;
+        case CLAIM_FARM_QUEST_REWARD:
+            grid_->notifyAchievement();
+            if (list) showQuestReward(*list);
+            break;
+        case CLAIM_FARM_ITEM_PRODUCT_LIST:
+            if (list) showProductsCollected(*list);
+            break;
+        case UPDATE_FARM_LOCK:
+            // The player has used the storehouse's helper switch: its hint has done its work.
+            QNSettingFarm::getInstance()->checkFlag(FarmFlag::UnlockInvent, true);
+            break;
         case UPGRADE_FARM_ITEM:
             if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
                 QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));
