@@ -660,10 +660,11 @@ void MapFarm::learnt(int step) {
     if (farmUI_ && QNSettingFarm::getInstance()->peekIdTuto() == step) farmUI_->finishTuto(step);
 }
 
-// A field that the server sowed or reaped is a lesson learnt; a reaped crop flies into the storehouse.
+// A field that the server sowed or reaped is a lesson learnt, while it is the lesson: one drag sows many fields, and
+// the replies after the first belong to no lesson. A reaped crop flies into the storehouse.
 void MapFarm::showFarmed(const ResultList& reply, bool sown, Point at) {
     if (!reply.valueAt<QNBool>(sown ? 2 : 1)) return;
-    farmUI_->finishTuto(sown ? FarmTutorialStep::Sowing : FarmTutorialStep::Harvesting);
+    learnt(sown ? FarmTutorialStep::Sowing : FarmTutorialStep::Harvesting);
     const auto* crop = sown ? nullptr : reply.at<QNFarmVegeItem>(3);
     if (!crop || at.x < 0) return;
     const auto meta = QNFarmManager::getInstance()->getHarvestMeta(crop->getMetaId());
