@@ -65,6 +65,8 @@ public:
     void editMatrix(int value, const QNCell& cell);
     bool checkPosAvaible(int index, const QNCell& cell, bool strict) const;
     bool checkPosBlock(int index, const QNCell& cell) const;
+    // Whether the object may stand anchored on that cell, its own marked cells counting as free.
+    bool mayStandAt(int index, const FarmItem& item) const;
     bool isMyCell(Point point, const QNCell& cell) const;
 
     void loadmap();
@@ -211,6 +213,8 @@ private:
     void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
+    bool standsOver(const FarmItem& item, Point point) const;
+    bool drawnOver(const FarmItem& one, const FarmItem& other) const;
     const FarmItem* firstOfType(int type) const;
 
     int userId_;

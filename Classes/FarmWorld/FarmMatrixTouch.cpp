@@ -1,5 +1,7 @@
 // What the grid does with the touches that the map hands it: selecting and opening objects, and picking them up to
 // move them.
+#include "Animation/QNAnimationBase.h"
+#include "Engine/Graphics/DrawList.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
@@ -15,6 +17,19 @@ namespace tovin {
 namespace {
 
 constexpr float kDropSelection = 50;
+// A quad's corners run around it one way: the point is inside when it is on the same side of every edge.
+bool covers(const Quad& quad, Point point) {
+    bool left = false;
+    bool right = false;
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        const Point from = quad.corners[i];
+        const Point to = quad.corners[(i + 1) % quad.corners.size()];
+        const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        left = left || side > 0;
+        right = right || side < 0;
+    }
+    return !(left && right);
+}
 constexpr float kHidePanels = 100;
 
 void playEffect(const char* file) {
@@ -27,17 +42,40 @@ Point FarmMatrix::toGrid(const Touch& touch) const {
     return convertToNodeSpace(touch.getLocation());
 }
 
+// The object drawn on top at the point. A yard or a field lies flat on the ground and holds only its own cells; a
+// figure that stands up from it, a building say, holds whatever it covers, the cells of one behind it too. Where
+// nothing does, the last object whose box holds the point.
 Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
     if (attacker_) return nullptr;
     const Point point = toGrid(touch);
-    Ref<FarmItem> last;
+    Ref<FarmItem> top;
+    Ref<FarmItem> inBox;
     for (const auto& item : items_) {
         if (item->isNew() || item->isRemoved() || !item->takesTouches() || !item->getBoundingBox().contains(point))
             continue;
-        if (isMyCell(point, item->getCellInfo())) return item;
-        last = item;
+        inBox = item;
+        const bool on = isMyCell(point, item->getCellInfo()) || standsOver(*item, point);
+        if (on && (!top || drawnOver(*item, *top))) top = item;
     }
-    return last;
+    return top ? top : inBox;
+}
+
+// Whether one of the object's figures, as it is drawn now, covers that point of the grid.
+bool FarmMatrix::standsOver(const FarmItem& item, Point point) const {
+    DrawList drawn;
+    for (const auto& child : item.getChildren()) {
+        if (dynamic_cast<const QNAnimationBase*>(child.get())) child->visit(drawn, DrawState{item.toParent(), kWhite});
+    }
+    return std::ranges::any_of(drawn.getQuads(), [&](const Quad& quad) { return covers(quad, point); });
+}
+
+// Children are drawn in the order the grid keeps them.
+bool FarmMatrix::drawnOver(const FarmItem& one, const FarmItem& other) const {
+    const auto& children = getChildren();
+    const auto at = [&](const FarmItem& item) {
+        return std::ranges::find_if(children, [&](const Ref<Node>& child) { return child.get() == &item; });
+    };
+    return at(one) > at(other);
 }
 
 bool FarmMatrix::isOwnFarm() const {
@@ -120,7 +158,7 @@ void FarmMatrix::dragTo(const Touch& touch, float travelled) {
     selected_->move(getXYFormPos(index, &cell));
     if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
     lastDragCell_ = index;
-    if (checkPosAvaible(index, cell, false)) {
+    if (mayStandAt(index, *selected_)) {
         selected_->selecthighLight();
     } else {
         selected_->highLight();
@@ -170,7 +208,7 @@ void FarmMatrix::FarmTouchEnded(Touch& touch) {
 void FarmMatrix::dropMovedItem(const Touch& touch) {
     auto& cell = selected_->getCellInfo();
     const int index = getPosFormXY(toGrid(touch));
-    if (index != cell.pos && checkPosAvaible(index, cell, false) && !checkPosBlock(index, cell)) {
+    if (index != cell.pos && mayStandAt(index, *selected_) && !checkPosBlock(index, cell)) {
         clearFootprint(*selected_);
         cell.pos = index;
         markFootprint(*selected_);

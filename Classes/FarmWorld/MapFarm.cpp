@@ -465,8 +465,11 @@ void MapFarm::onTouchesEnded(const Touches& touches) {
 void MapFarm::liftFinger(Touch& touch) {
     if (moved_) glide();
     MapButton id{};
-    // The farm is drawn over the signs, so an object of the farm in front of a sign takes the tap.
-    if (!moved_ && !(grid_ && grid_->getTouchInItem(touch))) {
+    // The farm is drawn over the signs, so an object of the farm in front of a sign takes the tap. A release that
+    // ends the drag of an object, one bought in the shop say, is no tap either, though the map stood still for it.
+    const bool tapped = !moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop &&
+                        !(grid_ && grid_->isPlacing());
+    if (tapped && !(grid_ && grid_->getTouchInItem(touch))) {
         if (auto* button = buttonAt(touch, &id)) {
             useButton(id);
             button->animTouch();
