@@ -93,7 +93,10 @@ public:
     void FarmTouchEnded(Touch& touch);
     void FarmTouchesCancelled(Touch& touch);
     void longTouch();
+    // The object drawn on top under the finger, which takes the tap.
     Ref<FarmItem> getTouchInItem(const Touch& touch) const;
+    // Whether a picture of the object, as it is drawn now, shows at that point of the grid.
+    bool showsAt(FarmItem& item, Point point) const;
     void resetSelectItem();
     const Ref<FarmItem>& getSelectedItem() const { return selected_; }
     bool isPlacing() const { return placing_; }
@@ -213,7 +216,6 @@ private:
     void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
-    bool standsOver(const FarmItem& item, Point point) const;
     bool drawnOver(const FarmItem& one, const FarmItem& other) const;
     const FarmItem* firstOfType(int type) const;
 

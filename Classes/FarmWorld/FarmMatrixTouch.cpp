@@ -1,6 +1,5 @@
 // What the grid does with the touches that the map hands it: selecting and opening objects, and picking them up to
 // move them.
-#include "Animation/QNAnimationBase.h"
 #include "Engine/Graphics/DrawList.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/BarnItem.h"
@@ -17,20 +16,23 @@ namespace tovin {
 namespace {
 
 constexpr float kDropSelection = 50;
-// A quad's corners run around it one way: the point is inside when it is on the same side of every edge.
-bool covers(const Quad& quad, Point point) {
-    bool left = false;
-    bool right = false;
-    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-        const Point from = quad.corners[i];
-        const Point to = quad.corners[(i + 1) % quad.corners.size()];
-        const float side = (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-        left = left || side > 0;
-        right = right || side < 0;
-    }
-    return !(left && right);
-}
 constexpr float kHidePanels = 100;
+
+// Where the point falls on the quad's picture, in fractions of the texture; none when it falls outside the quad. The
+// quads of pictures are parallelograms: two of their sides place every point.
+std::optional<Point> texelAt(const Quad& quad, Point point) {
+    const Point origin = quad.corners[0];
+    const Point across = quad.corners[1] - origin;
+    const Point up = quad.corners[3] - origin;
+    const float area = across.x * up.y - across.y * up.x;
+    if (area == 0) return std::nullopt;
+    const Point offset = point - origin;
+    const float u = (offset.x * up.y - offset.y * up.x) / area;
+    const float v = (across.x * offset.y - across.y * offset.x) / area;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return std::nullopt;
+    const Point t0 = quad.texels[0];
+    return t0 + (quad.texels[1] - t0) * u + (quad.texels[3] - t0) * v;
+}
 
 void playEffect(const char* file) {
     QNSetting::getInstance()->playEffect(file);
@@ -42,31 +44,40 @@ Point FarmMatrix::toGrid(const Touch& touch) const {
     return convertToNodeSpace(touch.getLocation());
 }
 
-// The object drawn on top at the point. A yard or a field lies flat on the ground and holds only its own cells; a
-// figure that stands up from it, a building say, holds whatever it covers, the cells of one behind it too. Where
-// nothing does, the last object whose box holds the point.
+// The object drawn on top at the point: of those whose pictures show there, the one drawn last, so that a building's
+// roof holds the cells of one behind it. Where no picture shows, a patch of bare ground say, the object whose cell it
+// is, and failing that the last whose box holds it.
 Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
     if (attacker_) return nullptr;
     const Point point = toGrid(touch);
     Ref<FarmItem> top;
+    Ref<FarmItem> onCell;
     Ref<FarmItem> inBox;
     for (const auto& item : items_) {
         if (item->isNew() || item->isRemoved() || !item->takesTouches() || !item->getBoundingBox().contains(point))
             continue;
         inBox = item;
-        const bool on = isMyCell(point, item->getCellInfo()) || standsOver(*item, point);
-        if (on && (!top || drawnOver(*item, *top))) top = item;
+        if (!onCell && isMyCell(point, item->getCellInfo())) onCell = item;
+        if (showsAt(*item, point) && (!top || drawnOver(*item, *top))) top = item;
     }
-    return top ? top : inBox;
+    if (top) return top;
+    return onCell ? onCell : inBox;
 }
 
-// Whether one of the object's figures, as it is drawn now, covers that point of the grid.
-bool FarmMatrix::standsOver(const FarmItem& item, Point point) const {
+// Whether a picture of the object, as it is drawn now, shows at that point of the grid.
+bool FarmMatrix::showsAt(FarmItem& item, Point point) const {
     DrawList drawn;
-    for (const auto& child : item.getChildren()) {
-        if (dynamic_cast<const QNAnimationBase*>(child.get())) child->visit(drawn, DrawState{item.toParent(), kWhite});
+    item.visit(drawn, DrawState{Affine{}, kWhite});
+    const auto& quads = drawn.getQuads();
+    std::size_t first = 0;
+    for (const Batch& batch : drawn.getBatches()) {
+        for (std::size_t i = first; i < first + batch.quadCount && i < quads.size(); ++i) {
+            const auto texel = texelAt(quads[i], point);
+            if (texel && (!batch.texture || batch.texture->showsAt(*texel))) return true;
+        }
+        first += batch.quadCount;
     }
-    return std::ranges::any_of(drawn.getQuads(), [&](const Quad& quad) { return covers(quad, point); });
+    return false;
 }
 
 // Children are drawn in the order the grid keeps them.

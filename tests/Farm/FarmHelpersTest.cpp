@@ -42,6 +42,7 @@ TEST_F(FarmHelpers, AFoalAFriendFedShowsTheFriendOnItsBarnUntilTheOwnerLooks) {
     auto* drawnBarn = drawn<BarnItem>(FarmMetaType::Barn).front();
     driver.waitUntil([&] { return !drawnBarn->getBarn().horses.empty(); }, "the foal in its barn");
     EXPECT_EQ(avatarsOn(*drawnBarn, BarnItem::kHelperTag), 1u) << "the friend who fed it";
+    farmShot(driver, "barn-helper");
 
     drawnBarn->setSelect(true);
     EXPECT_EQ(avatarsOn(*drawnBarn, BarnItem::kHelperTag), 0u);

@@ -77,6 +77,7 @@ TEST_F(FarmOneRelease, ABuildingLetGoOverAMapSignIsPlacedAndTheSignDoesNotFire) 
         EXPECT_FALSE(grid->isPlacing()) << "the release ended the purchase";
         driver.sleep(1);
         EXPECT_EQ(dialog(), nullptr) << "the sign under the building keeps still";
+        farmShot(driver, std::string("over-sign-") + row);
         // Where it did not fit, the building went back to the shop, which opened again.
         if (shop->isShown()) {
             driver.tap(Target::picture("farm/button_shop.png"));
@@ -112,29 +113,43 @@ TEST_F(FarmOneRelease, TheTouchThatClosesTheShopDoesNotTapTheLockedLandUnderIt) 
     }
 }
 
-// Where one building's picture stands over the cells of another behind it, the front one takes the tap.
+// Where the storehouse's picture stands over the cells of the farmhouse or the barn behind it, it takes the tap.
 TEST_F(FarmOneRelease, ATapGoesToTheBuildingDrawnOnTop) {
-    const auto* storehouse = drawn<HouseItem>(FarmMetaType::Storage).front();
-    const auto* house = drawn<HouseItem>(FarmMetaType::House).front();
-    // Points on the storehouse's box over cells that the farmhouse holds.
+    auto* storehouse = drawn<HouseItem>(FarmMetaType::Storage).front();
+    std::vector<int> behind;
+    for (const int type : {FarmMetaType::House, FarmMetaType::Barn}) {
+        for (const auto& item : grid->getItems()) {
+            if (item->getCellInfo().type == type) behind.push_back(item->getCellInfo().pos);
+        }
+    }
     const auto& matrix = grid->getLayout().matrix;
     const Rect box = storehouse->getBoundingBox();
-    std::vector<Point> overHouse;
+    std::vector<Point> overOthers;
     for (float x = box.x; x < box.x + box.width; x += 10) {
         for (float y = box.y; y < box.y + box.height; y += 10) {
             const int cell = grid->getPosFormXYOver({x, y});
-            if (farm_grid::contains(cell) && matrix[cell] == house->getCellInfo().pos) overHouse.push_back({x, y});
+            // Well inside the picture, whose edges move a little as the figure plays.
+            bool inside = true;
+            for (const Point step : {Point{0, 0}, Point{-15, 0}, Point{15, 0}, Point{0, -15}, Point{0, 15}}) {
+                inside = inside && grid->showsAt(*storehouse, Point{x, y} + step);
+            }
+            if (farm_grid::contains(cell) && std::ranges::count(behind, matrix[cell]) > 0 && inside) {
+                overOthers.push_back({x, y});
+            }
         }
     }
-    ASSERT_FALSE(overHouse.empty()) << "the storehouse stands in front of the farmhouse";
-    ASSERT_TRUE(storehouse->getZOrder() > house->getZOrder()) << "and is drawn over it";
-    const Point awning = grid->convertToWorldSpace(overHouse.front());
-    driver.tap(awning);
-    driver.sleep(1);
-    auto* invent = findNode<QNFarmInvent>();
-    auto* housePanel = findNode<QNFarmHouse>();
-    EXPECT_TRUE(invent && invent->isShown()) << "the storehouse opens";
-    EXPECT_FALSE(housePanel && housePanel->isShown()) << "not the farmhouse's achievements";
+    ASSERT_FALSE(overOthers.empty()) << "the storehouse's picture stands over a building behind it";
+    for (const Point spot : {overOthers.front(), overOthers.back()}) {
+        driver.tap(grid->convertToWorldSpace(spot));
+        driver.sleep(1);
+        auto* invent = findNode<QNFarmInvent>();
+        auto* house = findNode<QNFarmHouse>();
+        EXPECT_TRUE(invent && invent->isShown()) << "the storehouse opens";
+        EXPECT_FALSE(house && house->isShown()) << "not the farmhouse's achievements";
+        EXPECT_FALSE(hud->getOptionBar().isVisible()) << "nor the barn's bar";
+        if (invent) invent->hide();
+        driver.sleep(0.5F);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(FarmRewards, AClaimedAchievementPaysOutOnTheScreenAndLeavesTheOpenListAtO
     EXPECT_EQ(flying<ActionEXP>(), (std::vector<std::string>{"+150", "+20"})) << "KEN and experience";
     EXPECT_EQ(flying<ActionItemAnim>(), (std::vector<std::string>{"+1", "+1"})) << "the axe and the shovel";
     EXPECT_TRUE(Sight().find(Target::text("6/5")).empty()) << "the claimed row is gone from the open panel";
+    farmShot(driver, "quest-reward", 0.8F);
     driver.sleep(2.5F);
     EXPECT_TRUE(flying<ActionEXP>().empty());
     EXPECT_TRUE(flying<ActionItemAnim>().empty());
@@ -107,6 +108,7 @@ TEST_F(FarmRewards, AWorkshopsCollectedProductsFlyIntoTheStorehouseWithTheirExpe
     driver.waitUntil([&] { return !flying<ActionItemAnim>().empty(); }, "the product's flight");
     EXPECT_EQ(flying<ActionItemAnim>().size(), 1u);
     EXPECT_EQ(flying<ActionEXP>(), (std::vector<std::string>{"+2"})) << "two experience for each product";
+    farmShot(driver, "products-collected", 0.8F);
     driver.waitUntil([&] { return workshop.getProductCount() == 0; }, "the workshop emptied");
 }
 

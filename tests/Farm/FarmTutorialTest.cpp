@@ -262,6 +262,7 @@ TEST_F(FarmTutorial, OneSowingDragOverSeveralFieldsEndsTheSowingLessonOnly) {
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::GrowingCrops);
     expectPanel(Step::GrowingCrops, "cropsmultiply", "seedneed");
     EXPECT_FALSE(findNode<QNFarmShop>()->isShown()) << "the foal shop waits for its own lesson";
+    shot("sown-two-fields");
 }
 
 // The guide's bubble opens the lesson's panel only for a lesson that has one: the attack lesson has none.
@@ -280,6 +281,7 @@ TEST_F(FarmTutorial, TheAttackLessonsGuideOpensNoPanel) {
     driver.tap(Target::picture("farm/tuto/callout.png"));
     driver.sleep(1);
     EXPECT_FALSE(panel->isShown()) << "no reaping scene for the attack";
+    shot("attack-callout");
     EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack);
 }
 
