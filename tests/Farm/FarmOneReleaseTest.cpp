@@ -66,7 +66,7 @@ TEST_F(FarmOneRelease, ABuildingLetGoOverAMapSignIsPlacedAndTheSignDoesNotFire) 
         std::function<Node*()> dialog;
     };
     const Case cases[] = {{"Barn", Attack, [] { return static_cast<Node*>(findNode<QNAddAttack>()); }},
-                          {"Workshop", Ranking, [] { return static_cast<Node*>(findNode<RankingFarmLayer>()); }}};
+                          {"Field", Ranking, [] { return static_cast<Node*>(findNode<RankingFarmLayer>()); }}};
     for (const auto& [row, sign, dialog] : cases) {
         SCOPED_TRACE(row);
         auto* button = map->getButton(sign);
