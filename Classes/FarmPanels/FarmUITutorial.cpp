@@ -145,10 +145,12 @@ void FarmUI::onClose(int id) {
     }
 }
 
+// The guide is one for every lesson, and keeps its bubble's action: only the lessons with a panel open it.
 void FarmUI::showtutoTouchUpInsideAction() {
     ui::playButtonSound();
     if (!scareCrow_ || !tuto_) return;
     const int step = scareCrow_->getStep();
+    if (!isShownOnPanel(step)) return;
     tuto_->showNotDelay(ui::text(settings().getKeyTitleTuto(step)), step);
 }
 

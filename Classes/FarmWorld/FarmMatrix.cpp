@@ -141,6 +141,12 @@ bool FarmMatrix::checkPosAvaible(int index, const QNCell& cell, bool strict) con
     });
 }
 
+// The cells an object has marked are its own; an object that marked none, a new one say, finds its cells only where
+// they are free, whoever's anchor the matrix names there. What the drag shows and what the release does ask this.
+bool FarmMatrix::mayStandAt(int index, const FarmItem& item) const {
+    return checkPosAvaible(index, item.getCellInfo(), !item.isMarked());
+}
+
 bool FarmMatrix::checkPosBlock(int index, const QNCell& cell) const {
     const auto cells = footprint(index, cell);
     return std::ranges::any_of(cells, [&](int at) { return layout_->matrix[at] == farm_grid::kOutside; });

@@ -65,6 +65,8 @@ public:
     void editMatrix(int value, const QNCell& cell);
     bool checkPosAvaible(int index, const QNCell& cell, bool strict) const;
     bool checkPosBlock(int index, const QNCell& cell) const;
+    // Whether the object may stand anchored on that cell, its own marked cells counting as free.
+    bool mayStandAt(int index, const FarmItem& item) const;
     bool isMyCell(Point point, const QNCell& cell) const;
 
     void loadmap();
@@ -91,7 +93,10 @@ public:
     void FarmTouchEnded(Touch& touch);
     void FarmTouchesCancelled(Touch& touch);
     void longTouch();
+    // The object drawn on top under the finger, which takes the tap.
     Ref<FarmItem> getTouchInItem(const Touch& touch) const;
+    // Whether a picture of the object, as it is drawn now, shows at that point of the grid.
+    bool showsAt(FarmItem& item, Point point) const;
     void resetSelectItem();
     const Ref<FarmItem>& getSelectedItem() const { return selected_; }
     bool isPlacing() const { return placing_; }
@@ -213,6 +218,7 @@ private:
     void clearFootprint(FarmItem& item);
     // Every index of the footprint, or none when it does not fit the grid.
     std::vector<int> footprint(int anchor, const QNCell& cell) const;
+    bool drawnOver(const FarmItem& one, const FarmItem& other) const;
     const FarmItem* firstOfType(int type) const;
 
     int userId_;

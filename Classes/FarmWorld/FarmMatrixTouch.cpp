@@ -1,5 +1,6 @@
 // What the grid does with the touches that the map hands it: selecting and opening objects, and picking them up to
 // move them.
+#include "Engine/Graphics/DrawList.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmWorld/BarnItem.h"
 #include "FarmWorld/DirtItem.h"
@@ -17,6 +18,22 @@ namespace {
 constexpr float kDropSelection = 50;
 constexpr float kHidePanels = 100;
 
+// Where the point falls on the quad's picture, in fractions of the texture; none when it falls outside the quad. The
+// quads of pictures are parallelograms: two of their sides place every point.
+std::optional<Point> texelAt(const Quad& quad, Point point) {
+    const Point origin = quad.corners[0];
+    const Point across = quad.corners[1] - origin;
+    const Point up = quad.corners[3] - origin;
+    const float area = across.x * up.y - across.y * up.x;
+    if (area == 0) return std::nullopt;
+    const Point offset = point - origin;
+    const float u = (offset.x * up.y - offset.y * up.x) / area;
+    const float v = (across.x * offset.y - across.y * offset.x) / area;
+    if (u < 0 || u > 1 || v < 0 || v > 1) return std::nullopt;
+    const Point t0 = quad.texels[0];
+    return t0 + (quad.texels[1] - t0) * u + (quad.texels[3] - t0) * v;
+}
+
 void playEffect(const char* file) {
     QNSetting::getInstance()->playEffect(file);
 }
@@ -27,17 +44,49 @@ Point FarmMatrix::toGrid(const Touch& touch) const {
     return convertToNodeSpace(touch.getLocation());
 }
 
+// The object drawn on top at the point: of those whose pictures show there, the one drawn last, so that a building's
+// roof holds the cells of one behind it. Where no picture shows, a patch of bare ground say, the object whose cell it
+// is, and failing that the last whose box holds it.
 Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
     if (attacker_) return nullptr;
     const Point point = toGrid(touch);
-    Ref<FarmItem> last;
+    Ref<FarmItem> top;
+    Ref<FarmItem> onCell;
+    Ref<FarmItem> inBox;
     for (const auto& item : items_) {
         if (item->isNew() || item->isRemoved() || !item->takesTouches() || !item->getBoundingBox().contains(point))
             continue;
-        if (isMyCell(point, item->getCellInfo())) return item;
-        last = item;
+        inBox = item;
+        if (!onCell && isMyCell(point, item->getCellInfo())) onCell = item;
+        if (showsAt(*item, point) && (!top || drawnOver(*item, *top))) top = item;
     }
-    return last;
+    if (top) return top;
+    return onCell ? onCell : inBox;
+}
+
+// Whether a picture of the object, as it is drawn now, shows at that point of the grid.
+bool FarmMatrix::showsAt(FarmItem& item, Point point) const {
+    DrawList drawn;
+    item.visit(drawn, DrawState{Affine{}, kWhite});
+    const auto& quads = drawn.getQuads();
+    std::size_t first = 0;
+    for (const Batch& batch : drawn.getBatches()) {
+        for (std::size_t i = first; i < first + batch.quadCount && i < quads.size(); ++i) {
+            const auto texel = texelAt(quads[i], point);
+            if (texel && (!batch.texture || batch.texture->showsAt(*texel))) return true;
+        }
+        first += batch.quadCount;
+    }
+    return false;
+}
+
+// Children are drawn in the order the grid keeps them.
+bool FarmMatrix::drawnOver(const FarmItem& one, const FarmItem& other) const {
+    const auto& children = getChildren();
+    const auto at = [&](const FarmItem& item) {
+        return std::ranges::find_if(children, [&](const Ref<Node>& child) { return child.get() == &item; });
+    };
+    return at(one) > at(other);
 }
 
 bool FarmMatrix::isOwnFarm() const {
@@ -120,7 +169,7 @@ void FarmMatrix::dragTo(const Touch& touch, float travelled) {
     selected_->move(getXYFormPos(index, &cell));
     if (index != lastDragCell_) playEffect("farm/sound/mp3/moving.mp3");
     lastDragCell_ = index;
-    if (checkPosAvaible(index, cell, false)) {
+    if (mayStandAt(index, *selected_)) {
         selected_->selecthighLight();
     } else {
         selected_->highLight();
@@ -170,7 +219,7 @@ void FarmMatrix::FarmTouchEnded(Touch& touch) {
 void FarmMatrix::dropMovedItem(const Touch& touch) {
     auto& cell = selected_->getCellInfo();
     const int index = getPosFormXY(toGrid(touch));
-    if (index != cell.pos && checkPosAvaible(index, cell, false) && !checkPosBlock(index, cell)) {
+    if (index != cell.pos && mayStandAt(index, *selected_) && !checkPosBlock(index, cell)) {
         clearFootprint(*selected_);
         cell.pos = index;
         markFootprint(*selected_);

@@ -495,8 +495,11 @@ void MapFarm::onTouchesEnded(const Touches& touches) {
 void MapFarm::liftFinger(Touch& touch) {
     if (moved_) glide();
     MapButton id{};
-    // The farm is drawn over the signs, so an object of the farm in front of a sign takes the tap.
-    if (!moved_ && !(grid_ && grid_->getTouchInItem(touch))) {
+    // The farm is drawn over the signs, so an object of the farm in front of a sign takes the tap. A release that
+    // ends the drag of an object, one bought in the shop say, is no tap either, though the map stood still for it.
+    const bool tapped = !moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop &&
+                        !(grid_ && grid_->isPlacing());
+    if (tapped && !(grid_ && grid_->getTouchInItem(touch))) {
         if (auto* button = buttonAt(touch, &id)) {
             useButton(id);
             button->animTouch();
@@ -631,8 +634,18 @@ void MapFarm::onProcessReceive(const SceneEvent& event) {
                 grid_->addExtFarm();
             }
             break;
-        case NOTIFY_FARM_QUEST:
-        case CLAIM_FARM_QUEST_REWARD: grid_->notifyAchievement(); break;
+        case NOTIFY_FARM_QUEST: grid_->notifyAchievement(); break;
+        case CLAIM_FARM_QUEST_REWARD:
+            grid_->notifyAchievement();
+            if (list) showQuestReward(*list);
+            break;
+        case CLAIM_FARM_ITEM_PRODUCT_LIST:
+            if (list) showProductsCollected(*list);
+            break;
+        case UPDATE_FARM_LOCK:
+            // The player has used the storehouse's helper switch: its hint has done its work.
+            QNSettingFarm::getInstance()->checkFlag(FarmFlag::UnlockInvent, true);
+            break;
         case UPGRADE_FARM_ITEM:
             if (const auto* item = list && list->valueAt<QNBool>(1) ? list->at<QNFarmItem>(2) : nullptr) {
                 QNLog::writeLog("upgrade item  %lld ", static_cast<long long>(item->getItemID()));
@@ -682,10 +695,11 @@ void MapFarm::learnt(int step) {
     if (farmUI_ && QNSettingFarm::getInstance()->peekIdTuto() == step) farmUI_->finishTuto(step);
 }
 
-// A field that the server sowed or reaped is a lesson learnt; a reaped crop flies into the storehouse.
+// A field that the server sowed or reaped is a lesson learnt, while it is the lesson: one drag sows many fields, and
+// the replies after the first belong to no lesson. A reaped crop flies into the storehouse.
 void MapFarm::showFarmed(const ResultList& reply, bool sown, Point at) {
     if (!reply.valueAt<QNBool>(sown ? 2 : 1)) return;
-    farmUI_->finishTuto(sown ? FarmTutorialStep::Sowing : FarmTutorialStep::Harvesting);
+    learnt(sown ? FarmTutorialStep::Sowing : FarmTutorialStep::Harvesting);
     const auto* crop = sown ? nullptr : reply.at<QNFarmVegeItem>(3);
     if (!crop || at.x < 0) return;
     const auto meta = QNFarmManager::getInstance()->getHarvestMeta(crop->getMetaId());

@@ -84,6 +84,9 @@ private:
     void addAttackZone();
     void startBattleClock();
     void showReward(const ResultList& event);
+    // What a claimed achievement paid, and what a workshop's collected products brought.
+    void showQuestReward(const ResultList& reply);
+    void showProductsCollected(const ResultList& reply);
     void askRevenge(const QNFarmBattle& battle);
     void initMapFarm();
     void addGrid();

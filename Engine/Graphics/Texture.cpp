@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
+#include <algorithm>
+
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Services/Files.h"
@@ -29,6 +31,32 @@ Rect Texture::withoutBleed(const Rect& part) const {
     const Point first{inset(part.x), inset(part.y)};
     const Point last{inset(getSize().width - part.right()), inset(getSize().height - part.top())};
     return {part.x + first.x, part.y + first.y, part.width - first.x - last.x, part.height - first.y - last.y};
+}
+
+bool Texture::showsAt(Point texel) const {
+    if (!std::exchange(opacityRead_, true)) {
+        std::optional<Picture> decoded;
+        if (!picture_.pixels.empty()) {
+            decoded = picture_;
+        } else if (!encoded_.empty()) {
+            decoded = Picture::decode(encoded_);
+        } else if (const auto bytes = file_.empty() ? std::nullopt : Files::read(file_)) {
+            decoded = Picture::decode(*bytes);
+        }
+        if (decoded) {
+            opacity_.reserve(decoded->pixels.size());
+            for (const std::uint32_t pixel : decoded->pixels)
+                opacity_.push_back(static_cast<std::uint8_t>(pixel >> 24));
+        }
+    }
+    const auto width = static_cast<int>(pixelSize_.width);
+    const auto height = static_cast<int>(pixelSize_.height);
+    if (opacity_.size() != static_cast<std::size_t>(width) * height) return true;
+    const int x = std::clamp(static_cast<int>(texel.x * pixelSize_.width), 0, width - 1);
+    const int y = std::clamp(static_cast<int>(texel.y * pixelSize_.height), 0, height - 1);
+    // Faint edges and glows are no part of what is touched.
+    constexpr std::uint8_t kShown = 64;
+    return opacity_[static_cast<std::size_t>(y) * width + x] >= kShown;
 }
 
 TextureCache* TextureCache::getInstance() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
@@ -32,6 +33,10 @@ public:
     const std::string& getFile() const { return file_; }
     // The part drawn in by half a pixel wherever it borders on the rest, whose colours filtering would mix in.
     Rect withoutBleed(const Rect& part) const;
+    // Whether the picture shows anything at that point, in fractions of it from its top left, for telling what a
+    // finger touches. Its opacity is read the first time it is asked, from its file once it has gone to the graphics
+    // card, and kept; a picture that cannot be read shows everywhere.
+    bool showsAt(Point texel) const;
 
 private:
     friend class Renderer;
@@ -45,6 +50,9 @@ private:
     Size pixelSize_;
     float scale_;
     std::string file_;
+    // One byte of opacity a pixel, row by row from the top; empty until first asked, or when it cannot be read.
+    mutable std::vector<std::uint8_t> opacity_;
+    mutable bool opacityRead_ = false;
 };
 
 class TextureCache {

@@ -151,6 +151,13 @@ void grow(Foal& foal, std::int64_t exp, std::int64_t now) {
     noteGrown(foal, now);
 }
 
+// A friend who tends the foal is listed once, for its owner to see in the barn.
+void noteHelper(Foal& foal, const Farm& owner, const Farm& tender) {
+    if (tender.userId != owner.userId && std::ranges::count(foal.helpers, tender.userId) == 0) {
+        foal.helpers.push_back(tender.userId);
+    }
+}
+
 }  // namespace
 
 Outcome feedFoal(Farm& owner, Farm& tender, std::int64_t foalId, int cropMetaId, std::int64_t now) {
@@ -164,6 +171,7 @@ Outcome feedFoal(Farm& owner, Farm& tender, std::int64_t foalId, int cropMetaId,
     foal->digestedAt = now + crop->eatenSeconds;
     foal->cropMetaId = cropMetaId;
     grow(*foal, crop->eatenExp, now);
+    noteHelper(*foal, owner, tender);
     tender.exp += kTendingExp;
     return {Refusal::None, kTendingExp, cropMetaId, tender.crops[cropMetaId]};
 }
@@ -180,6 +188,7 @@ Outcome trainFoal(Farm& owner, Farm& tender, std::int64_t foalId, int toolMetaId
     foal->trainedAt = now + tool->usedSeconds;
     foal->toolMetaId = toolMetaId;
     grow(*foal, tool->usedExp, now);
+    noteHelper(*foal, owner, tender);
     tender.exp += kTendingExp;
     return {Refusal::None, kTendingExp, toolMetaId, tender.tools[toolMetaId]};
 }

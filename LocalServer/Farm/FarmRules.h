@@ -71,6 +71,8 @@ struct Foal {
     // When it came into the barn, and when it grew up and might leave for the stable (0 while it grows).
     std::int64_t bornTime = 0;
     std::int64_t grownTime = 0;
+    // The friends who fed or trained it since its owner last looked, each once.
+    std::vector<int> helpers;
 };
 
 enum class Growth { Empty, Sown, Growing, Ripe, Ill };

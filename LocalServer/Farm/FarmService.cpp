@@ -125,15 +125,23 @@ FarmService::FarmService(Hub& hub) : Service(hub), store_(hub.database), ids_(st
     // queues come afterwards, on their own answers, and are drawn then.
     router.add(Command::Hall, FarmCode::FoalHelpers, [this](Client& client, Message& request) {
         const int userId = request.readInt();
-        client.send(Command::Hall, FarmCode::FoalHelpers, kEmptyList);
+        Message reply(Command::Hall, FarmCode::FoalHelpers);
+        if (request.isCutOff() || userId <= 0) {
+            reply.writeInt(kEmptyList);
+        } else {
+            farm::writeFoalHelpers(reply, farmOf(userId));
+        }
+        client.send(reply);
         if (!request.isCutOff() && userId == client.userId() && landPriceOwed_.erase(userId) > 0) {
             sendLandPrice(client);
         }
     });
-    // Helpers are not kept, so there is nothing to forget; the owner hears that the list is empty.
-    router.add(Command::Hall, FarmCode::ClearFoalHelpers, [](Client& client, Message& request) {
+    // The owner has seen who helped with the foal.
+    router.add(Command::Hall, FarmCode::ClearFoalHelpers, [this](Client& client, Message& request) {
         const std::int64_t foalId = request.readLong();
-        client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, true);
+        auto* foal = farm::findFoal(farmOf(client.userId()), foalId);
+        if (foal) foal->helpers.clear();
+        client.send(Command::Hall, FarmCode::ClearFoalHelpers, client.userId(), foalId, foal != nullptr);
     });
 }
 

@@ -24,7 +24,7 @@ concept Either = std::same_as<std::remove_const_t<Record>, Plain>;
 //
 // A field added to one of these records must be added to its list here as well, or it is lost at each restart; the
 // sizes stop the build until it is.
-static_assert(sizeof(Item) == 48 && sizeof(Plot) == 40 && sizeof(Foal) == 112 && sizeof(Quest) == 32 &&
+static_assert(sizeof(Item) == 48 && sizeof(Plot) == 40 && sizeof(Foal) == 136 && sizeof(Quest) == 32 &&
                   sizeof(Task) == 48 && sizeof(Farm) == 344,
               "a farm record has a new field: add it to its list in FarmStore.cpp");
 
@@ -66,6 +66,7 @@ void fields(Io& io, Record& foal) {
     io("awakeAt", foal.awakeAt);
     io("bornTime", foal.bornTime);
     io("grownTime", foal.grownTime);
+    io("helpers", foal.helpers);
 }
 
 template <class Io, Either<Quest> Record>

@@ -115,6 +115,17 @@ void writeFoal(Message& message, int userId, const Foal& foal) {
     message.write(foal.lastTrain, foal.toolMetaId, foal.trainedAt, foal.lastSleep, foal.awakeAt, state);
 }
 
+void writeFoalHelpers(Message& message, const Farm& farm) {
+    const auto helped = [](const Foal& foal) { return !foal.helpers.empty(); };
+    message.writeInt(static_cast<int>(std::ranges::count_if(farm.foals, helped)));
+    for (const Foal& foal : farm.foals) {
+        if (!helped(foal)) continue;
+        message.write(farm.userId, foal.id);
+        message.writeInt(static_cast<int>(foal.helpers.size()));
+        for (const int helper : foal.helpers) message.writeInt(helper);
+    }
+}
+
 void writeProfile(Message& message, const Farm& farm, std::int64_t now, std::span<const Guard> guards) {
     const Level level = levelOf(farm.exp);
     const int trophies = 0;

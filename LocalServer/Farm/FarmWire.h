@@ -20,6 +20,8 @@ void writeItem(Message& message, int userId, const Item& item);
 void writeItemExtra(Message& message, int userId, const Item& item);
 void writePlot(Message& message, int userId, const Plot& plot, std::int64_t now);
 void writeFoal(Message& message, int userId, const Foal& foal);
+// The foals that friends have fed or trained, each with its helpers.
+void writeFoalHelpers(Message& message, const Farm& farm);
 // The owner, type, meta id and count of each; every tool is listed, also those the farm lacks.
 void writeTools(Message& message, int userId, const Stock& tools);
 void writeCrops(Message& message, int userId, const Farm& farm);

@@ -215,6 +215,25 @@ TEST_F(Drawing, PicturesAreDecodedWhenFirstDrawnAndADamagedOneDrawsNothing) {
     EXPECT_TRUE(log.holds("damaged"));
 }
 
+// What a finger touches: the left half of the picture is clear, the right half shows; a faint edge counts as clear.
+// It is read from the picture still waiting to be drawn, and from its file once it has gone to the graphics card.
+TEST_F(Drawing, APictureTellsWhereItShowsBeforeAndAfterItWentToTheGraphicsCard) {
+    constexpr std::uint32_t kClear = 0x00000000;
+    constexpr std::uint32_t kFaint = 0x20FF0000;
+    const std::string png = squares({kClear, kFaint, kGreen, kRed}, 4, 4).toPng();
+    const auto waiting = Sprite::create(folder.write("waiting", png));
+    const auto drawn = Sprite::create(folder.write("drawn", png));
+    ASSERT_TRUE(waiting && drawn);
+    place(*scene, drawn, {50, 50});
+    stage.drawFrame();
+    for (const auto* sprite : {waiting.get(), drawn.get()}) {
+        for (const auto& [texel, shown] : {std::pair{Point{0.1F, 0.5F}, false}, std::pair{Point{0.3F, 0.5F}, false},
+                                           std::pair{Point{0.6F, 0.5F}, true}, std::pair{Point{0.9F, 0.9F}, true}}) {
+            EXPECT_EQ(sprite->getTexture()->showsAt(texel), shown) << texel.x;
+        }
+    }
+}
+
 TEST_F(Drawing, APictureParkedOffTheScreenIsUploadedOnlyWhenItComesOn) {
     const auto parked = place(*scene, Sprite::create(folder.write("parked", squares({kRed}, 1, 8).toPng())), {-10, 20});
     const long uploads = drawCounters.textureUploads;

@@ -101,6 +101,39 @@ TEST_F(FarmPlacing, ABarnDroppedOverABoulderTurnsRedAndGoesBackToTheShop) {
     EXPECT_EQ(serverFarm(QNFarmManager::myUserId()).items.size(), serverItems) << "nothing bought";
 }
 
+// The new workshop is handed over with its anchor on a tree's, whose cells the matrix marks with that very index:
+// they are the tree's all the same, and the workshop over them is red, as the release finds.
+TEST_F(FarmPlacing, AWorkshopOverATreeIsDrawnRedAndGoesBackToTheShop) {
+    const auto& matrix = grid->getLayout().matrix;
+    // A tree, and an anchor whose three by three cover it and nothing else.
+    int tree = -1;
+    int anchor = -1;
+    for (auto* each : drawn<AnimItem>(FarmMetaType::Tree)) {
+        const int cell = each->getCellInfo().pos;
+        if (matrix[cell] != cell || !onScreen(overCell(cell))) continue;
+        for (int corner = 0; corner < 9 && anchor < 0; ++corner) {
+            const int at = cell - corner % 3 - 30 * (corner / 3);
+            if (at < 0 || at % 30 > 27 || !onScreen(overCell(at))) continue;
+            int others = 0;
+            for (int k = 0; k < 9; ++k)
+                others += at + k % 3 + 30 * (k / 3) != cell && matrix[at + k % 3 + 30 * (k / 3)] != 0;
+            if (others == 0) anchor = at;
+        }
+        if (anchor >= 0) {
+            tree = cell;
+            break;
+        }
+    }
+    ASSERT_GE(anchor, 0);
+    const std::size_t serverItems = serverFarm(QNFarmManager::myUserId()).items.size();
+    Color tint{};
+    EXPECT_FALSE(place(kWorkshop, tree, anchor, &tint)) << "taken away again";
+    EXPECT_EQ(tint, (Color{255, 150, 150})) << "red while it may not stand there";
+    driver.sleep(1);
+    EXPECT_TRUE(findNode<QNFarmShop>()->isShown()) << "back in the shop";
+    EXPECT_EQ(serverFarm(QNFarmManager::myUserId()).items.size(), serverItems) << "nothing bought";
+}
+
 TEST_F(FarmPlacing, ABoughtObjectWaitsOnItsCellForTheServersAnswer) {
     struct Case {
         int metaId;

@@ -286,5 +286,66 @@ TEST_F(FarmTutorial, TheGuideStepsAsideWhileAPanelCoversItsBubble) {
     EXPECT_TRUE(guide->isVisible()) << "and the guide is back once it closes";
 }
 
+// One drag of the seed over two bare fields sows both; the second sowing is no lesson, and marks none unseen.
+TEST_F(FarmTutorial, OneSowingDragOverSeveralFieldsEndsTheSowingLessonOnly) {
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::Sowing, "seeding", "seedingaction");
+    auto plots = fields();
+    ASSERT_EQ(plots.size(), 3u);
+    driver.tap(middleOf(*plots[1]));
+    auto* bar = &findNode<FarmUI>()->getOptionBar();
+    driver.waitUntil([&] { return bar->isVisible(); }, "the option bar");
+    auto* icon = findNode<QNItemControl>(bar);
+    ASSERT_NE(icon, nullptr);
+    auto& stage = *Stage::getInstance();
+    constexpr int kFinger = 3;
+    Point at = middleOf(*icon);
+    stage.beginTouch(kFinger, at);
+    for (const auto* field : {plots[1], plots[2]}) {
+        const Point from = at;
+        for (int step = 1; step <= 10; ++step) {
+            driver.frame();
+            at = lerp(from, middleOf(*field), static_cast<float>(step) / 10);
+            stage.moveTouch(kFinger, at);
+        }
+        driver.sleep(0.2F);
+    }
+    stage.endTouch(kFinger, at);
+    driver.waitUntil(
+        [&] { return plots[1]->getStage() != DirtStage::Empty && plots[2]->getStage() != DirtStage::Empty; },
+        "both fields sown");
+    driver.sleep(1.5F);
+    EXPECT_TRUE(flag("key_seeding"));
+    EXPECT_FALSE(flag("key_GROWUP")) << "the lesson on crops that multiply has not been seen";
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::GrowingCrops);
+    expectPanel(Step::GrowingCrops, "cropsmultiply", "seedneed");
+    EXPECT_FALSE(findNode<QNFarmShop>()->isShown()) << "the foal shop waits for its own lesson";
+    shot("sown-two-fields");
+}
+
+// The guide's bubble opens the lesson's panel only for a lesson that has one: the attack lesson has none.
+TEST_F(FarmTutorial, TheAttackLessonsGuideOpensNoPanel) {
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting", "key_seeding", "key_GROWUP", "key_shop"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::Feeding, "eating", "eatingaction");
+    findNode<FarmUI>()->finishTuto(Step::Feeding);
+    expectGuide("tutoattack");
+    auto* panel = findNode<QNFarmTuto>();
+    driver.waitUntil([&] { return !panel->isShown(); }, "the feeding panel gone");
+    driver.sleep(1);
+    driver.tap(Target::picture("farm/tuto/callout.png"));
+    driver.sleep(1);
+    EXPECT_FALSE(panel->isShown()) << "no reaping scene for the attack";
+    shot("attack-callout");
+    EXPECT_EQ(QNSettingFarm::getInstance()->peekIdTuto(), Step::Attack);
+}
+
 }  // namespace
 }  // namespace tovin::test

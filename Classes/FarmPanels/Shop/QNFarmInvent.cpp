@@ -17,7 +17,6 @@ constexpr Size kItemListSize{450, 220};
 constexpr Size kStoredCell{kItemListSize.width / 5, QNFarmInventItem::kSize.height};
 // At the title plate's right end, clear of the longest title.
 constexpr Point kHelperLockAt{345, 300};
-constexpr const char* kHelperHint = "key_unlock_invent";
 
 }  // namespace
 
@@ -68,7 +67,7 @@ void QNFarmInvent::show(const QNCell& cell) {
     capacityLabel_->setString(ui::text("capacity") + std::to_string(held) + "/" +
                               std::to_string(meta ? meta->getCapacity() : 0));
     maxLevelLabel_->setVisible(upgradeView_ && isUpgradeViewEmpty());
-    if (!QNSettingFarm::getInstance()->isFlag(kHelperHint)) {
+    if (!QNSettingFarm::getInstance()->isFlag(FarmFlag::UnlockInvent)) {
         removeChildByTag(kHandTag);
         add(ui::animation("farm/tuto/hand.json", "farm/tuto/hand.atlas")
                 .looping("anim")

@@ -31,9 +31,11 @@ bool QNFarmShop::onTouchBegan(Touch& touch) {
         claimed_ = shopButton_.get();
         return true;
     }
+    // A touch elsewhere closes the shop, and does only that: what lies under it is not touched as well.
     if (!isTouchInside(touch) || !isEnabled() || !isOnScreen()) {
+        const bool closes = isEnabled() && isOnScreen();
         hide();
-        return false;
+        return closes;
     }
     if (seed_ && !seed_->onTouchBegan(touch)) {
         seed_->removeFromParent();

@@ -34,6 +34,8 @@ struct FarmFlag {
     static constexpr const char* SelectPutDefence = "KEY_SELECT_PUT_DEFEN";
     static constexpr const char* AddProduction = "KEY_ADD_PRODUCTION";
     static constexpr const char* AddHero = "key_add_hero";
+    // The storehouse's hint at its helper switch, until the switch has been used.
+    static constexpr const char* UnlockInvent = "key_unlock_invent";
 };
 
 class QNSettingFarm {
