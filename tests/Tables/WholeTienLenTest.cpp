@@ -1,4 +1,5 @@
 // Whole Tien Len games by taps, through the real screens, socket and server.
+#include "CustomControl/QNChatBox.h"
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Graphics/BitmapLabel.h"
 #include "Engine/Services/UserDefault.h"
@@ -171,7 +172,11 @@ TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
         const float row = card ? card->getPosition().y : -1;
         if (row != BoardCards::openedAt(0, 1).y && row != BoardCards::openedAt(2, 1).y) continue;
         for (const auto* seat : allOf<QNPlayerProfileIngamePanel>(*findNode<TienLenLayer>())) {
-            EXPECT_FALSE(overlaps(card->getWorldBox(), drawnBox(*seat))) << card->shownPicture() << " at " << row;
+            // A chat bubble says its line over whatever lies there, for a moment.
+            for (const auto& part : seat->getChildren()) {
+                if (dynamic_cast<const QNChatBox*>(part.get())) continue;
+                EXPECT_FALSE(overlaps(card->getWorldBox(), drawnBox(*part))) << card->shownPicture() << " at " << row;
+            }
         }
     }
     const Rect bigButton = drawnBox(*driver.find(driver.key("new")));
