@@ -25,6 +25,7 @@ using ui::kWidth;
 constexpr float kBuzzPause = 15;
 constexpr int kArrowZ = 6;
 constexpr float kBigButtonLabelShare = 0.85F;
+constexpr float kBigButtonLinesShare = 0.62F;
 constexpr Color kOwnKenColor{60, 13, 4};
 
 }  // namespace
@@ -302,7 +303,12 @@ void TableLayer::labelBigButton(const std::string& key, float size) {
         }
         label->setFontSize(size * std::min(1.0F, room / widest));
         label->setDimensions({room, 0});
-        label->setAnchorPoint({0.5F, 0.45F});
+        // The lines stay on the face, clear of the hint arrow that points at the button from above.
+        const float tallest = kBigButtonLinesShare * face.height;
+        if (const float tall = label->getContentSize().height; tall > tallest) {
+            label->setFontSize(label->getFontSize() * tallest / tall);
+        }
+        label->setAnchorPoint({0.5F, 0.56F});
     }
     label->setScale(std::min(1.0F, room / label->getContentSize().width));
     bigButton_->setVisible(true);
