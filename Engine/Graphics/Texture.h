@@ -3,7 +3,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
@@ -32,6 +34,9 @@ public:
     const std::string& getFile() const { return file_; }
     // The part drawn in by half a pixel wherever it borders on the rest, whose colours filtering would mix in.
     Rect withoutBleed(const Rect& part) const;
+    // A large part, in fractions of the texture from its top left, that draws as opaque all over, however it is
+    // filtered; nothing drawn under it shows there. Known once the texture has been drawn; none when it has none.
+    const std::optional<Rect>& getOpaquePart() const { return opaquePart_; }
 
 private:
     friend class Renderer;
@@ -45,6 +50,26 @@ private:
     Size pixelSize_;
     float scale_;
     std::string file_;
+    std::optional<Rect> opaquePart_;
+};
+
+// Finds, in a picture that comes a band of rows at a time, a large rectangle about its middle in which every pixel is
+// opaque: where a panel lies, what is under it need not be drawn.
+class OpaqueRows {
+public:
+    // The rows come in order from the top.
+    void add(const Picture& band);
+    // Drawn in by a pixel on every side, since filtering mixes in the neighbours of the pixels at its edge.
+    std::optional<Rect> part() const;
+
+private:
+    struct Run {
+        int first = 0;
+        // Past the last; empty when the middle pixel of the row is not opaque.
+        int end = 0;
+    };
+    std::vector<Run> rows_;
+    int width_ = 0;
 };
 
 class TextureCache {

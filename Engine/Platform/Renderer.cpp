@@ -157,6 +157,7 @@ void Renderer::present(const DrawList& list, bool whole) {
         ++drawCounters.wholeFrames;
     }
     for (const SDL_Rect& region : *regions) drawCounters.pixelsDrawn += region.w * region.h;
+    drawCounters.regions += static_cast<long>(regions->size());
     if (drawsWhole) {
         shown_ = list;
     } else {
@@ -271,6 +272,7 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
     }
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(drawn * 6));
+    ++drawCounters.drawCalls;
     if (finish_ && ++batchesSinceFinish_ == kBatchesBeforeFinish) {
         SDL_RenderFlush(renderer_.get());
         finish_();
@@ -288,7 +290,9 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           static_cast<int>(size.width), static_cast<int>(size.height));
     if (!made) return nullptr;
+    OpaqueRows opaque;
     const auto fill = [&](Picture& band, int firstRow) {
+        opaque.add(band);
         if (premultiplies_) band.premultiply();
         const SDL_Rect rows{0, firstRow, band.width, band.height};
         SDL_UpdateTexture(made, &rows, band.pixels.data(), band.pitch());
@@ -305,6 +309,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
         return nullptr;
     }
+    texture.opaquePart_ = opaque.part();
     return keep(texture, made);
 }
 
@@ -325,6 +330,8 @@ SDL_Texture* Renderer::uploadPlanes(Texture& texture) {
         Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
         return nullptr;
     }
+    // A photograph has no transparency; only its outermost pixels mix with what lies beyond its edges.
+    texture.opaquePart_ = Rect{1 / size.width, 1 / size.height, 1 - 2 / size.width, 1 - 2 / size.height};
     return keep(texture, made);
 }
 
