@@ -176,7 +176,9 @@ std::filesystem::path programFolder() {
 }
 
 std::unique_ptr<Process> startBareWindow() {
-    return std::make_unique<Process>([] {}, std::vector<std::string>{programFolder() / "tovin-bare-window"});
+    // Mesa's own choice of drawing threads, as any program's.
+    return std::make_unique<Process>([] { unsetenv("LP_NUM_THREADS"); },
+                                     std::vector<std::string>{programFolder() / "tovin-bare-window"});
 }
 
 double bareWindowPeakMiB() {
