@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "Engine/Graphics/DrawCounters.h"
@@ -335,6 +336,72 @@ Figures besideProgram(const SideBySide& bare, const char* program) {
     return {{"beside_cpu_pct", figures["cpu_pct"]}, {"beside_above_MiB", other.memoryMiB("VmHWM") - bare.bareMiB()}};
 }
 
+// Where the way from a first launch to the lobby taps, on a window of that size, as the game lays it out.
+struct WayToLobby {
+    std::vector<std::pair<int, int>> taps;
+
+    static WayToLobby find() {
+        const TempFolder folder;
+        const auto file = folder.path() / "taps";
+        const Signal done;
+        const Process finder([&] {
+            const TempFolder data;
+            GameDriver driver({.dataFolder = data.path(), .windowSize = {kWidth, kHeight}});
+            std::ofstream out(file);
+            const auto note = [&](Point design) {
+                const Size size = stage().getDesignSize();
+                out << std::lround(design.x * kWidth / size.width) << ' '
+                    << std::lround((size.height - design.y) * kHeight / size.height) << '\n';
+            };
+            driver.waitForScene("LoginLayerScene");
+            const Point notNow = driver.waitFor(driver.key("notnow"))->getWorldBox().center();
+            note(notNow);
+            driver.tap(notNow);
+            for (const char* caption : {"name", "email"}) {
+                const Rect box = driver.waitFor(driver.key(caption))->getWorldBox();
+                note({box.x + 200, box.center().y});
+            }
+            note(driver.waitFor(driver.key("ok"))->getWorldBox().center());
+            out.close();
+            done.raise();
+        });
+        if (!done.wait(60s)) throw std::runtime_error("the way to the lobby was not found");
+        WayToLobby way;
+        std::ifstream in(file);
+        for (int x = 0, y = 0; in >> x >> y;) way.taps.emplace_back(x, y);
+        if (way.taps.size() != 4) throw std::runtime_error("the way to the lobby is not four taps");
+        return way;
+    }
+};
+
+// The shipped game, launched on the desktop in a network of its own: its first screen, and the lobby that a first
+// launch reaches by the taps and keys a player gives it.
+Figures shippedGame(const SideBySide& bare) {
+    const WayToLobby way = WayToLobby::find();
+    const TempFolder folder;
+    const Process game([] { ownLoopback(); }, {programFolder() / "tovin", "--size",
+                                               fmt::format("{}x{}", kWidth, kHeight), "--data-dir", folder.path()});
+    std::this_thread::sleep_for(10s);
+    Figures figures;
+    figures["shipped_login_cpu_pct"] = bare.cpu(game).at("cpu_pct");
+    figures["shipped_login_above_MiB"] = game.memoryMiB("VmHWM") - bare.bareMiB();
+    keepScreen(bare.display(), "shipped-login.png");
+    Hands player(bare.display());
+    player.tap(way.taps[0]);
+    // The form slides in.
+    std::this_thread::sleep_for(3s);
+    player.tap(way.taps[1]);
+    player.type("Lan");
+    player.tap(way.taps[2]);
+    player.type("guest@example.com");
+    player.tap(way.taps[3]);
+    std::this_thread::sleep_for(8s);
+    figures["shipped_lobby_cpu_pct"] = bare.cpu(game).at("cpu_pct");
+    figures["shipped_lobby_above_MiB"] = game.memoryMiB("VmHWM") - bare.bareMiB();
+    keepScreen(bare.display(), "shipped-lobby.png");
+    return figures;
+}
+
 // Each screen in a game of its own, reached on a real window and then left to play on in real time, with the bare
 // window beside it the whole time: the share of a core over five seconds there, and the most memory held by then.
 const Benchmark kScreensBench("desktopScreens", [] {
@@ -361,6 +428,7 @@ const Benchmark kScreensBench("desktopScreens", [] {
             figures[fmt::format("{}_above_MiB", screen.name)] = game.memoryMiB("VmHWM") - bare.bareMiB();
             figures["bare_cpu_pct"] = cpu.at("bare_cpu_pct");
         }
+        if (!only || std::strstr(only, "shipped")) figures.merge(shippedGame(bare));
         if (const char* program = std::getenv("TOVIN_BENCH_BESIDE")) figures.merge(besideProgram(bare, program));
         figures["bare_MiB"] = bare.bareMiB();
         return figures;
