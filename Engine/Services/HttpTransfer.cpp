@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace {
 constexpr int kMaxRedirects = 5;
 // What "no limit" waits for: the library knows none.
 constexpr std::chrono::hours kForever{24};
+constexpr std::chrono::milliseconds kConnectSlice{1000};
 
 // An address split as the transfer needs it.
 struct Address {
@@ -163,7 +165,6 @@ private:
         client.set_follow_location(false);
         client.set_keep_alive(false);
         client.enable_server_certificate_verification(true);
-        client.set_connection_timeout(orForever(transfer_.connectTimeout));
         client.set_read_timeout(orForever(transfer_.readTimeout));
         if (const auto proxy = proxyFor(address)) client.set_proxy(proxy->first, proxy->second);
 
@@ -181,8 +182,18 @@ private:
             if (status_ / 100 != 2) return true;
             return take({bytes, size}, total);
         };
-        const httplib::Result result = client.Get(address.path, {}, heard, receive);
-        error_ = result.error();
+        // The library holds a lock while it connects, which a stop would wait for, so it connects a second at a time.
+        const auto connectBy = std::chrono::steady_clock::now() + orForever(transfer_.connectTimeout);
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(connectBy - std::chrono::steady_clock::now());
+            client.set_connection_timeout(std::clamp(left, std::chrono::milliseconds(1), kConnectSlice));
+            error_ = client.Get(address.path, {}, heard, receive).error();
+            if (error_ != httplib::Error::ConnectionTimeout || stop.stop_requested() || deadline.passed() ||
+                std::chrono::steady_clock::now() >= connectBy) {
+                break;
+            }
+        }
         if (deadline.passed()) timedOut_ = true;
         const bool redirected = status_ / 100 == 3 && status_ != 304 && !location.empty();
         if (error_ == httplib::Error::Success && redirected) return location;
