@@ -41,6 +41,7 @@ void OpaqueRows::add(const Picture& band) {
             while (run.first > 0 && opaque(pixels[run.first - 1])) --run.first;
             while (run.end < band.width && opaque(pixels[run.end])) ++run.end;
         }
+        whole_ = whole_ && run.first == 0 && run.end == band.width;
         rows_.push_back(run);
     }
 }

@@ -37,6 +37,8 @@ public:
     // A large part, in fractions of the texture from its top left, that draws as opaque all over, however it is
     // filtered; nothing drawn under it shows there. Known once the texture has been drawn; none when it has none.
     const std::optional<Rect>& getOpaquePart() const { return opaquePart_; }
+    // Opaque to its every pixel, as a photograph is: drawn at full opacity it need not be blended.
+    bool isOpaque() const { return opaque_; }
 
 private:
     friend class Renderer;
@@ -51,6 +53,7 @@ private:
     float scale_;
     std::string file_;
     std::optional<Rect> opaquePart_;
+    bool opaque_ = false;
 };
 
 // Finds, in a picture that comes a band of rows at a time, a large rectangle about its middle in which every pixel is
@@ -61,6 +64,8 @@ public:
     void add(const Picture& band);
     // Drawn in by a pixel on every side, since filtering mixes in the neighbours of the pixels at its edge.
     std::optional<Rect> part() const;
+    // Every pixel of every row.
+    bool whole() const { return whole_; }
 
 private:
     struct Run {
@@ -70,6 +75,7 @@ private:
     };
     std::vector<Run> rows_;
     int width_ = 0;
+    bool whole_ = true;
 };
 
 class TextureCache {

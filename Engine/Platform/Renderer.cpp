@@ -247,8 +247,13 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
                          const std::optional<Rect>& region) {
     SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
     if (batch.texture && !texture) return;
+    const auto solid = [&] {
+        return batch.blend == Blend::Normal && batch.texture->isOpaque() &&
+               std::ranges::all_of(std::span(quads, batch.quadCount), [](const Quad& q) { return q.color.a == 0xFF; });
+    };
     if (texture) {
-        SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
+        // Blending an opaque picture drawn at full opacity changes nothing, and costs a read of every pixel under it.
+        SDL_SetTextureBlendMode(texture, solid() ? SDL_BLENDMODE_NONE : blendMode(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.blend));
     }
@@ -310,6 +315,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         return nullptr;
     }
     texture.opaquePart_ = opaque.part();
+    texture.opaque_ = opaque.whole();
     return keep(texture, made);
 }
 
@@ -332,6 +338,7 @@ SDL_Texture* Renderer::uploadPlanes(Texture& texture) {
     }
     // A photograph has no transparency; only its outermost pixels mix with what lies beyond its edges.
     texture.opaquePart_ = Rect{1 / size.width, 1 / size.height, 1 - 2 / size.width, 1 - 2 / size.height};
+    texture.opaque_ = true;
     return keep(texture, made);
 }
 

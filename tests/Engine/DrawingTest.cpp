@@ -245,6 +245,17 @@ TEST_F(Drawing, WhatAPanelHidesIsLeftOutOfTheFrame) {
     expectPixels({{{100, 50}, 0xFFFFFFFF}, {{51, 21}, kBlue}, {{149, 79}, kNothing}});
 }
 
+// An opaque picture at full opacity is drawn without blending; faded, it still lets what is under it show.
+TEST_F(Drawing, AFadedOpaquePictureShowsWhatLiesUnderIt) {
+    fill(*scene, {0, 0, 255}, {0, 0, 200, 100});
+    const auto picture = makeRef<Texture>(squares({kRed}, 1, 20));
+    place(*scene, makeRef<Sprite>(picture), {50, 50});
+    place(*scene, makeRef<Sprite>(picture), {150, 50})->setOpacity(128);
+    stage.drawFrame();
+    ASSERT_TRUE(picture->isOpaque());
+    expectPixels({{{50, 50}, kRed}, {{150, 50}, 0xFF80007F}, {{100, 50}, kBlue}});
+}
+
 // The frames kept to compare with still hold a picture after its node goes: it leaves the cache once a frame without
 // it has been shown, and the picture still on the screen stays.
 TEST_F(Drawing, APictureThatWentLeavesTheCacheOnceAFrameWithoutItIsShown) {
