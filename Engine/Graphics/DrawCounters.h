@@ -10,6 +10,9 @@ struct DrawCounters {
     long wholeFrames = 0;
     long partFrames = 0;
     double pixelsDrawn = 0;
+    // Regions drawn apart, and the calls that gave OpenGL quads.
+    long regions = 0;
+    long drawCalls = 0;
 };
 
 inline DrawCounters drawCounters;

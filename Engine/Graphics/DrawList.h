@@ -51,6 +51,10 @@ public:
     void addImage(Texture& texture, const Rect& source, const Rect& target, const Affine& toWorld, Color color);
     void addFill(const Rect& target, const Affine& toWorld, Color color);
 
+    // Takes out the quads that a later one hides under its opaque part, so that what lies under a panel is neither
+    // drawn nor, when it moves, drawn again with the panel over it. It changes no pixel of the frame.
+    void leaveOutCovered();
+
     // Clips nest.
     void pushClip(const Rect& world);
     void popClip() { clips_.pop_back(); }

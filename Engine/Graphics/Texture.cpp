@@ -59,6 +59,53 @@ bool Texture::showsAt(Point texel) const {
     return opacity_[static_cast<std::size_t>(y) * width + x] >= kShown;
 }
 
+void OpaqueRows::add(const Picture& band) {
+    width_ = band.width;
+    const auto opaque = [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; };
+    for (int row = 0; row < band.height; ++row) {
+        const std::uint32_t* pixels = band.pixels.data() + static_cast<std::size_t>(row) * band.width;
+        Run run{band.width / 2, band.width / 2};
+        if (band.width > 0 && opaque(pixels[run.first])) {
+            while (run.first > 0 && opaque(pixels[run.first - 1])) --run.first;
+            while (run.end < band.width && opaque(pixels[run.end])) ++run.end;
+        }
+        whole_ = whole_ && run.first == 0 && run.end == band.width;
+        rows_.push_back(run);
+    }
+}
+
+// The rows about the middle one are taken in, a pair at a time, while the width that all of them share leaves the
+// largest area: a rounded panel gives up its corners, a round picture keeps a square of its middle.
+std::optional<Rect> OpaqueRows::part() const {
+    const auto height = static_cast<int>(rows_.size());
+    if (height < 3 || width_ < 3) return std::nullopt;
+    int top = height / 2;
+    int bottom = top + 1;
+    int first = rows_[static_cast<std::size_t>(top)].first;
+    int end = rows_[static_cast<std::size_t>(top)].end;
+    Rect best{};
+    const auto consider = [&] {
+        const auto inset = Rect{static_cast<float>(first + 1), static_cast<float>(top + 1),
+                                static_cast<float>(end - first - 2), static_cast<float>(bottom - top - 2)};
+        if (inset.width > 0 && inset.height > 0 && inset.width * inset.height > best.width * best.height) best = inset;
+    };
+    const auto take = [&](int row) {
+        const Run& run = rows_[static_cast<std::size_t>(row)];
+        first = std::max(first, run.first);
+        end = std::min(end, run.end);
+    };
+    while (end > first) {
+        consider();
+        if (top == 0 && bottom == height) break;
+        if (top > 0) take(--top);
+        if (bottom < height) take(bottom++);
+    }
+    if (best.width <= 0) return std::nullopt;
+    const auto across = static_cast<float>(width_);
+    const auto down = static_cast<float>(height);
+    return Rect{best.x / across, best.y / down, best.width / across, best.height / down};
+}
+
 TextureCache* TextureCache::getInstance() {
     return immortal<TextureCache>();
 }

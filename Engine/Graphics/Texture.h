@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     // finger touches. Its opacity is read the first time it is asked, from its file once it has gone to the graphics
     // card, and kept; a picture that cannot be read shows everywhere.
     bool showsAt(Point texel) const;
+    // A large part, in fractions of the texture from its top left, that draws as opaque all over, however it is
+    // filtered; nothing drawn under it shows there. Known once the texture has been drawn; none when it has none.
+    const std::optional<Rect>& getOpaquePart() const { return opaquePart_; }
+    // Opaque to its every pixel, as a photograph is: drawn at full opacity it need not be blended.
+    bool isOpaque() const { return opaque_; }
 
 private:
     friend class Renderer;
@@ -53,6 +59,30 @@ private:
     // One byte of opacity a pixel, row by row from the top; empty until first asked, or when it cannot be read.
     mutable std::vector<std::uint8_t> opacity_;
     mutable bool opacityRead_ = false;
+    std::optional<Rect> opaquePart_;
+    bool opaque_ = false;
+};
+
+// Finds, in a picture that comes a band of rows at a time, a large rectangle about its middle in which every pixel is
+// opaque: where a panel lies, what is under it need not be drawn.
+class OpaqueRows {
+public:
+    // The rows come in order from the top.
+    void add(const Picture& band);
+    // Drawn in by a pixel on every side, since filtering mixes in the neighbours of the pixels at its edge.
+    std::optional<Rect> part() const;
+    // Every pixel of every row.
+    bool whole() const { return whole_; }
+
+private:
+    struct Run {
+        int first = 0;
+        // Past the last; empty when the middle pixel of the row is not opaque.
+        int end = 0;
+    };
+    std::vector<Run> rows_;
+    int width_ = 0;
+    bool whole_ = true;
 };
 
 class TextureCache {

@@ -157,6 +157,7 @@ void Renderer::present(const DrawList& list, bool whole) {
         ++drawCounters.wholeFrames;
     }
     for (const SDL_Rect& region : *regions) drawCounters.pixelsDrawn += region.w * region.h;
+    drawCounters.regions += static_cast<long>(regions->size());
     if (drawsWhole) {
         shown_ = list;
     } else {
@@ -246,8 +247,13 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
                          const std::optional<Rect>& region) {
     SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
     if (batch.texture && !texture) return;
+    const auto solid = [&] {
+        return batch.blend == Blend::Normal && batch.texture->isOpaque() &&
+               std::ranges::all_of(std::span(quads, batch.quadCount), [](const Quad& q) { return q.color.a == 0xFF; });
+    };
     if (texture) {
-        SDL_SetTextureBlendMode(texture, blendMode(batch.blend));
+        // Blending an opaque picture drawn at full opacity changes nothing, and costs a read of every pixel under it.
+        SDL_SetTextureBlendMode(texture, solid() ? SDL_BLENDMODE_NONE : blendMode(batch.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.blend));
     }
@@ -271,6 +277,7 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
     }
     SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(drawn * 6));
+    ++drawCounters.drawCalls;
     if (finish_ && ++batchesSinceFinish_ == kBatchesBeforeFinish) {
         SDL_RenderFlush(renderer_.get());
         finish_();
@@ -288,7 +295,9 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                           static_cast<int>(size.width), static_cast<int>(size.height));
     if (!made) return nullptr;
+    OpaqueRows opaque;
     const auto fill = [&](Picture& band, int firstRow) {
+        opaque.add(band);
         if (premultiplies_) band.premultiply();
         const SDL_Rect rows{0, firstRow, band.width, band.height};
         SDL_UpdateTexture(made, &rows, band.pixels.data(), band.pitch());
@@ -305,6 +314,8 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
         return nullptr;
     }
+    texture.opaquePart_ = opaque.part();
+    texture.opaque_ = opaque.whole();
     return keep(texture, made);
 }
 
@@ -325,6 +336,9 @@ SDL_Texture* Renderer::uploadPlanes(Texture& texture) {
         Log::write("not a usable picture: {}", texture.file_.empty() ? "from memory" : texture.file_);
         return nullptr;
     }
+    // A photograph has no transparency; only its outermost pixels mix with what lies beyond its edges.
+    texture.opaquePart_ = Rect{1 / size.width, 1 / size.height, 1 - 2 / size.width, 1 - 2 / size.height};
+    texture.opaque_ = true;
     return keep(texture, made);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -18,6 +19,7 @@ namespace tovin {
 namespace {
 
 constexpr int kMouseFinger = 0;
+constexpr const char* kDrawingThreads = "2";
 
 // The graphics driver never frees what it sets up, and is unloaded before the leak checker could name it.
 #ifdef __SANITIZE_ADDRESS__
@@ -43,6 +45,14 @@ void handBackPictures() {
     constexpr int kMapFrom = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kMapFrom);
 #endif
+}
+
+// Mesa's software drawing starts a thread per core and wakes every one of them for each batch of drawing it is given.
+// The game draws the few regions that changed, a few dozen batches a frame, where most threads wake to find nothing
+// to do: two draw a whole frame in time and spend far less. A player who sets the variable keeps it; a graphics card
+// ignores it.
+void fewDrawingThreads() {
+    setenv("LP_NUM_THREADS", kDrawingThreads, 0);
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ bool Window::create() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    fewDrawingThreads();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return false;
 

@@ -175,6 +175,7 @@ const DrawList& Stage::buildDrawList() {
                Rect{0, 0, state_->designSize.width, state_->designSize.height});
     if (state_->running) state_->running->visit(list, {});
     if (state_->overlay) state_->overlay->visit(list, {});
+    list.leaveOutCovered();
     return list;
 }
 

@@ -15,7 +15,7 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
-    // libcurl's number for the error.
+    // The transfer's number for the error, for the log.
     int errorCode = 0;
 };
 

@@ -148,5 +148,98 @@ TEST_F(Ambient, MovesAndTapsAreShownInEveryFrame) {
     EXPECT_EQ(shown, 10);
 }
 
+// What a quad that draws opaque over a wide area hides is left out of the list: a panel over a swaying farm.
+TEST(Covering, QuadsWhollyUnderAnOpaqueQuadAreLeftOut) {
+    const Color solid{255, 255, 255, 255};
+    const auto fill = [](DrawList& list, Rect box, Color color) { list.addFill(box, {}, color); };
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> cover;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"an opaque fill",
+         [&](DrawList& list) {
+             fill(list, {0, 0, 100, 100}, solid);
+         },
+         true},
+        {"a translucent one",
+         [&](DrawList& list) {
+             fill(list, {0, 0, 100, 100}, {255, 255, 255, 254});
+         },
+         false},
+        {"a turned one",
+         [&](DrawList& list) {
+             list.addFill({0, 0, 100, 100}, {0.995F, 0.0998F, -0.0998F, 0.995F}, solid);
+         },
+         false},
+        {"one clipped short of it",
+         [&](DrawList& list) {
+             list.pushClip({0, 0, 100, 12});
+             fill(list, {0, 0, 100, 100}, solid);
+             list.popClip();
+         },
+         false},
+        {"one that ends a pixel short of it",
+         [&](DrawList& list) {
+             fill(list, {0, 0, 100, 20.5F}, solid);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        DrawList list;
+        fill(list, {10, 10, 10, 10}, solid);
+        fill(list, {90, 90, 20, 5}, solid);
+        each.cover(list);
+        fill(list, {10, 10, 10, 10}, {255, 0, 0, 255});
+        const std::size_t before = list.getQuads().size();
+        list.leaveOutCovered();
+        EXPECT_EQ(list.getQuads().size(), before - (each.hidden ? 1 : 0)) << each.what;
+        EXPECT_EQ(list.getQuads().back().color, (Color{255, 0, 0, 255})) << "what lies on top stays";
+        std::size_t counted = 0;
+        for (const Batch& batch : list.getBatches()) counted += batch.quadCount;
+        EXPECT_EQ(counted, list.getQuads().size());
+    }
+}
+
+// Only the opaque middle of a picture hides what lies under it, drawn in by a pixel for filtering.
+TEST(Covering, APictureHidesOnlyUnderItsOpaquePart) {
+    Picture panel(40, 20);
+    for (int y = 0; y < panel.height; ++y) {
+        for (int x = 0; x < panel.width; ++x) {
+            // Rounded corners of four pixels, and a soft edge a pixel wide.
+            const int inX = std::min(x, panel.width - 1 - x);
+            const int inY = std::min(y, panel.height - 1 - y);
+            const bool corner = inX < 4 && inY < 4 && (4 - inX) * (4 - inX) + (4 - inY) * (4 - inY) > 16;
+            const bool edge = inX == 0 || inY == 0;
+            panel.pixels[y * panel.width + x] = corner ? 0 : edge ? 0x80FFFFFF : 0xFFFFFFFF;
+        }
+    }
+    OpaqueRows rows;
+    Picture top(40, 8);
+    Picture rest(40, 12);
+    std::copy_n(panel.pixels.begin(), top.pixels.size(), top.pixels.begin());
+    std::copy(panel.pixels.begin() + static_cast<std::ptrdiff_t>(top.pixels.size()), panel.pixels.end(),
+              rest.pixels.begin());
+    rows.add(top);
+    rows.add(rest);
+    const auto part = rows.part();
+    ASSERT_TRUE(part);
+    const Rect pixels{part->x * 40, part->y * 20, part->width * 40, part->height * 20};
+    for (int y = static_cast<int>(pixels.y) - 1; y < static_cast<int>(pixels.top()) + 1; ++y) {
+        for (int x = static_cast<int>(pixels.x) - 1; x < static_cast<int>(pixels.right()) + 1; ++x) {
+            ASSERT_EQ(panel.pixels[y * 40 + x] >> 24, 0xFFU) << x << ", " << y;
+        }
+    }
+    // Without its soft edge and the pixel for filtering, the panel is 36 by 16.
+    EXPECT_GT(pixels.width * pixels.height, 0.85F * 36 * 16) << "it keeps most of the panel";
+
+    Picture ring(20, 20);
+    for (std::size_t i = 0; i < ring.pixels.size(); ++i) ring.pixels[i] = i % 20 < 5 || i % 20 >= 15 ? 0xFF000000 : 0;
+    OpaqueRows ringRows;
+    ringRows.add(ring);
+    EXPECT_FALSE(ringRows.part()) << "a picture clear in its middle hides nothing";
+}
+
 }  // namespace
 }  // namespace tovin::test

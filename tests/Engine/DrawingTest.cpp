@@ -246,6 +246,35 @@ TEST_F(Drawing, APictureParkedOffTheScreenIsUploadedOnlyWhenItComesOn) {
     expectPixels({{{1, 20}, kRed}});
 }
 
+// Once the panel has been drawn, what lies wholly under its opaque middle is left out, and the frame looks the same.
+TEST_F(Drawing, WhatAPanelHidesIsLeftOutOfTheFrame) {
+    Picture panel(100, 60);
+    for (int y = 0; y < panel.height; ++y) {
+        for (int x = 0; x < panel.width; ++x) {
+            const bool corner = std::min(x, 99 - x) + std::min(y, 59 - y) < 8;
+            panel.pixels[y * panel.width + x] = corner ? 0 : 0xFFFFFFFF;
+        }
+    }
+    fill(*scene, {0, 0, 255}, {50, 20, 3, 3});
+    fill(*scene, {0, 255, 0}, {90, 45, 20, 10});
+    place(*scene, makeRef<Sprite>(makeRef<Texture>(std::move(panel))), {100, 50});
+    EXPECT_EQ(stage.buildDrawList().getQuads().size(), 3U) << "how the panel looks is known once it is drawn";
+    stage.drawFrame();
+    EXPECT_EQ(stage.buildDrawList().getQuads().size(), 2U);
+    expectPixels({{{100, 50}, 0xFFFFFFFF}, {{51, 21}, kBlue}, {{149, 79}, kNothing}});
+}
+
+// An opaque picture at full opacity is drawn without blending; faded, it still lets what is under it show.
+TEST_F(Drawing, AFadedOpaquePictureShowsWhatLiesUnderIt) {
+    fill(*scene, {0, 0, 255}, {0, 0, 200, 100});
+    const auto picture = makeRef<Texture>(squares({kRed}, 1, 20));
+    place(*scene, makeRef<Sprite>(picture), {50, 50});
+    place(*scene, makeRef<Sprite>(picture), {150, 50})->setOpacity(128);
+    stage.drawFrame();
+    ASSERT_TRUE(picture->isOpaque());
+    expectPixels({{{50, 50}, kRed}, {{150, 50}, 0xFF80007F}, {{100, 50}, kBlue}});
+}
+
 // The frames kept to compare with still hold a picture after its node goes: it leaves the cache once a frame without
 // it has been shown, and the picture still on the screen stays.
 TEST_F(Drawing, APictureThatWentLeavesTheCacheOnceAFrameWithoutItIsShown) {

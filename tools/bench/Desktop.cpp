@@ -1,7 +1,10 @@
 #include "tools/bench/Desktop.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
@@ -101,6 +104,48 @@ void VirtualDisplay::saveScreen(const std::filesystem::path& png) const {
     std::ofstream(png, std::ios::binary) << shot.toPng();
 }
 
+Hands::Hands(const VirtualDisplay& display)
+    : library_(dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL)), connection_(XOpenDisplay(display.name().c_str())) {
+    if (!library_ || !connection_) throw std::runtime_error("no test extension on the virtual display");
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): that is how a loaded library hands them out.
+    motion_ = reinterpret_cast<decltype(motion_)>(dlsym(library_, "XTestFakeMotionEvent"));
+    button_ = reinterpret_cast<decltype(button_)>(dlsym(library_, "XTestFakeButtonEvent"));
+    key_ = reinterpret_cast<decltype(key_)>(dlsym(library_, "XTestFakeKeyEvent"));
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    if (!motion_ || !button_ || !key_) throw std::runtime_error("the test extension lacks a function");
+}
+
+Hands::~Hands() {
+    if (connection_) XCloseDisplay(display(connection_));
+    if (library_) dlclose(library_);
+}
+
+void Hands::tap(std::pair<int, int> at) {
+    motion_(connection_, 0, at.first, at.second, 0);
+    button_(connection_, 1, True, 0);
+    button_(connection_, 1, False, 0);
+    XFlush(display(connection_));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+void Hands::type(const std::string& text) {
+    for (const char c : text) press(c == '@' ? XK_at : c == '.' ? XK_period : static_cast<KeySym>(c));
+    press(XK_Return);
+}
+
+void Hands::press(unsigned long symbol) {
+    Display* x = display(connection_);
+    const KeyCode code = XKeysymToKeycode(x, symbol);
+    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
+    const bool shifted = XkbKeycodeToKeysym(x, code, 0, 0) != symbol;
+    if (shifted) key_(connection_, shift, True, 0);
+    key_(connection_, code, True, 0);
+    key_(connection_, code, False, 0);
+    if (shifted) key_(connection_, shift, False, 0);
+    XFlush(x);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 Process::Process(const std::function<void()>& setUp, const std::vector<std::string>& argv) {
     std::fflush(nullptr);
     id_ = fork();
@@ -176,7 +221,9 @@ std::filesystem::path programFolder() {
 }
 
 std::unique_ptr<Process> startBareWindow() {
-    return std::make_unique<Process>([] {}, std::vector<std::string>{programFolder() / "tovin-bare-window"});
+    // Mesa's own choice of drawing threads, as any program's.
+    return std::make_unique<Process>([] { unsetenv("LP_NUM_THREADS"); },
+                                     std::vector<std::string>{programFolder() / "tovin-bare-window"});
 }
 
 double bareWindowPeakMiB() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tovin::bench {
@@ -34,6 +35,29 @@ private:
     void* connection_ = nullptr;
     int width_;
     int height_;
+};
+
+// Taps and keys on the virtual display, as a player's would come, through the X server's test extension.
+class Hands {
+public:
+    explicit Hands(const VirtualDisplay& display);
+    Hands(const Hands&) = delete;
+    Hands& operator=(const Hands&) = delete;
+    ~Hands();
+
+    // At a pixel of the screen.
+    void tap(std::pair<int, int> at);
+    // Letters, digits, '@' and '.', then Return.
+    void type(const std::string& text);
+
+private:
+    void press(unsigned long symbol);
+
+    void* library_;
+    void* connection_;
+    int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
+    int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
+    int (*key_)(void*, unsigned, int, unsigned long) = nullptr;
 };
 
 // Another process, ended and reaped with the watch.

@@ -1,86 +1,19 @@
 // The card and dice tables against the local server: building them, their frames, their memory and trips to them.
-#include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
-#include "LocalServer/Rooms/RoomService.h"
-#include "Network/Manager/QNProfileManager.h"
-#include "Network/MessageCommand.h"
-#include "Network/QNSystemManager.h"
-#include "Network/Request/GameRoomMessageFactory.h"
 #include "Screen/Routes.h"
-#include "Support/QNSetting.h"
 #include "tools/bench/Desktop.h"
+#include "tools/bench/Tables.h"
 #include "tools/bench/Visit.h"
 
 namespace tovin::bench {
 namespace {
-
-struct Table {
-    const char* name;
-    // The picker's button.
-    const char* key;
-    int gameId;
-    const char* scene;
-    const char* roomList;
-};
-
-constexpr Table kTables[] = {
-    {"tienlen", "tlmn", GameId::TienLen, "TienLenScene", "CardSelectRoomScene"},
-    {"counting", "tldl", GameId::TienLenCounting, "TienLenScene", "CardSelectRoomScene"},
-    {"maubinh", "maubinh", GameId::MauBinh, "MauBinhScene", "CardSelectRoomScene"},
-    {"loto", "loto", GameId::Loto, "LotoScene", "CardSelectRoomScene"},
-    {"ngaucai", "cai", GameId::NgauCai, "NgauCaiScene", "NRSelectRoomScene"},
-    {"ngaurua", "rua", GameId::NgauRua, "NgauRuaScene", "NRSelectRoomScene"},
-};
-
-int me() {
-    return QNProfileManager::getInstance()->getMyProfile()->getUserId();
-}
-
-server::RoomDirectory& rooms(Visit& visit) {
-    return visit.driver.server().game().service<server::RoomService>()->rooms();
-}
-
-// From the main menu to the game's room list, by the picker.
-void openRoomList(Visit& visit, const Table& table) {
-    routes::openTableGamePicker(*MainScene::running());
-    visit.driver.tap(visit.driver.key(table.key));
-    visit.driver.waitUntil([&] { return QNSetting::getInstance()->getGameID() == table.gameId; }, "the game's name");
-    visit.driver.waitForScene(table.roomList);
-    visit.driver.waitFor(Target::picture("UI/Refresh.png"));
-}
-
-// A room of four seats, three of them taken by computer players, and the guest in the fourth.
-server::Room& sitAtFourSeats(Visit& visit, const Table& table) {
-    server::Room& room = rooms(visit).open(*rooms(visit).findGame(table.gameId), {"Bench", 4, 100});
-    for (int seat = 1; seat < 4; ++seat) room.computers().seatOne();
-    openRoomList(visit, table);
-    sendRequest(GameRoomMessageFactory::joinRoomMessage(1, 0, room.id()));
-    visit.driver.waitForScene(table.scene);
-    visit.driver.sleep(2);
-    return room;
-}
-
-void getReady(Visit& visit, const server::Room& room) {
-    visit.driver.tap(visit.driver.key(room.ownerId() == me() ? "start" : "ready"));
-    visit.driver.waitUntil([&] { return room.isPlaying(); }, "the game");
-}
-
-// Back to the main menu, through the room list.
-void leaveTable(Visit& visit, const Table& table) {
-    visit.driver.tap(Target::picture("UI/close.png"));
-    visit.driver.sleep(0.5F);
-    if (visit.driver.find(Target::picture("UI/okbtn.png"))) visit.driver.tap(Target::picture("UI/okbtn.png"));
-    visit.driver.waitForScene(table.roomList);
-    visit.driver.back();
-    visit.driver.waitForScene("MainMenuScene");
-}
 
 // From the call that opens a table to its first draw list, seated in a room and with the files read before.
 const Benchmark kTableScreens("tableScreens", [] {
     Visit visit;
     Figures figures;
     for (const Table& table : kTables) {
-        sitAtFourSeats(visit, table);
+        sitAtFourSeats(visit.driver, table);
         std::vector<double> times;
         for (int round = 0; round < 9; ++round) {
             const Node* before = stage().getRunningScene();
@@ -93,7 +26,7 @@ const Benchmark kTableScreens("tableScreens", [] {
             visit.driver.frame();
         }
         figures[fmt::format("{}_ms", table.name)] = percentile(times, 50);
-        if (&table != &std::end(kTables)[-1]) leaveTable(visit, table);
+        if (&table != &std::end(kTables)[-1]) leaveTable(visit.driver, table);
     }
     return figures;
 });
@@ -101,8 +34,8 @@ const Benchmark kTableScreens("tableScreens", [] {
 // A minute of a four-player game, from the deal, and into the next when it ends.
 Figures tableFrames(const Table& table) {
     Visit visit;
-    const server::Room& room = sitAtFourSeats(visit, table);
-    getReady(visit, room);
+    const server::Room& room = sitAtFourSeats(visit.driver, table);
+    getReady(visit.driver, room);
     std::vector<double> times(60 * 60);
     int playing = 0;
     for (double& time : times) {
@@ -129,15 +62,16 @@ const Benchmark kTableMemory("tableMemory", [] {
     const double bare = bareWindowPeakMiB();
     Figures figures{{"bare_MiB", bare}};
     for (const Table& table : kTables) {
-        figures[fmt::format("{}_above_MiB", table.name)] = inOwnProcess([&] {
-                                                               Visit visit;
-                                                               openGameWindow(1280, 800);
-                                                               visit.playAndDraw(60);
-                                                               getReady(visit, sitAtFourSeats(visit, table));
-                                                               visit.playAndDraw(120 * 60);
-                                                               return Figures{{"peak", memoryMiB("VmHWM")}};
-                                                           }).at("peak") -
-                                                           bare;
+        figures[fmt::format("{}_above_MiB", table.name)] =
+            inOwnProcess([&] {
+                Visit visit;
+                openGameWindow(1280, 800);
+                visit.playAndDraw(60);
+                getReady(visit.driver, sitAtFourSeats(visit.driver, table));
+                visit.playAndDraw(120 * 60);
+                return Figures{{"peak", memoryMiB("VmHWM")}};
+            }).at("peak") -
+            bare;
     }
     return figures;
 });
@@ -148,11 +82,11 @@ const Benchmark kTableTrips("tableTrips", [] {
     Figures figures;
     for (int trip = 1; trip <= 200; ++trip) {
         const Table& table = kTables[trip % std::size(kTables)];
-        openRoomList(visit, table);
+        openRoomList(visit.driver, table);
         visit.driver.tap(visit.driver.key("autojoin"));
         visit.driver.waitForScene(table.scene);
         visit.playAndDraw(1);
-        leaveTable(visit, table);
+        leaveTable(visit.driver, table);
         visit.playAndDraw(1);
         if (trip == 10 || trip == 200) figures[fmt::format("after_{}_MiB", trip)] = memoryMiB("VmRSS");
     }
