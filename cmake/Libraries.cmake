@@ -8,6 +8,7 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 # The game loads these two when it first needs them, after its window is open; only the tests link them.
 pkg_check_modules(sdl_late REQUIRED IMPORTED_TARGET SDL2_image SDL2_mixer)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(json REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(jpeg REQUIRED IMPORTED_TARGET libjpeg)

@@ -15,7 +15,7 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
-    // The transfer's number for the error, for the log.
+    // libcurl's number for the error.
     int errorCode = 0;
 };
 
