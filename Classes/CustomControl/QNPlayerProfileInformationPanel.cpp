@@ -75,8 +75,8 @@ void QNPlayerProfileInformationPanel::addButtons() {
         const auto button = add(ui::button("UI/newminibtn.png").at(spot(x, -0.22F)));
         button->add(ui::picture("UI/add_icon.png").at(button->getContentSize().center()));
     }
-    add(ui::button("UI/blue.png").title(strokedLabel("Info", 25)).at(spot(-0.18F, 0.35F)));
-    add(ui::button("UI/red.png").title(strokedLabel("Achievement", 25)).at(spot(0.18F, 0.35F)));
+    add(ui::button("UI/blue.png").title(strokedLabel(ui::text("profileinfo"), 25)).at(spot(-0.18F, 0.35F)));
+    add(ui::button("UI/red.png").title(strokedLabel(ui::text("achievement"), 25)).at(spot(0.18F, 0.35F)));
 }
 
 }  // namespace tovin

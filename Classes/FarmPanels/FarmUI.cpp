@@ -68,6 +68,7 @@ constexpr float kAttackTrayY = 172;
 
 FarmUI::FarmUI(int userId, bool attacker, bool revenge) : userId_(userId), attacker_(attacker), revenge_(revenge) {
     setTag(kTag);
+    setBackKeyEnabled(true);
     optionBar_ = makeRef<QNFarmControl>();
     optionBar_->setPosition({300, 200});
     optionBar_->setUserID(userId);

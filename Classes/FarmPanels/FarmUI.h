@@ -38,6 +38,8 @@ public:
     FarmUI(int userId, bool attacker, bool revenge);
     void onEnter() override;
     void onProcessReceive(const SceneEvent& /*event*/) override {}
+    // The back key puts away the topmost farm panel; with none open it does what it does on the farm's screen.
+    void onBackKey() override;
 
     int getUserID() const { return userId_; }
     void setUserID(int userId) { userId_ = userId; }

@@ -44,7 +44,7 @@ void DialogLayer::onEnter() {
 }
 
 void DialogLayer::onBackKey() {
-    for (const char* picture : {"UI/close.png", "UI/cancelbtn.png"}) {
+    for (const char* picture : {"UI/close.png", "farm/exit.png", "UI/cancelbtn.png"}) {
         if (Button* button = findButton(*this, picture)) {
             button->sendEvent(ControlEvent::TouchUpInside);
             return;

@@ -123,6 +123,12 @@ void InventMini::addGrids() {
         grid->reloadData();
         grids_[tag - 1] = add(ui::place(grid).at(kGridPlace));
     }
+    giftNote_ = add(ui::label(ui::text("emptygifts"), 26)
+                        .color(ui::kBodyNavy)
+                        .centeredIn(kGridSize.width - 40, 120)
+                        .anchor(0.5F, 0.5F)
+                        .at(kGridPlace.x + kGridSize.width / 2, kGridPlace.y + kGridSize.height / 2)
+                        .hidden());
 }
 
 void InventMini::addTabs() {
@@ -148,6 +154,7 @@ void InventMini::selectTab(Tab tab) {
         tabs_[other]->setIsChecked(other == tab);
         grids_[other]->setVisible(other == tab);
     }
+    showGiftNote();
     legend_->setVisible(tab == kHorseTab);
     countLabel_->setVisible(tab == kHorseTab);
     if (tab == kGiftTab) {
@@ -170,6 +177,11 @@ void InventMini::tabDecoTouchUpInsideAction() {
 
 void InventMini::showKen() {
     kenLabel_->setString(kenText(QNProfileManager::getInstance()->getMyProfile()->getKen()));
+}
+
+void InventMini::showGiftNote() {
+    giftNote_->setVisible(grids_[kGiftTab]->isVisible() && giftsAnswered_ &&
+                          QNMarketManager::getInstance()->getHorseAsGiftList().empty());
 }
 
 void InventMini::showCount() {

@@ -55,6 +55,8 @@ private:
     void fillBackgroundRow(TableViewCell& cell, int row);
     void showKen();
     void showCount();
+    // The gift tab says that it is empty once the server has said so.
+    void showGiftNote();
     // Fills again the rows on show, and leaves the list where it is.
     void redrawRows(TableView& grid);
 
@@ -70,6 +72,8 @@ private:
     std::array<Ref<KVGridView>, 3> grids_;
     std::array<Ref<KVControlCheckBox>, 3> tabs_;
     Ref<Sprite> giftIcon_;
+    Ref<Label> giftNote_;
+    bool giftsAnswered_ = false;
     Ref<Sprite> legend_;
     Ref<Label> countLabel_;
     Ref<Label> kenLabel_;

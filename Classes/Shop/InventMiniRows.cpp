@@ -158,6 +158,8 @@ void InventMini::onProcessReceive(const SceneEvent& event) {
         redrawRows(*grids_[kHorseTab]);
     } else if (event.is(MessageCommand::GameHall, MarketSubcommand::ListGifts)) {
         grids_[kGiftTab]->reloadData();
+        giftsAnswered_ = true;
+        showGiftNote();
         if (!QNMarketManager::getInstance()->getHorseAsGiftList().empty()) {
             giftIcon_->stopAllActions();
             giftIcon_->runAction(act::forever(act::sequence(act::scaleTo(0.3F, 1.2F), act::scaleTo(0.3F, 0.8F))));

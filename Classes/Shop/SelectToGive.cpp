@@ -42,6 +42,12 @@ void SelectToGive::onEnter() {
     grid_->setDelegate(this);
     grid_->setTag(1);
     add(ui::place(grid_).at(155, 290));
+    noHorsesNote_ = add(ui::label(ui::text("emptygivehorses"), 26)
+                            .color(ui::kBodyNavy)
+                            .centeredIn(600, 120)
+                            .anchor(0.5F, 0.5F)
+                            .at(475, 390)
+                            .hidden());
     add(ui::picture("UI/ken.png").at(230, 210));
     kenLabel_ = add(ui::label("0", 30).color(ui::kBodyNavy).anchor(0, 0.5F).at(255, 210));
     slider_ = add(ui::place(QNControlSlider::create("UI/slide_ray.png", "UI/slide_ray.png", "UI/newredminibtn.png"))
@@ -93,7 +99,9 @@ void SelectToGive::closeTouchUpInsideAction() {
 }
 
 void SelectToGive::onProcessReceive(const SceneEvent& event) {
-    if (event.is(MessageCommand::GameHall, MarketSubcommand::AvailableForSale)) grid_->reloadData();
+    if (!event.is(MessageCommand::GameHall, MarketSubcommand::AvailableForSale)) return;
+    grid_->reloadData();
+    noHorsesNote_->setVisible(numberOfCells(*grid_) == 0);
 }
 
 int SelectToGive::numberOfCells(TableView& /*table*/) {

@@ -43,6 +43,8 @@ private:
     Ref<QNControlSlider> slider_;
     Ref<Label> kenLabel_;
     Ref<KVGridView> grid_;
+    // Said once the server has answered that the player has no horse to give.
+    Ref<Label> noHorsesNote_;
     std::array<Ref<KVControlCheckBox>, 3> tabs_;
 };
 

@@ -172,6 +172,20 @@ TEST_F(Stable, AHorseIsGivenToAFriendAndOpenedByThem) {
     driver.waitUntil([&] { return !QNHorseManager::getInstance()->getUserHorse(horse.id); }, "the stable without it");
 }
 
+// A fresh account has nothing in either; each says so rather than showing an empty frame.
+TEST_F(Stable, TheEmptyGiftTabAndGiftDialogSaySo) {
+    enter("en");
+    open();
+    EXPECT_FALSE(driver.find(driver.key("emptygifts"))) << "only on the gift tab";
+    driver.tap(Target::picture("market/gifticon.png"));
+    driver.waitFor(driver.key("emptygifts"));
+    driver.tap(Target::picture("UI/close.png"));
+    driver.waitUntilGone(Target::node("InventMini"));
+
+    routes::openGift(*MainScene::running(), myId(), "Mai", 1'000'000);
+    driver.waitFor(driver.key("emptygivehorses"));
+}
+
 TEST_F(Stable, AHorseOfLevelNinetyIsSoldToTheHouse) {
     enter("en");
     const auto horse = give(12);
