@@ -57,6 +57,13 @@ TEST_F(FarmBackKey, PutsAwayTheTopmostPanelAndStaysOnTheFarm) {
     EXPECT_FALSE(invent->isShown());
     EXPECT_TRUE(onTheFarm());
 
+    hud->showRank();
+    driver.waitFor(Target::node("RankingFarmLayer"));
+    driver.waitUntil([] { return !findNode<Waiting>(); }, "the rankings");
+    back();
+    EXPECT_FALSE(driver.find(Target::node("RankingFarmLayer")));
+    EXPECT_TRUE(onTheFarm());
+
     driver.tap(Target::picture("farm/reportattackericon.png"));
     driver.sleep(0.5F);
     auto* report = findNode<QNFarmHistoryAttacker>();
