@@ -1,5 +1,5 @@
-// The server is killed without warning while players buy, sell and store, at random instants and right after a
-// payment, and started again: what was confirmed is there, nothing paid lacks its goods, nothing is doubled, and the
+// The server is killed without warning while players buy, sell, store, bet and bid, at random instants and right after
+// a payment, and started again: what was confirmed is there, nothing paid lacks its goods, nothing is doubled, and the
 // ledger balances. TOVIN_KILLS sets how many kills, for a long run.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "LocalServer/Market/MarketRules.h"
 #include "LocalServer/Net/FrameReader.h"
 #include "LocalServer/Net/GamePort.h"
+#include "LocalServer/SideGames/AuctionHouse.h"
+#include "LocalServer/SideGames/LuckyBallService.h"
 #include "tests/Fixtures/TempFolder.h"
 
 namespace tovin::server {
@@ -43,6 +45,11 @@ constexpr int kField = 501;
 constexpr std::string_view kPackReason = "farm: a pack from the farm shop";
 constexpr std::string_view kBuildingReason = "farm: a building from the farm shop";
 constexpr std::string_view kLandReason = "farm: a land bought";
+constexpr int kBetStake = 100;
+constexpr std::string_view kBetReason = "lucky ball bet";
+constexpr int kBidPrice = 100;
+constexpr std::string_view kBidReason = "auction bid";
+constexpr std::string_view kBidPaidBackReason = "auction: cut off, paid back";
 
 // The killed server's clock, which the next one goes on from: farms are dated by it.
 struct SharedClock {
@@ -115,8 +122,11 @@ struct Player {
     // For the rows that hold a text, an offer or a room.
     std::string confirmedText;
     std::string sentText;
-    // The offer on sale, or the room the player owns.
+    // The offer on sale, the room the player owns, the score bet on or the lot bid on.
     std::int64_t offerId = 0;
+    // When the lot bid on closes, in milliseconds of the calendar, and the KEN paid back for bids so far.
+    std::int64_t closesAt = 0;
+    std::int64_t paidBack = 0;
     bool onSale = false;
     // Whether the stored state has been seen since the folder was new.
     bool seen = false;
@@ -127,6 +137,60 @@ int ledgerRows(Hub& hub, int payer, std::string_view reason) {
     return hub.database
         .first(&Row::nextInt, "SELECT count(*) FROM ledger WHERE payer = ? AND reason = ?", payer, reason)
         .value_or(0);
+}
+
+std::int64_t ledgerSum(Hub& hub, int payee, std::string_view reason) {
+    return hub.database
+        .first(&Row::nextLong, "SELECT coalesce(sum(amount), 0) FROM ledger WHERE payee = ? AND reason = ?", payee,
+               reason)
+        .value_or(0);
+}
+
+// The first score of the match that kicks off last, which stays open to bets the longest.
+int latestRate(Message& league) {
+    int rate = 0;
+    int latest = 0;
+    for (int tournaments = league.readInt(); tournaments > 0; --tournaments) {
+        league.readInt();
+        league.readInt();
+        league.readInt();
+        for (int text = 0; text < 3; ++text) league.readStringUTF();
+        for (int matches = league.readInt(); matches > 0; --matches) {
+            league.readInt();
+            league.readInt();
+            const int kickOff = league.readInt();
+            for (int field = 0; field < 3; ++field) league.readInt();
+            for (int text = 0; text < 6; ++text) league.readStringUTF();
+            for (int rates = league.readInt(), first = 0; first < rates; ++first) {
+                const int id = league.readInt();
+                for (int field = 0; field < 3; ++field) league.readInt();
+                league.readStringUTF();
+                if (first == 0 && kickOff > latest) {
+                    latest = kickOff;
+                    rate = id;
+                }
+            }
+        }
+    }
+    return league.isCutOff() ? 0 : rate;
+}
+
+// The open lot that closes last: lots open in turn, so those still to come have more than a lot's time left.
+void pickLot(Message& lots, Player& player) {
+    std::int64_t longest = 0;
+    for (int count = lots.readInt(); count > 0; --count) {
+        const std::int64_t id = lots.readLong();
+        for (int text = 0; text < 3; ++text) lots.readStringUTF();
+        lots.readLong();
+        const std::int64_t end = lots.readLong();
+        const std::int64_t secondsLeft = lots.readLong();
+        for (int text = 0; text < 2; ++text) lots.readStringUTF();
+        if (secondsLeft * 1000 < auction::kLotMillis && secondsLeft > longest) {
+            longest = secondsLeft;
+            player.offerId = id;
+            player.closesAt = end;
+        }
+    }
 }
 
 // One kind of step a player takes again and again. A row says what it sends, whether the answer confirms it, and,
@@ -266,6 +330,53 @@ std::vector<Scenario> scenarios() {
                  joined->readInt();
                  player.offerId = joined->readInt();
              }
+         }},
+        // The same score again and again, whose stakes add up to one bet. Every stake paid is in the bet kept.
+        {"a lucky-ball bet",
+         [](Player& player) { return makeMessage(33333, 18, static_cast<int>(player.offerId), kBetStake); }, 0,
+         [](Message& reply, Player&) { return reply.readBool(); },
+         [](GameServer& server, Player& player) {
+             int staked = 0;
+             for (const auto& bet : server.service<LuckyBallService>()->league().betsOf(player.userId)) {
+                 staked += bet.stake;
+             }
+             EXPECT_EQ(staked % kBetStake, 0) << staked;
+             checkPaidSteps(player, ledgerRows(server.hub(), player.userId, kBetReason), staked / kBetStake);
+         },
+         [](Peer& peer, Player& player) {
+             peer.send(*makeMessage(33333, 1, 0, 100, 0, 0, true, true));
+             if (auto league = peer.await(33333, 1)) player.offerId = latestRate(*league);
+         }},
+        // Bids on one open lot. Lots are put up afresh at each start, so the KEN of the bids on a lot that was still
+        // open is paid back as the server starts, once; a lot that closed before the kill paid out and holds nothing.
+        {"a bid at the auction",
+         [](Player& player) {
+             return makeMessage(10071, 80004, "", player.offerId, "NOR", static_cast<double>(kBidPrice));
+         },
+         0, [](Message& reply, Player&) { return reply.readBool(); },
+         [](GameServer& server, Player& player) {
+             Hub& hub = server.hub();
+             const int paid = ledgerRows(hub, player.userId, kBidReason);
+             const int bids = paid - player.stored;
+             EXPECT_GE(bids, player.confirmed) << "every confirmed bid is paid";
+             EXPECT_LE(bids, player.confirmed + (player.inFlight ? 1 : 0)) << "nothing extra";
+             const std::int64_t paidBack = ledgerSum(hub, player.userId, kBidPaidBackReason) - player.paidBack;
+             // The lot's closing runs on the server's next pass after its end.
+             const bool mayHaveClosed = wallTimeIn<std::chrono::milliseconds>() + 1'000 >= player.closesAt;
+             if (!mayHaveClosed || paidBack != 0) {
+                 EXPECT_EQ(paidBack, bids * kBidPrice) << "paid back once";
+             }
+             EXPECT_EQ(
+                 hub.database.first(&Row::nextInt, "SELECT count(*) FROM held_stakes WHERE user = ?", player.userId)
+                     .value_or(-1),
+                 0)
+                 << "nothing held once started";
+             player.stored = paid;
+             player.paidBack += paidBack;
+         },
+         [](Peer& peer, Player& player) {
+             peer.send(*makeMessage(10071, 80002, 2));
+             if (auto lots = peer.await(10071, 80002)) pickLot(*lots, player);
          }},
     };
 }
