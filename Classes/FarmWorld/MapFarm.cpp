@@ -699,11 +699,18 @@ void MapFarm::learnt(int step) {
 // the replies after the first belong to no lesson. A reaped crop flies into the storehouse.
 void MapFarm::showFarmed(const ResultList& reply, bool sown, Point at) {
     if (!reply.valueAt<QNBool>(sown ? 2 : 1)) return;
-    learnt(sown ? FarmTutorialStep::Sowing : FarmTutorialStep::Harvesting);
-    const auto* crop = sown ? nullptr : reply.at<QNFarmVegeItem>(3);
-    if (!crop || at.x < 0) return;
-    const auto meta = QNFarmManager::getInstance()->getHarvestMeta(crop->getMetaId());
-    farmUI_->showAnimItemToInvent(at.x, at.y, crop->getNum(), meta ? meta->getImage() : "", FarmMetaType::Crop);
+    if (sown) return learnt(FarmTutorialStep::Sowing);
+    // A reap is the lesson only when it brought goods in; seeds and crops fly into the storehouse.
+    const auto* goods = reply.size() >= 5 ? reply.at<QNFarmVegeItem>(3) : nullptr;
+    if (!goods) return;
+    learnt(FarmTutorialStep::Harvesting);
+    const int type = goods->getMetaType();
+    if (at.x < 0 || (type != FarmMetaType::Seed && type != FarmMetaType::Crop)) return;
+    auto* farm = QNFarmManager::getInstance();
+    const auto imageOf = [](const auto& meta) { return meta ? meta->getImage() : std::string(); };
+    const std::string picture = type == FarmMetaType::Seed ? imageOf(farm->getSeedMeta(goods->getMetaId()))
+                                                           : imageOf(farm->getHarvestMeta(goods->getMetaId()));
+    farmUI_->showAnimItemToInvent(at.x, at.y, goods->getNum(), picture, type);
 }
 
 }  // namespace tovin

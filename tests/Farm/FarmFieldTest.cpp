@@ -1,3 +1,4 @@
+#include "FarmPanels/ActionEXP.h"
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmWorld/DirtItem.h"
@@ -5,8 +6,13 @@
 #include "LocalServer/Farm/FarmService.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
+#include "Network/Farm/FarmMessageCode.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Network/MessageCommand.h"
+#include "Network/Model/ValueBoxes.h"
+#include "Network/QNSceneCallback.h"
+#include "Support/QNFileCacheManager.h"
 #include "Support/QNLanguageManager.h"
 #include "tests/Farm/FarmScreen.h"
 
@@ -41,6 +47,41 @@ TEST_F(FarmField, TheSickleReapsARipeFieldIntoTheStorehouse) {
     driver.sleep(1);
     EXPECT_EQ(fields[0]->getStage(), DirtStage::Empty) << "and still bare once the server has answered";
     EXPECT_EQ(fields[0]->getDirt().seedMetaId, 0);
+}
+
+// A reap may bring seeds in: they fly into the storehouse as seeds, with the seed's own picture.
+TEST_F(FarmField, SeedsReapedFlyIntoTheStorehouseWithTheSeedsPicture) {
+    auto& farm = *QNFarmManager::getInstance();
+    const auto held = farm.getFarmVegeItems(FarmMetaType::Seed);
+    ASSERT_FALSE(held.empty());
+    const int seedId = held.front()->getMetaId();
+    const auto seedMeta = farm.getSeedMeta(seedId);
+    ASSERT_TRUE(seedMeta);
+    const std::string picture = ActionItemAnim::pictureOf(seedMeta->getImage(), FarmMetaType::Seed);
+    fetchFarmThumb(picture);
+    driver.waitUntil([&] { return QNFileCacheManager::isCached(picture); }, "the seed's thumbnail");
+    const auto dirtId = fields[0]->getDirt().dirtId;
+    auto plot = makeRef<QNFarmDirt>(*farm.getFarmDirt(QNFarmManager::myUserId(), dirtId));
+    auto seeds = makeRef<QNFarmVegeItem>();
+    seeds->setMetaType(FarmMetaType::Seed);
+    seeds->setMetaId(seedId);
+    seeds->setNum(2);
+    postSceneEvent(MessageCommand::GameHall, FarmMessageCode::HARVEST_SEED_ON_DIRT,
+                   ResultList::of(std::int64_t{dirtId}, true, plot, seeds, 3));
+    const auto showsSeed = [&](const Node& flight) {
+        for (const auto& child : flight.getChildren()) {
+            if (child->shownPicture() == picture) return true;
+        }
+        return false;
+    };
+    driver.waitUntil(
+        [&] {
+            for (const auto& child : findNode<FarmUI>()->getChildren()) {
+                if (dynamic_cast<ActionItemAnim*>(child.get()) && showsSeed(*child)) return true;
+            }
+            return false;
+        },
+        "the seeds' flight");
 }
 
 TEST_F(FarmField, ASeedDraggedOntoABareFieldSowsItAndTheServerKeepsIt) {
