@@ -14,7 +14,7 @@
 namespace tovin::shop {
 namespace {
 
-// The selling price is what the server charges, whatever the list price says.
+// A sale lowers what the server takes, not what the shop asks a buyer to hold: the test is on the list price.
 bool canPay(Ken price) {
     return QNProfileManager::getInstance()->getMyProfile()->getKen() >= price;
 }
@@ -60,12 +60,12 @@ void requestMissingCatalogues() {
 }
 
 void offerHorse(Node& parent, const GameHorseMeta& meta) {
-    if (!canPay(meta.dPrice)) return notEnoughKenPopup(parent);
+    if (!canPay(meta.price)) return notEnoughKenPopup(parent);
     confirm(parent, "confirmbuy", GameHorseMessageFactory::buyHorseInShopListMessage, meta.metaId);
 }
 
 void offerBackground(Node& parent, const GameItemMeta& meta) {
-    if (!canPay(meta.dPrice)) return notEnoughKenPopup(parent);
+    if (!canPay(meta.price)) return notEnoughKenPopup(parent);
     // Starts fetching the board now, so that it is there for the first race on it.
     QNFileCacheManager::getInstance()->getPathMapTMXFromID(meta.metaId);
     confirm(parent, "confirmbuybg", GameItemMessageFactory::buyItemInShopListMessage, meta.metaId);

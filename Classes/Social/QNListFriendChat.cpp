@@ -75,7 +75,7 @@ void QNListFriendChat::load() {
 }
 
 void QNListFriendChat::addBoxes() {
-    const auto chat = add(ui::place(chatField({220, 50}, "Chat", kChatBox)).anchor(0, 0).at(80, 10));
+    const auto chat = add(ui::place(chatField({220, 50}, ui::text("chathint"), kChatBox)).anchor(0, 0).at(80, 10));
     chat->setReturnKey(ReturnKey::Send);
     chat->setDelegate(this);
     const auto search = add(ui::place(chatField({120, 50}, ui::text("search"), kSearchBox)).anchor(1, 0).at(490, 10));

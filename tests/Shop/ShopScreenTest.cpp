@@ -110,16 +110,17 @@ TEST_F(Shop, LevelsSitOnTheirBadgesAndTheClassesInOneRow) {
     EXPECT_EQ(rows.size(), 1U);
 }
 
-TEST_F(Shop, AHorseOnSaleIsBoughtWithItsSellingPrice) {
-    const auto owned = pickDappleGreyWith(4'500);
+TEST_F(Shop, AHorseOnSaleAsksForItsListPriceAndTakesItsSellingPrice) {
+    const auto owned = pickDappleGreyWith(5'000);
     buy("confirmbuy");
-    driver.waitUntil([&] { return myKen() == 500; }, "the price taken");
+    driver.waitUntil([&] { return myKen() == 1'000; }, "the price taken");
     driver.waitFor(driver.key("buysuccess"));
     EXPECT_EQ(std::ranges::count(ownedBreeds(), kDappleGrey), owned + 1);
 }
 
+// Enough for the selling price is not enough: the shop asks for the list price.
 TEST_F(Shop, TooLittleKenOffersATopUpInstead) {
-    const auto owned = pickDappleGreyWith(3'999);
+    const auto owned = pickDappleGreyWith(4'999);
     driver.tap(driver.key("buy"));
     driver.waitFor(driver.key("notenoughken"));
     driver.tap(Target::picture("UI/okbtn.png"));

@@ -77,19 +77,24 @@ TEST_F(LuckyBall, ABetOnTheRightScoreIsPaidAtItsRateWhenTheMatchIsPlayed) {
         std::ranges::find_if(rates, [](const Ref<LBRate>& r) { return r->getRateA() == 2 && r->getRateB() == 1; });
     tapCell<SelectRate>(1, static_cast<int>(twoOne - rates.begin()));
     driver.waitFor(Target::text(langText("betrate", 2, 1)));
+    // The slider's far end stakes the most, written as the plain figure.
+    const Rect slider = findNode<QNControlSlider>()->getWorldBox();
+    driver.drag(driver.waitFor(Target::picture("UI/newredminibtn.png"))->getWorldBox().center(),
+                {slider.right() + 20, slider.center().y});
+    driver.waitFor(Target::text("50000"));
     driver.tap(Target::picture("UI/okbtn.png"));
     driver.waitUntil([&] { return cache.getBetHistory().size() == 1; }, "the bet");
-    EXPECT_EQ(cache.getBetHistory().front()->getBet(), 100);
+    EXPECT_EQ(cache.getBetHistory().front()->getBet(), 50'000);
     EXPECT_EQ(cache.getBetHistory().front()->getmatchID(), matchId);
-    EXPECT_EQ(serverKen(), 100'000 - 100);
+    EXPECT_EQ(serverKen(), 100'000 - 50'000);
 
     league().league().rig(matchId, 2, 1, deviceSeconds());
     league().settleNow();
     driver.waitUntil([&] { return cache.getMatchInfo(matchId) && cache.getMatchInfo(matchId)->getResultA() == 2; },
                      "the result");
     const std::string payout = (*twoOne)->getRateStr();
-    const Ken paid = std::llround(std::stod(payout.substr(1)) * 10) * 100 / 10;
-    driver.waitUntil([&] { return ownKen() == 100'000 - 100 + paid; }, "the payout");
+    const Ken paid = std::llround(std::stod(payout.substr(1)) * 10) * 50'000 / 10;
+    driver.waitUntil([&] { return ownKen() == 100'000 - 50'000 + paid; }, "the payout");
     EXPECT_EQ(serverKen(), ownKen());
 
     driver.tap(Target::picture("UI/close.png"));

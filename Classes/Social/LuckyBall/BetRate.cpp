@@ -5,7 +5,6 @@
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/QNSystemManager.h"
 #include "Screen/Ui.h"
-#include "Support/KenText.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNLog.h"
 #include "Support/Utilities.h"
@@ -57,7 +56,7 @@ void BetRate::onEnter() {
 
 void BetRate::sliderValueChangedAction() {
     stake_ = stakeFor(slider_->getValue(), ken_);
-    stakeLabel_->setString(kenText(stake_));
+    stakeLabel_->setString(intToString(stake_));
 }
 
 void BetRate::okTouchUpInsideAction() {

@@ -56,7 +56,7 @@ LuckyCard::LuckyCard() {
 void LuckyCard::addNotice() {
     // Beneath the cards, with its button at its end, so that it covers none of them.
     notice_ = add(ui::ninePatch("UI/chatbox.png").size({400, 60}).at(180, -45).z(5));
-    notice_->runAction(act::forever(act::sequence(act::scaleTo(2, 1.05F), act::scaleTo(2, 1))));
+    notice_->runAction(act::forever(act::sequence(act::scaleTo(2, 1.1F), act::scaleTo(2, 1))));
     noticeLabel_ = notice_->add(ui::label("", 20).centeredIn(360, 50).at(200, 30));
     okButton_ = notice_->add(
         ui::button("UI/okbtn.png").anchor(0, 0.5).at(410, 30).onTap(this, &LuckyCard::okTouchUpInsideAction));
