@@ -29,20 +29,49 @@ constexpr Layout kLayouts[] = {
     {4, 2, 1000},
 };
 
-using Names = std::array<const char*, std::size(kLayouts)>;
+using Names = std::array<Text, std::size(kLayouts)>;
 
-constexpr Names kClassicNames{"Pony Meadow", "Neck and Neck", "Village Green", "Sunday Derby", "Autumn Fair",
-                              "Three Oaks",  "Maple Duel",    "Photo Finish",  "Grand Prix"};
-constexpr Names kCrazyNames{"Hay Fever",      "Hoof to Hoof", "Stampede", "Wild Rodeo", "Leaf Storm",
-                            "Triple Trouble", "Pumpkin Duel", "Dust Up",  "Thunder Run"};
-constexpr Names kVipNames{"Silver Spur",  "Private Match", "Velvet Paddock", "Royal Cup",     "Amber Lodge",
-                          "Triple Crown", "Golden Duel",   "Champions",      "Diamond Stakes"};
+// English, Vietnamese, Chinese, German.
+constexpr Names kClassicNames{{
+    {"Pony Meadow", "Đồng Cỏ Non", "小马草地", "Ponywiese"},
+    {"Neck and Neck", "Sát Nút", "齐头并进", "Kopf an Kopf"},
+    {"Village Green", "Sân Làng", "村口草坪", "Dorfanger"},
+    {"Sunday Derby", "Ngày Hội Đua", "周日赛马", "Sonntagsderby"},
+    {"Autumn Fair", "Hội Mùa Thu", "秋日集市", "Herbstmarkt"},
+    {"Three Oaks", "Ba Cây Sồi", "三棵橡树", "Drei Eichen"},
+    {"Maple Duel", "Rừng Phong", "枫林对决", "Ahornduell"},
+    {"Photo Finish", "Về Đích", "毫厘之争", "Fotofinish"},
+    {"Grand Prix", "Giải Lớn", "大奖赛", "Großer Preis"},
+}};
+constexpr Names kCrazyNames{{
+    {"Hay Fever", "Sốt Cỏ Khô", "干草热", "Heuschnupfen"},
+    {"Hoof to Hoof", "Móng Kề Móng", "蹄碰蹄", "Huf an Huf"},
+    {"Stampede", "Phi Loạn Xạ", "万马奔腾", "Stampede"},
+    {"Wild Rodeo", "Rodeo Hoang Dã", "狂野竞技", "Wildes Rodeo"},
+    {"Leaf Storm", "Bão Lá Vàng", "落叶风暴", "Laubsturm"},
+    {"Triple Trouble", "Ba Rắc Rối", "三重麻烦", "Dreierpech"},
+    {"Pumpkin Duel", "So Tài Bí Ngô", "南瓜对决", "Kürbisduell"},
+    {"Dust Up", "Bụi Mù Trời", "尘土飞扬", "Staubwolke"},
+    {"Thunder Run", "Phi Như Sấm", "雷霆飞奔", "Donnerlauf"},
+}};
+constexpr Names kVipNames{{
+    {"Silver Spur", "Cựa Bạc", "银马刺", "Silbersporn"},
+    {"Private Match", "Trận Riêng", "私人赛", "Privatrennen"},
+    {"Velvet Paddock", "Sân Nhung", "丝绒马场", "Samtkoppel"},
+    {"Royal Cup", "Cúp Hoàng Gia", "皇家杯", "Königspokal"},
+    {"Amber Lodge", "Nhà Hổ Phách", "琥珀山庄", "Bernsteinhof"},
+    {"Triple Crown", "Vương Miện", "三冠王", "Dreifache Krone"},
+    {"Golden Duel", "So Tài Vàng", "黄金对决", "Goldduell"},
+    {"Champions", "Nhà Vô Địch", "冠军赛", "Meister"},
+    {"Diamond Stakes", "Kim Cương", "钻石大赛", "Diamantpreis"},
+}};
 
 GameKind makeMode(RaceGame game, int matchStakes, int entryStakes, int lowestStake, const Names& names) {
     std::vector<Listing> listings;
     for (const Layout& layout : kLayouts) {
-        const RoomSettings settings{names[listings.size()], layout.seats, layout.stakes * lowestStake, "",
-                                    layout.board};
+        const Text& name = names[listings.size()];
+        const RoomSettings settings{
+            std::string(name.english), layout.seats, layout.stakes * lowestStake, "", layout.board, &name};
         listings.push_back({settings, layout.computers, layout.running});
     }
     return {.gameId = static_cast<int>(game),

@@ -20,6 +20,8 @@ struct RoomSettings {
     std::string password{};
     // The map to play on; 0 leaves it to the owner's equipment, or else to each client.
     int board = 0;
+    // A listed room's name in every language, each reader getting their own; a typed name is the same for all.
+    const Text* names = nullptr;
 };
 
 // A room of computer players that the list always holds.

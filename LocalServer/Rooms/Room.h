@@ -41,6 +41,9 @@ public:
     int id() const { return id_; }
     const GameKind& kind() const { return kind_; }
     const RoomSettings& settings() const { return settings_; }
+    std::string_view nameIn(Language language) const {
+        return settings_.names ? settings_.names->in(language) : std::string_view(settings_.name);
+    }
     Ken matchMoney() const { return kind_.matchMoney(settings_.stake); }
     Ken entryKen() const { return kind_.entryKen(settings_.stake); }
     int ownerId() const { return ownerId_; }
@@ -80,7 +83,7 @@ public:
 
     // A member's request, read up to the end of the room's ids.
     void handle(Client& client, Message& request);
-    void writeListEntry(Message& message) const;
+    void writeListEntry(Message& message, Language language) const;
 
     // Members who are away, and computer players, are sent nothing.
     void send(int userId, const Message& message) const;
@@ -149,7 +152,7 @@ private:
     void welcome(Member& member);
     void sendJoinReply(const Member& member) const;
     void sendOthers(const Member& reader, bool seated) const;
-    void writeRoom(Message& message, int readerId) const;
+    void writeRoom(Message& message, int readerId, Language language) const;
     void writeMember(Message& message, const Member& member) const;
     std::string_view passwordFor(int readerId) const;
 

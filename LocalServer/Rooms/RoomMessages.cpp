@@ -61,7 +61,8 @@ void Room::welcome(Member& member) {
 
 void Room::sendJoinReply(const Member& member) const {
     const auto reply = makeMessage(Command::Room, member.isSeated() ? RoomCode::Join : RoomCode::Watch, true);
-    writeRoom(*reply, member.userId);
+    const Client* client = hub_.clients.find(member.userId);
+    writeRoom(*reply, member.userId, client ? client->language : Language::English);
     reply->write(member.ready, member.userId == ownerId_, playing_, member.seat, hub_.bank.balance(member.userId));
     writeJoinExtras(*reply, member);
     send(member.userId, *reply);
@@ -78,14 +79,14 @@ void Room::sendOthers(const Member& reader, bool seated) const {
     send(reader.userId, list);
 }
 
-void Room::writeListEntry(Message& message) const {
-    writeRoom(message, /*readerId*/ kHouse);
+void Room::writeListEntry(Message& message, Language language) const {
+    writeRoom(message, /*readerId*/ kHouse, language);
     message.write(static_cast<int>(matchMoney()));
 }
 
-void Room::writeRoom(Message& message, int readerId) const {
+void Room::writeRoom(Message& message, int readerId, Language language) const {
     message.write(kGroupId, kChannelId, id_, settings_.seats, static_cast<int>(players().size()), kSpareInt, kSpareInt);
-    message.write(settings_.stake, playing_, settings_.name, passwordFor(readerId));
+    message.write(settings_.stake, playing_, nameIn(language), passwordFor(readerId));
 }
 
 void Room::writeMember(Message& message, const Member& member) const {

@@ -92,6 +92,7 @@ void Room::askName(Client& client, const std::string& typed) {
     auto name = tidy(typed, kMaxName);
     if (name.empty()) return client.refuse(refusal::kBadRequest);
     settings_.name = std::move(name);
+    settings_.names = nullptr;
     broadcast(RoomCode::Name, true, settings_.name);
 }
 

@@ -61,7 +61,7 @@ void RoomService::sendList(Client& client) {
     const GameKind* kind = rooms_.findGame(client.gameId);
     Message reply(Command::Hall, HallCode::RoomList);
     writeList(reply, kind ? rooms_.roomsOf(*kind) : std::vector<Room*>(),
-              [](Message& message, const Room* room) { room->writeListEntry(message); });
+              [&](Message& message, const Room* room) { room->writeListEntry(message, client.language); });
     client.send(reply);
 }
 

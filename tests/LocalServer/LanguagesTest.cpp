@@ -1,4 +1,8 @@
 // What the built-in server writes, read as the client reads it in each of the four languages.
+#include "LocalServer/Race/RaceModes.h"
+#include "LocalServer/Race/RaceProtocol.h"
+#include "LocalServer/Rooms/RoomProtocol.h"
+#include "LocalServer/Tables/TableGames.h"
 #include "tests/LocalServer/TestClient.h"
 
 namespace tovin::server {
@@ -96,6 +100,90 @@ TEST_F(Languages, AChangeOfLanguageRenamesTheCompetitions) {
     Message league = client.take(33333, 1);
     readLayout(league, "iiii");
     EXPECT_EQ(league.readStringUTF(), "Wiesencup");
+}
+
+struct ListedRoom {
+    int id;
+    std::string name;
+};
+
+std::vector<ListedRoom> roomList(TestClient& client) {
+    Message list = client.ask(Command::Hall, HallCode::RoomList, kGroupId, kChannelId);
+    std::vector<ListedRoom> rooms;
+    for (int left = list.readCount(); left > 0; --left) {
+        readLayout(list, "ii");
+        const int id = list.readInt();
+        readLayout(list, "iiiiib");
+        rooms.push_back({id, list.readStringUTF()});
+        readLayout(list, "si");
+    }
+    return rooms;
+}
+
+// Each reader sees a listed room under its name in their own language, in the list and in the room; the name a
+// player typed is the same for all.
+TEST_F(Languages, ListedRoomsAreNamedInEachReadersLanguage) {
+    struct Reader {
+        Language language;
+        std::string_view race;  // the first room of the classic race
+        std::string_view dice;  // the first room of Ngau Cai
+    };
+    const Reader readers[] = {
+        {Language::German, "Ponywiese", "Schale & Würfel"},
+        {Language::Chinese, "小马草地", "碗与骰"},
+        {Language::Vietnamese, "Đồng Cỏ Non", "Bát Xúc Xắc"},
+        {Language::English, "Pony Meadow", "Bowl and Bones"},
+    };
+    constexpr int kNgauCai = 5;
+    TestClient owner(server(), "owner");
+    owner.send(Command::System, SystemCode::GameType, kNgauCai);
+    owner.send(Command::Hall, HallCode::CreateRoom, kGroupId, kChannelId, "Lan's Barn", "", 4, 100);
+
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(fmt::format("language {}", static_cast<int>(reader.language)));
+        TestClient client(server(), fmt::format("reader {}", static_cast<int>(reader.language)));
+        client.send(Command::System, SystemCode::Language, static_cast<int>(reader.language));
+        client.send(Command::System, SystemCode::GameType, RaceGame::Classic);
+        EXPECT_EQ(roomList(client).front().name, reader.race);
+
+        client.send(Command::System, SystemCode::GameType, kNgauCai);
+        const auto dice = roomList(client);
+        ASSERT_EQ(dice.size(), 7U);
+        EXPECT_EQ(dice[0].name, "Lan's Barn");
+        EXPECT_EQ(dice[1].name, reader.dice);
+
+        client.takeAll();
+        client.send(Command::Room, RoomCode::Join, kGroupId, kChannelId, dice[1].id, "");
+        Message joined = client.take(Command::Room, RoomCode::Join);
+        readLayout(joined, "biiiiiiiib");
+        EXPECT_EQ(joined.readStringUTF(), reader.dice);
+        client.send(Command::Room, RoomCode::Leave, kGroupId, kChannelId, dice[1].id);
+    }
+
+    // A change of language shows in the next list.
+    TestClient lan(server(), "lan");
+    lan.send(Command::System, SystemCode::Language, static_cast<int>(Language::German));
+    lan.send(Command::System, SystemCode::GameType, RaceGame::Classic);
+    EXPECT_EQ(roomList(lan).front().name, "Ponywiese");
+    lan.send(Command::System, SystemCode::Language, static_cast<int>(Language::Chinese));
+    EXPECT_EQ(roomList(lan).front().name, "小马草地");
+}
+
+// A room's row shows the first 16 bytes of its name, and Chinese and Vietnamese letters take two or three.
+TEST(ListedRoomNames, FitTheirRowInEveryLanguage) {
+    constexpr std::size_t kRowBytes = 16;
+    auto kinds = raceModes();
+    std::ranges::move(tableGames(), std::back_inserter(kinds));
+    for (const GameKind& kind : kinds) {
+        for (const Listing& listing : kind.listings) {
+            ASSERT_NE(listing.settings.names, nullptr) << listing.settings.name;
+            for (const auto language : {Language::English, Language::Vietnamese, Language::Chinese, Language::German}) {
+                const auto name = listing.settings.names->in(language);
+                EXPECT_FALSE(name.empty()) << listing.settings.name;
+                EXPECT_LE(name.size(), kRowBytes) << name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -205,12 +205,14 @@ TEST_F(NgauCai, AWatcherTakesASeatAfterTheGameAndBets) {
 // The round button's words stand whole on it in every language, on two lines where they need them, and no smaller
 // than a word that can be read.
 TEST_F(NgauCai, TheWatchersSitDownFitsItsRoundButtonInEveryLanguage) {
-    for (const char* language : {"vn", "en", "china", "german"}) {
+    // The running room of the list, under its name in each language.
+    for (const auto& [language, room] :
+         {std::pair{"vi", "Đồi Xanh"}, {"en", "Rolling Hills"}, {"china", "起伏山丘"}, {"german", "Sanfte Hügel"}}) {
         SCOPED_TRACE(language);
         UserDefault::setString("lang", language);
         QNLanguageManager::getInstance()->loadLanguage();
         openRoomList();
-        driver.tap(Target::text("Rolling Hills"));
+        driver.tap(Target::text(room));
         driver.waitForScene("NgauCaiScene");
         for (int waited = 0; isPlaying() && waited < 4000; ++waited) driver.sleep(0.1F);
         driver.tap(driver.key("new"));
