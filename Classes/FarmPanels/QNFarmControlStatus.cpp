@@ -1,5 +1,7 @@
 #include "FarmPanels/QNFarmControlStatus.h"
 
+#include <algorithm>
+
 #include "CustomControl/KVControlProgressBar.h"
 #include "Network/Farm/Layout/CellKinds.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -25,6 +27,7 @@ std::int64_t now() {
 
 // Names and times stand over the middle of the time bar, clear of the skip button's coin to its right.
 constexpr float kTextMiddle = 63;
+constexpr float kTimeScale = 0.6F;
 
 }  // namespace
 
@@ -47,7 +50,7 @@ QNFarmControlStatus::QNFarmControlStatus() {
     timeBar_->setScale(0.35F);
     addChild(timeBar_);
     titleLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(kTextMiddle, 45).scale(0.7F));
-    timeLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(kTextMiddle, 95).scale(0.6F));
+    timeLabel_ = add(ui::bitmapLabel("", kFont).anchor(0.5F, 0).at(kTextMiddle, 95).scale(kTimeScale));
     timeSkip_ = add(ui::button("farm/skip.png")
                         .anchor(0.5F, 0)
                         .at(205, 70)
@@ -119,6 +122,7 @@ void QNFarmControlStatus::loadstatusother() {
     expLabel_->setVisible(false);
     expSkip_->setVisible(false);
     timeLabel_->setPosition({kTextMiddle, 50});
+    timeLabel_->setScale(kTimeScale);
     if (!showWait("", otherStart_, otherEnd_)) hide();
     titleLabel_->setVisible(false);
 }
@@ -146,6 +150,7 @@ void QNFarmControlStatus::loadstatus() {
     auto& cell = *cell_;
     titleLabel_->setVisible(true);
     timeLabel_->setPosition({kTextMiddle, 95});
+    timeLabel_->setScale(kTimeScale);
     if (const auto* horse = dynamic_cast<const QNHorseBaby*>(&cell)) return loadHorse(*horse);
     expBar_->setVisible(false);
     expLabel_->setVisible(false);
@@ -160,6 +165,10 @@ void QNFarmControlStatus::loadstatus() {
         if (showWait(cell.name, sown, sown + plot.growTime)) return;
         titleLabel_->setString(cell.name);
         timeLabel_->setString(ui::text("harvest"));
+        // A long word for "ripe" (Vietnamese, German) would run past the bar and out of the bubble.
+        const float barWidth = timeBar_->getContentSize().width * timeBar_->getScaleX();
+        const float textWidth = std::max(1.0F, timeLabel_->getContentSize().width);
+        timeLabel_->setScale(std::min(kTimeScale, barWidth / textWidth));
         timeBar_->setValue(0);
         timeSkip_->setVisible(false);
         unschedule("updatetimer");
