@@ -73,7 +73,8 @@ Point BoardCards::openedRowAt(int seat, float row) {
         case 1: return {kWidth - row - 160, 300};
         // Low enough that the cards leave the top seat's KEN in sight.
         case 2: return {(kWidth - row) / 2, 405};
-        default: return {120, 180};
+        // Right of the left seat's KEN, which a left-over card would cover.
+        default: return {160, 180};
     }
 }
 
