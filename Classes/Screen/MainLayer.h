@@ -34,6 +34,8 @@ public:
 protected:
     // Reloads the private chat and pulses its button, if showChat added them.
     void onPrivateMessage();
+    // The private chat panel showChat added, or none.
+    ChatPanel* chatPanel() const { return chatPanel_.get(); }
 
 private:
     Ref<QNToast> toast_;

@@ -11,6 +11,7 @@
 #include "Social/AddFriendPopup.h"
 #include "Social/InvitableFriendPopup.h"
 #include "Social/QNFriendItem.h"
+#include "Social/QNListFriendChat.h"
 #include "Social/QNMessItem.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
@@ -87,6 +88,9 @@ void SocialLayer::onEnter() {
     addButtons();
     header_.addTo(*this);
     showChat(10, 40);
+    // Shown lower than elsewhere, so that neither the panel nor its close button lies over the header's KEN and
+    // level planks.
+    if (auto* panel = dynamic_cast<QNListFriendChat*>(chatPanel())) panel->setPosShowAndHide({230, 120}, {230, 1200});
     sendRequests();
 }
 

@@ -121,8 +121,8 @@ void DetailProductLayer::addForm() {
             .title(ui::label(ui::text("bid"), 30))
             .titleAnchor(0.5F, 0.4F)
             .scale(0.75F)
-            // Its right end stays inside the panel that ends at 590.
-            .at(480, 120)
+            // Clear of the range's end box (which ends at 400), and its right end inside the panel that ends at 590.
+            .at(490, 120)
             .onTap(this, &DetailProductLayer::bidTouchUpInsideAction));
     add(ui::button("UI/blue.png")
             .pressed("UI/blue_tap.png")
