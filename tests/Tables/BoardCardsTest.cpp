@@ -85,7 +85,7 @@ TEST_F(TableCentre, ALosersCountStandsByTheSeatAsAWinnersDoes) {
         {3, 1, {770, 250}, "+3"},
         {-3, 1, {770, 250}, "-3"},
         {-3, 0, {557, 130}, "-3"},
-        {-3, 3, {170, 335}, "-3"},
+        {-3, 3, {210, 335}, "-3"},
     };
     for (const auto& each : cases) {
         board->removeCards();
