@@ -34,6 +34,17 @@ struct BoughtItems : ControlOptionListener {
 
 class ShopPanels : public GameTest {
 protected:
+    // The storehouse's panel on its tab of upgrades; null when no panel opened.
+    QNFarmInvent* openStorehouseUpgrades(const QNCell& storage) {
+        findNode<FarmUI>()->showInvent(storage);
+        auto* invent = findNode<QNFarmInvent>();
+        if (!invent) return nullptr;
+        driver.sleep(0.5F);
+        invent->tabUpgradeTouchUpInsideAction();
+        driver.sleep(0.5F);
+        return invent;
+    }
+
     QNFarmShop& openShop() {
         driver.enterAsGuest();
         finishFarmTutorial();
@@ -122,12 +133,8 @@ TEST_F(ShopPanels, AnUpgradedStorehouseTakesPacksUpToItsNewRoom) {
     const QNCell* storage = buildingOf(FarmMetaType::Storage);
     ASSERT_NE(storage, nullptr);
     const std::int64_t storageId = storage->id;
-    hud->showInvent(*storage);
-    auto* invent = findNode<QNFarmInvent>();
+    auto* invent = openStorehouseUpgrades(*storage);
     ASSERT_NE(invent, nullptr);
-    driver.sleep(0.5F);
-    invent->tabUpgradeTouchUpInsideAction();
-    driver.sleep(0.5F);
     const Ken before = myKen();
     auto* row = invent->getUpgradeList().getCell(0);
     ASSERT_NE(row, nullptr);
@@ -299,12 +306,8 @@ TEST_F(ShopPanels, AnOpenStorehousePanelFollowsItsUpgradeAndItsNextLevelWaitsWit
     const QNCell* storage = buildingOf(FarmMetaType::Storage);
     ASSERT_NE(storage, nullptr);
     const std::int64_t storageId = storage->id;
-    hud->showInvent(*storage);
-    auto* invent = findNode<QNFarmInvent>();
+    auto* invent = openStorehouseUpgrades(*storage);
     ASSERT_NE(invent, nullptr);
-    driver.sleep(0.5F);
-    invent->tabUpgradeTouchUpInsideAction();
-    driver.sleep(0.5F);
     auto* row = invent->getUpgradeList().getCell(0);
     ASSERT_NE(row, nullptr);
     driver.tap(centreOf(*row->getChildByTag(1)));
