@@ -47,7 +47,9 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 2,
          .diceAnchor = {0.5F, 1},
          .dice = {0.45F * kW, kH - 220},
-         .bet = {590, kH - 100},
+         // Over the name beside the avatar: below it the KEN runs right towards the plate, and further right the
+         // plate would stand nearer to the next seat's bowl.
+         .bet = {571, kH - 31},
          .chips = {245, kH - 170},
          .buzzAnchor = {0.5F, 1},
          .buzz = {0.5F * kW, kH - 150},

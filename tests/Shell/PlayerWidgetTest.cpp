@@ -7,6 +7,7 @@
 #include "Network/Model/GameModel/GamePlayerProfile.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -51,7 +52,10 @@ TEST_F(PlayerWidgets, SeatShowsAKenChangeOnlyWhenArmedAndItsButtonsGoWhenFaded) 
     EXPECT_FALSE(driver.find(Target::node("QNKENFly")));
     seat->setUpdateKen();
     seat->setUserId(player(7, 0, 300).get());
-    EXPECT_TRUE(driver.find(Target::text("-200")));
+    // The change rises from the top of the KEN line, so that the new figure stays readable under it.
+    const Ref<Node> change = driver.find(Target::text("-200"));
+    ASSERT_TRUE(change);
+    EXPECT_FALSE(overlaps(change->getWorldBox(), driver.find(Target::text("300"))->getWorldBox()));
 
     driver.tap(Target::picture(kDefaultAvatar));
     const Ref<Node> gift = driver.waitFor(Target::picture("UI/gift.png"));

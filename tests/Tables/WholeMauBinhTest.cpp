@@ -1,4 +1,5 @@
 // Whole Mau Binh games through the real screens, socket and server: rows set by dragging, saved, undone and finished.
+#include "CustomControl/QNKENFly.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/LocalServer.h"
 #include "LocalServer/Rooms/RoomService.h"
@@ -165,6 +166,19 @@ TEST_F(MauBinh, HandRowNamesAndComparisonStayInSight) {
         expectClear("the replay");
     }
     waitForTheResult();
+    // The KEN changes rise from the seats without lying on any seat's KEN.
+    driver.waitUntil([&] { return !allOf<QNKENFly>(layer).empty(); }, "the KEN changes");
+    for (int step = 0; step < 4; ++step) {
+        for (auto* change : allOf<QNKENFly>(layer)) {
+            for (const auto* seat : seats) {
+                for (const auto& part : seat->getChildren()) {
+                    if (!dynamic_cast<const BitmapLabel*>(part.get())) continue;
+                    EXPECT_FALSE(overlaps(drawnBox(*change), drawnBox(*part))) << "over the KEN " << step;
+                }
+            }
+        }
+        driver.sleep(0.5F);
+    }
     // Every seat, the own one too, stands beside the hands, its name and KEN in sight.
     const Node& ownSeat0 = *driver.find(Target::text("Lan"))->getParent();
     for (const auto* seat : seats) {

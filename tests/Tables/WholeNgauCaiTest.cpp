@@ -98,8 +98,9 @@ TEST_F(NgauCai, AWholeGameIsBetOpenedPaidAndPlayedAgain) {
     }
 }
 
-// Every bet, the own raised one and the owner's stake too, stands by the seat that placed it: clear of the other
-// seats' panels, bowls and sums, and nearer to its own seat's panel or bowl than to any other's.
+// Every bet, the own raised one and the owner's stake too, stands by the seat that placed it: clear of its own name
+// and KEN and of the other seats' panels, bowls and sums, and nearer to its own seat's panel or bowl than to any
+// other's.
 TEST_F(NgauCai, EveryBetStandsByItsOwnSeat) {
     sitDown();
     auto& table = *findNode<NgauCaiLayer>();
@@ -140,6 +141,11 @@ TEST_F(NgauCai, EveryBetStandsByItsOwnSeat) {
         ASSERT_GT(bet.back().width, 0) << "the chips of seat " << seat;
         for (const Rect& box : bet) {
             EXPECT_EQ(nearestSeat(box.center()), seat) << "seat " << seat << "'s bet at " << box.x << "," << box.y;
+            // Its own seat's name and KEN stay whole beside it.
+            for (const auto& part : seats[seat]->getChildren()) {
+                if (!dynamic_cast<const Label*>(part.get()) && !dynamic_cast<const BitmapLabel*>(part.get())) continue;
+                EXPECT_FALSE(overlaps(box, drawnBox(*part))) << "seat " << seat << "'s bet over its own name or KEN";
+            }
             for (std::size_t other = 0; other < 6; ++other) {
                 if (other == seat) continue;
                 for (const Rect& theirs :
