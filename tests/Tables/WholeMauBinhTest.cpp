@@ -166,10 +166,11 @@ TEST_F(MauBinh, HandRowNamesAndComparisonStayInSight) {
         expectClear("the replay");
     }
     waitForTheResult();
-    // The KEN changes rise from the seats without lying on any seat's KEN.
+    // The KEN changes rise from the seats, the top one's too, inside the window and without lying on any seat's KEN.
     driver.waitUntil([&] { return !allOf<QNKENFly>(layer).empty(); }, "the KEN changes");
     for (int step = 0; step < 4; ++step) {
         for (auto* change : allOf<QNKENFly>(layer)) {
+            EXPECT_LE(drawnBox(*change).top(), ui::kHeight) << "off the window " << step;
             for (const auto* seat : seats) {
                 for (const auto& part : seat->getChildren()) {
                     if (!dynamic_cast<const BitmapLabel*>(part.get())) continue;
