@@ -12,9 +12,13 @@ using ui::kWidth;
 constexpr float kW = kWidth;
 constexpr float kH = kHeight;
 constexpr int kPageTag = 1;
+// Round the six seats, the lowest caption and the highest seat, with the back and next buttons on its lower corners.
+constexpr const char* kBoard = "minigame/tuto/board.png";
+constexpr Size kBoardSize{904, 612};
+constexpr float kBoardMiddle = 324;
 constexpr Color kCaption{255, 255, 0};
 constexpr Color kCaptionEdge{81, 25, 8};
-// The table shows through the dimmed page, so the rules are edged to read over whatever lies beneath.
+// Edged, the rules and captions read over the felt and the pictures alike.
 constexpr Color kTextEdge{40, 12, 4};
 
 struct SeatPicture {
@@ -44,6 +48,9 @@ ui::Builder<Button> arrowButton(const std::string& picture, const std::string& p
 void TutoDice::onEnter() {
     DialogLayer::onEnter();
     QNLanguageManager::getInstance()->loadLanguage();
+    // Every page lies on one board, its seats and captions too, so that nothing of the rules stands on the screen
+    // beneath. It is the dialog's own, like the buttons, and stays while the pages are leafed.
+    add(ui::ninePatch(kBoard).size(kBoardSize).anchor(0.5, 0.5).at(kW / 2, kBoardMiddle).z(-2));
     add(ui::closeButton().anchor(1, 1).at(kW, kH).z(1).onTap(this, &TutoDice::closeTouchUpInsideAction));
     add(arrowButton("UI/newredminibtn.png", "UI/newredminibtn_tap.png", "tuto/previous.png")
             .at(50, 0)
@@ -102,7 +109,7 @@ void TutoDice::addTriples() {
     add(ui::picture("minigame/tuto/trip5.png").anchor(1, 0.5).at(kW - 250, 0.71F * kH).tag(kPageTag));
 }
 
-// The rules lie on a panel of their own, beneath the pictures: the room list or the table beneath would show through
+// The rules lie on a panel of their own on the board, beneath the pictures, so that the seats around do not run into
 // the letters.
 void TutoDice::addText(const std::string& key, float size, float widthDivisor, Point at) {
     constexpr float kMargin = 16;

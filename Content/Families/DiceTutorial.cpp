@@ -1,6 +1,6 @@
-// The pictures of the dice tutorials: six seats, each showing a throw, the badge of a triple, the bowl being lifted,
-// the winner's rosette, and where the KEN goes in each game. They carry no words, since the pages are in four
-// languages; the captions and rules are the texts beside them.
+// The pictures of the dice tutorials: the board under the pages, six seats, each showing a throw, the badge of a
+// triple, the bowl being lifted, the winner's rosette, and where the KEN goes in each game. They carry no words, since
+// the pages are in four languages; the captions and rules are the texts beside them.
 #include "Content/Art/Fairground.h"
 #include "Content/Toolkit/Family.h"
 #include "Content/Toolkit/Theme.h"
@@ -159,8 +159,17 @@ void pot(Canvas& canvas) {
     sticker(canvas, "💰", kMiddle + Point{0, -26}, 40);
 }
 
+// The board the pages lie on, stretched by thirds: a wooden rim round a dark green felt, which the red seats and the
+// yellow captions stand out from.
+void board(Canvas& canvas) {
+    const Path rim = roundRect(canvas.box().inset(2), 18);
+    canvas.shape(rim, kWood, kInk, 2);
+    canvas.shape(roundRect(canvas.box().inset(11), 10), rgb(0x1f5236), kInk.alpha(0.6), 1.5);
+}
+
 void build(const Site& site) {
     const Output out = site.package();
+    out.picture("minigame/tuto/board.png", {96, 96}, board);
     for (const Throw& each : kThrows) {
         out.picture(std::string("minigame/tuto/") + each.name + ".png",
                     {kSeatPicture.width, kSeatPicture.height + each.footroom},

@@ -343,5 +343,26 @@ TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
     }
 }
 
+// The seats, captions, pictures and rules of every page lie on the board, none on the screen beneath, in both games.
+TEST_F(NgauCai, EveryPageOfTheRulesLiesOnItsBoard) {
+    openRoomList();
+    for (const Ref<TutoDice>& dialog : {Ref<TutoDice>(makeRef<TutoNgauCai>()), Ref<TutoDice>(makeRef<TutoNgauRua>())}) {
+        MainScene::running()->addChild(dialog, 100);
+        const Rect board = driver.waitFor(Target::picture("minigame/tuto/board.png"))->getWorldBox();
+        for (int page = 0; page < TutoDice::kPages; ++page) {
+            ASSERT_EQ(dialog->getPage(), page);
+            for (const Ref<Node>& part : dialog->getChildren()) {
+                if (part->getTag() != 1) continue;
+                const Rect box = drawnBox(*part);
+                EXPECT_EQ(board.intersected(box), box)
+                    << "page " << page << ": " << part->shownPicture() << " at " << box.x << "," << box.y;
+            }
+            driver.tap(Target::picture("tuto/next.png"));
+        }
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntil([&] { return !dialog->getParent(); }, "the rules closed");
+    }
+}
+
 }  // namespace
 }  // namespace tovin::test
