@@ -112,19 +112,20 @@ void TutoDice::addTriples() {
 // The rules lie on a panel of their own on the board, beneath the pictures, so that the seats around do not run into
 // the letters.
 void TutoDice::addText(const std::string& key, float size, float widthDivisor, Point at) {
-    constexpr float kMargin = 16;
+    // Narrow at the sides, where the seats stand close.
+    constexpr Size kPadding{8, 10};
     constexpr float kBoxHeight = 200;
     // As tall as the lines, so that it leaves the seats around it in sight.
     const auto measure = ui::label(ui::text(key), size).box(kW / widthDivisor, 0, HAlign::Left, VAlign::Center);
     const float lines = std::min(kBoxHeight, measure.node()->getContentSize().height);
     add(ui::ninePatch("UI/chatbox.png")
-            .size({kW / widthDivisor + 2 * kMargin, lines + 2 * kMargin})
+            .size({kW / widthDivisor + 2 * kPadding.width, lines + 2 * kPadding.height})
             .anchor(0.5, 0.5)
             .at(at)
             .z(-1)
             .tag(kPageTag));
     add(ui::label(ui::text(key), size)
-            .box(kW / widthDivisor, kBoxHeight, HAlign::Left, VAlign::Center)
+            .box(kW / widthDivisor, lines, HAlign::Left, VAlign::Center)
             .outline(kTextEdge, 2)
             .anchor(0.5, 0.5)
             .at(at)

@@ -28,7 +28,8 @@ constexpr Throw kThrows[] = {
     {"66", "🐸", kPink, {2, 4, 6}},
 };
 
-constexpr Size kSeatPicture{160, 80};
+// Narrow enough that the rules' backdrop between the side seats keeps clear of them.
+constexpr Size kSeatPicture{150, 80};
 
 void felt(Canvas& canvas, Box box) {
     const Path plate = roundRect(box, 16);
@@ -41,12 +42,12 @@ void felt(Canvas& canvas, Box box) {
 void seat(Canvas& canvas, const Throw& player) {
     const Box plate{2, 2, kSeatPicture.width - 4, kSeatPicture.height - 6 - player.footroom};
     felt(canvas, plate);
-    const Point face{plate.x + 30, plate.center().y};
+    const Point face{plate.x + 28, plate.center().y};
     canvas.shape(circle(face, 22), radial(face, 24, player.seat.lighter(0.4), player.seat), kCream, 2.5);
     canvas.emoji(player.face, face, 30);
     const double middle = plate.center().y;
     for (int die = 0; die < 3; ++die) {
-        fair::die(canvas, {plate.x + 76 + die * 29.0, middle}, 26, (die - 1) * 8.0, player.dice[die]);
+        fair::die(canvas, {plate.x + 70 + die * 28.0, middle}, 26, (die - 1) * 8.0, player.dice[die]);
     }
 }
 
@@ -64,7 +65,7 @@ void triple(Canvas& canvas, int face) {
 // The bowl tilts up off the plate, a hand taps it, and the dice beneath show.
 void lifting(Canvas& canvas) {
     const Box box = canvas.box();
-    const Point plate{box.width / 2, box.height - 28};
+    const Point plate{box.width / 2, box.height - 22};
     canvas.shadow(ellipse(plate, 74, 20));
     canvas.shape(ellipse(plate, 74, 20), vertical(kCream, kGrey), kInk, 2);
     fair::die(canvas, plate + Point{-28, -6}, 30, -8, 4);
@@ -80,15 +81,13 @@ void lifting(Canvas& canvas) {
     sticker(canvas, "👆", {box.width - 30, 58}, 36);
 }
 
-// A rosette with a cup, pinned to the best hand.
+// A rosette with a cup, pinned to the best hand, no wider than its seat's dice, so that it leaves the rules beside it
+// in sight.
 void winner(Canvas& canvas) {
     const Box box = canvas.box();
-    ribbon(canvas, box.inset(4, 10), kRed);
-    sticker(canvas, "🏆", box.center(), 34);
-    for (const double side : {-1.0, 1.0}) {
-        canvas.fill(star(box.center() + Point{side * 48, 0}, 10, 4.5), kGold);
-        canvas.fill(star(box.center() + Point{side * 68, 0}, 7, 3), kGold);
-    }
+    ribbon(canvas, box.inset(3, 8), kRed);
+    sticker(canvas, "🏆", box.center(), 30);
+    for (const double side : {-1.0, 1.0}) canvas.fill(star(box.center() + Point{side * 32, 0}, 8, 3.5), kGold);
 }
 
 void arrow(Canvas& canvas, Point from, Point to, Color color) {
@@ -177,8 +176,8 @@ void build(const Site& site) {
     }
     out.picture("minigame/tuto/trip3.png", {100, 100}, [](Canvas& canvas) { triple(canvas, 3); });
     out.picture("minigame/tuto/trip5.png", {100, 100}, [](Canvas& canvas) { triple(canvas, 5); });
-    out.picture("minigame/tuto/6.png", {240, 130}, lifting);
-    out.picture("minigame/tuto/WINNER.png", {170, 56}, winner);
+    out.picture("minigame/tuto/6.png", {240, 120}, lifting);
+    out.picture("minigame/tuto/WINNER.png", {112, 50}, winner);
     out.picture("minigame/tuto/ken_win2.png", kPayout, bank);
     out.picture("minigame/tuto/ken_win1.png", kPayout, pot);
 }

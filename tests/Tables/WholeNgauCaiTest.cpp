@@ -343,24 +343,48 @@ TEST_F(NgauCai, TheTutorialsLeafRoundTheirFourPages) {
     }
 }
 
-// The seats, captions, pictures and rules of every page lie on the board, none on the screen beneath, in both games.
-TEST_F(NgauCai, EveryPageOfTheRulesLiesOnItsBoard) {
+// The seats, captions, pictures and rules of every page lie on the board, none on the screen beneath, and no word
+// lies on a picture or on other words, in both games and in every language.
+TEST_F(NgauCai, EveryPageOfTheRulesLiesOnItsBoardInEveryLanguage) {
     openRoomList();
-    for (const Ref<TutoDice>& dialog : {Ref<TutoDice>(makeRef<TutoNgauCai>()), Ref<TutoDice>(makeRef<TutoNgauRua>())}) {
-        MainScene::running()->addChild(dialog, 100);
-        const Rect board = driver.waitFor(Target::picture("minigame/tuto/board.png"))->getWorldBox();
-        for (int page = 0; page < TutoDice::kPages; ++page) {
-            ASSERT_EQ(dialog->getPage(), page);
-            for (const Ref<Node>& part : dialog->getChildren()) {
-                if (part->getTag() != 1) continue;
-                const Rect box = drawnBox(*part);
-                EXPECT_EQ(board.intersected(box), box)
-                    << "page " << page << ": " << part->shownPicture() << " at " << box.x << "," << box.y;
+    for (const char* language : {"vi", "en", "china", "german"}) {
+        SCOPED_TRACE(language);
+        UserDefault::setString("lang", language);
+        for (const Ref<TutoDice>& dialog :
+             {Ref<TutoDice>(makeRef<TutoNgauCai>()), Ref<TutoDice>(makeRef<TutoNgauRua>())}) {
+            MainScene::running()->addChild(dialog, 100);
+            const Rect board = driver.waitFor(Target::picture("minigame/tuto/board.png"))->getWorldBox();
+            for (int page = 0; page < TutoDice::kPages; ++page) {
+                ASSERT_EQ(dialog->getPage(), page);
+                std::vector<const Node*> parts;
+                for (const Ref<Node>& part : dialog->getChildren()) {
+                    if (part->getTag() == 1) parts.push_back(part.get());
+                }
+                // The rules lie on their own backdrop, centred on them, which keeps clear of everything else; the
+                // captions hang under their seats and keep clear of the other words.
+                const auto words = [](const Node* part) { return dynamic_cast<const Label*>(part) != nullptr; };
+                const auto backdrop = [](const Node* part) { return part->shownPicture() == "UI/chatbox.png"; };
+                for (std::size_t one = 0; one < parts.size(); ++one) {
+                    const Rect box = drawnBox(*parts[one]);
+                    EXPECT_EQ(board.intersected(box), box)
+                        << "page " << page << ": " << parts[one]->shownPicture() << " at " << box.x << "," << box.y;
+                    for (std::size_t other = one + 1; other < parts.size(); ++other) {
+                        const Node* a = parts[one];
+                        const Node* b = parts[other];
+                        const bool ownRules = (backdrop(a) || backdrop(b)) && (words(a) || words(b)) &&
+                                              drawnBox(*a).center() == drawnBox(*b).center();
+                        if (ownRules || !(backdrop(a) || backdrop(b) || (words(a) && words(b)))) continue;
+                        const Rect theirs = drawnBox(*b);
+                        EXPECT_FALSE(overlaps(box, theirs))
+                            << "page " << page << ": " << a->shownPicture() << " at " << box.x << "," << box.y
+                            << " and " << b->shownPicture() << " at " << theirs.x << "," << theirs.y;
+                    }
+                }
+                driver.tap(Target::picture("tuto/next.png"));
             }
-            driver.tap(Target::picture("tuto/next.png"));
+            driver.tap(Target::picture("UI/close.png"));
+            driver.waitUntil([&] { return !dialog->getParent(); }, "the rules closed");
         }
-        driver.tap(Target::picture("UI/close.png"));
-        driver.waitUntil([&] { return !dialog->getParent(); }, "the rules closed");
     }
 }
 
