@@ -59,7 +59,8 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 1,
          .diceAnchor = {1, 0.5F},
          .dice = {kW - 253, 0.6F * kH},
-         .bet = {kW - 170, 0.75F * kH + 62},
+         // Left of the figure that rises from the seat when its KEN changes.
+         .bet = {kW - 190, 0.75F * kH + 62},
          .chips = {kW - 280, 0.75F * kH},
          .buzzAnchor = {1, 0.5F},
          .buzz = {kW - 90, 0.75F * kH},
@@ -79,7 +80,7 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 1,
          .diceAnchor = {1, 0.5F},
          .dice = {kW - 253, 0.19F * kH},
-         .bet = {kW - 170, 0.35F * kH + 62},
+         .bet = {kW - 190, 0.35F * kH + 62},
          .chips = {kW - 280, 0.35F * kH},
          .buzzAnchor = {1, 0.5F},
          .buzz = {kW - 90, 0.25F * kH},

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "CustomControl/QNKENFly.h"
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Services/UserDefault.h"
 #include "LocalServer/GameServer.h"
@@ -157,6 +158,19 @@ TEST_F(NgauCai, EveryBetStandsByItsOwnSeat) {
     }
     EXPECT_EQ(owners, 1U);
     EXPECT_TRUE(driver.find(Target::text(std::to_string(findNode<NgauCaiLayer>()->ownBet()))));
+    // The KEN changes rise from the side and top seats without passing under a bet; the bottom seat's rise ends under
+    // its own bet, which stands just above its name and is drawn over the figure.
+    driver.waitUntil([&] { return !allOf<QNKENFly>(table).empty(); }, "the KEN changes");
+    for (int step = 0; step < 5; ++step) {
+        for (auto* change : allOf<QNKENFly>(table)) {
+            if (change->getParent() == seats[0]) continue;
+            for (std::size_t seat = 0; seat < 6; ++seat) {
+                EXPECT_FALSE(overlaps(drawnBox(*change), drawnBox(table.betLabel(seat))))
+                    << "under the bet of " << seat;
+            }
+        }
+        driver.sleep(0.4F);
+    }
 }
 
 TEST_F(NgauCai, TheChipsRaiseTheBetAndTheResetPutsItBackToTheStake) {
