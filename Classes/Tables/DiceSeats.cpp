@@ -37,7 +37,9 @@ const std::array<SeatPlace, kSeats>& seatPlaces() {
          .side = 0,
          .diceAnchor = {0.5F, 0},
          .dice = {0.45F * kW, 120},
-         .bet = {545, 160},
+         // Over the own bowl and its sum, beside the own chips: lower down, the KEN change that rises from the seat
+         // would end under it.
+         .bet = {530, 246},
          .chips = {322, 244},
          .buzzAnchor = {0.5F, 0},
          .buzz = {0.55F * kW, 90},

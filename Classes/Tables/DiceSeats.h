@@ -22,8 +22,9 @@ struct SeatPlace {
     int side;
     Point diceAnchor;
     Point dice;
-    // The middle of a bet plate: by the seat's own bowl or panel (above the own name at the bottom, over the name at
-    // the top), nearer to them than to any other seat's, clear of the names, KEN, bowls and sums.
+    // The middle of a bet plate: by the seat's own bowl or panel (over the own bowl at the bottom, over the name at
+    // the top), nearer to them than to any other seat's, clear of the names, KEN, bowls and sums and of the KEN change
+    // that rises from the seat.
     Point bet;
     // Where a stack starts; its first pile stands two pile gaps to the right (over the own bowl at the bottom, under it
     // at the top, above it on the left), and further piles grow to the left.

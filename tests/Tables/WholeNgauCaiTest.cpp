@@ -142,11 +142,12 @@ TEST_F(NgauCai, EveryBetStandsByItsOwnSeat) {
         ASSERT_GT(bet.back().width, 0) << "the chips of seat " << seat;
         for (const Rect& box : bet) {
             EXPECT_EQ(nearestSeat(box.center()), seat) << "seat " << seat << "'s bet at " << box.x << "," << box.y;
-            // Its own seat's name and KEN stay whole beside it.
+            // Its own seat's name, KEN and sum stay whole beside it.
             for (const auto& part : seats[seat]->getChildren()) {
                 if (!dynamic_cast<const Label*>(part.get()) && !dynamic_cast<const BitmapLabel*>(part.get())) continue;
                 EXPECT_FALSE(overlaps(box, drawnBox(*part))) << "seat " << seat << "'s bet over its own name or KEN";
             }
+            EXPECT_FALSE(overlaps(box, drawnBox(bowls[seat]->sumBubble()))) << "seat " << seat << "'s bet over its sum";
             for (std::size_t other = 0; other < 6; ++other) {
                 if (other == seat) continue;
                 for (const Rect& theirs :
@@ -158,12 +159,10 @@ TEST_F(NgauCai, EveryBetStandsByItsOwnSeat) {
     }
     EXPECT_EQ(owners, 1U);
     EXPECT_TRUE(driver.find(Target::text(std::to_string(findNode<NgauCaiLayer>()->ownBet()))));
-    // The KEN changes rise from the side and top seats without passing under a bet; the bottom seat's rise ends under
-    // its own bet, which stands just above its name and is drawn over the figure.
+    // The KEN changes rise from the seats without passing under a bet, which would hide them.
     driver.waitUntil([&] { return !allOf<QNKENFly>(table).empty(); }, "the KEN changes");
     for (int step = 0; step < 5; ++step) {
         for (auto* change : allOf<QNKENFly>(table)) {
-            if (change->getParent() == seats[0]) continue;
             for (std::size_t seat = 0; seat < 6; ++seat) {
                 EXPECT_FALSE(overlaps(drawnBox(*change), drawnBox(table.betLabel(seat))))
                     << "under the bet of " << seat;
