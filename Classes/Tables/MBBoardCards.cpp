@@ -106,7 +106,8 @@ void MBBoardCards::addCards(int position, const std::vector<CardId>& cards) {
             }
             default: {
                 const int back = (row == 0 ? 2 : 4) - along;
-                return {{0, 1}, {250.0F - 50 * row, columnStart - back * kGap}};
+                // Far enough right that the last column leaves the left seat's KEN in sight.
+                return {{0, 1}, {258.0F - 50 * row, columnStart - back * kGap}};
             }
         }
     };

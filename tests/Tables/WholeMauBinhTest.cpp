@@ -185,7 +185,7 @@ TEST_F(MauBinh, HandRowNamesAndComparisonStayInSight) {
     for (const auto* seat : seats) {
         const Rect box = drawnBox(*seat);
         for (const auto& card : findNode<MBBoardCards>()->getChildren().front()->getChildren()) {
-            EXPECT_FALSE(overlaps(box, card->getWorldBox())) << "the seat at " << box.x << "," << box.y;
+            EXPECT_FALSE(overlaps(box, card->getWorldBox(), 0)) << "the seat at " << box.x << "," << box.y;
         }
     }
     driver.tap(driver.key("new"));
