@@ -8,6 +8,7 @@
 #include "Social/LuckySpin/LuckyCircle.h"
 #include "Social/LuckySpin/LuckyWheel.h"
 #include "Support/KenText.h"
+#include "Support/QNLanguageManager.h"
 #include "tests/Fixtures/GameTest.h"
 
 namespace tovin::test {
@@ -118,6 +119,38 @@ TEST_F(LuckySpin, TheOtherCardsShowTheWheelsOtherRewards) {
         others.insert(wheel.getBoard().getChildByTag<Node>(LuckyCard::kPictureTag + card)->shownPicture());
     }
     EXPECT_EQ(others, expected);
+}
+
+// The jackpot's card is always among the twelve when the first card is touched: it is the fifth prize.
+TEST_F(LuckySpin, KenCardsWriteTheirAmountInThePlayersGroupingWithinTheCard) {
+    const std::pair<void (QNLanguageManager::*)(), const char*> languages[] = {
+        {&QNLanguageManager::setLanguageGerman, "20.000"},
+        {&QNLanguageManager::setLanguageEN, "20,000"},
+    };
+    for (const auto& [choose, jackpot] : languages) {
+        SCOPED_TRACE(jackpot);
+        (QNLanguageManager::getInstance()->*choose)();
+        LuckyWheel& wheel = openFromMenu();
+        pick(wheel, 0);
+        driver.sleep(1);
+        int figures = 0;
+        for (int card = 0; card < LuckyCard::kCards; ++card) {
+            const auto* face = wheel.getBoard().getChildByTag<Node>(LuckyCard::kPictureTag + card);
+            ASSERT_TRUE(face);
+            for (const Ref<Node>& part : face->getChildren()) {
+                const auto* figure = dynamic_cast<const Label*>(part.get());
+                if (!figure) continue;
+                ++figures;
+                const Rect box = figure->getWorldBox();
+                EXPECT_EQ(face->getWorldBox().intersected(box), box) << figure->getString();
+                EXPECT_NE(figure->getString(), "20000");
+            }
+        }
+        EXPECT_GE(figures, 6);
+        EXPECT_TRUE(driver.find(Target::text(jackpot)));
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntilGone(Target::node("LuckyWheel"));
+    }
 }
 
 TEST_F(LuckySpin, TellsItsOwnSceneOnlyWhenItCloses) {
