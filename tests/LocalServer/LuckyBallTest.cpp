@@ -98,15 +98,12 @@ TEST(League, PlaysMatchesOnTheClockAndKeepsMoreComing) {
     EXPECT_TRUE(firstOpenMatch(league, now));
 }
 
-// The match list shows each team's name cut to twelve characters.
+// The match list shows twelve bytes of each team's name.
 TEST(League, NamesEveryTeamInFullInEveryLanguage) {
-    const auto characters = [](std::string_view text) {
-        return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-    };
     for (const Team& team : teams()) {
         for (const auto language : {Language::English, Language::Vietnamese, Language::Chinese, Language::German}) {
             const auto name = team.name.in(language);
-            EXPECT_TRUE(name.size() > 0 && characters(name) <= 12) << team.name.english << " " << name;
+            EXPECT_TRUE(!name.empty() && name.size() <= 12) << team.name.english << " " << name;
         }
     }
 }
