@@ -47,6 +47,9 @@ Ref<EditBox> chatField(Size size, const std::string& placeholder, int tag) {
 QNListFriendChat::QNListFriendChat() {
     setContentSize(kPanelSize);
     setPosition(hiddenAt_);
+    // A second coat of the bubble's smoke beneath it, so that the friend cards under the panel don't read through its
+    // lines.
+    add(ui::ninePatch("UI/chatbox.png").anchor(0, 0).size(kPanelSize));
     background_ = add(ui::ninePatch("UI/chatbox.png").anchor(0, 0).size(kPanelSize));
 }
 
