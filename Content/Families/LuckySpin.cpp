@@ -31,11 +31,10 @@ void cardBack(Canvas& canvas) {
 struct Face {
     std::string name;
     std::string symbol;
-    // A number or a sign, the same in every language.
+    // A number or a sign. A figure of four digits or more is grouped as the language of its players groups it: the
+    // server names the picture that fits the player, the plain name for points, the name with "_comma" for commas.
     std::string caption;
     Color color;
-    // The game writes a KEN card's amount on it, grouped as the player's language groups figures.
-    bool figureByGame = false;
 };
 
 void cardFace(Canvas& canvas, const Face& face) {
@@ -46,7 +45,7 @@ void cardFace(Canvas& canvas, const Face& face) {
                  face.color.darker(0.3), 1.5);
     sunburst(canvas, {50, 60}, 44, kWhite.alpha(0.35), 12);
     sticker(canvas, face.symbol, {50, 62}, 52);
-    if (!face.caption.empty() && !face.figureByGame) {
+    if (!face.caption.empty()) {
         canvas.text(face.caption, {50, 124},
                     TextStyle{.size = 22, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .maxWidth = 82});
     }
@@ -94,13 +93,16 @@ void build(const Site& site) {
     const Output& out = site.package();
     out.picture("reward/card1.png", kCard, cardBack);
     const Face faces[] = {
-        {"ken50", "🪙", "50", kYellow, true},
-        {"ken100", "🪙", "100", kYellow, true},
-        {"ken200", "💰", "200", kOrange, true},
-        {"ken500", "💰", "500", kOrange, true},
-        {"ken1000", "💎", "1000", kTeal, true},
-        {"ken5000", "💎", "5000", kBlue, true},
-        {"ken20000", "👑", "20000", kPurple, true},
+        {"ken50", "🪙", "50", kYellow},
+        {"ken100", "🪙", "100", kYellow},
+        {"ken200", "💰", "200", kOrange},
+        {"ken500", "💰", "500", kOrange},
+        {"ken1000", "💎", "1.000", kTeal},
+        {"ken1000_comma", "💎", "1,000", kTeal},
+        {"ken5000", "💎", "5.000", kBlue},
+        {"ken5000_comma", "💎", "5,000", kBlue},
+        {"ken20000", "👑", "20.000", kPurple},
+        {"ken20000_comma", "👑", "20,000", kPurple},
         {"spin", "🔄", "+1", kGreen},
         {"giftcode", "🎁", "", kPink},
         {"hay", "🌾", "", kSand},

@@ -7,7 +7,6 @@
 #include "Network/LuckySpin/LSSpin.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Screen/MainScene.h"
-#include "Support/KenText.h"
 #include "Support/PlatformHelper.h"
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
@@ -26,22 +25,10 @@ constexpr float kOthersAfter = 0.5F;
 constexpr float kShareAfter = 2;
 constexpr float kResetAfter = 3;
 constexpr int kFacebookLogin = 2;
-constexpr int kKenPrize = 1;
-// Where a card's picture leaves room for its figure, and how wide it may be.
-constexpr Point kFigureAt{50, 26};
-constexpr float kFigureWidth = 82;
 
 bool isPlainName(const std::string& name) {
     return !name.empty() &&
            std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
-}
-
-// A KEN card's amount, written on its picture in the player's grouping, so that it turns and greys with the card.
-void addFigure(Sprite& picture, const LSReward& reward) {
-    if (reward.getType() != kKenPrize || reward.getQuantity() <= 0) return;
-    const auto figure =
-        picture.add(ui::label(kenText(reward.getQuantity()), 22).outline(ui::kTitleBrown, 3).at(kFigureAt));
-    figure->setScale(std::min(1.0F, kFigureWidth / figure->getContentSize().width));
 }
 
 ActionPtr flipAway() {
@@ -173,7 +160,6 @@ void LuckyCard::open(int index) {
 void LuckyCard::showReward(int index) {
     const auto picture =
         add(ui::picture(rewardPicture(reward_->getAvatar())).at(cardCenter(index)).z(1).tag(kPictureTag + index));
-    addFigure(*picture, *reward_);
     picture->setScaleY(-1);
     picture->runAction(act::scaleTo(kTurnSeconds, 1, 1));
     if (Node* back = getChildByTag<Node>(index)) back->runAction(flipAway());
@@ -199,7 +185,6 @@ void LuckyCard::showOther(int index, const Ref<LSReward>& reward) {
                                  .z(1)
                                  .tag(kPictureTag + index)
                                  .tint(kGreyed));
-    addFigure(*picture, *reward);
     picture->setScaleY(-1);
     picture->runAction(act::sequence(act::delay(kOthersAfter), act::scaleTo(kTurnSeconds, 1, 1)));
     if (Node* back = getChildByTag<Node>(index)) back->runAction(act::sequence(act::delay(kOthersAfter), flipAway()));
