@@ -20,6 +20,9 @@ namespace {
 using Panel = QNPlayerProfileIngamePanel;
 
 constexpr int kAvatarTag = 3;
+constexpr float kKenScale = 0.8F;
+// A seat near the window's right edge leaves a long balance this much room before it.
+constexpr float kEdgeRoom = 8;
 
 bool amOwner() {
     return QNProfileManager::getInstance()->getMyProfile()->getAuthor();
@@ -74,7 +77,7 @@ void QNPlayerProfileIngamePanel::addMarks() {
     nameLabel_ =
         add(ui::label("", 30).outline(ui::kTitleBrown, 2).scale(0.75).anchor(0, 0).at(nameX, top).z(1).hidden());
     const float kenX = addKenButton_->getContentSize().width / 2 - 20;
-    kenLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt").scale(0.8F).anchor(0, 1).at(kenX, 0).z(1).hidden());
+    kenLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt").scale(kKenScale).anchor(0, 1).at(kenX, 0).z(1).hidden());
 }
 
 void QNPlayerProfileIngamePanel::addActions() {
@@ -140,7 +143,7 @@ void QNPlayerProfileIngamePanel::setUserId(const GamePlayerProfile* profile) {
     userId_ = profile->getUserId();
     if (newcomer || !hasOwnAvatar(profile->getAvatar())) showAvatar(profile->getAvatar());
 
-    kenLabel_->setString(kenText(kenShown_));
+    showKen();
     kenLabel_->setVisible(!isMine() || ownKen_);
     nameLabel_->setString(subString(profile->getFullname(), 10));
     nameLabel_->setVisible(true);
@@ -206,7 +209,7 @@ void QNPlayerProfileIngamePanel::showBalance(Ken ken) {
     if (paymentsDue_ == 0 || userId_ == 0) return releaseBalance();
     setUpdateKen();
     showKenChange(ken);
-    kenLabel_->setString(kenText(kenShown_));
+    showKen();
     if (--paymentsDue_ == 0) releaseBalance();
 }
 
@@ -214,6 +217,16 @@ void QNPlayerProfileIngamePanel::releaseBalance() {
     paymentsDue_ = 0;
     setUpdateKen();
     reload();
+}
+
+// A seat by the window's right edge has room for a balance of millions; a longer one is written smaller instead of
+// running off the window.
+void QNPlayerProfileIngamePanel::showKen() {
+    kenLabel_->setString(kenText(kenShown_));
+    kenLabel_->setScale(kKenScale);
+    const Rect box = kenLabel_->getWorldBox();
+    const float room = ui::kWidth - kEdgeRoom - box.x;
+    if (box.right() > ui::kWidth - kEdgeRoom && room > 0) kenLabel_->setScale(kKenScale * room / box.width);
 }
 
 void QNPlayerProfileIngamePanel::showKenChange(Ken ken) {

@@ -103,6 +103,7 @@ private:
     bool isMine() const;
     void showAvatar(int avatar);
     void showKenChange(Ken ken);
+    void showKen();
     QNAnimationBase& showCardEffect(Ref<QNAnimationBase>& effect, const std::string& json, const std::string& atlas,
                                     float lift);
     void hideCardEffects();

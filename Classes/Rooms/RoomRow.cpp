@@ -17,6 +17,10 @@ constexpr Color kNameColor{26, 71, 103};
 constexpr int kLongestName = 16;
 constexpr int kRaceSeats = 4;
 constexpr int kDiceTableSeats = 6;
+// The horseshoe and its stake stand a little right of the trophy's figure, so that a six-figure prize grouped by
+// threes ("100.000") ends before the horseshoe.
+constexpr float kKickIconX = 185;
+constexpr float kStakeLabelX = 235;
 
 }  // namespace
 
@@ -97,9 +101,9 @@ KVSelectRoomItem::KVSelectRoomItem() {
     const float islandWidth =
         add(ui::picture("UI/island.png").anchor(0, 1).at(0, row.height).z(4))->getContentSize().width;
     addStakeCircle({0, 0}, {islandWidth / 2, 0}, 120);
-    add(ui::picture("UI/kenkick.png").scale(0.8F).anchor(0, 0).at(170, 0).z(5));
+    add(ui::picture("UI/kenkick.png").scale(0.8F).anchor(0, 0).at(kKickIconX, 0).z(5));
     add(ui::picture("UI/kenwin.png").scale(0.8F).anchor(0, 0).at(70, 0).z(5));
-    stake_ = addAmount({220, 5});
+    stake_ = addAmount({kStakeLabelX, 5});
     match_ = addAmount({120, 5});
     addLamps(kRaceSeats, row.width / 2);
     addName({islandWidth + 5, row.height / 2 + 22});

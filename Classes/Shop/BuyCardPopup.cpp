@@ -1,5 +1,7 @@
 #include "Shop/BuyCardPopup.h"
 
+#include <utility>
+
 #include "Network/MessageCommand.h"
 #include "Network/QNSystemManager.h"
 #include "Network/TopUp/TopUpSubcommands.h"
@@ -30,6 +32,11 @@ void BuyCardPopup::onEnter() {
             .title(ui::label(ui::text("pay"), 28))
             .at(480, 225)
             .onTap(this, &BuyCardPopup::sendTouchUpInsideAction));
+}
+
+void BuyCardPopup::onExit() {
+    if (closed_) std::exchange(closed_, nullptr)();
+    DialogLayer::onExit();
 }
 
 Ref<EditBox> BuyCardPopup::addBox(const std::string& placeholder, float y) {

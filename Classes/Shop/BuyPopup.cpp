@@ -183,7 +183,12 @@ void BuyPopup::tableCellTouched(TableView& table, TableViewCell& cell) {
         case kCardGridTag: {
             const auto& names = payment_.card.names;
             const std::string name = index < std::ssize(names) ? names[index] : "";
-            addChild(makeRef<BuyCardPopup>(name, payment_.card.codes[index], refcode), ui::kDialogZ);
+            const auto popup = makeRef<BuyCardPopup>(name, payment_.card.codes[index], refcode);
+            cardHelp_->setVisible(false);
+            popup->whenClosed([help = WeakRef<Node>(cardHelp_.get())] {
+                if (help) help->setVisible(true);
+            });
+            addChild(popup, ui::kDialogZ);
             break;
         }
         default: {

@@ -80,6 +80,8 @@ private:
     std::vector<Ref<KVControlCheckBox>> tabBoxes_;
     std::vector<Ref<Sprite>> tabIcons_;
     Ref<Node> cardNode_;
+    // Hidden while a card's own dialog is open, whose narrower panel would leave the ends of its lines in sight.
+    Ref<Node> cardHelp_;
     Ref<Node> smsNode_;
     int selectedStoreRow_ = 0;
     int selectedOperatorIndex_ = 0;

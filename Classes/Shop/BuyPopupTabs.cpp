@@ -49,7 +49,7 @@ void BuyPopup::addTabs() {
 void BuyPopup::addCardTab() {
     cardNode_ = add(ui::make<Node>());
     addGrid(*cardNode_, kCardGridTag, {500, 170}, {220, 340});
-    cardNode_->add(ui::place(QNInfoNapKEN::create(payment_.card.infos)).at(350, 170));
+    cardHelp_ = cardNode_->add(ui::place(QNInfoNapKEN::create(payment_.card.infos)).at(350, 170));
 }
 
 void BuyPopup::addSmsTab() {

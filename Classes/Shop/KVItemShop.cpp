@@ -23,7 +23,7 @@ KVItemShop::KVItemShop() {
     kenIcon_ = add(ui::picture("UI/ken.png").anchor(0.7F, 0.5F).at(size.width, 0).z(2));
     nameLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(1, 0).at(size.width, size.height));
     priceLabel_ = add(ui::label("", 20).color(ui::kTitleBrown).anchor(1, 0.5F).at(size.width - 20, -9));
-    oldPriceLabel_ = add(ui::label("", 18).color(ui::kTitleBrown).anchor(1, 0).at(size.width - 20, 2).z(3));
+    oldPriceLabel_ = add(ui::label("", 18).color(ui::kTitleBrown).anchor(1, 0.5F).at(size.width - 20, -9).z(3));
     strikeLine_ = oldPriceLabel_->add(ui::ninePatch("strikethrough.png").anchor(0, 0.5F));
     // Higher than the list's edge, which would cut it.
     saleBadge_ = add(ui::picture("UI/sale.png").at(30, 30).z(2).hidden());
@@ -58,7 +58,8 @@ void KVItemShop::showPrices(Ken listPrice, Ken price) {
     priceLabel_->setString(kenText(price));
     const bool onSale = price < listPrice;
     oldPriceLabel_->setString(kenText(listPrice));
-    oldPriceLabel_->setPosition({getContentSize().width - 20, 14});
+    // On the price's line, left of it: above it the circle's rim would run through the figure.
+    oldPriceLabel_->setPosition(priceLabel_->getPosition() - Point{priceLabel_->getContentSize().width + 16, 0});
     const Size oldSize = oldPriceLabel_->getContentSize();
     strikeLine_->setContentSize({oldSize.width, 2});
     strikeLine_->setPosition({0, oldSize.height / 2});

@@ -27,8 +27,8 @@ ui::Builder<Button> smallButton() {
 
 }  // namespace
 
-Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag) {
-    auto grid = KVGridView::create(std::move(rows), {680, 370});
+Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag, float height) {
+    auto grid = KVGridView::create(std::move(rows), {680, height});
     grid->setTag(tag);
     grid->setDirection(ScrollDirection::Vertical);
     grid->setVerticalFillOrder(FillOrder::TopDown);

@@ -9,8 +9,8 @@
 
 namespace tovin {
 
-// A ranking's list of rows, 680 by 370, top down.
-Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag);
+// A ranking's list of rows, 680 wide, top down.
+Ref<KVGridView> rankingGrid(WeakRef<TableViewDataSource> rows, int tag, float height = 370);
 
 class KVRankingItem : public Control {
 public:

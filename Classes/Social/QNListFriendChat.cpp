@@ -47,6 +47,9 @@ Ref<EditBox> chatField(Size size, const std::string& placeholder, int tag) {
 QNListFriendChat::QNListFriendChat() {
     setContentSize(kPanelSize);
     setPosition(hiddenAt_);
+    // A second coat of the bubble's smoke beneath it, so that the friend cards under the panel don't read through its
+    // lines.
+    add(ui::ninePatch("UI/chatbox.png").anchor(0, 0).size(kPanelSize));
     background_ = add(ui::ninePatch("UI/chatbox.png").anchor(0, 0).size(kPanelSize));
 }
 
@@ -71,7 +74,14 @@ void QNListFriendChat::load() {
     friendTable_ = add(ui::place(KVGridView::create(this, {120, 320})).at(380, 70).tag(kFriendTable));
     friendTable_->setDelegate(this);
     friendTable_->setIsZoonOnTouch(false);
+    emptyHint_ = add(ui::label("", 22).centeredIn(340, 120).at(200, 240));
     loaded_ = true;
+    showEmptyHint();
+}
+
+void QNListFriendChat::showEmptyHint() {
+    emptyHint_->setString(ui::text(selectedFriend_ > 0 ? "chatnolines" : "chatpickfriend"));
+    emptyHint_->setVisible(lines_.empty());
 }
 
 void QNListFriendChat::addBoxes() {
@@ -114,6 +124,7 @@ void QNListFriendChat::slideTo(Point target, float seconds) {
 void QNListFriendChat::updateChatList() {
     if (!loaded_) return;
     lines_ = QNChatManager::getInstance()->getChatMessages(selectedFriend_);
+    showEmptyHint();
     lineTable_->setContentOffsetInDuration({0, 0}, 0.1F);
     lineTable_->reloadData();
     if (lines_.size() >= 3 && lineTable_->getContainerSize().height > lineTable_->getViewSize().height) {
@@ -239,6 +250,7 @@ void QNListFriendChat::selectFriend(int index) {
     friendTable_->updateCellAtIndex(index);
     lines_ = QNChatManager::getInstance()->getChatMessages(selectedFriend_);
     lineTable_->reloadData();
+    showEmptyHint();
 }
 
 void QNListFriendChat::editBoxReturn(EditBox& box) {

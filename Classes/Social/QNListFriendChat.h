@@ -51,6 +51,7 @@ public:
 
 private:
     void load();
+    void showEmptyHint();
     void addBoxes();
     void slideTo(Point target, float seconds);
     void takeCurrentFriends();
@@ -70,6 +71,8 @@ private:
     Point hiddenAt_{230, 1200};
     Ref<Node> background_;
     Ref<KVGridView> lineTable_;
+    // Where the lines would be: whom to pick, or that nothing has been said yet.
+    Ref<Label> emptyHint_;
     Ref<KVGridView> friendTable_;
     Ref<QNEmoticon> picker_;
     List<QNUserChatMessage> lines_;

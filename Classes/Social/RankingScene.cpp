@@ -25,6 +25,10 @@ using ui::kWidth;
 constexpr int kRowTag = 123;
 constexpr int kRows = 10;
 constexpr int kFacebookLogin = 2;
+// The period tabs stand below the header's KEN coin, and the lists of players end under them.
+constexpr float kPeriodRow = 458;
+constexpr Point kGridCorner{285, 110};
+constexpr float kPlayerGridHeight = kPeriodRow - kGridCorner.y;
 
 // The tiles, in the order of the states from Ngau Cai on.
 struct Game {
@@ -141,7 +145,7 @@ void RankingLayer::addTabs() {
             ui::playButtonSound();
             choosePeriod(static_cast<Period>(index));
         };
-        const Point place{400 + 150.0F * index, 480};
+        const Point place{400 + 150.0F * index, kPeriodRow};
         periods_[index] = add(ui::place(periodTab()).at(place).z(2));
         periods_[index]->addHandler(ControlEvent::TouchUpInside, choose);
         periodWords_[index] = add(periodWord(keys[index]).at(place + Point{62, 2}).z(2).onTap([this, index, choose] {
@@ -167,7 +171,10 @@ void RankingLayer::addGames() {
 }
 
 void RankingLayer::addGrids() {
-    for (int tag = 1; tag <= 3; ++tag) grids_[tag - 1] = add(ui::place(rankingGrid(this, tag)).at(285, 110).z(2));
+    for (int tag = 1; tag <= 3; ++tag) {
+        const float height = tag == 3 ? kPlayerGridHeight : 370;
+        grids_[tag - 1] = add(ui::place(rankingGrid(this, tag, height)).at(kGridCorner).z(2));
+    }
     ownRows_[HorseGrid] = makeRef<KVRankingHorseItem>();
     ownRows_[KenGrid] = makeRef<KVRankingKenItem>();
     ownRows_[PlayerGrid] = makeRef<KVRankingPlayerItem>();
@@ -312,7 +319,8 @@ void RankingLayer::onPlayers(bool replaceGrid) {
     if (replaceGrid) {
         const bool shown = grids_[PlayerGrid]->isVisible();
         grids_[PlayerGrid]->removeFromParent();
-        grids_[PlayerGrid] = add(ui::place(rankingGrid(this, 3)).at(285, 110).z(2).visible(shown));
+        grids_[PlayerGrid] =
+            add(ui::place(rankingGrid(this, 3, kPlayerGridHeight)).at(kGridCorner).z(2).visible(shown));
     } else {
         grids_[PlayerGrid]->reloadData();
     }

@@ -31,7 +31,8 @@ void cardBack(Canvas& canvas) {
 struct Face {
     std::string name;
     std::string symbol;
-    // A number or a sign, the same in every language.
+    // A number or a sign. A figure of four digits or more is grouped as the language of its players groups it: the
+    // server names the picture that fits the player, the plain name for points, the name with "_comma" for commas.
     std::string caption;
     Color color;
 };
@@ -92,12 +93,21 @@ void build(const Site& site) {
     const Output& out = site.package();
     out.picture("reward/card1.png", kCard, cardBack);
     const Face faces[] = {
-        {"ken50", "🪙", "50", kYellow},    {"ken100", "🪙", "100", kYellow},
-        {"ken200", "💰", "200", kOrange},     {"ken500", "💰", "500", kOrange},
-        {"ken1000", "💎", "1000", kTeal},     {"ken5000", "💎", "5000", kBlue},
-        {"ken20000", "👑", "20000", kPurple}, {"spin", "🔄", "+1", kGreen},
-        {"giftcode", "🎁", "", kPink},        {"hay", "🌾", "", kSand},
-        {"carrot", "🥕", "", kGrass},      {"clover", "🍀", "", kLeaf},
+        {"ken50", "🪙", "50", kYellow},
+        {"ken100", "🪙", "100", kYellow},
+        {"ken200", "💰", "200", kOrange},
+        {"ken500", "💰", "500", kOrange},
+        {"ken1000", "💎", "1.000", kTeal},
+        {"ken1000_comma", "💎", "1,000", kTeal},
+        {"ken5000", "💎", "5.000", kBlue},
+        {"ken5000_comma", "💎", "5,000", kBlue},
+        {"ken20000", "👑", "20.000", kPurple},
+        {"ken20000_comma", "👑", "20,000", kPurple},
+        {"spin", "🔄", "+1", kGreen},
+        {"giftcode", "🎁", "", kPink},
+        {"hay", "🌾", "", kSand},
+        {"carrot", "🥕", "", kGrass},
+        {"clover", "🍀", "", kLeaf},
         {"empty", "🌫️", "", kGrey},
     };
     for (const Face& face : faces) {

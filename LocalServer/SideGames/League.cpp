@@ -41,12 +41,17 @@ int drawGoals(Random& random, double attack) {
 
 }  // namespace
 
+// English, Vietnamese, Chinese, German. The match list shows twelve bytes of a name, so no name is longer.
 const std::vector<Team>& teams() {
     static const std::vector<Team> all{
-        {"Oakfield", "oakfield.png", 1.7},      {"Millbrook", "millbrook.png", 1.3},
-        {"Clover Hill", "cloverhill.png", 1.5}, {"Riverside", "riverside.png", 1.1},
-        {"Sunny Vale", "sunnyvale.png", 1.4},   {"Thistle Utd", "thistle.png", 1.2},
-        {"Harvest FC", "harvest.png", 1.6},     {"Windmill FC", "windmill.png", 1.0},
+        {{"Oakfield", "Rừng Sồi", "橡树原", "Eichfeld"}, "oakfield.png", 1.7},
+        {{"Millbrook", "Suối Mát", "磨坊溪", "Mühlbach"}, "millbrook.png", 1.3},
+        {{"Clover Hill", "Đồi Cỏ", "苜蓿山", "Kleehügel"}, "cloverhill.png", 1.5},
+        {{"Riverside", "Ven Sông", "河畔", "Uferstadt"}, "riverside.png", 1.1},
+        {{"Sunny Vale", "Thung Nắng", "阳光谷", "Sonnental"}, "sunnyvale.png", 1.4},
+        {{"Thistle Utd", "Gai Xanh", "蓟花联", "SV Distel"}, "thistle.png", 1.2},
+        {{"Harvest FC", "Mùa Vàng", "丰收队", "FC Ernte"}, "harvest.png", 1.6},
+        {{"Windmill FC", "Cối Xay", "风车队", "Windmühle"}, "windmill.png", 1.0},
     };
     return all;
 }

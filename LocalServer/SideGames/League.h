@@ -27,7 +27,7 @@ constexpr int kMaxGoals = 3;
 constexpr int kMaxStake = 50'000;
 
 struct Team {
-    std::string_view name;
+    Text name;
     std::string_view icon;
     // Goals a match, on average.
     double attack;

@@ -29,11 +29,13 @@ void writeRate(Message& message, const Match& match, const Rate& rate) {
     message.write(rate.id, match.id, rate.goalsA, rate.goalsB, payoutText(rate.payoutTenths));
 }
 
-void writeMatch(Message& message, const Match& match) {
+void writeMatch(Message& message, const Match& match, const Client& client) {
     const Team& a = teams()[match.teamA];
     const Team& b = teams()[match.teamB];
+    const std::string_view nameA = client.own(a.name);
+    const std::string_view nameB = client.own(b.name);
     message.write(match.id, match.tourId, seconds(match.kickOff), seconds(match.end), match.resultA, match.resultB);
-    message.write(fmt::format("{} - {}", a.name, b.name), /*description*/ "", a.name, b.name, a.icon, b.icon);
+    message.write(fmt::format("{} - {}", nameA, nameB), /*description*/ "", nameA, nameB, a.icon, b.icon);
     writeList(message, match.rates, [&](Message& out, const Rate& rate) { writeRate(out, match, rate); });
 }
 
@@ -100,7 +102,7 @@ void LuckyBallService::writeTournaments(Message& message, const Client& client) 
     writeList(message, league_.tournaments(), [&](Message& out, const Tournament& tournament) {
         out.write(tournament.id, seconds(tournament.start), seconds(tournament.start + kSeason));
         out.write(tournament.name.in(client.language), kDescription.in(client.language), tournament.icon);
-        writeList(out, tournament.matches, writeMatch);
+        writeList(out, tournament.matches, [&](Message& row, const Match& match) { writeMatch(row, match, client); });
     });
 }
 
@@ -115,7 +117,7 @@ void LuckyBallService::sendMatches(Client& client, int tourId, int, int, int, in
     reply.write(tourId);
     const auto& all = league_.tournaments();
     if (const auto found = std::ranges::find(all, tourId, &Tournament::id); found != all.end()) {
-        writeList(reply, found->matches, writeMatch);
+        writeList(reply, found->matches, [&](Message& row, const Match& match) { writeMatch(row, match, client); });
     }
     client.send(reply);
 }

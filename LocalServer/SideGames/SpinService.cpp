@@ -32,7 +32,8 @@ void writePrize(Message& message, const Client& client, const wheel::Prize& priz
     message.write(prize.id, prize.kind == wheel::PrizeKind::GiftCode ? wheel::kGiftCodeMark : 0);
     writeTexts(message, client, prize.name);
     writeTexts(message, client, prize.description);
-    message.write(prize.picture, static_cast<int>(prize.kind), /*extra*/ "", prize.chance / 100, /*quantity*/ 1,
+    message.write(wheel::pictureIn(prize, client.language), static_cast<int>(prize.kind), /*extra*/ "",
+                  prize.chance / 100, /*quantity*/ 1,
                   /*slot*/ static_cast<int>(prize.id));
 }
 

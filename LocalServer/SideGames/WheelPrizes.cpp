@@ -102,6 +102,15 @@ const std::array<Prize, kPrizeCount>& prizes() {
     return all;
 }
 
+std::string pictureIn(const Prize& prize, Language language) {
+    constexpr Ken kFirstGrouped = 1'000;
+    const bool grouped = prize.kind == PrizeKind::Ken && prize.ken >= kFirstGrouped;
+    const bool commas = language == Language::English || language == Language::Chinese;
+    std::string name(prize.picture);
+    if (grouped && commas) name += kCommaGrouped;
+    return name;
+}
+
 const Prize& draw(Random& random) {
     const auto& all = prizes();
     const int total =

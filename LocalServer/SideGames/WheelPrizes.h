@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "LocalServer/Core/Random.h"
@@ -16,7 +17,7 @@ enum class PrizeKind { Ken = 1, GiftCode = 2, Blank = 4, ExtraSpin = 7 };
 struct Prize {
     std::int64_t id;
     PrizeKind kind;
-    // The picture's name on the client.
+    // The picture's name on the client, for a language that groups figures with points (see pictureIn).
     std::string_view picture;
     Ken ken;
     // In hundredths of a per cent; the twelve add up to 10,000.
@@ -29,7 +30,13 @@ struct Prize {
 constexpr int kGiftCodeMark = 2;
 constexpr std::size_t kPrizeCount = 12;
 
+constexpr std::string_view kCommaGrouped = "_comma";
+
 const std::array<Prize, kPrizeCount>& prizes();
+// The name of the prize's picture for a player of the language. A card of a thousand KEN or more has its amount drawn
+// on it, grouped as the player's language groups figures: 20.000 in Vietnamese and German, 20,000 in English and
+// Chinese, whose picture's name ends in kCommaGrouped.
+std::string pictureIn(const Prize& prize, Language language);
 const Prize& draw(Random& random);
 
 }  // namespace tovin::server::wheel

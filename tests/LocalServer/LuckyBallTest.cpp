@@ -98,6 +98,16 @@ TEST(League, PlaysMatchesOnTheClockAndKeepsMoreComing) {
     EXPECT_TRUE(firstOpenMatch(league, now));
 }
 
+// The match list shows twelve bytes of each team's name.
+TEST(League, NamesEveryTeamInFullInEveryLanguage) {
+    for (const Team& team : teams()) {
+        for (const auto language : {Language::English, Language::Vietnamese, Language::Chinese, Language::German}) {
+            const auto name = team.name.in(language);
+            EXPECT_TRUE(!name.empty() && name.size() <= 12) << team.name.english << " " << name;
+        }
+    }
+}
+
 class LuckyBall : public ServerTest {
 protected:
     LuckyBallService& service() { return *server().service<LuckyBallService>(); }
@@ -167,6 +177,30 @@ TEST_F(LuckyBall, AnHourOnlineWithoutBettingAlwaysLeavesAMatchToBetOn) {
     }
     // A match ends every two minutes.
     EXPECT_GE(lists, 29);
+}
+
+TEST_F(LuckyBall, NamesTheTeamsInThePlayersLanguage) {
+    const Tournament& tournament = service().league().tournaments().front();
+    for (const auto language : {Language::English, Language::Vietnamese, Language::Chinese, Language::German}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        TestClient client(server(), fmt::format("device {}", static_cast<int>(language)));
+        client.send(Command::System, SystemCode::Language, static_cast<int>(language));
+        client.takeAll();
+        Message list = client.ask(Command::LuckyBall, LuckyBallCode::Matches, tournament.id, 0, 100, 0, 0, true);
+        EXPECT_EQ(list.readInt(), tournament.id);
+        ASSERT_EQ(list.readInt(), static_cast<int>(tournament.matches.size()));
+        for (const Match& match : tournament.matches) {
+            readLayout(list, "iiiiii");
+            const auto nameA = teams()[match.teamA].name.in(language);
+            const auto nameB = teams()[match.teamB].name.in(language);
+            EXPECT_EQ(list.readStringUTF(), fmt::format("{} - {}", nameA, nameB));
+            list.readStringUTF();
+            EXPECT_EQ(list.readStringUTF(), nameA);
+            EXPECT_EQ(list.readStringUTF(), nameB);
+            readLayout(list, "ss[iiiis]");
+        }
+        EXPECT_FALSE(list.isCutOff());
+    }
 }
 
 TEST_F(LuckyBall, RefusesLateBetsAndStakesThatCannotBePaid) {

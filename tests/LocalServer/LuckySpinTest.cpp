@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "LocalServer/SideGames/WheelPrizes.h"
 #include "tests/LocalServer/TestClient.h"
 
@@ -63,6 +65,19 @@ TEST(WheelPrizes, FillTheBoardWithDistinctPrizesWhoseChancesAddUp) {
     EXPECT_EQ(ids.size(), 12U);
     EXPECT_EQ(pictures.size(), 12U);
     EXPECT_EQ(chances, 10'000);
+}
+
+// Amounts from a thousand up are drawn grouped on their card, so each grouping has its picture.
+TEST(WheelPrizes, NameTheCardWhoseFigureIsGroupedAsThePlayersLanguageGroupsIt) {
+    const std::tuple<std::int64_t, Language, std::string_view> cases[] = {
+        {6, Language::English, "ken20000_comma"}, {6, Language::Chinese, "ken20000_comma"},
+        {6, Language::German, "ken20000"},        {6, Language::Vietnamese, "ken20000"},
+        {4, Language::English, "ken1000_comma"},  {3, Language::English, "ken500"},
+        {8, Language::Chinese, "giftcode"},       {9, Language::English, "hay"},
+    };
+    for (const auto& [id, language, picture] : cases) {
+        EXPECT_EQ(wheel::pictureIn(prizeOf(id), language), picture) << id << " in " << static_cast<int>(language);
+    }
 }
 
 TEST_F(LuckySpin, GivesTheDaysFreeSpinsAndPaysWhatTheCardsHold) {

@@ -11,6 +11,7 @@
 #include "Rooms/RoomRow.h"
 #include "Rooms/SelectRoomScene.h"
 #include "Support/KenText.h"
+#include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
 #include "tests/Fixtures/GameTest.h"
 #include "tests/Fixtures/LogCapture.h"
@@ -163,6 +164,41 @@ TEST_F(RoomList, ReusedRowLightsALampForEachPlayer) {
         EXPECT_EQ(lamps("UI/slot_true.png"), seated);
         EXPECT_EQ(lamps("UI/slot_false.png"), 4 - seated);
         EXPECT_EQ(lamps("UI/Userplay.png"), racing);
+    }
+}
+
+// The dearest room of the VIP list, in the languages that group its figures with a dot and with a comma.
+TEST_F(RoomList, ARowsFiguresEndBeforeTheNextBadgeAndInsideTheRow) {
+    const auto row = MainScene::running()->add(ui::make<KVSelectRoomItem>());
+    const auto boxOf = [&](const char* picture) {
+        for (const Ref<Node>& part : row->getChildren()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(part.get());
+            if (sprite && sprite->getTexture() == TextureCache::getInstance()->load(picture)) {
+                return sprite->getWorldBox();
+            }
+        }
+        ADD_FAILURE() << picture;
+        return Rect{};
+    };
+    const auto labelBox = [&](const std::string& text) {
+        for (const Ref<Node>& part : row->getChildren()) {
+            const auto* label = dynamic_cast<const Label*>(part.get());
+            if (label && label->getString() == text) return label->getWorldBox();
+        }
+        ADD_FAILURE() << text;
+        return Rect{};
+    };
+    for (const auto choose : {&QNLanguageManager::setLanguageVN, &QNLanguageManager::setLanguageEN}) {
+        (QNLanguageManager::getInstance()->*choose)();
+        GameRoom room;
+        room.betMoney = 50'000;
+        room.setMatchMoney(100'000);
+        row->setRoom(&room);
+        const Rect prize = labelBox(kenText(100'000));
+        const Rect stake = labelBox(kenText(50'000));
+        SCOPED_TRACE(kenText(100'000));
+        EXPECT_LT(prize.x + prize.width, boxOf("UI/kenkick.png").x);
+        EXPECT_LT(stake.x + stake.width, row->getWorldBox().x + row->getWorldBox().width);
     }
 }
 

@@ -1,6 +1,7 @@
 // Whole races by taps, through the real screens, socket and server.
 #include "CustomControl/QNPlayerProfileIngamePanel.h"
 #include "Engine/Services/UserDefault.h"
+#include "GameLayer/CurrentRoom.h"
 #include "GameLayer/GameLayerScene.h"
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -163,6 +164,38 @@ TEST_F(Race, IsResumedAfterTheLineWasCut) {
     driver.sleep(5);
     while (race().positions().at(me)[0] != afterStart(me, 15) && !HasFailure()) playThrow();
     EXPECT_TRUE(dynamic_cast<GameLayerScene*>(MainScene::running()));
+}
+
+// The rivals' seats sit close to the window's edges: their KEN ends inside it, the fortunes the computer players
+// bring as well as ones of hundreds of millions and more.
+TEST_F(Race, EverySeatsKenStaysInsideTheWindow) {
+    joinRace("crazy");
+    driver.sleep(1);
+    constexpr Rect window{0, 0, ui::kWidth, ui::kHeight};
+    const auto expectInside = [&](Ken shown) {
+        int rivals = 0;
+        for (const auto& seat : DrawnBoard::all<QNPlayerProfileIngamePanel>(*MainScene::running())) {
+            if (!seat->isShown() || seat->getuserId() == 0) continue;
+            rivals += seat->getuserId() != me;
+            for (const auto& part : DrawnBoard::all<Node>(*seat)) {
+                if (!part->isShown() || part->shownText().empty()) continue;
+                const Rect box = part->getWorldBox();
+                EXPECT_EQ(window.intersected(box), box) << part->shownText() << " of " << shown;
+            }
+        }
+        EXPECT_EQ(rivals, 3);
+    };
+    expectInside(0);
+    for (const Ken fortune : {Ken{2'870'000}, Ken{987'654'321}, Ken{9'876'543'210}}) {
+        // As the room's next list of players would tell it.
+        for (const auto& seat : DrawnBoard::all<QNPlayerProfileIngamePanel>(*MainScene::running())) {
+            if (seat->getuserId() == 0 || seat->getuserId() == me) continue;
+            current_room::manager().getPlayerProfile(seat->getuserId())->setKen(fortune);
+            seat->reload();
+            ASSERT_TRUE(seatShows(seat->getuserId(), kenText(fortune)));
+        }
+        expectInside(fortune);
+    }
 }
 
 TEST_F(Race, CanBeWatchedAndLeftWithoutAQuestion) {

@@ -2,6 +2,8 @@
 #include "CustomControl/KVControlProgressBar.h"
 #include "Shop/KVItemBuy.h"
 #include "Shop/KVItemInvent.h"
+#include "Shop/KVItemShop.h"
+#include "Support/KenText.h"
 #include "Support/QNFileCacheManager.h"
 #include "tests/Shop/ShopTest.h"
 
@@ -44,6 +46,31 @@ TEST_F(ShopCells, TheFirstFiveStoreRowsShowAPileAndAPriceAndLaterOnesNeither) {
         EXPECT_EQ(circle, shown);
         EXPECT_EQ(price, shown ? "$0.99" : "");
     }
+}
+
+// The old price of a horse on sale stands clear of the circle the horse stands in, and of the price it was cut to.
+TEST_F(ShopCells, AnOldPriceLiesOffTheCircleAndBesideTheNewOne) {
+    GameHorseMeta meta;
+    meta.metaId = 1;
+    meta.price = 450'000;
+    meta.dPrice = 360'000;
+    auto cell = makeRef<KVItemShop>();
+    cell->setHorseItem(&meta);
+    Rect oldPrice;
+    Rect price;
+    for (const Label* label : partsOf<Label>(*cell)) {
+        if (label->getString() == kenText(450'000)) oldPrice = label->getBoundingBox();
+        if (label->getString() == kenText(360'000)) price = label->getBoundingBox();
+    }
+    ASSERT_GT(oldPrice.width, 0);
+    const Size size = cell->getContentSize();
+    const Point centre{size.width / 2, size.height / 2};
+    const Point nearest{std::clamp(centre.x, oldPrice.x, oldPrice.right()),
+                        std::clamp(centre.y, oldPrice.y, oldPrice.top())};
+    // The rim's outer edge lies two points inside the picture.
+    EXPECT_GT(std::hypot(nearest.x - centre.x, nearest.y - centre.y), size.width / 2 - 2);
+    EXPECT_EQ(oldPrice.intersected(price).width * oldPrice.intersected(price).height, 0);
+    EXPECT_GE(oldPrice.x, 0);
 }
 
 TEST_F(ShopCells, AHorseWithoutAnExperienceSpanShowsAnEmptyBar) {

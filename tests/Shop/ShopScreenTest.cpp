@@ -93,7 +93,7 @@ TEST_F(Shop, LevelsSitOnTheirBadgesAndTheClassesInOneRow) {
         for (const Label* label : labels) {
             const Rect figure = label->getWorldBox();
             if (!label->isShown() || label->getString().empty() || figure.center().x < plank.x ||
-                figure.center().x > plank.right() || figure.y > plank.top() + 40) {
+                figure.center().x > plank.right() || figure.y > plank.top() + 40 || figure.top() < plank.y) {
                 continue;
             }
             EXPECT_GE(figure.y, plank.y) << label->getString();

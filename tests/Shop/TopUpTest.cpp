@@ -120,7 +120,8 @@ TEST_F(TopUp, ACardTakenIsAnnouncedAndItsNumbersCleared) {
     for (const EditBox* box : boxes()) EXPECT_EQ(box->getText(), "");
 }
 
-// The card tab's help, the card's name and its boxes speak the player's language.
+// The card tab's help, the card's name and its boxes speak the player's language, and the help steps aside for the
+// card's dialog.
 TEST_F(TopUp, TheCardTabSpeaksEveryLanguage) {
     enter();
     QNSetting::getInstance()->setShowPayment(true);
@@ -140,6 +141,10 @@ TEST_F(TopUp, TheCardTabSpeaksEveryLanguage) {
         driver.waitFor(driver.key("cardsunny"));
         driver.waitFor(driver.key("cardserial"));
         driver.waitFor(driver.key("cardcode"));
+        // The card's narrower dialog hides the help rather than leave the ends of its lines in sight.
+        EXPECT_FALSE(driver.find(Target::text(help)));
+        driver.back();
+        driver.waitFor(Target::text(help));
         popup.closeTouchUpInsideAction();
         driver.sleep(1);
     }

@@ -122,11 +122,13 @@ TEST_F(Auction, APriceAndARangeAreBidTheirLogKeptAndTheLowestUniqueWins) {
     EXPECT_EQ(serverKen(), ownKen());
 }
 
-// A bid counts at once among the lot's bidders; back at the lists the rules stay away, and an empty list says so.
+// A bid counts at once among the lot's bidders, whose empty list said so; back at the lists the rules stay away, and an
+// empty list says so.
 TEST_F(Auction, ABidCountsAtOnceAndTheListsComeBackWithoutTheRules) {
     openLot();
     DetailProductLayer& screen = *findNode<DetailProductLayer>();
     driver.waitFor(Target::text(langText("bidders", 0)));
+    driver.waitFor(driver.key("noauctionbids"));
     // Nothing of the side's own lies over the lot's panel.
     const Rect panel{15, 15, 575, 470};
     for (const Target& target :
@@ -142,6 +144,7 @@ TEST_F(Auction, ABidCountsAtOnceAndTheListsComeBackWithoutTheRules) {
     driver.waitFor(Target::node("PlaceResult"));
     driver.tap(Target::picture("UI/close.png"));
     driver.waitFor(Target::text(langText("bidders", 1)));
+    driver.waitUntilGone(driver.key("noauctionbids"));
 
     driver.back();
     driver.waitForScene("SelectProduct");

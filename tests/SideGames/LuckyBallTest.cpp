@@ -147,16 +147,20 @@ TEST_F(LuckyBall, OneButtonForTheBetsAtATimeAndNamesOnTheirPlanks) {
             if (node.isShown() && node.shownText() == text) found.push_back(&node);
             for (const Ref<Node>& child : node.getChildren()) gather(*child, found, text);
         };
-    std::vector<Node*> names;
-    gather(*MainScene::running(), names, "Meadow Cup");
-    ASSERT_EQ(names.size(), 1U);
-    const Rect name = names.front()->getWorldBox();
-    Rect plank;
-    for (const Ref<Node>& part : names.front()->getParent()->getChildren()) {
-        if (part->shownPicture() == "UI/panel_title.png") plank = part->getWorldBox();
+    for (const char* competition : {"Meadow Cup", "Valley Cup"}) {
+        std::vector<Node*> names;
+        gather(*MainScene::running(), names, competition);
+        ASSERT_EQ(names.size(), 1U);
+        const Rect name = names.front()->getWorldBox();
+        Rect plank;
+        for (const Ref<Node>& part : names.front()->getParent()->getChildren()) {
+            if (part->shownPicture() == "UI/panel_title.png") plank = part->getWorldBox();
+        }
+        // The frame takes a tenth of the plank at each end; the name keeps clear of it.
+        const float frame = plank.width / 10;
+        EXPECT_GT(name.x, plank.x + frame) << competition;
+        EXPECT_LT(name.right(), plank.right() - frame) << competition;
     }
-    EXPECT_GE(name.x, plank.x);
-    EXPECT_LE(name.right(), plank.right());
 
     tapCell<SelectTourLayer>(2, 0);
     driver.waitForScene("SelectMatch");

@@ -1,4 +1,8 @@
 // The lucky cards, opened from the menu and played against the local server.
+#include <set>
+#include <tuple>
+
+#include "Engine/Services/Files.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/SideGames/SpinService.h"
 #include "LocalServer/SideGames/WheelPrizes.h"
@@ -120,6 +124,41 @@ TEST_F(LuckySpin, TheOtherCardsShowTheWheelsOtherRewards) {
     EXPECT_EQ(others, expected);
 }
 
+// The cards of a thousand KEN and more carry their amount in the picture, so the server names the one grouped as the
+// player's language groups figures, also after a change of language. The jackpot is among the twelve cards whichever
+// card is touched.
+TEST_F(LuckySpin, KenCardsShowTheirAmountInThePlayersGrouping) {
+    const std::tuple<const char*, const char*, const char*> languages[] = {
+        {"UI/Germany.png", "reward/ken20000.png", "reward/ken20000_comma.png"},
+        {"UI/en.png", "reward/ken20000_comma.png", "reward/ken20000.png"},
+    };
+    for (const auto& [flag, jackpot, otherGrouping] : languages) {
+        SCOPED_TRACE(flag);
+        driver.tap(Target::picture("UI/setting.png"));
+        driver.tap(Target::picture("UI/lan.png"));
+        driver.tap(Target::picture(flag));
+        // The language list, then the settings.
+        driver.tap(Target::picture("UI/close.png"));
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntilGone(Target::node("Setting"));
+        driver.sleep(1);
+        LuckyWheel& wheel = openFromMenu();
+        pick(wheel, 0);
+        driver.sleep(1);
+        std::set<std::string> faces;
+        for (int card = 0; card < LuckyCard::kCards; ++card) {
+            const auto* face = wheel.getBoard().getChildByTag<Node>(LuckyCard::kPictureTag + card);
+            ASSERT_TRUE(face);
+            faces.insert(face->shownPicture());
+            EXPECT_TRUE(Files::exists(face->shownPicture())) << face->shownPicture();
+        }
+        EXPECT_TRUE(faces.contains(jackpot));
+        EXPECT_FALSE(faces.contains(otherGrouping));
+        driver.tap(Target::picture("UI/close.png"));
+        driver.waitUntilGone(Target::node("LuckyWheel"));
+    }
+}
+
 TEST_F(LuckySpin, TellsItsOwnSceneOnlyWhenItCloses) {
     const auto listener = makeRef<Listener>();
     WeakRef<LuckyWheel> wheel = LuckyWheel::open(listener.get()).get();
@@ -148,14 +187,19 @@ TEST(LuckyCard, FindsTheCardUnderATouch) {
     for (const auto& [point, card] : cases) EXPECT_EQ(LuckyCard::cardAt(point), card) << point.x << "," << point.y;
 }
 
-TEST_F(LuckySpin, TheWheelHasAPictureForEveryPrizeAndTakesOneASlot) {
+TEST_F(LuckySpin, TheWheelHasAPictureForEveryPrizeInEveryLanguageAndTakesOneASlot) {
     const auto circle = makeRef<LuckyCircle>();
-    int slot = 0;
-    for (const auto& prize : server::wheel::prizes()) {
-        circle->addItem(++slot, std::string(prize.picture));
-        const auto* picture = circle->getChildByTag<Sprite>(slot);
-        ASSERT_NE(picture, nullptr) << prize.picture;
-        EXPECT_GT(picture->getContentSize().width, 0) << prize.picture;
+    for (const auto language : {server::Language::English, server::Language::Vietnamese, server::Language::Chinese,
+                                server::Language::German}) {
+        int slot = 0;
+        for (const auto& prize : server::wheel::prizes()) {
+            const std::string name = server::wheel::pictureIn(prize, language);
+            EXPECT_TRUE(Files::exists(LuckyCard::rewardPicture(name))) << name;
+            circle->addItem(++slot, name);
+            const auto* picture = circle->getChildByTag<Sprite>(slot);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_GT(picture->getContentSize().width, 0) << name;
+        }
     }
     const std::size_t pictures = circle->getChildren().size();
     circle->addItem(3, "clover");

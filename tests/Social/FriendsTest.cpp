@@ -68,11 +68,14 @@ TEST_F(Friends, PrivateLinesGoBothWaysAndTheUnreadFriendComesFirst) {
     };
     const auto friends = namesIn(panel->getFriends());
     ASSERT_GE(friends.size(), 3U);
+    // Until a friend is picked, and while nothing has been said, the lines' place says so.
+    EXPECT_TRUE(driver.find(driver.key("chatpickfriend")));
 
     // A line from the pal while another friend is chosen marks the pal and brings them to the top.
     tapRow(friends.front() == pal.name ? 1 : 0);
     ASSERT_GT(panel->getSelectedFriend(), 0);
     ASSERT_NE(panel->getSelectedFriend(), pal.userId);
+    EXPECT_TRUE(driver.find(driver.key("chatnolines")));
     pal.send(*ChatMessageFactory::sendUserChatMessage(myId(), "Race with me?"));
     driver.sleep(2);
     EXPECT_EQ(namesIn(panel->getFriends()).front(), pal.name);
@@ -81,6 +84,7 @@ TEST_F(Friends, PrivateLinesGoBothWaysAndTheUnreadFriendComesFirst) {
     tapRow(0);
     EXPECT_EQ(panel->getSelectedFriend(), pal.userId);
     driver.waitFor(Target::text("Race with me?"));
+    EXPECT_FALSE(driver.find(driver.key("chatnolines")));
     pal.takeAll();
     driver.tap(Point{panel->getWorldBox().x + 190, panel->getWorldBox().y + 35});
     driver.type("On my way");

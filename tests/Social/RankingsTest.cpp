@@ -6,6 +6,7 @@
 #include "Network/Request/SystemMessageFactory.h"
 #include "Screen/DialogLayer.h"
 #include "Social/RankingScene.h"
+#include "Support/KenText.h"
 #include "tests/Social/SocialFixture.h"
 
 namespace tovin::test {
@@ -110,6 +111,43 @@ TEST_F(Rankings, AListWithNobodyInItSaysSoAndRowsStayInTheWindow) {
     };
     check(*MainScene::running());
     EXPECT_GE(rows, 3);
+}
+
+TEST_F(Rankings, PeriodTabsStandClearOfTheHeaderAndTheRows) {
+    recordRaces();
+    openRankings();
+    driver.waitFor(Target::text("1: " + best(0)));
+    std::vector<Rect> tabs;
+    std::vector<Rect> rows;
+    const auto* tab = TextureCache::getInstance()->load("UI/newredminibtn.png").get();
+    const auto* chosenTab = TextureCache::getInstance()->load("UI/newredminibtn_tap.png").get();
+    const std::function<void(Node&, Rect)> collect = [&](Node& node, Rect clip) {
+        if (!node.isShown()) return;
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && (sprite->getTexture() == tab || sprite->getTexture() == chosenTab)) {
+            tabs.push_back(node.getWorldBox());
+        }
+        if (dynamic_cast<KVGridView*>(&node)) clip = node.getWorldBox();
+        if (dynamic_cast<KVRankingItem*>(&node)) rows.push_back(node.getWorldBox().intersected(clip));
+        for (const Ref<Node>& child : node.getChildren()) collect(*child, clip);
+    };
+    collect(*MainScene::running(), Rect{0, 0, 960, 640});
+    for (const char* word : {"week", "month", "topall"}) tabs.push_back(driver.find(driver.key(word))->getWorldBox());
+    ASSERT_EQ(tabs.size(), 6U);
+    ASSERT_GE(rows.size(), 3U);
+    std::vector<Rect> others = rows;
+    // The coin and its plus fill a square as wide as their picture, in its middle.
+    const Rect coin = driver.find(Target::picture("UI/Ken_add_big.png"))->getWorldBox();
+    others.push_back({coin.x, coin.center().y - coin.width / 2, coin.width, coin.width});
+    for (const Target& target : {Target::text(kenText(100'000)), Target::picture("UI/playerlvl_big.png")}) {
+        others.push_back(driver.find(target)->getWorldBox());
+    }
+    for (const Rect& box : tabs) {
+        for (const Rect& other : others) {
+            const Rect both = box.intersected(other);
+            EXPECT_EQ(both.width * both.height, 0) << box.x << "," << box.y << " meets " << other.x << "," << other.y;
+        }
+    }
 }
 
 TEST_F(Rankings, OlderResultsCountForTheMonthButNotTheWeek) {

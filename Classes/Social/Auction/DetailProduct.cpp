@@ -80,6 +80,7 @@ void DetailProductLayer::onEnter() {
     rankingView_->setVerticalFillOrder(FillOrder::TopDown);
     rankingView_->setDelegate(this);
     rankingView_->reloadData();
+    noBidsNotice_ = add(navy(ui::text("noauctionbids"), 24).centeredIn(300, 160).at(775, 270).hidden());
     addChats();
 
     const std::int64_t id = product_->getProductID();
@@ -208,6 +209,7 @@ void DetailProductLayer::onProcessReceive(const SceneEvent& event) {
         if (!list || !list->at<QNInteger>(0) || list->valueAt<QNInteger>(0) != product_->getProductID()) return;
         rankingRows_ = copiesOf<QNAuctionAction>(list, 1);
         rankingView_->reloadData();
+        noBidsNotice_->setVisible(rankingRows_.empty());
     } else if (event.is(MessageCommand::Auction, AuctionSubcommand::MyBids)) {
         const auto* bids = QNAuctionManager::getInstance()->getBidLog(product_->getProductID());
         if (bidLogRequested_ && bids) openBidLog(*bids);

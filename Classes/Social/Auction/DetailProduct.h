@@ -47,6 +47,8 @@ private:
     Ref<KVGridView> rankingView_;
     bool bidLogRequested_ = false;
     Ref<Label> numbersLabel_;
+    // Over the empty list of the lot's bidders, once the server has said that it is empty.
+    Ref<Label> noBidsNotice_;
     Ref<EditBox> priceBox_;
     Ref<EditBox> rangeStartBox_;
     Ref<EditBox> rangeEndBox_;

@@ -69,8 +69,9 @@ KVTour::KVTour() {
 void KVTour::setTour(const LBTournament* tournament) {
     if (!tournament) return;
     name_->setString(subString(tournament->getName(), 10));
-    // A long name is set smaller rather than past the ends of its plank.
-    const float room = plate_->getBoundingBox().width - 24;
+    // A long name is set smaller rather than over the frame at the ends of its plank: the face within the frame is
+    // four fifths of the picture, and the name keeps a little air on each side of it.
+    const float room = plate_->getBoundingBox().width * 0.75F;
     const float width = name_->getContentSize().width;
     name_->setScale(width > room ? room / width : 1);
     if (tournament->getIcon().empty()) return;
