@@ -287,6 +287,9 @@ TEST_F(FarmTutorial, WhatALessonPointsAtIsNotUnderTheGuidesBubble) {
         }
         ASSERT_NE(target, nullptr);
         EXPECT_FALSE(meet(target->getWorldBox(), bubble)) << "the lesson's object is in sight";
+        auto* panel = findNode<QNFarmTuto>();
+        driver.waitUntil([&] { return panel->getScaleX() == 1; }, "the lesson's panel");
+        EXPECT_FALSE(meet(findNode<Button>(panel)->getWorldBox(), bubble)) << "the panel's door is on the bubble";
         const Rect screen{0, 0, ui::kWidth, ui::kHeight};
         EXPECT_EQ(target->getWorldBox().intersected(screen), target->getWorldBox()) << "and on the screen";
         // The key puts the lesson's panel away first, and then leaves.

@@ -17,7 +17,7 @@ constexpr float kCoverCheckSeconds = 0.1F;
 // The display's door, made small enough to sit on the panel's corner.
 constexpr float kCloseScale = 0.6F;
 // Drawn on the corner, it would cover the left edge of the guide's bubble beside the panel.
-constexpr float kCloseInset = 26;
+constexpr float kCloseInset = 28;
 
 // Steps 1 to 4 play a little scene; the crops that multiply are one picture.
 Ref<Node> stepAnimation(int step) {
