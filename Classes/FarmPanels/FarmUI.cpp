@@ -63,6 +63,8 @@ Ref<QNFarmProfile> myFarm() {
 }
 
 constexpr float kAttackTrayY = 172;
+// The coin drawn on the price pictures, from its middle to its rim.
+constexpr float kCoinRadius = 17;
 
 }  // namespace
 
@@ -181,16 +183,20 @@ void FarmUI::addAttackButton() {
     const Size size = attack->getContentSize();
     const bool own = isOwnFarm();
     const std::string price = std::to_string(own ? QNFarmManager::getInstance()->getKENSearch() : kFriendAttackFame);
-    // Just left of the middle, with the coin or star peeking out from under its right end.
-    const float priceX = size.width / 2 - 5;
-    auto priceLabel = attack->add(ui::bitmapLabel(price, kMiniDigits).anchor(0.5F, 0).at(priceX, size.height - 3).z(2));
-    priceLabel->setScaleX(0.8F);
     if (own) {
+        // The price ends where the coin begins, so that neither hides the other.
+        const float coinX = size.width / 2 + 13;
+        auto priceLabel = attack->add(
+            ui::bitmapLabel(price, kMiniDigits).anchor(1, 0).at(coinX - kCoinRadius - 1, size.height - 3).z(2));
+        priceLabel->setScaleX(0.8F);
         searchPriceLabel_ = priceLabel;
-        auto coin = attack->add(
-            ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(size.width / 2 + 13, size.height - 5).z(1));
+        auto coin = attack->add(ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(coinX, size.height - 5).z(1));
         coin->setScaleX(-1);
     } else {
+        // Just left of the middle, with the star peeking out from under its left end.
+        auto priceLabel = attack->add(
+            ui::bitmapLabel(price, kMiniDigits).anchor(0.5F, 0).at(size.width / 2 - 5, size.height - 3).z(2));
+        priceLabel->setScaleX(0.8F);
         attack->add(
             ui::picture("farm/star.png").anchor(0.5F, 0).at(size.width / 2 - 20, size.height - 5).scale(0.5F).z(1));
     }

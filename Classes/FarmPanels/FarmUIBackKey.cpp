@@ -4,6 +4,8 @@
 #include "FarmPanels/Shop/FarmBuildingPanel.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Shop/QNFarmUnlock.h"
+#include "FarmPanels/Tutorial/QNFarmIntro.h"
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "Screen/MainScene.h"
 #include "Screen/Ui.h"
 
@@ -27,6 +29,16 @@ bool closeIfOpen(Node& child) {
     }
     if (auto* report = dynamic_cast<QNFarmHistoryAttacker*>(&child); report && report->isOpen()) {
         report->exitTouchUpInsideAction();
+        return true;
+    }
+    // The lesson's pages go as their last tap would take them, and its panel as its door closes it.
+    if (auto* page = dynamic_cast<FarmIntroPage*>(&child)) {
+        ui::playButtonSound();
+        page->hide();
+        return true;
+    }
+    if (auto* lesson = dynamic_cast<QNFarmTuto*>(&child); lesson && lesson->isShown()) {
+        lesson->doneTouchUpInsideAction();
         return true;
     }
     return false;

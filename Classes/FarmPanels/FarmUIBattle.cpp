@@ -31,6 +31,8 @@ constexpr int kStarReward = 43;
 constexpr int kAttackStep = 8;
 constexpr int kFriendAttackFame = 10;
 constexpr int kFlyingDepth = 10;
+// The coin drawn on the price pictures, from its middle to its rim.
+constexpr float kCoinRadius = 17;
 constexpr int kExpRowDepth = 6;
 constexpr const char* kBattleMusic = "farm/sound/mp3/bg_battle.mp3";
 
@@ -130,13 +132,14 @@ void FarmUI::addSearchButton() {
                           .tag(kAttackButtonTag)
                           .onTap(this, &FarmUI::attackTouchUpInsideAction));
     const Size size = search->getContentSize();
+    // The price ends where the coin begins, so that neither hides the other.
+    const float coinX = size.width / 2 + 13;
     searchPriceLabel_ = search->add(ui::bitmapLabel(kenText(farm().getKENSearch()), "fonts/minidigit")
                                         .scale(0.8F)
-                                        .anchor(0.5F, 0)
-                                        .at(70, size.height - 3)
+                                        .anchor(1, 0)
+                                        .at(coinX - kCoinRadius - 1, size.height - 3)
                                         .z(2));
-    auto coin =
-        search->add(ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(size.width / 2 + 13, size.height - 5).z(1));
+    auto coin = search->add(ui::picture("farm/skipbyken.png").anchor(0.5F, 0).at(coinX, size.height - 5).z(1));
     coin->setScaleX(-1);
 }
 

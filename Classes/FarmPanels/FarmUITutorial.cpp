@@ -89,9 +89,14 @@ void FarmUI::showTutorialPanel(int step) {
         tuto_ = add(ui::make<QNFarmTuto>().z(kPageDepth));
         tuto_->setListener(this);
         // The open shop fills the left of the screen, under the lesson; the guide beside it still says what to do.
+        // A field's bubble opened where the lesson stands is read first, and the lesson comes back when it closes.
         tuto_->keepClearOf([this] {
             const auto* shop = getChildByTag<QNFarmShop>(QNFarmShop::kTag);
-            return shop && shop->isShown();
+            if (shop && shop->isShown()) return true;
+            const Size size = QNFarmTuto::kSize;
+            const Rect lesson = Rect::of(QNFarmTuto::kShownAt - Point{size.width / 2, size.height / 2}, size);
+            const Rect both = status_->getBoundingBox().intersected(lesson);
+            return status_->isVisible() && both.width > 0 && both.height > 0;
         });
     }
     tuto_->show(ui::text(settings().getKeyTitleTuto(step)), step);

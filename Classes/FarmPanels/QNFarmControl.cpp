@@ -16,6 +16,10 @@ namespace tovin {
 namespace {
 
 constexpr float kIconSize = 75;
+// A count's badge, low in the middle of its icon.
+constexpr Point kCountAt{kIconSize / 2, kIconSize / 2 - 17};
+constexpr Size kCountBadge{30, 22};
+constexpr float kCountSize = 15;
 // The height of the display's top row: fame, KEN and level.
 constexpr float kTopRow = 60;
 constexpr int kRaised = 10;
@@ -96,18 +100,23 @@ void QNItemControl::loaditem() {
         cache->downloadControler->download(
             MessageDownload::file(pictureUrl_, FarmItem::farmFolder() + "thumb/", file, item_.type));
     }
-    if (item_.count >= 0) {
-        // A land's price carries the coin, and stands higher.
-        const bool price = item_.type == ItemObjectType::ExpandLand;
-        const float y = price ? 45 : 35;
-        countLabel_ = add(ui::label(std::to_string(item_.count), 20).anchor(1, 0.5F).at(5, y).z(1));
+    if (item_.type == ItemObjectType::ExpandLand) {
+        // A land's price carries the coin, left of the only icon.
+        countLabel_ = add(ui::label(std::to_string(item_.count), 20).anchor(1, 0.5F).at(5, 45).z(1));
         const Size text = countLabel_->getContentSize();
-        const float coin = price ? 24 : 0;
         add(ui::ninePatch("farm/bglabel.png")
                 .anchor(1, 0.5F)
-                .at(10 + coin, y)
-                .size({std::max(44.0F, text.width + 10 + coin), std::max(30.0F, text.height + 10)}));
-        if (price) add(ui::picture("UI/ken.png").anchor(0.5F, 0.5F).at(20, y).scale(0.5F).z(1));
+                .at(34, 45)
+                .size({std::max(44.0F, text.width + 34), std::max(30.0F, text.height + 10)}));
+        add(ui::picture("UI/ken.png").anchor(0.5F, 0.5F).at(20, 45).scale(0.5F).z(1));
+    } else if (item_.count >= 0) {
+        // In a full ring the icons stand close: a count kept within its own icon's lower rim hides no neighbour.
+        countLabel_ = add(ui::label(std::to_string(item_.count), kCountSize).at(kCountAt).z(1));
+        const Size text = countLabel_->getContentSize();
+        add(ui::ninePatch("farm/bglabel.png")
+                .anchor(0.5F, 0.5F)
+                .at(kCountAt)
+                .size({std::max(kCountBadge.width, text.width + 8), kCountBadge.height}));
     }
 }
 

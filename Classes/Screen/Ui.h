@@ -65,6 +65,7 @@ public:
         return set(&T::setDimensions, Size{width, height}).set(&T::setAlignment, horizontal, vertical);
     }
     Builder& centeredIn(float width, float height) { return box(width, height, HAlign::Center, VAlign::Center); }
+    Builder& evenLines() { return set(&T::setEvenLines, true); }
 
     // Buttons.
     Builder& pressed(const std::string& picture) { return set(&T::setBackground, ButtonState::Highlighted, picture); }

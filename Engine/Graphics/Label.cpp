@@ -51,6 +51,10 @@ void Label::setDimensions(Size box) {
     change(style_.box, box);
 }
 
+void Label::setEvenLines(bool even) {
+    change(style_.evenLines, even);
+}
+
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     change(style_.horizontal, horizontal);
     change(style_.vertical, vertical);

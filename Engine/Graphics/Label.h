@@ -26,6 +26,8 @@ public:
     void setDimensions(Size box);
     // Centred and at the top unless told otherwise.
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
+    // Breaks wrapped text at its clauses and evens its lines out; off unless asked for.
+    void setEvenLines(bool even);
 
     Size getContentSize() const override;
     std::string shownText() const override { return getString(); }

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Base/Immortal.h"
 #include "Engine/Base/Log.h"
@@ -32,6 +35,8 @@ constexpr float kMaxPixels = 4096;
 constexpr float kSmallestSize = 9;
 constexpr float kLargestSize = 400;
 constexpr float kShrinkStep = 0.92F;
+// Halvings in the search for the narrowest even lines: a box's width to within a few hundredths.
+constexpr int kEvenSteps = 10;
 
 template <auto Free>
 struct FreeWith {
@@ -95,6 +100,33 @@ Rect toRect(const PangoRectangle& rect) {
     return {units(rect.x), units(rect.y), units(rect.width), units(rect.height)};
 }
 
+// Where a clause ends: after a sentence's or a clause's mark and the space behind it, or after a full-width mark,
+// which has none. The pieces put together give the text again.
+std::vector<std::string> clausesOf(const std::string& text) {
+    static constexpr std::string_view kWideMarks[] = {"\u3002", "\uFF01", "\uFF1F", "\uFF1B",
+                                                      "\uFF1A", "\uFF0C", "\u3001"};
+    std::vector<std::string> clauses(1);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 1;
+        for (const std::string_view mark : kWideMarks) {
+            if (text.compare(at, mark.size(), mark) == 0) length = mark.size();
+        }
+        const bool wide = length > 1;
+        const bool narrow = std::string_view(".!?:;,").find(text[at]) != std::string_view::npos &&
+                            at + 1 < text.size() && text[at + 1] == ' ';
+        if (narrow) length = 2;
+        clauses.back() += text.substr(at, length);
+        at += length;
+        if ((wide || narrow) && at < text.size()) clauses.emplace_back();
+    }
+    return clauses;
+}
+
+std::string trimmedEnd(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 // A text broken into lines. Its rectangles have y running down, as Pango has it.
 class SetText {
 public:
@@ -110,6 +142,7 @@ public:
         float size = std::clamp(style.size, 1.0F, kLargestSize);
         setSize(size);
         while (overflows() && size > kSmallestSize) setSize(size *= kShrinkStep);
+        if (style.evenLines && style.box.width > 0 && lineCount() > 1) evenOut(valid.get(), size);
     }
 
     Size size() const {
@@ -121,6 +154,7 @@ public:
     const Rect& ink() const { return ink_; }
 
     void paint(cairo_t* canvas) const {
+        cairo_translate(canvas, shift_, 0);
         const auto use = [canvas](Color c) {
             cairo_set_source_rgba(canvas, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
         };
@@ -147,11 +181,63 @@ private:
         lines_ = toRect(lines);
     }
     bool overflows() const { return style_.box.height > 0 && lines_.height > style_.box.height; }
+    int lineCount() const { return pango_layout_get_line_count(layout_.get()); }
+    void setWidth(float width) { pango_layout_set_width(layout_.get(), pango_units_from_double(width)); }
+
+    // The width of a text set on one line, at the layout's font.
+    float widthOnOneLine(const std::string& text) const {
+        const Layout probe(pango_layout_new(immortal<Fonts>()->context()));
+        pango_layout_set_font_description(probe.get(), pango_layout_get_font_description(layout_.get()));
+        pango_layout_set_text(probe.get(), text.c_str(), -1);
+        PangoRectangle lines;
+        pango_layout_get_extents(probe.get(), nullptr, &lines);
+        return toRect(lines).width;
+    }
+
+    // The clauses packed into lines as far as whole clauses go; a clause too long for a line wraps as it must.
+    std::string atClauses(const std::string& text) const {
+        std::string broken;
+        std::string line;
+        for (const std::string& clause : clausesOf(text)) {
+            const std::string longer = line + clause;
+            if (line.empty() || widthOnOneLine(trimmedEnd(longer)) <= style_.box.width) {
+                line = longer;
+                continue;
+            }
+            broken += trimmedEnd(line) + "\n";
+            line = clause;
+        }
+        return broken + line;
+    }
+
+    void evenOut(const std::string& text, float size) {
+        const int lines = lineCount();
+        if (const std::string phrased = atClauses(text); phrased != text) {
+            pango_layout_set_text(layout_.get(), phrased.c_str(), -1);
+            if (lineCount() > lines) pango_layout_set_text(layout_.get(), text.c_str(), -1);
+        }
+        // The narrowest width that still takes no more lines, found by halving; the box's own always does.
+        const int wanted = lineCount();
+        float low = style_.box.width / 2;
+        float high = style_.box.width;
+        for (int step = 0; step < kEvenSteps; ++step) {
+            const float middle = (low + high) / 2;
+            setWidth(middle);
+            (lineCount() > wanted ? low : high) = middle;
+        }
+        setWidth(high);
+        setSize(size);
+        // The narrower lines stand in the box as the alignment puts them.
+        shift_ = (style_.box.width - high) * static_cast<float>(style_.horizontal) / 2;
+        ink_.x += shift_;
+        lines_.x += shift_;
+    }
 
     const TextStyle& style_;
     Layout layout_;
     Rect ink_;
     Rect lines_;
+    float shift_ = 0;
 };
 
 }  // namespace

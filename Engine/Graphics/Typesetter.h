@@ -22,6 +22,9 @@ struct TextStyle {
     Size box;
     HAlign horizontal = HAlign::Center;
     VAlign vertical = VAlign::Top;
+    // Wrapped text breaks after a sentence or a clause where that takes no more lines, and its lines are then made
+    // as even as they can be in as many lines, so that none is left with a word or two.
+    bool evenLines = false;
 };
 
 struct TextImage {

@@ -172,6 +172,44 @@ TEST(Labels, WrapShrinkAndRepairTheirText) {
     }
 }
 
+// Asked for even lines, a text breaks after its clauses where that costs no line, and otherwise keeps its count of
+// lines at the narrowest width: its widest line is then the one named, and as many lines stand in the box.
+TEST(Labels, SetEvenLinesAtTheirClausesInAsManyLines) {
+    const auto inkOf = [](const std::string& text, float width, bool even) {
+        const auto label = makeRef<Label>(text, kFont, 18);
+        label->setDimensions({width, 0});
+        label->setEvenLines(even);
+        DrawList list;
+        label->visit(list, {});
+        const auto& corners = list.getQuads().at(0).corners;
+        return Rect::of(corners[0], Size{corners[2].x - corners[0].x, corners[2].y - corners[0].y});
+    };
+    struct Case {
+        const char* text;
+        float width;
+        // Null where the clauses would take a line more: the lines are only evened out.
+        const char* widest;
+    };
+    for (const auto& [text, width, widest] : {
+             Case{"No weapons yet. Make them in a workshop.", 270, "Make them in a workshop."},
+             Case{"每粒种子都能收获好几份。记得留一些再种！", 170, "每粒种子都能收获"},
+             Case{"A fed foal trains with it.", 160, "trains with it."},
+             Case{"Nothing to sell yet. Crops and seeds sell ten at a time: harvest more or make weapons.", 360,
+                  nullptr},
+         }) {
+        SCOPED_TRACE(text);
+        const Rect plain = inkOf(text, width, false);
+        const Rect even = inkOf(text, width, true);
+        EXPECT_NEAR(even.height, plain.height, 2);
+        EXPECT_NEAR(even.center().x, plain.center().x, 3) << "in the middle of its box, as the plain lines are";
+        if (widest) {
+            EXPECT_NEAR(even.width, inkOf(widest, 0, false).width, 3);
+        } else {
+            EXPECT_LT(even.width, plain.width - 20);
+        }
+    }
+}
+
 // Emoji fonts have digits too, and much wider ones.
 TEST(Labels, SetDigitsInTheirOwnFace) {
     EXPECT_LT(Label("100000", kFont, 30).getContentSize().width, 110);

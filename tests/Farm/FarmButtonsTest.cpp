@@ -1,7 +1,13 @@
+#include "Dialog/Waiting.h"
+#include "Engine/Graphics/BitmapLabel.h"
+#include "FarmPanels/Battle/QNAddAttack.h"
+#include "FarmPanels/Battle/QNHorseHero.h"
+#include "FarmPanels/FarmUI.h"
 #include "FarmWorld/MapFarm.h"
 #include "Network/MessageCommand.h"
 #include "Network/QNSceneCallback.h"
 #include "Network/RoomSubcommand.h"
+#include "Screen/Ui.h"
 #include "Shop/Market/MarketLayer.h"
 #include "Social/RankingFarmLayer.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -70,6 +76,54 @@ TEST_F(FarmButtons, InvitationsFloatOverTheirGamesSignOncePerPlayer) {
     EXPECT_EQ(map.getButton(HorseGame)->getInviteCount(), 1u);
     driver.sleep(5);
     EXPECT_EQ(map.getButton(HorseGame)->getCurrent()->getUserId(), 7003) << "the next one, when the first has flown";
+}
+
+// The first node under `root`, itself included, that shows this picture.
+const Node* showing(const Node& root, const std::string& picture) {
+    if (root.shownPicture() == picture) return &root;
+    for (const auto& child : root.getChildren()) {
+        if (const Node* found = showing(*child, picture)) return found;
+    }
+    return nullptr;
+}
+
+bool meet(const Rect& one, const Rect& other) {
+    const Rect both = one.intersected(other);
+    return both.width > 0 && both.height > 0;
+}
+
+// The tray's tab stands whole in the window, the search price beside its coin rather than over it, and the horses
+// chosen for an attack wait clear of the cart.
+TEST_F(FarmButtons, TheDisplaysButtonsStandWholeAndClearOfEachOther) {
+    enterFarm();
+    const Node& hud = *findNode<FarmUI>();
+    const Node* tab = showing(hud, "farm/btnvukhi.png");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_GE(tab->getWorldBox().x, 0) << "the weapon tray's tab";
+
+    // The attack button.
+    const Node* attack = hud.getChildByTag<Node>(200);
+    ASSERT_NE(attack, nullptr);
+    const Node* coin = showing(*attack, "farm/skipbyken.png");
+    ASSERT_NE(coin, nullptr);
+    const Node* price = nullptr;
+    for (const auto& child : coin->getParent()->getChildren()) {
+        if (dynamic_cast<const BitmapLabel*>(child.get())) price = child.get();
+    }
+    ASSERT_NE(price, nullptr);
+    // The coin's disc, from its middle.
+    constexpr float kCoinRadius = 17;
+    const Rect label = price->getWorldBox();
+    const Point middle = coin->getWorldBox().center();
+    EXPECT_GE(middle.x - label.right(), kCoinRadius - 1) << "the price over its coin";
+
+    findNode<FarmUI>()->showAddAttack(0, 0);
+    driver.waitUntil([] { return findNode<QNAddAttack>() && !findNode<Waiting>(); }, "the horses to choose from");
+    driver.sleep(1);
+    const Node* bar = findNode<QNAttackHorses>(findNode<QNAddAttack>());
+    const Node* cart = showing(hud, "farm/button_shop.png");
+    ASSERT_TRUE(bar && cart);
+    EXPECT_FALSE(meet(bar->getWorldBox(), cart->getWorldBox())) << "the waiting horses over the cart";
 }
 
 TEST_F(FarmButtons, AFlickedMapGlidesOnAndComesToRest) {

@@ -120,6 +120,41 @@ TEST_F(FarmOptionBar, AFullRingOfSeedsStaysOnTheScreenBesideEveryEdge) {
     }
 }
 
+// In a full ring the icons stand close: each count stays on its own seed, clear of the seeds beside it.
+TEST_F(FarmOptionBar, ACountInAFullRingHidesNoOtherSeed) {
+    holdNineSeeds();
+    QNDirt plot;
+    bar->show(plot, 400, 300);
+    bar->stopAllActions();
+    bar->setScale(1);
+    std::vector<QNItemControl*> icons;
+    for (const auto& node : findNode<Node>(bar.get())->getChildren()) {
+        for (const auto& icon : node->getChildren()) {
+            if (auto* item = dynamic_cast<QNItemControl*>(icon.get())) icons.push_back(item);
+        }
+    }
+    ASSERT_EQ(icons.size(), 7u);
+    // The round picture of a seed, from its middle.
+    constexpr float kPictureRadius = 28;
+    for (auto* icon : icons) {
+        const Node* badge = nullptr;
+        for (const auto& child : icon->getChildren()) {
+            if (child->shownPicture() == "farm/bglabel.png") badge = child.get();
+        }
+        ASSERT_NE(badge, nullptr);
+        const Rect count = badge->getWorldBox();
+        EXPECT_EQ(count.intersected(icon->getWorldBox()), count) << "within its own icon";
+        for (auto* other : icons) {
+            if (other == icon) continue;
+            const Point middle = other->getWorldBox().center();
+            const Point nearest{std::clamp(middle.x, count.x, count.right()),
+                                std::clamp(middle.y, count.y, count.top())};
+            EXPECT_GE(std::hypot(nearest.x - middle.x, nearest.y - middle.y), kPictureRadius - 1)
+                << "the count of " << icon->getItem().metaId << " over seed " << other->getItem().metaId;
+        }
+    }
+}
+
 TEST_F(FarmOptionBar, ADefenderBuildingOffersToRemoveItsHorseOnlyWhenOneIsStationed) {
     QNDefender empty;
     bar->show(empty, 400, 300);

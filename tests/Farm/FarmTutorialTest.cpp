@@ -225,6 +225,36 @@ TEST_F(FarmTutorial, TheLessonPanelStandsClearOfTheOpenShop) {
     EXPECT_EQ(panel->getPosition(), QNFarmTuto::kShownAt);
 }
 
+// A field's bubble opened where the lesson's panel stands is read first: the panel waits aside, on its step, and
+// comes back once the bubble has gone.
+TEST_F(FarmTutorial, TheLessonPanelWaitsAsideWhileAFieldsBubbleStandsWhereItWould) {
+    driver.enterAsGuest();
+    for (const char* learnt : {FarmFlag::IntroSeen, "key_harvesting"}) {
+        QNSettingFarm::getInstance()->checkFlag(learnt, true);
+    }
+    enterFarm();
+    expectPanel(Step::Sowing, "seeding", "seedingaction");
+    auto plots = fields();
+    ASSERT_EQ(plots.size(), 3u);
+    dragIconOnto(*plots[1]);
+    expectPanel(Step::GrowingCrops, "cropsmultiply", "seedneed");
+    auto* panel = findNode<QNFarmTuto>();
+    const Size size = QNFarmTuto::kSize;
+    const Rect lesson = Rect::of(QNFarmTuto::kShownAt - Point{size.width / 2, size.height / 2}, size);
+    auto& bubble = findNode<FarmUI>()->getStatusBubble();
+    driver.tap(middleOf(*plots[1]));
+    driver.waitUntil([&] { return bubble.isVisible(); }, "the field's bubble");
+    ASSERT_TRUE(meet(bubble.getWorldBox(), lesson)) << "the bubble stands where the panel would";
+    driver.waitUntil([&] { return panel->isAside(); }, "the panel to wait aside");
+    driver.sleep(1);
+    EXPECT_FALSE(meet(bubble.getWorldBox(), panel->getWorldBox()));
+    shot("lesson-field-bubble");
+    driver.tap({600, 120});
+    driver.waitUntil([&] { return !bubble.isVisible(); }, "the bubble to go");
+    driver.waitUntil([&] { return panel->isShown(); }, "the panel back");
+    EXPECT_EQ(panel->getStep(), Step::GrowingCrops);
+}
+
 // The guide's bubble stays on the screen while the farm moves under it: the map brings what each lesson points at,
 // the new foal's yard or the field, out from under the bubble.
 TEST_F(FarmTutorial, WhatALessonPointsAtIsNotUnderTheGuidesBubble) {
@@ -257,9 +287,13 @@ TEST_F(FarmTutorial, WhatALessonPointsAtIsNotUnderTheGuidesBubble) {
         }
         ASSERT_NE(target, nullptr);
         EXPECT_FALSE(meet(target->getWorldBox(), bubble)) << "the lesson's object is in sight";
+        auto* panel = findNode<QNFarmTuto>();
+        driver.waitUntil([&] { return panel->getScaleX() == 1; }, "the lesson's panel");
+        EXPECT_FALSE(meet(findNode<Button>(panel)->getWorldBox(), bubble)) << "the panel's door is on the bubble";
         const Rect screen{0, 0, ui::kWidth, ui::kHeight};
         EXPECT_EQ(target->getWorldBox().intersected(screen), target->getWorldBox()) << "and on the screen";
-        play("back\nwait scene MainMenuScene");
+        // The key puts the lesson's panel away first, and then leaves.
+        play("back\nsleep 1\nback\nwait scene MainMenuScene");
     }
 }
 

@@ -9,9 +9,11 @@
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
 #include "FarmPanels/Shop/QNFarmUnlock.h"
+#include "FarmPanels/Shop/QNFarmUpgradeItem.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/QNSystemManager.h"
 #include "Network/Request/SystemMessageFactory.h"
+#include "Screen/Ui.h"
 #include "Support/QNLanguageManager.h"
 #include "tests/Farm/FarmBuildings.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -32,6 +34,27 @@ protected:
         if (const char* folder = std::getenv("TOVIN_SHOP_SHOTS")) {
             driver.shot(std::filesystem::path(folder) / (language + "-" + name + ".png"));
         }
+    }
+
+    static const Node* childShowing(const Node& parent, const std::string& picture) {
+        for (const auto& child : parent.getChildren()) {
+            if (child->shownPicture() == picture) return child.get();
+        }
+        return nullptr;
+    }
+
+    // The current level's card stands beside the frame, clear of its corner, whole in the window.
+    static void expectCardBesideFrame(const Node& panel) {
+        const Node* frame = childShowing(panel, "farm/bgpopup.png");
+        const Node* card = nullptr;
+        for (const auto& child : panel.getChildren()) {
+            if (dynamic_cast<const QNFarmUpgradeItem*>(child.get())) card = childShowing(*child, "farm/bgcontent.png");
+        }
+        ASSERT_TRUE(frame && card);
+        const Rect both = card->getWorldBox().intersected(frame->getWorldBox());
+        EXPECT_FALSE(both.width > 0 && both.height > 0) << "the card lies over the frame";
+        const Rect window{0, 0, ui::kWidth, ui::kHeight};
+        EXPECT_EQ(card->getWorldBox().intersected(window), card->getWorldBox()) << "the card leaves the window";
     }
 
     void showEveryPanel(const std::string& language) {
@@ -59,6 +82,7 @@ protected:
         hud->showInvent(*storage);
         EXPECT_FALSE(shop->isShown());
         shot(language, "storehouse");
+        expectCardBesideFrame(*findNode<QNFarmInvent>());
         driver.tap(Target::picture("farm/upgradebig.png"));
         shot(language, "storehouse-upgrades");
 
@@ -67,6 +91,7 @@ protected:
         hud->showHouse(*house);
         EXPECT_FALSE(findNode<QNFarmInvent>()->isShown());
         shot(language, "house");
+        expectCardBesideFrame(*findNode<QNFarmHouse>());
         driver.tap(Target::picture("farm/upgradebig.png"));
         shot(language, "house-upgrades");
 
@@ -76,6 +101,7 @@ protected:
         EXPECT_FALSE(findNode<QNFarmHouse>()->isShown());
         EXPECT_TRUE(findNode<QNFarmBarn>()->isShown());
         shot(language, "barn");
+        expectCardBesideFrame(*findNode<QNFarmBarn>());
 
         // The farm as though it had just reached level 2.
         auto profile = QNFarmManager::getInstance()->getMyFarmProfile();

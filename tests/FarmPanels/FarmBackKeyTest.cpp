@@ -3,6 +3,7 @@
 #include "FarmPanels/FarmUI.h"
 #include "FarmPanels/Shop/QNFarmInvent.h"
 #include "FarmPanels/Shop/QNFarmShop.h"
+#include "FarmPanels/Tutorial/QNFarmTuto.h"
 #include "FarmPanels/Work/QNSelectConsume.h"
 #include "tests/Farm/FarmBuildings.h"
 #include "tests/Farm/FarmTutorialDone.h"
@@ -71,6 +72,26 @@ TEST_F(FarmBackKey, PutsAwayTheTopmostPanelAndStaysOnTheFarm) {
     back();
     EXPECT_FALSE(report->isOpen());
     EXPECT_TRUE(onTheFarm());
+}
+
+// A newcomer's lesson pages and the lesson's panel go on the key as the topmost things, and the farm stays.
+class FarmBackKeyLessons : public GameTest {};
+
+TEST_F(FarmBackKeyLessons, ClosesThePagesAndThePanelOfTheLesson) {
+    driver.enterAsGuest();
+    driver.tap(Target::picture("UI/market.png"));
+    driver.waitFor(Target::node("QNFarmIntro"));
+    driver.back();
+    driver.sleep(1);
+    EXPECT_FALSE(driver.find(Target::node("QNFarmIntro")));
+    ASSERT_EQ(classNameOf(*Stage::getInstance()->getRunningScene()), "MapFarmScene");
+    EXPECT_TRUE(QNSettingFarm::getInstance()->isFlag(FarmFlag::IntroSeen)) << "the pages count as read";
+
+    driver.waitUntil([] { return findNode<QNFarmTuto>() && findNode<QNFarmTuto>()->isShown(); }, "the first lesson");
+    driver.back();
+    driver.sleep(1);
+    EXPECT_FALSE(findNode<QNFarmTuto>()->isShown());
+    EXPECT_EQ(classNameOf(*Stage::getInstance()->getRunningScene()), "MapFarmScene");
 }
 
 // With no panel open the key leaves the farm for the lobby, as it always did.

@@ -16,6 +16,9 @@
 namespace tovin {
 namespace {
 
+// The chosen horses wait along the bottom, right of the farm's cart button, which would show through them.
+constexpr Point kBarAt{110, 10};
+
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
 }
@@ -29,7 +32,7 @@ QNAddAttack::~QNAddAttack() {
 void QNAddAttack::onEnter() {
     DialogLayer::onEnter();
     addPanel({480, 400});
-    attackBar_ = add(ui::make<QNAttackHorses>().at(20, 10).z(2));
+    attackBar_ = add(ui::make<QNAttackHorses>().at(kBarAt).z(2));
     attackBar_->setListenerReset(this);
     add(ui::button("farm/exit.png")
             .anchor(0.5F, 0.5F)

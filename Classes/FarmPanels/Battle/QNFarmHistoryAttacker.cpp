@@ -104,6 +104,7 @@ QNFarmHistoryAttacker::QNFarmHistoryAttacker() {
     emptyNote_ = add(ui::label(ui::text("emptyhistory"), 26)
                          .color(ui::kBodyNavy)
                          .centeredIn(480, 120)
+                         .evenLines()
                          .anchor(0.5F, 0.5F)
                          .at(300, 215)
                          .hidden());

@@ -20,6 +20,8 @@ constexpr float kBounce = 20;
 constexpr Color kCream{255, 246, 220};
 // An icon stands by its lower left corner; its picture's middle is this far in.
 constexpr Point kIconMiddle{35, 35};
+// The closed tray lies 300 to the left of the window: its button stands whole just inside the window's edge.
+constexpr Point kToggleAt{kSize.width + 4, 35};
 
 QNFarmManager& farm() {
     return *QNFarmManager::getInstance();
@@ -52,11 +54,17 @@ QNUseRecips::QNUseRecips(bool attacker) : attacker_(attacker) {
     list_->setDelegate(this);
     // The tray hands its touches to the list itself.
     list_->setTouchMode(TouchMode::None);
-    emptyNote_ =
-        add(ui::label(ui::text("emptyweapons"), 18).color(kCream).centeredIn(270, 60).anchor(0.5F, 0.5F).at(145, 35));
+    emptyNote_ = add(ui::label(ui::text("emptyweapons"), 18)
+                         .color(kCream)
+                         .centeredIn(270, 60)
+                         .evenLines()
+                         .anchor(0.5F, 0.5F)
+                         .at(145, 35));
     reloadList();
-    toggleButton_ = add(
-        ui::button("farm/btnvukhi.png").anchor(0, 0.5F).at(290, 35).onTap(this, &QNUseRecips::exitTouchUpInsideAction));
+    toggleButton_ = add(ui::button("farm/btnvukhi.png")
+                            .anchor(0, 0.5F)
+                            .at(kToggleAt)
+                            .onTap(this, &QNUseRecips::exitTouchUpInsideAction));
 }
 
 void QNUseRecips::fillItems() {

@@ -13,6 +13,8 @@ namespace {
 constexpr Color kInfoBrown{133, 70, 44};
 constexpr float kGoneX = 1500;
 constexpr float kListInset = 20;
+// The card's row, so that the card's right edge ends a few points short of the frame's left edge.
+constexpr float kCardX = -165;
 
 }  // namespace
 
@@ -45,10 +47,14 @@ void FarmBuildingPanel::addUpgradeList(Point at) {
     add(ui::place(upgradeList_).at({at.x + kListInset, at.y}).z(1));
 }
 
-void FarmBuildingPanel::addCurrentRow(Point at) {
-    currentRow_ = add(ui::make<QNFarmUpgradeItem>().at(at).z(2));
+void FarmBuildingPanel::addCurrentRow(float y) {
+    currentRow_ = add(ui::make<QNFarmUpgradeItem>().at(kCardX, y).scale(kCardScale).z(2));
     currentRow_->hideInfo();
     currentRow_->next(false);
+}
+
+Point FarmBuildingPanel::onCard(Point inCard) const {
+    return currentRow_->getPosition() + inCard * kCardScale;
 }
 
 void FarmBuildingPanel::addMaxLevelLabel(float y) {

@@ -49,7 +49,12 @@ protected:
     // The frame of a panel `height` high; the title and the exit stand at its top.
     void addFrame(float height, float titleY);
     void addUpgradeList(Point at);
-    void addCurrentRow(Point at);
+    // The current level's card, its row at height `y`; it stands left of the frame, clear of its corner.
+    void addCurrentRow(float y);
+    // Where a point of the card, as it is drawn at full size, lies in the panel.
+    Point onCard(Point inCard) const;
+    // The card is drawn a little smaller, to fit between the frame and the chat buttons at the window's edge.
+    static constexpr float kCardScale = 0.9F;
     void addMaxLevelLabel(float y);
 
     // Keeps a copy of the building, reads the farm level and the chain, and shows the current level.

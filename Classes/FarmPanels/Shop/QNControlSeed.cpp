@@ -19,6 +19,9 @@ struct Pack {
 
 // Smallest first: a touch goes to the first pack whose button holds it.
 constexpr Pack kPacks[] = {{1, {10, 50}, "in1"}, {5, {60, 110}, "in2"}, {10, {130, 130}, "in3"}};
+// The count stands under the sack drawn in the middle of its button: its top, and its size.
+constexpr float kCountRise = 10;
+constexpr float kCountScale = 0.8F;
 
 }  // namespace
 
@@ -42,10 +45,15 @@ void QNControlSeed::setItem(const Ref<QNFarmMeta>& meta) {
                                                            &QNControlSeed::fiveTouchUpInsideAction,
                                                            &QNControlSeed::tenTouchUpInsideAction};
     for (std::size_t i = 0; i < packs_.size(); ++i) {
-        auto label = ui::bitmapLabel(std::to_string(kPacks[i].count), "fonts/minidigit").anchor(0.2F, 0.2F);
         auto button = add(ui::button(picture).anchor(0, 0).at(kPacks[i].place).z(1).onTap(this, actions[i]));
         button->setTouchMode(TouchMode::None);
-        button->add(label.at(button->getContentSize().width * 0.2F, button->getContentSize().height * 0.2F).z(1));
+        // Under its sack, where the staircase of packs leaves room, so that the count hides no sack.
+        const Size sack = button->getContentSize();
+        button->add(ui::bitmapLabel(std::to_string(kPacks[i].count), "fonts/minidigit")
+                        .anchor(0.5F, 1)
+                        .at(sack.width / 2, kCountRise)
+                        .scale(kCountScale)
+                        .z(1));
         packs_[i] = button;
     }
     setScale(0);

@@ -49,7 +49,8 @@ QNFarmAchievementItem::QNFarmAchievementItem() {
                           .at(418, 0)
                           .z(3)
                           .onTap(this, &QNFarmAchievementItem::doneTouchUpInsideAction));
-    descriptionLabel_ = add(ui::label("", 20).color(kInfoBrown).centeredIn(175, 50).anchor(0, 0).at(80, 45).z(2));
+    // One line in the strip under the name, from the cup to the rewards: a longer text is set smaller.
+    descriptionLabel_ = add(ui::label("", 20).color(kInfoBrown).centeredIn(188, 30).anchor(0, 0).at(80, 62).z(2));
     progress_ = KVControlProgressBar::create("farm/timebase.png", "farm/timeblue.png");
     progress_->setAnchorPoint({0.5F, 0});
     progress_->setPosition({230, 15});

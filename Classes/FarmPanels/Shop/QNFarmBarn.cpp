@@ -11,11 +11,15 @@ FarmHoldingPanel::FarmHoldingPanel(int buildingType) : FarmBuildingPanel({{480, 
     addUpgradeList({0, 50});
     titleLabel_->setString(ui::text("upgrade"));
     addMaxLevelLabel(150);
-    addCurrentRow({-50, 200});
+    addCurrentRow(200);
     // In the card's lower part, under the current level's picture.
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 287).scale(0.6F).z(2));
-    hpLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(-30, 277).scale(0.6F).z(2));
-    roomLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 268).scale(0.6F).z(2));
+    const float small = 0.6F * kCardScale;
+    levelLabel_ =
+        add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(onCard({20, 87})).scale(small).z(2));
+    hpLabel_ =
+        add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0.5F).at(onCard({20, 77})).scale(small).z(2));
+    roomLabel_ =
+        add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(onCard({20, 68})).scale(small).z(2));
     setVisible(false);
 }
 

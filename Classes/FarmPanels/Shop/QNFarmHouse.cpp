@@ -21,7 +21,7 @@ QNFarmHouse::QNFarmHouse() : FarmBuildingPanel({{480, 450}, FarmMetaType::House,
     panel_rows::standBy(*viewButton_, {190, -90}, {0.5F, 0});
     viewButton_->setIsChecked(true);
     viewButton_->addHandler(ControlEvent::TouchUpInside, [this] { tabUpgradeTouchUpInsideAction(); });
-    addCurrentRow({-50, 270});
+    addCurrentRow(270);
     addUpgradeList({0, 120});
     upgradeList_->setVisible(false);
     questList_ = KVGridView::create(this, {480, 330});
@@ -32,7 +32,8 @@ QNFarmHouse::QNFarmHouse() : FarmBuildingPanel({{480, 450}, FarmMetaType::House,
     questList_->setTag(kQuestList);
     add(ui::place(questList_).at(0, 0).z(1));
     titleLabel_->setString(ui::text("achievement"));
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 336).scale(0.6F).z(2));
+    levelLabel_ = add(
+        ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(onCard({20, 66})).scale(0.6F * kCardScale).z(2));
     addMaxLevelLabel(170);
     setVisible(false);
 }

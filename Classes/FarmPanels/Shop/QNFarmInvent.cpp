@@ -23,7 +23,7 @@ constexpr Point kHelperLockAt{345, 300};
 QNFarmInvent::QNFarmInvent() : FarmBuildingPanel({{480, 350}, FarmMetaType::Storage, true, 160}) {
     setTag(kTag);
     addFrame(350, 305);
-    addCurrentRow({-50, 200});
+    addCurrentRow(200);
     viewButton_ = add(ui::checkBox("farm/upgradebig.png", "farm/backicon.png").z(3));
     panel_rows::standBy(*viewButton_, {190, -60}, {0.5F, 0});
     viewButton_->setIsChecked(true);
@@ -41,8 +41,13 @@ QNFarmInvent::QNFarmInvent() : FarmBuildingPanel({{480, 350}, FarmMetaType::Stor
     titleLabel_->setString(ui::text("storehouse"));
     titleLabel_->setScale(0.75F);
     // In the card's lower part, under the current level's picture.
-    levelLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(-30, 282).scale(0.6F).z(2));
-    capacityLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 1).at(-30, 280).scale(0.55F).z(2));
+    levelLabel_ = add(
+        ui::bitmapLabel("", "fonts/bluefont.fnt", 300).anchor(0, 0).at(onCard({20, 82})).scale(0.6F * kCardScale).z(2));
+    capacityLabel_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 300)
+                             .anchor(0, 1)
+                             .at(onCard({20, 80}))
+                             .scale(0.55F * kCardScale)
+                             .z(2));
     addMaxLevelLabel(150);
     helperLock_ = add(ui::checkBox("farm/helperlock.png", "farm/helperunlock.png").z(3));
     panel_rows::standBy(*helperLock_, kHelperLockAt, {0.5F, 0.5F});

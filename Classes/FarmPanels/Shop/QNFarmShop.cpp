@@ -21,6 +21,10 @@ constexpr float kButtonHiddenX = 500;
 constexpr float kTabX = 290;
 constexpr int kBuyHorseStep = 11;
 constexpr float kChooserMargin = 20;
+// The title's place, and the part of the plank behind it that the title may take.
+constexpr float kTitleX = 150;
+constexpr float kPlankLeft = 88;
+constexpr float kPlankRight = 310;
 
 struct Tab {
     float y;
@@ -82,7 +86,14 @@ void QNFarmShop::readFarmLevel() {
 void QNFarmShop::addFrame() {
     add(ui::ninePatch("farm/bgshop.png").size({360, 600}).anchor(0, 0.5F).at(-40, 320));
     add(ui::picture("farm/bgtitle.png").anchor(1, 1).at(330, 620).z(1));
-    add(ui::bitmapLabel(ui::text("key_shop"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).at(150, 575).z(2));
+    auto title = add(ui::bitmapLabel(ui::text("key_shop"), "fonts/bluefont.fnt").anchor(0.5F, 0.5F).z(2));
+    // Left of the plank's middle, where the shop's left edge leaves it most in sight; a longer title moves right
+    // just enough to stay on the plank, and one longer than the plank is made smaller.
+    const float width = title->getContentSize().width;
+    const float room = kPlankRight - kPlankLeft;
+    if (width > room) title->setScale(room / width);
+    const float half = std::min(width, room) / 2;
+    title->setPosition({std::clamp(kTitleX, kPlankLeft + half, kPlankRight - half), 575});
 }
 
 // Check boxes stand by their lower left corner, so each is lowered by half its height to stand left-middle.

@@ -28,9 +28,11 @@ QNFarmShopItem::QNFarmShopItem() {
     infoLabel_ = add(ui::label("", 18)
                          .color(kInfoBrown)
                          // From the bottom up, so that a third line is the only one to reach the name.
-                         .box(160, 60, HAlign::Center, VAlign::Bottom)
+                         .box(156, 60, HAlign::Center, VAlign::Bottom)
+                         .evenLines()
                          .anchor(0.5F, 0.5F)
-                         .at(box.width / 2 + 10, box.height / 2 + 10)
+                         // Within the card's dashed border, its lines of even length.
+                         .at(box.width / 2, box.height / 2 + 10)
                          .z(1));
     priceLabel_ = add(ui::bitmapLabel("", "fonts/minidigit").anchor(1, 0).at(122, 0).z(1));
     kenIcon_ = add(ui::picture("UI/ken.png").anchor(1, 0).at(172, 0).z(1));

@@ -30,6 +30,7 @@ FarmIntroPage::FarmIntroPage(const std::string& text, int closeId) : closeId_(cl
     callout->runAction(act::sequence(act::delay(1.5F), act::fadeIn(0.5F)));
     text_ = add(ui::label(ui::text(text), 18)
                     .box(240, 100, HAlign::Center, VAlign::Center)
+                    .evenLines()
                     .color(kSpeech)
                     .anchor(0.5F, 0.5F)
                     .at(600, 350)

@@ -40,6 +40,7 @@ QNFarmScareCrow::QNFarmScareCrow(std::function<void()> action) {
     // The words stand in the middle of the bubble's body, a little above its tail.
     text_ = add(ui::label("", 18)
                     .box(170, 150, HAlign::Center, VAlign::Center)
+                    .evenLines()
                     .color(kSpeech)
                     .anchor(0.5F, 0.5F)
                     .at(10, 98)

@@ -8,7 +8,6 @@
 namespace tovin {
 namespace {
 
-constexpr Size kSize{400, 300};
 constexpr int kAnimationTag = 10;
 // The little scenes are drawn small enough to share one sheet.
 constexpr float kSceneScale = 1.5F;
@@ -17,6 +16,8 @@ constexpr float kPopSeconds = 0.5F;
 constexpr float kCoverCheckSeconds = 0.1F;
 // The display's door, made small enough to sit on the panel's corner.
 constexpr float kCloseScale = 0.6F;
+// Drawn on the corner, it would cover the left edge of the guide's bubble beside the panel.
+constexpr float kCloseInset = 28;
 
 // Steps 1 to 4 play a little scene; the crops that multiply are one picture.
 Ref<Node> stepAnimation(int step) {
@@ -36,7 +37,7 @@ QNFarmTuto::QNFarmTuto() {
     setAnchorPoint({0.5F, 0.5F});
     add(ui::ninePatch("farm/bgpopup.png").anchor(0.5F, 0.5F).at(kSize.width / 2, kSize.height / 2).size(kSize));
     add(ui::button("farm/exit.png")
-            .at(kSize.width, kSize.height)
+            .at(kSize.width - kCloseInset, kSize.height - kCloseInset)
             .scale(kCloseScale)
             .onTap(this, &QNFarmTuto::doneTouchUpInsideAction));
     title_ = add(ui::bitmapLabel("", "fonts/bluefont.fnt", 500).anchor(0.5F, 0).at(200, 250).scale(0.8F).z(1));

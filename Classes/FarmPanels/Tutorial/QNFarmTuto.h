@@ -11,6 +11,7 @@ namespace tovin {
 
 class QNFarmTuto final : public Node {
 public:
+    static constexpr Size kSize{400, 300};
     static constexpr Point kShownAt{480, 320};
     static constexpr Point kGoneAt{1400, 320};
 

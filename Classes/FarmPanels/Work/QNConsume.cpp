@@ -65,8 +65,12 @@ void QNConsume::onEnter() {
                           .at(700, 110)
                           .z(3)
                           .onTap(this, &QNConsume::doneTouchUpInsideAction));
-    emptyLabel_ =
-        add(ui::label(ui::text("emptyconsume"), 25).color(kBrown).centeredIn(560, 80).anchor(0.5F, 0.5F).at(480, 225));
+    emptyLabel_ = add(ui::label(ui::text("emptyconsume"), 25)
+                          .color(kBrown)
+                          .centeredIn(560, 80)
+                          .evenLines()
+                          .anchor(0.5F, 0.5F)
+                          .at(480, 225));
     emptyLabel_->setVisible(candidates_.empty());
 }
 

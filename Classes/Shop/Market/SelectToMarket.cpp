@@ -45,6 +45,7 @@ void SelectToMarket::onEnter() {
         return add(ui::label(ui::text(key), 26)
                        .color(ui::kBodyNavy)
                        .centeredIn(520, 120)
+                       .evenLines()
                        .anchor(0.5F, 0.5F)
                        .at(kGridPlace.x + kGridSize.width / 2, kGridPlace.y + kGridSize.height / 2));
     };
