@@ -99,6 +99,7 @@ bool Window::create() {
     fewDrawingThreads();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return false;
+    holdScreenSaver();
 
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(options_.size.width), static_cast<int>(options_.size.height),
@@ -193,6 +194,20 @@ Point Window::toDesign(int x, int y) const {
     const Size design = Stage::getInstance()->getDesignSize();
     return {static_cast<float>(x) * design.width / static_cast<float>(width),
             static_cast<float>(height - y) * design.height / static_cast<float>(height)};
+}
+
+void Window::keepScreenOn(bool on) {
+    keepsScreenOn_ = on;
+    if (videoStarted_) holdScreenSaver();
+}
+
+// Only while the game asks: otherwise the desktop's screen saver comes when it would for any other program.
+void Window::holdScreenSaver() const {
+    if (keepsScreenOn_) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 void Window::acceptText(bool on) const {
