@@ -1,8 +1,10 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -27,6 +29,20 @@ using DriverLeaksIgnored = __lsan::ScopedDisabler;
 #else
 struct DriverLeaksIgnored {};
 #endif
+
+// Where no desktop service took the request to hold the screen saver off, SDL asked the X server itself, and its
+// release leaves that request standing: the screen saver would never come again. So it is also let go here, on the
+// connection that asked, which is the one the game draws by; letting go of what was never asked changes nothing.
+void letGoOfXScreenSaver() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::strcmp(video, "x11") != 0) return;
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): that is how libraries hand out their functions.
+    const auto display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    static void* const saver = dlopen("libXss.so.1", RTLD_LAZY | RTLD_LOCAL);
+    const auto suspend = saver ? reinterpret_cast<void (*)(void*, int)>(dlsym(saver, "XScreenSaverSuspend")) : nullptr;
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    if (display && display() && suspend) suspend(display(), 0);
+}
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -207,6 +223,7 @@ void Window::holdScreenSaver() const {
         SDL_DisableScreenSaver();
     } else {
         SDL_EnableScreenSaver();
+        letGoOfXScreenSaver();
     }
 }
 
