@@ -1,8 +1,10 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -27,6 +29,20 @@ using DriverLeaksIgnored = __lsan::ScopedDisabler;
 #else
 struct DriverLeaksIgnored {};
 #endif
+
+// Where no desktop service took the request to hold the screen saver off, SDL asked the X server itself, and its
+// release leaves that request standing: the screen saver would never come again. So it is also let go here, on the
+// connection that asked, which is the one the game draws by; letting go of what was never asked changes nothing.
+void letGoOfXScreenSaver() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::strcmp(video, "x11") != 0) return;
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): that is how libraries hand out their functions.
+    const auto display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    static void* const saver = dlopen("libXss.so.1", RTLD_LAZY | RTLD_LOCAL);
+    const auto suspend = saver ? reinterpret_cast<void (*)(void*, int)>(dlsym(saver, "XScreenSaverSuspend")) : nullptr;
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    if (display && display() && suspend) suspend(display(), 0);
+}
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -99,6 +115,7 @@ bool Window::create() {
     fewDrawingThreads();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted_) return false;
+    holdScreenSaver();
 
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(options_.size.width), static_cast<int>(options_.size.height),
@@ -193,6 +210,21 @@ Point Window::toDesign(int x, int y) const {
     const Size design = Stage::getInstance()->getDesignSize();
     return {static_cast<float>(x) * design.width / static_cast<float>(width),
             static_cast<float>(height - y) * design.height / static_cast<float>(height)};
+}
+
+void Window::keepScreenOn(bool on) {
+    keepsScreenOn_ = on;
+    if (videoStarted_) holdScreenSaver();
+}
+
+// Only while the game asks: otherwise the desktop's screen saver comes when it would for any other program.
+void Window::holdScreenSaver() const {
+    if (keepsScreenOn_) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+        letGoOfXScreenSaver();
+    }
 }
 
 void Window::acceptText(bool on) const {

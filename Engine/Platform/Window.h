@@ -34,6 +34,8 @@ public:
 
     void pumpEvents(Application& application, const std::function<void(const std::string&)>& onFileDrop);
     void acceptText(bool on) const;
+    // Kept until the window is made, when it is not yet.
+    void keepScreenOn(bool on);
     static std::string getClipboardText();
     static void setClipboardText(const std::string& text);
 
@@ -43,6 +45,7 @@ private:
     Point toDesign(int x, int y) const;
     void onWindowEvent(const SDL_WindowEvent& event, Application& application);
     static void onKey(const SDL_KeyboardEvent& event);
+    void holdScreenSaver() const;
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
@@ -50,6 +53,7 @@ private:
     bool videoStarted_ = false;
     bool damaged_ = true;
     bool minimised_ = false;
+    bool keepsScreenOn_ = false;
 };
 
 }  // namespace tovin

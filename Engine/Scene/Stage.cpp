@@ -37,6 +37,7 @@ struct Stage::State {
     bool animating = true;
     bool ended = false;
     bool sweepTextures = false;
+    bool screenOn = false;
 };
 
 Stage* Stage::getInstance() {
@@ -49,6 +50,7 @@ Stage::~Stage() = default;
 
 bool Stage::openWindow(const WindowOptions& options, std::string& error) {
     state_->window = Window::open(options, error);
+    if (state_->window) state_->window->keepScreenOn(state_->screenOn);
     return state_->window != nullptr;
 }
 
@@ -299,6 +301,15 @@ TextInput* Stage::getTextInput() const {
 }
 
 // Without a desktop the clipboard is the game's own.
+void Stage::keepScreenOn(bool on) {
+    state_->screenOn = on;
+    if (state_->window) state_->window->keepScreenOn(on);
+}
+
+bool Stage::keepsScreenOn() const {
+    return state_->screenOn;
+}
+
 std::string Stage::getClipboardText() const {
     return state_->window && state_->window->isOnScreen() ? Window::getClipboardText() : state_->clipboard;
 }

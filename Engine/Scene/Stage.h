@@ -100,6 +100,9 @@ public:
 
     std::string getClipboardText() const;
     void setClipboardText(const std::string& text);
+    // While on, the desktop's screen saver waits, as a phone's screen stays lit; it holds for a window made later.
+    void keepScreenOn(bool on);
+    bool keepsScreenOn() const;
     // Hears the path of each file dropped on the window.
     void setFileDropHandler(std::function<void(const std::string&)> handler);
 

@@ -57,6 +57,10 @@ DesktopHost::DesktopHost(std::filesystem::path dataFolder, bool startsPrograms)
       guest_(dataFolder_),
       avatarPicker_(makeRef<AvatarPicker>(dataFolder_ / "chosen-avatar", startsPrograms)) {}
 
+void DesktopHost::wakelock(bool on) {
+    Stage::getInstance()->keepScreenOn(on);
+}
+
 bool DesktopHost::isInternetConnection() {
     return !switchedOffline_ && network::canReachServer(Endpoints::getInstance()->gameHost);
 }

@@ -43,6 +43,8 @@ public:
     void syncPurchases(int userId) override;
     void consumeProduct(Text productId) override;
     void composeSMS(Text number, Text text) override { DesktopSms::compose(number, text); }
+    // Holds the desktop's screen saver off, as a phone keeps its screen lit during a race.
+    void wakelock(bool on) override;
 
     void callPlatformCommand(int type, Text text) override;
 

@@ -1,4 +1,7 @@
+#include <SDL2/SDL.h>
+
 #include "Engine/Base/MainThread.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Services/Files.h"
 #include "Engine/Services/UserDefault.h"
 #include "Host/Desktop/DataFolder.h"
@@ -108,6 +111,22 @@ TEST_F(Desktop, InvitableFriendsFallSilentAfterTheLastPage) {
     UserDefault::remove("invitable");
     answersTo([&] { platform.callPlatformCommand(1, UserDefault::getString("invitable_after")); });
     EXPECT_EQ(UserDefault::getString("invitable"), "");
+}
+
+// As a phone keeps its screen lit, the desktop's screen saver waits while the game asks, also when it asked before
+// its window was made, as the loading screen does at launch, and comes again once the game lets go.
+TEST_F(Desktop, TheScreenSaverWaitsWhileTheGameKeepsTheScreenOn) {
+    Stage& stage = *Stage::getInstance();
+    platform.wakelock(true);
+    std::string error;
+    ASSERT_TRUE(stage.openWindow({.size = {96, 64}, .offscreen = true}, error)) << error;
+    stage.drawFrame();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    platform.wakelock(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    platform.wakelock(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    stage.shutdown();
 }
 
 TEST(NetworkReach, AServerOnThisMachineNeedsNoNetwork) {

@@ -214,5 +214,20 @@ TEST_F(Race, CanBeWatchedAndLeftWithoutAQuestion) {
     EXPECT_FALSE(race().isInRoom());
 }
 
+// The screen stays lit from the moment a race is entered until it is left, mid-race too, so that a player who waits
+// for the others is not left to the desktop's screen saver.
+TEST_F(Race, KeepsTheScreenOnUntilItIsLeft) {
+    const Stage& stage = *Stage::getInstance();
+    EXPECT_FALSE(stage.keepsScreenOn()) << "the loading screen gave it back";
+    joinRace("classic");
+    EXPECT_TRUE(stage.keepsScreenOn());
+    driver.back();
+    driver.waitFor(driver.key("warningexit"));
+    driver.tap(Target::picture("UI/okbtn.png"));
+    driver.waitForScene("SelectRoomScene");
+    driver.sleep(1);
+    EXPECT_FALSE(stage.keepsScreenOn());
+}
+
 }  // namespace
 }  // namespace tovin::test
