@@ -438,6 +438,13 @@ Ref<QNAddAttack> FarmUI::openAddAttack(int targetId, long long battleId) {
     dialog->show();
     dialog->setTargetId(targetId);
     dialog->setBattleID(static_cast<int>(battleId));
+    // The dialog's own attack button stands where the display's does: one of them shows at a time.
+    if (Node* attack = getChildByTag<Node>(kAttackTag)) {
+        attack->setVisible(false);
+        dialog->setOnClosed([button = WeakRef<Node>(attack)] {
+            if (button) button->setVisible(true);
+        });
+    }
     return dialog;
 }
 

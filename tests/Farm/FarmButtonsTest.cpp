@@ -93,7 +93,7 @@ bool meet(const Rect& one, const Rect& other) {
 }
 
 // The tray's tab stands whole in the window, the search price beside its coin rather than over it, and the horses
-// chosen for an attack wait clear of the cart.
+// chosen for an attack wait clear of the cart, whose attack button alone shows while it is open.
 TEST_F(FarmButtons, TheDisplaysButtonsStandWholeAndClearOfEachOther) {
     enterFarm();
     const Node& hud = *findNode<FarmUI>();
@@ -124,6 +124,11 @@ TEST_F(FarmButtons, TheDisplaysButtonsStandWholeAndClearOfEachOther) {
     const Node* cart = showing(hud, "farm/button_shop.png");
     ASSERT_TRUE(bar && cart);
     EXPECT_FALSE(meet(bar->getWorldBox(), cart->getWorldBox())) << "the waiting horses over the cart";
+    // The chooser's attack button stands where the display's does, which waits hidden until the chooser goes.
+    EXPECT_FALSE(attack->isVisible()) << "two attack buttons on one another";
+    findNode<QNAddAttack>()->exitTouchUpInsideAction();
+    driver.sleep(1);
+    EXPECT_TRUE(attack->isVisible()) << "the attack button after the chooser";
 }
 
 TEST_F(FarmButtons, AFlickedMapGlidesOnAndComesToRest) {

@@ -50,6 +50,11 @@ void QNAddAttack::onEnter() {
     showWaiting();
 }
 
+void QNAddAttack::onExit() {
+    DialogLayer::onExit();
+    if (auto closed = std::exchange(closed_, nullptr)) closed();
+}
+
 void QNAddAttack::show() {
     popIn();
     horses_.clear();

@@ -2,6 +2,9 @@
 // button that stores the choice and leaves for the battle, or hands a warning back to the farm.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "FarmPanels/Battle/FarmHorseChooser.h"
 #include "FarmWorld/FarmListeners.h"
 
@@ -21,7 +24,10 @@ public:
     void setIsFriend(bool isFriend) { isFriend_ = isFriend; }
 
     void onEnter() override;
+    void onExit() override;
     void show();
+    // Told once, when the dialog leaves the screen.
+    void setOnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
     void hide() { removeFromParent(); }
     void exitTouchUpInsideAction();
     void attackTouchUpInsideAction();
@@ -41,6 +47,7 @@ private:
     int targetId_ = 0;
     int battleId_ = 0;
     bool isFriend_ = false;
+    std::function<void()> closed_;
 };
 
 }  // namespace tovin
