@@ -411,7 +411,8 @@ const ShippedScreen kShippedScreens[] = {
          driver.waitFor(Target::picture("UI/dicebase.png"));
          way.pause(3);
      }},
-    // Quick join seats the guest at a table with computer players; it is the guest's to start when it is theirs.
+    // Quick join seats the guest at a table of computer players. The guest starts the game where the room is theirs,
+    // and says Ready where it is not.
     {"tienlen",
      [](GameDriver& driver, Way& way) {
          wayToLobby(driver, way);
@@ -451,7 +452,7 @@ void findWay(const std::filesystem::path& data, const ShippedScreen& screen, con
 
 // The guest of a first launch, with the full farm laid out for them and the farm's introduction seen. The server
 // makes the computer players' farms afresh at each start, so the shipped game's battle is against one of those.
-void layOutFarms(const std::filesystem::path& data) {
+void layOutFullFarm(const std::filesystem::path& data) {
     const Signal done;
     const Process layer([&] {
         GameDriver driver({.dataFolder = data, .windowSize = {kWidth, kHeight}}, true);
@@ -463,7 +464,7 @@ void layOutFarms(const std::filesystem::path& data) {
         // Every change is committed when its call returns, so the folder is whole however the process ends.
         done.raise();
     });
-    if (!done.wait(180s)) throw std::runtime_error("the farms were not laid out");
+    if (!done.wait(180s)) throw std::runtime_error("the full farm was not laid out");
 }
 
 // With TOVIN_BENCH_SMAPS set to a folder, what each process held at the moment of measuring goes there, by mapping.
@@ -484,17 +485,17 @@ std::filesystem::path shippedProgram() {
 // that a player gives it. The first launch is measured on its first screen too. TOVIN_BENCH_SHIPPED picks screens.
 Figures shippedGame(const SideBySide& bare) {
     const char* only = std::getenv("TOVIN_BENCH_SHIPPED");
-    const TempFolder farms;
-    bool farmsLaidOut = false;
+    const TempFolder fullFarm;
+    bool laidOut = false;
     Figures figures;
     for (const ShippedScreen& screen : kShippedScreens) {
         if (only && !std::strstr(only, screen.name)) continue;
-        if (screen.onFullFarm && !std::exchange(farmsLaidOut, true)) layOutFarms(farms.path());
+        if (screen.onFullFarm && !std::exchange(laidOut, true)) layOutFullFarm(fullFarm.path());
         const TempFolder finderData;
         const TempFolder gameData;
         if (screen.onFullFarm) {
-            std::filesystem::copy(farms.path(), finderData.path(), std::filesystem::copy_options::recursive);
-            std::filesystem::copy(farms.path(), gameData.path(), std::filesystem::copy_options::recursive);
+            std::filesystem::copy(fullFarm.path(), finderData.path(), std::filesystem::copy_options::recursive);
+            std::filesystem::copy(fullFarm.path(), gameData.path(), std::filesystem::copy_options::recursive);
         }
         const auto way = finderData.path() / "way";
         findWay(finderData.path(), screen, way);
