@@ -15,16 +15,8 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
 
-// Debian's libcurl speaks https through OpenSSL, but its RTMP and LDAP parts link GnuTLS as well, which would set
-// itself up as it loads: its trust modules, its settings file, its random pool. The game speaks neither, so GnuTLS
-// stays as it was loaded. A player's own setting stays.
-bool leaveGnuTlsIdle() {
-    return setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0) == 0;
-}
-
 // The transfer library and what it needs (TLS, compression, name lookups) come with the first request.
 struct Curl {
-    bool gnuTlsIdle = leaveGnuTlsIdle();
     LateLibrary library{"libcurl.so.4"};
     decltype(&curl_global_init) global_init = library.find<decltype(global_init)>("curl_global_init");
     decltype(&curl_easy_init) easy_init = library.find<decltype(easy_init)>("curl_easy_init");

@@ -24,12 +24,21 @@ void fewHeaps() {
 #endif
 }
 
+// Debian's libcurl, loaded with the first request, speaks https through OpenSSL, but its RTMP and LDAP parts link
+// GnuTLS as well, which would set itself up as it loads: its trust modules, its settings file, its random pool. The
+// game speaks neither, so GnuTLS stays as it was loaded. The environment is changed only while no other thread may
+// read it, and a player's own setting stays.
+void leaveGnuTlsIdle() {
+    setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(const GameOptions& options)
     : options_(options), dataFolder_(options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder) {
     // Before the server starts its threads.
     fewHeaps();
+    leaveGnuTlsIdle();
     const std::filesystem::path& folder = dataFolder_.path();
     Log::openFile(folder / "tovin.log");
     Log::echoToTerminal(options.logToTerminal);
