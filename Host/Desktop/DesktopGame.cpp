@@ -1,6 +1,7 @@
 #include "Host/Desktop/DesktopGame.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Stage.h"
@@ -12,9 +13,32 @@
 #include "Support/Utilities.h"
 
 namespace tovin {
+namespace {
+
+// glibc gives each thread that allocates a heap of its own, up to eight a core, and what is freed in one stays with
+// it: the built-in server's threads, the web port's workers, the sound and drawing threads each kept some. The game's
+// threads mostly wait, so two heaps serve them all without their waiting on each other. A player's own setting stays.
+void fewHeaps() {
+#ifdef __GLIBC__
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+// Debian's libcurl, loaded with the first request, speaks https through OpenSSL, but its RTMP and LDAP parts link
+// GnuTLS as well, which would set itself up as it loads: its trust modules, its settings file, its random pool. The
+// game speaks neither, so GnuTLS stays as it was loaded. The environment is changed only while no other thread may
+// read it, and a player's own setting stays.
+void leaveGnuTlsIdle() {
+    setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+}
+
+}  // namespace
 
 DesktopGame::DesktopGame(const GameOptions& options)
     : options_(options), dataFolder_(options.dataFolder.empty() ? DataFolder::defaultPath() : options.dataFolder) {
+    // Before the server starts its threads.
+    fewHeaps();
+    leaveGnuTlsIdle();
     const std::filesystem::path& folder = dataFolder_.path();
     Log::openFile(folder / "tovin.log");
     Log::echoToTerminal(options.logToTerminal);

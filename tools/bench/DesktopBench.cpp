@@ -12,10 +12,13 @@
 
 #include "Engine/Graphics/DrawCounters.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/MapFarm.h"
 #include "GameLayer/Controls/QNEventMarkerNode.h"
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/Farm/QNFarmManager.h"
+#include "Network/Farm/QNSettingFarm.h"
 #include "Network/Manager/QNProfileManager.h"
+#include "Screen/DialogLayer.h"
 #include "Screen/Routes.h"
 #include "tests/Fixtures/TempFolder.h"
 #include "tests/Race/DrawnBoard.h"
@@ -23,6 +26,7 @@
 #include "tools/bench/FullFarm.h"
 #include "tools/bench/Measure.h"
 #include "tools/bench/Tables.h"
+#include "tools/bench/Way.h"
 #include "tools/player/GameDriver.h"
 
 namespace tovin::bench {
@@ -336,69 +340,182 @@ Figures besideProgram(const SideBySide& bare, const char* program) {
     return {{"beside_cpu_pct", figures["cpu_pct"]}, {"beside_above_MiB", other.memoryMiB("VmHWM") - bare.bareMiB()}};
 }
 
-// Where the way from a first launch to the lobby taps, on a window of that size, as the game lays it out.
-struct WayToLobby {
-    std::vector<std::pair<int, int>> taps;
+bool isRunning(const char* sceneClass) {
+    const Scene* scene = stage().getRunningScene();
+    return scene && classNameOf(*scene) == sceneClass;
+}
 
-    static WayToLobby find() {
-        const TempFolder folder;
-        const auto file = folder.path() / "taps";
-        const Signal done;
-        const Process finder([&] {
-            const TempFolder data;
-            GameDriver driver({.dataFolder = data.path(), .windowSize = {kWidth, kHeight}});
-            std::ofstream out(file);
-            const auto note = [&](Point design) {
-                const Size size = stage().getDesignSize();
-                out << std::lround(design.x * kWidth / size.width) << ' '
-                    << std::lround((size.height - design.y) * kHeight / size.height) << '\n';
-            };
-            driver.waitForScene("LoginLayerScene");
-            const Point notNow = driver.waitFor(driver.key("notnow"))->getWorldBox().center();
-            note(notNow);
-            driver.tap(notNow);
-            for (const char* caption : {"name", "email"}) {
-                const Rect box = driver.waitFor(driver.key(caption))->getWorldBox();
-                note({box.x + 200, box.center().y});
-            }
-            note(driver.waitFor(driver.key("ok"))->getWorldBox().center());
-            out.close();
-            done.raise();
-        });
-        if (!done.wait(60s)) throw std::runtime_error("the way to the lobby was not found");
-        WayToLobby way;
-        std::ifstream in(file);
-        for (int x = 0, y = 0; in >> x >> y;) way.taps.emplace_back(x, y);
-        if (way.taps.size() != 4) throw std::runtime_error("the way to the lobby is not four taps");
-        return way;
+// From the launch to the lobby: a new guest through the login screen and the name form, a known one by itself.
+void wayToLobby(GameDriver& driver, Way& way) {
+    driver.waitUntil([] { return isRunning("LoginLayerScene") || isRunning("MainMenuScene"); },
+                     "the login screen or the lobby");
+    if (isRunning("LoginLayerScene")) {
+        // The form slides in.
+        way.tap(driver.key("notnow"), 3);
+        way.fillIn("name", "Lan");
+        way.fillIn("email", "guest@example.com");
+        way.tap(driver.key("ok"));
+        driver.waitForScene("MainMenuScene");
     }
+    way.pause(7);
+    // What the lobby greets a guest with on the day: the daily task, a gift. Each is put away as a player would.
+    for (int shown = 0; shown < 3 && findNode<DialogLayer>(stage().getRunningScene()); ++shown) {
+        for (const char* button : {"UI/cancelbtn.png", "UI/close.png", "UI/okbtn.png"}) {
+            if (driver.find(Target::picture(button))) {
+                way.tap(Target::picture(button), 2);
+                break;
+            }
+        }
+    }
+}
+
+void wayToRaceRoom(GameDriver& driver, Way& way) {
+    wayToLobby(driver, way);
+    way.tap(Target::picture("UI/play.png"), 2);
+    way.tap(driver.key("classic"), 3);
+    way.tap(driver.key("autojoin"));
+    driver.waitForScene("GameLayerScene");
+    way.pause(5);
+    if (driver.find(Target::node("TutoTovin"))) way.tap(Target::picture("UI/close.png"), 2);
+    driver.waitFor(driver.key("ready"));
+}
+
+void wayToOwnFarm(GameDriver& driver, Way& way) {
+    wayToLobby(driver, way);
+    enterFarm(driver, &way);
+}
+
+// A screen of the shipped game, and the way to it that its taps and keys take. On the farm's screens the guest is
+// the one whose farm was laid out, and the way begins in a copy of that data folder.
+struct ShippedScreen {
+    const char* name;
+    void (*lead)(GameDriver& driver, Way& way);
+    bool onFullFarm = false;
 };
 
-// The shipped game, launched on the desktop in a network of its own: its first screen, and the lobby that a first
-// launch reaches by the taps and keys a player gives it.
+const ShippedScreen kShippedScreens[] = {
+    {"lobby", wayToLobby},
+    {"shop",
+     [](GameDriver& driver, Way& way) {
+         wayToLobby(driver, way);
+         way.tap(Target::picture("UI/shop.png"));
+         driver.waitForScene("ShopScene");
+         way.pause(4);
+     }},
+    {"raceWaiting", wayToRaceRoom},
+    // Nobody throws for the guest: the server throws and moves for a player whose time runs out.
+    {"race",
+     [](GameDriver& driver, Way& way) {
+         wayToRaceRoom(driver, way);
+         way.tap(driver.key("ready"));
+         driver.waitFor(Target::picture("UI/dicebase.png"));
+         way.pause(3);
+     }},
+    // Quick join seats the guest at a table of computer players. The guest starts the game where the room is theirs,
+    // and says Ready where it is not.
+    {"tienlen",
+     [](GameDriver& driver, Way& way) {
+         wayToLobby(driver, way);
+         way.tap(Target::picture("UI/mini.png"), 2);
+         way.tap(driver.key("tlmn"), 2);
+         driver.waitFor(Target::picture("UI/Refresh.png"));
+         way.tap(driver.key("autojoin"));
+         driver.waitForScene("TienLenScene");
+         way.pause(4);
+         driver.waitUntil([&] { return driver.find(driver.key("ready")) || driver.find(driver.key("start")); },
+                          "the ready or start button");
+         way.tap(driver.find(driver.key("ready")) ? driver.key("ready") : driver.key("start"), 4);
+     }},
+    {"farm", wayToOwnFarm, true},
+    {"battle",
+     [](GameDriver& driver, Way& way) {
+         wayToOwnFarm(driver, way);
+         attackWithFourHorses(driver, &way);
+         way.pause(3);
+     },
+     true},
+};
+
+// The way to a screen, found by a headless copy of the game that starts from a copy of the same data folder.
+void findWay(const std::filesystem::path& data, const ShippedScreen& screen, const std::filesystem::path& file) {
+    const Signal done;
+    const Process finder([&] {
+        // In real time, so that the day that the game and its server see is the shipped game's.
+        GameDriver driver({.dataFolder = data, .windowSize = {kWidth, kHeight}}, true);
+        Way way(driver, {kWidth, kHeight});
+        screen.lead(driver, way);
+        way.save(file);
+        done.raise();
+    });
+    if (!done.wait(180s)) throw std::runtime_error(fmt::format("the way to {} was not found", screen.name));
+}
+
+// The guest of a first launch, with the full farm laid out for them and the farm's introduction seen. The server
+// makes the computer players' farms afresh at each start, so the shipped game's battle is against one of those.
+void layOutFullFarm(const std::filesystem::path& data) {
+    const Signal done;
+    const Process layer([&] {
+        GameDriver driver({.dataFolder = data, .windowSize = {kWidth, kHeight}}, true);
+        driver.enterAsGuest();
+        // In a transaction of the server's own, which writes the farm as a request would.
+        driver.server().game().perform([&] { buildFullFarm(driver.server(), QNFarmManager::myUserId()); });
+        QNSettingFarm::getInstance()->checkFlag(FarmFlag::IntroSeen, true);
+        QNSettingFarm::getInstance()->checkFlag(FarmFlag::TutorialFinished, true);
+        // Every change is committed when its call returns, so the folder is whole however the process ends.
+        done.raise();
+    });
+    if (!done.wait(180s)) throw std::runtime_error("the full farm was not laid out");
+}
+
+// With TOVIN_BENCH_SMAPS set to a folder, what each process held at the moment of measuring goes there, by mapping.
+void keepMappings(const Process& process, const std::string& name) {
+    if (const char* folder = std::getenv("TOVIN_BENCH_SMAPS")) {
+        std::ofstream(std::filesystem::path(folder) / (name + ".smaps"))
+            << std::ifstream(fmt::format("/proc/{}/smaps", process.id())).rdbuf();
+    }
+}
+
+// The game as it is shipped, or another build of it beside the bench, such as the one before a change.
+std::filesystem::path shippedProgram() {
+    const char* name = std::getenv("TOVIN_BENCH_GAME");
+    return programFolder() / (name ? name : "tovin");
+}
+
+// The shipped game, launched on the desktop in a network of its own and led to each screen by the taps and keys
+// that a player gives it. The first launch is measured on its first screen too. TOVIN_BENCH_SHIPPED picks screens.
 Figures shippedGame(const SideBySide& bare) {
-    const WayToLobby way = WayToLobby::find();
-    const TempFolder folder;
-    const Process game([] { ownLoopback(); }, {programFolder() / "tovin", "--size",
-                                               fmt::format("{}x{}", kWidth, kHeight), "--data-dir", folder.path()});
-    std::this_thread::sleep_for(10s);
+    const char* only = std::getenv("TOVIN_BENCH_SHIPPED");
+    const TempFolder fullFarm;
+    bool laidOut = false;
     Figures figures;
-    figures["shipped_login_cpu_pct"] = bare.cpu(game).at("cpu_pct");
-    figures["shipped_login_above_MiB"] = game.memoryMiB("VmHWM") - bare.bareMiB();
-    keepScreen(bare.display(), "shipped-login.png");
-    Hands player(bare.display());
-    player.tap(way.taps[0]);
-    // The form slides in.
-    std::this_thread::sleep_for(3s);
-    player.tap(way.taps[1]);
-    player.type("Lan");
-    player.tap(way.taps[2]);
-    player.type("guest@example.com");
-    player.tap(way.taps[3]);
-    std::this_thread::sleep_for(8s);
-    figures["shipped_lobby_cpu_pct"] = bare.cpu(game).at("cpu_pct");
-    figures["shipped_lobby_above_MiB"] = game.memoryMiB("VmHWM") - bare.bareMiB();
-    keepScreen(bare.display(), "shipped-lobby.png");
+    for (const ShippedScreen& screen : kShippedScreens) {
+        if (only && !std::strstr(only, screen.name)) continue;
+        if (screen.onFullFarm && !std::exchange(laidOut, true)) layOutFullFarm(fullFarm.path());
+        const TempFolder finderData;
+        const TempFolder gameData;
+        if (screen.onFullFarm) {
+            std::filesystem::copy(fullFarm.path(), finderData.path(), std::filesystem::copy_options::recursive);
+            std::filesystem::copy(fullFarm.path(), gameData.path(), std::filesystem::copy_options::recursive);
+        }
+        const auto way = finderData.path() / "way";
+        findWay(finderData.path(), screen, way);
+        const Process game([] { ownLoopback(); }, {shippedProgram(), "--size", fmt::format("{}x{}", kWidth, kHeight),
+                                                   "--data-dir", gameData.path()});
+        std::this_thread::sleep_for(10s);
+        if (std::string_view(screen.name) == "lobby") {
+            figures["shipped_login_cpu_pct"] = bare.cpu(game).at("cpu_pct");
+            figures["shipped_login_above_MiB"] = game.memoryMiB("VmHWM") - bare.bareMiB();
+            keepScreen(bare.display(), "shipped-login.png");
+            keepMappings(game, "shipped-login");
+        }
+        Hands player(bare.display());
+        Way::walk(way, player);
+        std::this_thread::sleep_for(2s);
+        figures[fmt::format("shipped_{}_cpu_pct", screen.name)] = bare.cpu(game).at("cpu_pct");
+        figures[fmt::format("shipped_{}_above_MiB", screen.name)] = game.memoryMiB("VmHWM") - bare.bareMiB();
+        keepScreen(bare.display(), fmt::format("shipped-{}.png", screen.name));
+        keepMappings(game, fmt::format("shipped-{}", screen.name));
+    }
     return figures;
 }
 
@@ -427,6 +544,7 @@ const Benchmark kScreensBench("desktopScreens", [] {
             figures[fmt::format("{}_cpu_pct", screen.name)] = cpu.at("cpu_pct");
             figures[fmt::format("{}_above_MiB", screen.name)] = game.memoryMiB("VmHWM") - bare.bareMiB();
             figures["bare_cpu_pct"] = cpu.at("bare_cpu_pct");
+            keepMappings(game, screen.name);
         }
         if (!only || std::strstr(only, "shipped")) figures.merge(shippedGame(bare));
         if (const char* program = std::getenv("TOVIN_BENCH_BESIDE")) figures.merge(besideProgram(bare, program));

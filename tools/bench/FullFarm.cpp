@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "Engine/Services/Codec.h"
+#include "FarmPanels/Battle/QNHorseHero.h"
+#include "FarmPanels/FarmUI.h"
 #include "FarmPanels/LoadingUI.h"
 #include "FarmWorld/MapFarm.h"
 #include "LocalServer/Farm/FarmBattleService.h"
@@ -16,6 +18,7 @@
 #include "Network/Farm/Layout/FarmGrid.h"
 #include "Network/Farm/QNFarmManager.h"
 #include "Network/Farm/QNSettingFarm.h"
+#include "tools/bench/Way.h"
 
 namespace tovin::bench {
 namespace {
@@ -237,15 +240,23 @@ void buildGuardedTargets(server::LocalServer& server) {
     }
 }
 
-void enterFarm(GameDriver& driver) {
+void enterFarm(GameDriver& driver, Way* way) {
     auto* settings = QNSettingFarm::getInstance();
     settings->checkFlag(FarmFlag::IntroSeen, true);
     settings->checkFlag(FarmFlag::TutorialFinished, true);
     ownItems = expectedItems(driver.server(), QNFarmManager::myUserId());
-    driver.tap(Target::picture("UI/market.png"));
+    if (way) {
+        way->tap(Target::picture("UI/market.png"));
+    } else {
+        driver.tap(Target::picture("UI/market.png"));
+    }
     driver.waitUntil(farmIsDrawn, "the own farm drawn");
     // The pictures that were not in the cache yet arrive.
-    driver.sleep(2);
+    if (way) {
+        way->pause(8);
+    } else {
+        driver.sleep(2);
+    }
 }
 
 std::string entryState() {
@@ -259,20 +270,34 @@ bool farmIsDrawn() {
     return isDrawn(ownItems);
 }
 
-FarmMatrix& attackWithFourHorses(GameDriver& driver) {
+FarmMatrix& attackWithFourHorses(GameDriver& driver, Way* way) {
     driver.waitUntil([] { return QNFarmManager::getInstance()->getAttackHorses().size() == 4; }, "four horses chosen");
-    driver.tap(Target::picture("farm/attack.png"));
+    if (way) {
+        way->tap(Target::picture("farm/attack.png"));
+    } else {
+        driver.tap(Target::picture("farm/attack.png"));
+    }
     driver.waitUntil([] { return shownMap() && shownMap()->getAttacker(); }, "the target's farm");
     const int target = shownMap()->getFarmMaxtrix()->getUserId();
     const std::size_t items = expectedItems(driver.server(), target);
     driver.waitUntil([&] { return isDrawn(items); }, "the target's farm drawn");
-    driver.sleep(2);
     FarmMatrix& grid = *shownMap()->getFarmMaxtrix();
     const Point zone{850, 600};
-    for (const auto& horse : QNFarmManager::getInstance()->getAttackHorses()) {
-        // As the attack bar does when a horse is picked in it.
-        grid.onEvent(horse->horseId, 1);
-        driver.tap(grid.convertToWorldSpace(zone));
+    if (way) {
+        way->pause(4);
+        // Each horse is picked in the attack bar, then set down.
+        const QNAttackHorses& bar = *findNode<FarmUI>(stage().getRunningScene())->getAttackBar();
+        for (int slot = 0; slot < QNAttackHorses::kSlots; ++slot) {
+            way->tapAt(bar.slot(slot).getWorldBox().center());
+            way->tapAt(grid.convertToWorldSpace(zone));
+        }
+    } else {
+        driver.sleep(2);
+        for (const auto& horse : QNFarmManager::getInstance()->getAttackHorses()) {
+            // As the attack bar does when a horse is picked in it.
+            grid.onEvent(horse->horseId, 1);
+            driver.tap(grid.convertToWorldSpace(zone));
+        }
     }
     if (grid.getAllAttackHorse().size() != 4) throw std::runtime_error("the horses were not set down");
     return grid;

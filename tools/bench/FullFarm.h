@@ -28,14 +28,17 @@ FullFarm buildFullFarm(server::LocalServer& server, int userId);
 // Every computer player's farm is built so, each with two of its horses guarding the watchtowers.
 void buildGuardedTargets(server::LocalServer& server);
 
+class Way;
+
 // From the main menu by the lobby's farm building, until every object of the own farm is drawn with its picture.
-void enterFarm(GameDriver& driver);
+// With a way, its taps are noted there, and the shipped game is given the time that real time needs.
+void enterFarm(GameDriver& driver, Way* way = nullptr);
 // The farm's grid is there, every object of the farm's record is drawn and the loader has gone.
 bool farmIsDrawn();
 std::string entryState();
 // From the own farm by the attack button to a target's farm in attack mode, drawn, with the four chosen horses set
 // down in the drop zone.
-FarmMatrix& attackWithFourHorses(GameDriver& driver);
+FarmMatrix& attackWithFourHorses(GameDriver& driver, Way* way = nullptr);
 // Back from the own farm to the main menu.
 void leaveFarm(GameDriver& driver);
 
