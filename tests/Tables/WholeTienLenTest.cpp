@@ -166,6 +166,8 @@ TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
         EXPECT_FALSE(overlaps(card->getWorldBox(), ownSeat)) << "the own name stays in sight";
     }
     for (const int card : left) EXPECT_EQ(std::ranges::count(opened, Card::getName(card)), 1) << card;
+    // They lie there alone: the hand they were held in has gone from over the seat.
+    EXPECT_TRUE(findNode<MyCards>()->getCards().empty());
     // The hands opened at the bottom and the top leave every seat's name and KEN in sight.
     for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
         const auto* card = dynamic_cast<const Sprite*>(child.get());
