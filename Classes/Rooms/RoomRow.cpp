@@ -123,7 +123,8 @@ KVNRSelectRoomItem::KVNRSelectRoomItem() {
     add(ui::picture("UI/ken.png").scale(0.8F).anchor(0, 0).at(120, 15).z(5));
     stake_ = addAmount({150, 25});
     addLamps(kDiceTableSeats, 120);
-    addName({140, row.height - 20});
+    // Just above the lamps, so that the name lies on the row's card and not across its top edge under the tent's flag.
+    addName({140, row.height / 2 + 18});
 }
 
 void KVNRSelectRoomItem::setRoom(const GameRoom* room) {

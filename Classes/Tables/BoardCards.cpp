@@ -166,7 +166,8 @@ void BoardCards::numCardWin(int count, int seat) {
         case 2: mark = start + Point{half * gap + 150, 155}; break;
         case 3: mark = start + Point{50, 155}; break;
         case 1: mark = start + Point{n * gap - 30, -50}; break;
-        default: mark = start + Point{half * gap + 160, 0}; break;
+        // A loser's own cards lie opened above the own seat: his count stands left of them, not on them.
+        default: mark = count < 0 ? openedAt(0, -count) + Point{-60, 0} : start + Point{half * gap + 160, 0}; break;
     }
     cards_->add(ui::animation("loto/ring.json", "loto/ring.atlas").at(mark).looping("animation"));
     const std::string text = count > 0 ? "+" + std::to_string(count) : std::to_string(count);

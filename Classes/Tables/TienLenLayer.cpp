@@ -208,7 +208,9 @@ void TienLenLayer::onResult(const ResultList& result) {
 }
 
 void TienLenLayer::onStopGame() {
-    onTurnOver();
+    // The last player is ranked by the game's end alone, and his cards left lie opened at his seat by now: the hand
+    // goes, or it would cover them and the seat.
+    clearOwnHand();
     if (!counting_ || countedTotal_ <= 0) return;
     for (const int userId : room().getProfileKeys()) {
         const auto profile = room().getPlayerProfile(userId);

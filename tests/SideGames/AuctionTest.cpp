@@ -1,4 +1,5 @@
 // The village auction, from the prize notice to a lot won, against the local server.
+#include "CustomControl/KVControlCheckBox.h"
 #include "LocalServer/GameServer.h"
 #include "LocalServer/SideGames/AuctionService.h"
 #include "Network/Auction/QNAuctionManager.h"
@@ -11,6 +12,7 @@
 #include "Support/QNLanguageManager.h"
 #include "Support/QNSetting.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -154,6 +156,30 @@ TEST_F(Auction, ABidCountsAtOnceAndTheListsComeBackWithoutTheRules) {
     driver.waitFor(driver.key("noauctionwinners"));
     driver.tap(driver.key("ongoing"));
     driver.waitUntilGone(driver.key("noauctionwinners"));
+}
+
+// The tabs hang below the header, clear of the top-up coin: a tap on its plus opens the top-up, and a tap on each tab's
+// upper edge chooses that tab.
+TEST_F(Auction, TheTabsLeaveTheTopUpCoinItsTaps) {
+    openLot();
+    driver.back();
+    driver.waitForScene("SelectProduct");
+    driver.sleep(1);
+    auto& screen = *findNode<SelectProductLayer>();
+    auto boxes = allOf<KVControlCheckBox>(screen);
+    ASSERT_EQ(boxes.size(), 3u);
+    std::ranges::sort(boxes, {}, [](const auto* box) { return box->getWorldBox().x; });
+    const SelectProductLayer::Tab tabs[] = {SelectProductLayer::Tab::Ongoing, SelectProductLayer::Tab::Upcoming,
+                                            SelectProductLayer::Tab::Winners};
+    for (std::size_t each = 0; each < boxes.size(); ++each) {
+        const Rect box = boxes[each]->getWorldBox();
+        driver.tap(Point{box.center().x, box.top() - 3});
+        EXPECT_EQ(screen.getTab(), tabs[each]) << each;
+    }
+    // The coin's plus sits a quarter of the picture's width right of and below its middle.
+    const Rect coin = driver.find(Target::picture("UI/Ken_add_big.png"))->getWorldBox();
+    driver.tap(coin.center() + Point{coin.width / 4, -coin.width / 4});
+    driver.waitFor(Target::node("BuyPopup"));
 }
 
 TEST_F(Auction, ACardThatShowsAnotherLotForgetsTheCountdownOfTheLast) {

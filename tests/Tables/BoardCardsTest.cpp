@@ -84,7 +84,9 @@ TEST_F(TableCentre, ALosersCountStandsByTheSeatAsAWinnersDoes) {
     } cases[] = {
         {3, 1, {770, 250}, "+3"},
         {-3, 1, {770, 250}, "-3"},
-        {-3, 0, {557, 130}, "-3"},
+        // Left of the own three cards opened above the own seat, which start at 367.5.
+        {-3, 0, {307.5F, 130}, "-3"},
+        {3, 0, {602.5F, 130}, "+3"},
         {-3, 3, {210, 335}, "-3"},
     };
     for (const auto& each : cases) {

@@ -7,6 +7,7 @@
 #include "LocalServer/Rooms/RoomService.h"
 #include "Network/Manager/QNProfileManager.h"
 #include "Network/MessageCommand.h"
+#include "Rooms/RoomRow.h"
 #include "Screen/Routes.h"
 #include "Support/QNSetting.h"
 #include "Tables/NRSelectRoomScene.h"
@@ -69,6 +70,29 @@ TEST_F(DiceRoomList, TheRulesLieOnAPanelOnEveryPageWithText) {
         EXPECT_TRUE(around.contains(words.center())) << key;
         EXPECT_GE(around.width, words.width) << key;
         driver.tap(Target::picture("tuto/next.png"));
+    }
+}
+
+// A row's name and stake are written on its card, apart from each other, and not across the card's edge.
+TEST_F(DiceRoomList, EveryRowIsWrittenOnItsCard) {
+    openList("cai");
+    driver.waitUntil([&] { return !allOf<KVNRSelectRoomItem>(*Stage::getInstance()->getRunningScene()).empty(); },
+                     "the rows");
+    for (auto* row : allOf<KVNRSelectRoomItem>(*Stage::getInstance()->getRunningScene())) {
+        Rect card;
+        std::vector<const Label*> words;
+        for (const auto& child : row->getChildren()) {
+            if (dynamic_cast<const Button*>(child.get())) card = child->getWorldBox();
+            if (const auto* label = dynamic_cast<const Label*>(child.get()); label && !label->getString().empty()) {
+                words.push_back(label);
+            }
+        }
+        ASSERT_EQ(words.size(), 2u);
+        for (const auto* label : words) {
+            const Rect box = label->getWorldBox();
+            EXPECT_TRUE(card.contains({box.x, box.y}) && card.contains({box.right(), box.top()})) << label->getString();
+        }
+        EXPECT_FALSE(overlaps(words[0]->getWorldBox(), words[1]->getWorldBox())) << words[0]->getString();
     }
 }
 

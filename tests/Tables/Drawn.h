@@ -38,4 +38,14 @@ std::vector<T*> allOf(Node& root) {
     return found;
 }
 
+// Turns the wheel over a list until the target has come into sight, as a player scrolls to a row.
+template <class Driver, class Target>
+void scrollTo(Driver& driver, const Target& target, Point over = {480, 320}) {
+    for (int notch = 0; notch < 20 && !driver.find(target); ++notch) {
+        driver.wheel(over, -1);
+        driver.sleep(0.2F);
+    }
+    driver.waitFor(target);
+}
+
 }  // namespace tovin::test

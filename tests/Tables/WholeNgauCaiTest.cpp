@@ -274,6 +274,7 @@ TEST_F(NgauCai, ARoomAboveTheOwnKenCannotBeEntered) {
     auto& rooms = driver.server().game().service<server::RoomService>()->rooms();
     rooms.open(*rooms.findGame(GameId::NgauCai), {"Rich Table", 6, 200'000});
     openRoomList();
+    scrollTo(driver, Target::text("Rich Table"));
     driver.tap(Target::text("Rich Table"));
     driver.waitFor(driver.key("notenoughken"));
     EXPECT_EQ(room(), nullptr);

@@ -14,6 +14,7 @@
 #include "Tables/NRSelectRoomScene.h"
 #include "Tables/NgauRuaScene.h"
 #include "tests/Fixtures/GameTest.h"
+#include "tests/Tables/Drawn.h"
 
 namespace tovin::test {
 namespace {
@@ -150,6 +151,7 @@ TEST_F(NgauRua, AWatcherSitsDownAfterTheGame) {
     for (int seated = 0; seated < 3; ++seated) busy.computers().seatOne();
     busy.startUnseen();
     openList();
+    scrollTo(driver, Target::text("Busy Table"));
     driver.tap(Target::text("Busy Table"));
     driver.waitForScene("NgauRuaScene");
     driver.waitUntil([&] { return room() && !room()->find(me)->isSeated(); }, "a place among the watchers");
@@ -172,6 +174,7 @@ TEST_F(NgauRua, AWatcherOfAFullTableSeesAllSix) {
     for (int seated = 0; seated < 6; ++seated) full.computers().seatOne();
     full.startUnseen();
     openList();
+    scrollTo(driver, Target::text("Full Table"));
     driver.tap(Target::text("Full Table"));
     driver.waitForScene("NgauRuaScene");
     driver.waitUntil([&] { return room() && !room()->find(me)->isSeated(); }, "a place among the watchers");
@@ -186,6 +189,7 @@ TEST_F(NgauRua, AWatcherOfAFullTableSeesAllSix) {
 TEST_F(NgauRua, ARoomAboveTheOwnKenCannotBeEntered) {
     rooms().open(*rooms().findGame(GameId::NgauRua), {"Rich Table", 6, 200'000});
     openList();
+    scrollTo(driver, Target::text("Rich Table"));
     driver.tap(Target::text("Rich Table"));
     driver.waitFor(driver.key("notenoughken"));
     EXPECT_EQ(room(), nullptr);

@@ -145,10 +145,10 @@ TEST_P(WholeGame, IsPlayedPaidAndPlayedAgain) {
 INSTANTIATE_TEST_SUITE_P(TienLen, WholeGame, testing::Values("tlmn", "tldl"),
                          [](const auto& each) { return std::string(each.param); });
 
-// A loser's cards are opened at his seat for all to see, the own ones too. A player who passes whenever he may is
-// soon the one left with cards.
-TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
-    sitDown("tlmn");
+// A loser's cards are opened at his seat for all to see, the own ones too, and at the counting table their count
+// stands beside them. A player who passes whenever he may is soon the one left with cards.
+TEST_P(WholeGame, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
+    sitDown(GetParam());
     server::tienlen::Cards left;
     for (int game = 0; game < 5 && left.empty(); ++game) {
         if (game > 0) driver.tap(driver.key("new"));
@@ -166,6 +166,19 @@ TEST_F(TienLen, TheOwnCardsLeftAreOpenedAtTheOwnSeat) {
         EXPECT_FALSE(overlaps(card->getWorldBox(), ownSeat)) << "the own name stays in sight";
     }
     for (const int card : left) EXPECT_EQ(std::ranges::count(opened, Card::getName(card)), 1) << card;
+    // No count, nor the ring 96 across that its label hangs in, lies on the own cards left above the own seat.
+    for (const auto& count : findNode<BoardCards>()->container().getChildren()) {
+        if (!dynamic_cast<const BitmapLabel*>(count.get())) continue;
+        const Point middle = count->getWorldBox().center() + Point{0, 25};
+        const Rect ring{middle.x - 48, middle.y - 48, 96, 96};
+        for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
+            const auto* card = dynamic_cast<const Sprite*>(child.get());
+            if (!card || card->getPosition().y != BoardCards::openedAt(0, 1).y) continue;
+            EXPECT_FALSE(overlaps(ring.united(count->getWorldBox()), card->getWorldBox())) << card->shownPicture();
+        }
+    }
+    // They lie there alone: the hand they were held in has gone from over the seat.
+    EXPECT_TRUE(findNode<MyCards>()->getCards().empty());
     // The hands opened at the bottom and the top leave every seat's name and KEN in sight.
     for (const auto& child : findNode<BoardCards>()->container().getChildren()) {
         const auto* card = dynamic_cast<const Sprite*>(child.get());

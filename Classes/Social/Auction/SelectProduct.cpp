@@ -58,7 +58,8 @@ void SelectProductLayer::onEnter() {
             .at(ui::kWidth, ui::kHeight)
             .z(1)
             .onTap(this, &SelectProductLayer::closeTouchUpInsideAction));
-    addKen({400, 630});
+    // Hung from the window's top edge, so that its plus stays clear of the tabs below the header.
+    addKen({400, ui::kHeight});
     addLists();
     addTabs();
     selectTab(winnersFirst_ ? Tab::Winners : Tab::Ongoing);
@@ -102,7 +103,7 @@ void SelectProductLayer::addTabs() {
         const auto label = ui::label(ui::text(kTabKeys[tab]), 30).node();
         auto box = KVControlCheckBox::create(ui::picture("UI/blue_tap.png").node(), ui::picture("UI/blue.png").node(),
                                              nullptr, label, "");
-        tabs_[tab] = add(ui::place(box).at(kTabXs[tab], 466));
+        tabs_[tab] = add(ui::place(box).at(kTabXs[tab], 462));
         tabs_[tab]->addHandler(ControlEvent::TouchUpInside, [this, tab] {
             ui::playButtonSound();
             selectTab(static_cast<Tab>(tab));
