@@ -95,8 +95,9 @@ public:
     void longTouch();
     // The object drawn on top under the finger, which takes the tap.
     Ref<FarmItem> getTouchInItem(const Touch& touch) const;
-    // Whether a picture of the object, as it is drawn now, shows at that point of the grid.
-    bool showsAt(FarmItem& item, Point point) const;
+    // Whether a picture of the node, as it is drawn now, shows at that point of its parent: of an object, a point of
+    // the grid.
+    static bool showsAt(Node& node, Point point);
     void resetSelectItem();
     const Ref<FarmItem>& getSelectedItem() const { return selected_; }
     bool isPlacing() const { return placing_; }

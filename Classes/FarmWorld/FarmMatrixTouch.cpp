@@ -64,10 +64,9 @@ Ref<FarmItem> FarmMatrix::getTouchInItem(const Touch& touch) const {
     return onCell ? onCell : inBox;
 }
 
-// Whether a picture of the object, as it is drawn now, shows at that point of the grid.
-bool FarmMatrix::showsAt(FarmItem& item, Point point) const {
+bool FarmMatrix::showsAt(Node& node, Point point) {
     DrawList drawn;
-    item.visit(drawn, DrawState{Affine{}, kWhite});
+    node.visit(drawn, DrawState{Affine{}, kWhite});
     const auto& quads = drawn.getQuads();
     std::size_t first = 0;
     for (const Batch& batch : drawn.getBatches()) {

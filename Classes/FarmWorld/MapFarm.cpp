@@ -35,7 +35,9 @@ namespace {
 
 constexpr Point kGridPlace{250, -200};
 constexpr int kGridDepth = 6;
-constexpr int kButtonDepth = 6;
+// The signs stand over the farm, so that whatever is built in front of one, it stays in sight and takes its taps.
+// The scenery of the sky, drawn at the same depth after them, passes over them still.
+constexpr int kButtonDepth = 7;
 constexpr float kZoomStep = 1.15F;
 // The horse race's modes, whose invitations go to the race's sign.
 constexpr int kRaceGame = 2;
@@ -229,14 +231,13 @@ QNButtonFarm* MapFarm::getButton(MapButton id) const {
     return found == buttons_.end() ? nullptr : found->second.get();
 }
 
+// A sign's box is wider than its board: beside the board, a field shows and takes the touch.
 QNButtonFarm* MapFarm::buttonAt(const Touch& touch, MapButton* id) const {
     using enum MapButton;
     for (const MapButton each : {Market, HorseGame, MiniGames, Attack, Ranking, Consume}) {
         auto* button = getButton(each);
-        if (!button || !button->isVisible()) continue;
-        const Point inside = button->convertToNodeSpace(touch.getLocation());
-        const Size size = button->getContentSize();
-        if (inside.x < 0 || inside.y < 0 || inside.x >= size.width || inside.y >= size.height) continue;
+        if (!button || !button->isVisible() || !button->getParent()) continue;
+        if (!FarmMatrix::showsAt(*button, button->getParent()->convertToNodeSpace(touch.getLocation()))) continue;
         *id = each;
         return button;
     }
@@ -397,8 +398,13 @@ void MapFarm::onTouchesBegan(const Touches& touches) {
     unschedule("glide");
     QNLog::writeLog("began current pos,%f %f", touch.getLocation().x, touch.getLocation().y);
     MapButton id{};
-    if (auto* button = buttonAt(touch, &id)) button->animTouch();
-    if (!grid_) return;
+    auto* button = buttonAt(touch, &id);
+    if (button) button->animTouch();
+    // A finger that comes down on a sign is the sign's, unless it carries an object being placed, which may be let go
+    // over the sign.
+    signTouch_ = button && !(grid_ && grid_->isPlacing());
+    gridTouch_ = false;
+    if (!grid_ || signTouch_) return;
     gridTouch_ = true;
     grid_->FarmTouchBegan(touch);
     grid_->setHasMoved(false);
@@ -414,6 +420,7 @@ Touches MapFarm::follow(Touch& touch) {
     if (touchManager_.contains(touch)) return finger;
     touchManager_.addTouches(finger);
     gridTouch_ = touchManager_.isOneTouch();
+    signTouch_ = false;
     return finger;
 }
 
@@ -432,6 +439,7 @@ void MapFarm::onTouchCancelled(Touch& touch) {
 // A pinch is no tap, and no flick either when a finger is left; the grid lets go of the first finger.
 void MapFarm::beginPinch() {
     if (grid_ && std::exchange(gridTouch_, false)) grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
+    signTouch_ = false;
     const Point first = touchManager_.getFirstTouch()->getLocation();
     const Point second = touchManager_.getSecondTouch()->getLocation();
     pinch_ = {.centre = lerp(first, second, 0.5F), .distance = first.distanceTo(second), .scale = getZoom()};
@@ -494,13 +502,14 @@ void MapFarm::onTouchesEnded(const Touches& touches) {
 
 void MapFarm::liftFinger(Touch& touch) {
     if (moved_) glide();
+    // Only a finger that came down on a sign taps it: the release that ends the drag of an object, one bought in the
+    // shop say, is no tap, though the map stood still for it.
+    const bool tapped = !moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop;
     MapButton id{};
-    // The farm is drawn over the signs, so an object of the farm in front of a sign takes the tap. A release that
-    // ends the drag of an object, one bought in the shop say, is no tap either, though the map stood still for it.
-    const bool tapped = !moved_ && touch.getLocation().distanceTo(touch.getStartLocation()) <= kTapSlop &&
-                        !(grid_ && grid_->isPlacing());
-    if (tapped && !(grid_ && grid_->getTouchInItem(touch))) {
+    if (std::exchange(signTouch_, false) && tapped) {
         if (auto* button = buttonAt(touch, &id)) {
+            // What was selected on the farm lets go, its panels with it.
+            if (grid_) grid_->resetSelectItem();
             useButton(id);
             button->animTouch();
         }
@@ -513,6 +522,7 @@ void MapFarm::liftFinger(Touch& touch) {
 }
 
 void MapFarm::onTouchesCancelled(const Touches& touches) {
+    signTouch_ = false;
     if (touchManager_.isOneTouch() && grid_ && std::exchange(gridTouch_, false)) {
         grid_->FarmTouchesCancelled(*touchManager_.getFirstTouch());
     }

@@ -99,7 +99,7 @@ private:
     void showAttackCount();
     void stationed(const GameHorseProfile& horse);
     void nameNaturalPicture(const Dictionary& object);
-    // The first button under the touch, in the order the map's buttons are tried.
+    // The first button whose picture shows under the touch, in the order the map's buttons are tried.
     QNButtonFarm* buttonAt(const Touch& touch, MapButton* id) const;
     void useButton(MapButton id);
     bool acceptInvitation(MapButton id);
@@ -134,6 +134,8 @@ private:
     Pinch pinch_;
     // The grid follows the first finger until a second one comes down.
     bool gridTouch_ = false;
+    // The first finger came down on a sign, which the farm does not see.
+    bool signTouch_ = false;
     bool moved_ = false;
     int battleWait_ = 0;
     bool battleClock_ = false;
