@@ -21,12 +21,15 @@ SDL_BlendMode premultipliedMode(SDL_BlendFactor destination) {
 // Past this many regions, or this share of the window, drawing it all costs no more.
 constexpr std::size_t kMostRegions = 64;
 constexpr float kMostShare = 0.6F;
+// A region costs OpenGL in software a call for each batch that meets it, with its own clip: in a race room, with a
+// photograph, rings and a horse in each, about what drawing 64 by 64 more pixels through them costs.
+constexpr float kRegionCost = 64 * 64;
 // Rows of a big picture that are decoded and uploaded at a time.
 constexpr int kBandRows = 64;
 // Batches given to OpenGL in software before waiting for it to draw them.
 constexpr int kBatchesBeforeFinish = 64;
-// Filtering reaches a pixel or so past the edge of a quad.
-constexpr float kFringe = 2;
+// A quad paints the pixels whose middles it covers, all of them within its bounds; one more allows for rounding.
+constexpr float kFringe = 1;
 
 SDL_Rect pixelRect(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -175,7 +178,7 @@ std::optional<std::vector<SDL_Rect>> Renderer::changedRegions(const DrawList& li
     const Rect window = Rect::of({}, output);
     std::vector<SDL_Rect> regions;
     float area = 0;
-    for (const Rect& merged : mergeRegions(std::move(*damage), kMostRegions)) {
+    for (const Rect& merged : mergeRegions(std::move(*damage), kMostRegions, kRegionCost)) {
         const Rect region = toRect(coveringRect(merged)).intersected(window);
         if (region.width <= 0 || region.height <= 0) continue;
         regions.push_back(pixelRect(region));
