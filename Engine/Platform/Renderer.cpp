@@ -256,19 +256,24 @@ void Renderer::draw(const DrawList& list, const std::optional<SDL_Rect>& region,
 
 // A photograph held as brightness and colour costs about three times as much to draw as a copy of the same pixels.
 // Where one is drawn first, over the black of an empty frame, and stays where it is, what it makes of the window is
-// kept and copied into each region in its place: drawn alike, they are the same pixels.
+// kept and copied into each region in its place: drawn alike, they are the same pixels. The copy takes 4 bytes a pixel
+// of the window, so it is kept only behind a photograph of more pixels than the window, the race's board, and not
+// behind the smaller ones of the lobby, the shop and the tables, where it would cost them more memory than they have.
 bool Renderer::keepBackdrop(const DrawList& list) {
+    const Size size = getOutputSize();
     const auto photograph = [&] {
         if (list.getBatches().empty()) return false;
         const Batch& first = list.getBatches().front();
         Uint32 format = 0;
+        int width = 0;
+        int height = 0;
         auto* texture = first.texture ? static_cast<SDL_Texture*>(first.texture->uploaded_.get()) : nullptr;
-        return texture && !first.clip && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
-               format == SDL_PIXELFORMAT_IYUV;
+        return texture && !first.clip && SDL_QueryTexture(texture, &format, nullptr, &width, &height) == 0 &&
+               format == SDL_PIXELFORMAT_IYUV &&
+               static_cast<float>(width) * static_cast<float>(height) > size.width * size.height;
     }();
     const auto quads = photograph ? list.getQuads() | std::views::take(list.getBatches().front().quadCount)
                                   : list.getQuads() | std::views::take(0);
-    const Size size = getOutputSize();
     const bool same = photograph && list.getBatches().front() == backdropBatch_ &&
                       std::ranges::equal(quads, backdropQuads_) && list.getPixelScale() == backdropScale_ &&
                       size == backdropSize_;
