@@ -84,10 +84,12 @@ std::optional<std::vector<Rect>> damageBetween(const DrawList& before, const Dra
     return damage;
 }
 
-std::vector<Rect> mergeRegions(std::vector<Rect> regions, std::size_t most) {
+std::vector<Rect> mergeRegions(std::vector<Rect> regions, std::size_t most, float perRegion) {
     std::erase_if(regions, [](const Rect& rect) { return rect.width <= 0 || rect.height <= 0; });
-    // Joining two that overlap or touch wastes nothing; the slack allows for a small gap.
-    const auto slack = [](const Rect& first, const Rect& second) { return 0.02F * (area(first) + area(second)) + 16; };
+    // Joining two that overlap or touch wastes nothing; the slack allows for a small gap, and for the region saved.
+    const auto slack = [&](const Rect& first, const Rect& second) {
+        return 0.02F * (area(first) + area(second)) + 16 + perRegion;
+    };
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < regions.size(); ++i) {

@@ -14,7 +14,7 @@ namespace tovin {
 std::optional<std::vector<Rect>> damageBetween(const DrawList& before, const DrawList& after);
 
 // Joins rectangles that overlap, or lie so near that one pass is cheaper than two, and then the closest until at most
-// `most` are left.
-std::vector<Rect> mergeRegions(std::vector<Rect> regions, std::size_t most);
+// `most` are left. `perRegion` is what drawing a region costs beyond its pixels, as an area that costs as much.
+std::vector<Rect> mergeRegions(std::vector<Rect> regions, std::size_t most, float perRegion = 0);
 
 }  // namespace tovin

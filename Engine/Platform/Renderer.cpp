@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <span>
 
 #include "Engine/Base/Log.h"
@@ -21,12 +22,15 @@ SDL_BlendMode premultipliedMode(SDL_BlendFactor destination) {
 // Past this many regions, or this share of the window, drawing it all costs no more.
 constexpr std::size_t kMostRegions = 64;
 constexpr float kMostShare = 0.6F;
+// A region costs OpenGL in software a call for each batch that meets it, with its own clip: in a race room, with a
+// photograph, rings and a horse in each, about what drawing 64 by 64 more pixels through them costs.
+constexpr float kRegionCost = 64 * 64;
 // Rows of a big picture that are decoded and uploaded at a time.
 constexpr int kBandRows = 64;
 // Batches given to OpenGL in software before waiting for it to draw them.
 constexpr int kBatchesBeforeFinish = 64;
-// Filtering reaches a pixel or so past the edge of a quad.
-constexpr float kFringe = 2;
+// A quad paints the pixels whose middles it covers, all of them within its bounds; one more allows for rounding.
+constexpr float kFringe = 1;
 
 SDL_Rect pixelRect(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -149,9 +153,11 @@ void Renderer::present(const DrawList& list, bool whole) {
     auto regions = whole || output != shownSize_ ? std::nullopt : changedRegions(list, output);
     const bool drawsWhole = !regions;
     if (regions) {
-        for (const SDL_Rect& region : *regions) draw(list, region);
+        const bool onBackdrop = keepBackdrop(list);
+        for (const SDL_Rect& region : *regions) draw(list, region, onBackdrop);
         ++drawCounters.partFrames;
     } else {
+        keepBackdrop(list);
         draw(list);
         regions = {{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)}};
         ++drawCounters.wholeFrames;
@@ -175,7 +181,7 @@ std::optional<std::vector<SDL_Rect>> Renderer::changedRegions(const DrawList& li
     const Rect window = Rect::of({}, output);
     std::vector<SDL_Rect> regions;
     float area = 0;
-    for (const Rect& merged : mergeRegions(std::move(*damage), kMostRegions)) {
+    for (const Rect& merged : mergeRegions(std::move(*damage), kMostRegions, kRegionCost)) {
         const Rect region = toRect(coveringRect(merged)).intersected(window);
         if (region.width <= 0 || region.height <= 0) continue;
         regions.push_back(pixelRect(region));
@@ -215,14 +221,18 @@ bool Renderer::save(const DrawList& list, const std::filesystem::path& png) {
 }
 
 // Within a region, over what the last frame left there.
-void Renderer::draw(const DrawList& list, const std::optional<SDL_Rect>& region) {
+void Renderer::draw(const DrawList& list, const std::optional<SDL_Rect>& region, bool onBackdrop) {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (region) {
+    if (region && onBackdrop) {
+        SDL_RenderSetClipRect(renderer, &*region);
+        SDL_RenderCopy(renderer, backdrop_.get(), &*region, &*region);
+    } else if (region) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer, &*region);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer, &*region);
     } else {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
     }
@@ -231,25 +241,81 @@ void Renderer::draw(const DrawList& list, const std::optional<SDL_Rect>& region)
     const Rect area = region ? toRect(*region) : Rect::of({}, getOutputSize());
     const auto within = region ? std::optional(area) : std::nullopt;
     const Quad* quads = list.getQuads().data();
+    // The backdrop stands for the first batch.
+    bool skip = region && onBackdrop;
     for (const Batch& batch : list.getBatches()) {
         const SDL_Rect clip = pixelRect(batch.clip ? pixels.bounds(*batch.clip).intersected(area) : area);
         // To SDL an empty clip is none at all.
-        if (!SDL_RectEmpty(&clip)) {
+        if (!std::exchange(skip, false) && !SDL_RectEmpty(&clip)) {
             SDL_RenderSetClipRect(renderer, batch.clip || region ? &clip : nullptr);
-            drawBatch(batch, quads, pixels, within);
+            drawBatch(batch, std::span(quads, batch.quadCount), pixels, within);
         }
         quads += batch.quadCount;
     }
 }
 
+// A photograph held as brightness and colour costs about three times as much to draw as a copy of the same pixels.
+// Where one is drawn first, over the black of an empty frame, and stays where it is, what it makes of the window is
+// kept and copied into each region in its place: drawn alike, they are the same pixels. The copy takes 4 bytes a pixel
+// of the window, so it is kept only behind a photograph of more pixels than the window, the race's board, and not
+// behind the smaller ones of the lobby, the shop and the tables, where it would cost them more memory than they have.
+bool Renderer::keepBackdrop(const DrawList& list) {
+    const Size size = getOutputSize();
+    const auto photograph = [&] {
+        if (list.getBatches().empty()) return false;
+        const Batch& first = list.getBatches().front();
+        Uint32 format = 0;
+        int width = 0;
+        int height = 0;
+        auto* texture = first.texture ? static_cast<SDL_Texture*>(first.texture->uploaded_.get()) : nullptr;
+        return texture && !first.clip && SDL_QueryTexture(texture, &format, nullptr, &width, &height) == 0 &&
+               format == SDL_PIXELFORMAT_IYUV &&
+               static_cast<float>(width) * static_cast<float>(height) > size.width * size.height;
+    }();
+    const auto quads = photograph ? list.getQuads() | std::views::take(list.getBatches().front().quadCount)
+                                  : list.getQuads() | std::views::take(0);
+    const bool same = photograph && list.getBatches().front() == backdropBatch_ &&
+                      std::ranges::equal(quads, backdropQuads_) && list.getPixelScale() == backdropScale_ &&
+                      size == backdropSize_;
+    if (!same) {
+        backdropBatch_ = photograph ? list.getBatches().front() : Batch{};
+        backdropQuads_.assign(quads.begin(), quads.end());
+        backdropScale_ = list.getPixelScale();
+        backdropSize_ = size;
+        backdropDrawn_ = false;
+        if (!photograph) backdrop_.reset();
+        return false;
+    }
+    if (backdropDrawn_) return true;
+    // Kept only once it has stayed for a frame, so that a moving board is not drawn twice each frame.
+    int width = 0;
+    int height = 0;
+    if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &width, &height);
+    if (width != static_cast<int>(size.width) || height != static_cast<int>(size.height)) {
+        backdrop_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(size.width), static_cast<int>(size.height)));
+        if (!backdrop_) return false;
+        SDL_SetTextureScaleMode(backdrop_.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), backdrop_.get()) != 0) return false;
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    drawBatch(backdropBatch_, backdropQuads_, toPixels(list), std::nullopt);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    backdropDrawn_ = true;
+    return true;
+}
+
 // Quads that lie wholly outside the region are left out.
-void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& toPixels,
+void Renderer::drawBatch(const Batch& batch, std::span<const Quad> quads, const Affine& toPixels,
                          const std::optional<Rect>& region) {
     SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
     if (batch.texture && !texture) return;
     const auto solid = [&] {
         return batch.blend == Blend::Normal && batch.texture->isOpaque() &&
-               std::ranges::all_of(std::span(quads, batch.quadCount), [](const Quad& q) { return q.color.a == 0xFF; });
+               std::ranges::all_of(quads, [](const Quad& q) { return q.color.a == 0xFF; });
     };
     if (texture) {
         // Blending an opaque picture drawn at full opacity changes nothing, and costs a read of every pixel under it.
@@ -259,7 +325,7 @@ void Renderer::drawBatch(const Batch& batch, const Quad* quads, const Affine& to
     }
 
     vertices_.clear();
-    for (const Quad& quad : std::span(quads, batch.quadCount)) {
+    for (const Quad& quad : quads) {
         const std::uint8_t alpha = quad.color.a;
         const Color color = premultiplies_ ? quad.color * Color{alpha, alpha, alpha} : quad.color;
         for (std::size_t corner = 0; corner < quad.corners.size(); ++corner) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Engine/Graphics/DrawList.h"
@@ -32,8 +33,10 @@ private:
     bool drawsInSoftware() const;
     using ShowPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
 
-    void draw(const DrawList& list, const std::optional<SDL_Rect>& region = {});
-    void drawBatch(const Batch& batch, const Quad* quads, const Affine& toPixels, const std::optional<Rect>& region);
+    void draw(const DrawList& list, const std::optional<SDL_Rect>& region = {}, bool onBackdrop = false);
+    bool keepBackdrop(const DrawList& list);
+    void drawBatch(const Batch& batch, std::span<const Quad> quads, const Affine& toPixels,
+                   const std::optional<Rect>& region);
     std::optional<std::vector<SDL_Rect>> changedRegions(const DrawList& list, Size output) const;
     void show(const std::vector<SDL_Rect>& regions);
     Affine toPixels(const DrawList& list) const;
@@ -59,6 +62,13 @@ private:
     int batchesSinceFinish_ = 0;
     DrawList shown_;
     Size shownSize_;
+    // The photograph under the whole window, as drawn there, while it stays: see keepBackdrop().
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> backdrop_{nullptr, SDL_DestroyTexture};
+    Size backdropSize_;
+    Point backdropScale_;
+    Batch backdropBatch_;
+    std::vector<Quad> backdropQuads_;
+    bool backdropDrawn_ = false;
 };
 
 }  // namespace tovin

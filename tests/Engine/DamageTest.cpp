@@ -90,6 +90,9 @@ TEST(Damage, RegionsJoinWhenNearAndStayApartWhenFar) {
               (std::vector<Rect>{{0, 0, 160, 100}}));
     EXPECT_EQ(mergeRegions({{0, 0, 100, 100}, {500, 500, 100, 100}}, 8).size(), 2U);
     EXPECT_EQ(mergeRegions({{0, 0, 100, 100}, {50, 50, 100, 100}}, 8).size(), 2U) << "a corner is cheaper twice";
+    EXPECT_EQ(mergeRegions({{0, 0, 100, 100}, {50, 50, 100, 100}}, 8, 64 * 64), (std::vector<Rect>{{0, 0, 150, 150}}))
+        << "unless a region of its own costs more than the rest of the square";
+    EXPECT_EQ(mergeRegions({{0, 0, 100, 100}, {500, 500, 100, 100}}, 8, 64 * 64).size(), 2U);
     EXPECT_EQ(mergeRegions({{0, 0, 0, 10}}, 8), std::vector<Rect>{});
 
     std::vector<Rect> scattered;
