@@ -12,7 +12,9 @@
 
 #include "Engine/Graphics/DrawCounters.h"
 #include "FarmPanels/FarmUI.h"
+#include "FarmWorld/FarmMatrix.h"
 #include "FarmWorld/MapFarm.h"
+#include "FarmWorld/QNButtonFarm.h"
 #include "GameLayer/Controls/QNEventMarkerNode.h"
 #include "LocalServer/Race/RaceControls.h"
 #include "Network/Farm/QNFarmManager.h"
@@ -385,6 +387,38 @@ void wayToOwnFarm(GameDriver& driver, Way& way) {
     enterFarm(driver, &way);
 }
 
+// The middle of what a farm sign's picture shows: the shown point of its box nearest the middle of them all, well
+// inside the board however it sways. Beside the board the field behind it would take the tap.
+Point boardOf(QNButtonFarm& sign) {
+    constexpr float kStep = 4;
+    std::vector<Point> shown;
+    const Size size = sign.getContentSize();
+    for (float x = kStep / 2; x < size.width; x += kStep) {
+        for (float y = kStep / 2; y < size.height; y += kStep) {
+            const Point world = sign.convertToWorldSpace({x, y});
+            if (FarmMatrix::showsAt(sign, sign.getParent()->convertToNodeSpace(world))) shown.push_back(world);
+        }
+    }
+    if (shown.empty()) throw std::runtime_error("the sign shows nothing");
+    Point sum;
+    for (const Point point : shown) sum = sum + point;
+    const Point middle{sum.x / static_cast<float>(shown.size()), sum.y / static_cast<float>(shown.size())};
+    return *std::ranges::min_element(shown, {}, [&](Point point) { return point.distanceTo(middle); });
+}
+
+// On the full farm a field stands in front of the market's sign; the tap lands on the sign's board over it.
+void wayToMarket(GameDriver& driver, Way& way) {
+    wayToOwnFarm(driver, way);
+    auto* map = findNode<MapFarm>(stage().getRunningScene());
+    QNButtonFarm* sign = map ? map->getButton(MapFarm::MapButton::Market) : nullptr;
+    if (!sign) throw std::runtime_error("the farm has no market sign");
+    way.tapAt(boardOf(*sign));
+    driver.waitFor(Target::picture("market/board.png"));
+    driver.waitUntilGone(Target::node("Waiting"));
+    // Its cells' pictures arrive.
+    way.pause(4);
+}
+
 // A screen of the shipped game, and the way to it that its taps and keys take. On the farm's screens the guest is
 // the one whose farm was laid out, and the way begins in a copy of that data folder.
 struct ShippedScreen {
@@ -434,6 +468,7 @@ const ShippedScreen kShippedScreens[] = {
          way.pause(3);
      },
      true},
+    {"market", wayToMarket, true},
 };
 
 // The way to a screen, found by a headless copy of the game that starts from a copy of the same data folder.
