@@ -1,5 +1,7 @@
 #include "Shop/ShopScene.h"
 
+#include <algorithm>
+
 #include "Network/Manager/QNHorseManager.h"
 #include "Network/Manager/QNItemManager.h"
 #include "Network/Manager/QNProfileManager.h"
@@ -129,8 +131,11 @@ void ShopLayer::addGrids() {
 
 void ShopLayer::addPlayer() {
     const auto profile = QNProfileManager::getInstance()->getMyProfile();
-    add(ui::button("UI/Ken_add_big.png").anchor(0.5F, 1).at(400, 630).onTap(this, &ShopLayer::kenTouchUpInsideAction));
-    kenLabel_ = add(ui::label("", 40).anchor(0, 0.5F).at(450, 586));
+    const auto addKen = add(
+        ui::button("UI/Ken_add_big.png").anchor(0.5F, 1).at(400, 630).onTap(this, &ShopLayer::kenTouchUpInsideAction));
+    // Beside the coin and level with its middle, as on the room lists.
+    const Rect coin = addKen->getBoundingBox();
+    kenLabel_ = add(ui::label("", 40).anchor(0, 0.5F).at(std::max(450.0F, coin.right() + 5), coin.center().y));
     showKen();
     add(ui::picture("UI/playerlvl_big.png").anchor(0.5F, 1).at(650, 600));
     levelLabel_ = add(ui::label(std::to_string(profile->level), 30).at(650, 570));

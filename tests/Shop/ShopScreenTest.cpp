@@ -108,6 +108,12 @@ TEST_F(Shop, LevelsSitOnTheirBadgesAndTheClassesInOneRow) {
         rows.insert(driver.find(driver.key(key))->getParent()->getWorldBox().y);
     }
     EXPECT_EQ(rows.size(), 1U);
+
+    // The own KEN stands level with the middle of its coin, clear of the header bar's top edge.
+    const auto coin = driver.find(Target::picture("UI/Ken_add_big.png"));
+    const auto ken = driver.find(Target::text("100,000"));
+    ASSERT_TRUE(coin && ken);
+    EXPECT_NEAR(ken->getWorldBox().center().y, coin->getWorldBox().center().y, 2);
 }
 
 TEST_F(Shop, AHorseOnSaleAsksForItsListPriceAndTakesItsSellingPrice) {
